@@ -1,0 +1,82 @@
+#pragma once
+// Command button, option button (with its group) and check box models.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/Control.h"
+
+namespace hc11 {
+
+// A control with a caption; "&" marks the access letter.
+class CaptionedControl : public Control {
+public:
+    using Control::Control;
+    const std::string& caption() const { return caption_; }
+    void setCaption(std::string caption) {
+        if (caption_ != caption) { caption_ = std::move(caption); changed.emit(Property::Caption); }
+    }
+    std::function<void()> onMouseMove;
+
+private:
+    std::string caption_;
+};
+
+class CommandButton : public CaptionedControl {
+public:
+    using CaptionedControl::CaptionedControl;
+    std::function<void()> onClick;
+    // A click by the user or by code.
+    void click() { if (onClick) onClick(); }
+};
+
+class OptionButton : public CaptionedControl {
+public:
+    using CaptionedControl::CaptionedControl;
+    bool value() const { return value_; }
+    // Sets the mark only; the group decides about the others and the Click.
+    void setValue(bool value) { if (value_ != value) { value_ = value; changed.emit(Property::Value); } }
+
+private:
+    bool value_ = false;
+};
+
+// An indexed array of option buttons of which one at most is marked.
+class OptionGroup {
+public:
+    explicit OptionGroup(const std::string& arrayName, const std::vector<std::string>& captions);
+
+    int count() const { return static_cast<int>(buttons_.size()); }
+    OptionButton& operator[](int index) { return *buttons_[static_cast<std::size_t>(index)]; }
+    const OptionButton& operator[](int index) const { return *buttons_[static_cast<std::size_t>(index)]; }
+    // The marked button, -1 if none.
+    int selected() const;
+
+    // As a click on button `index`: marks it, clears the others and runs the Click handler.
+    void click(int index);
+    // Marks button `index` and runs the Click handler only when it was not marked already.
+    void select(int index);
+
+    std::function<void(int index)> onClick;
+
+private:
+    std::vector<std::unique_ptr<OptionButton>> buttons_;
+};
+
+class CheckBox : public CaptionedControl {
+public:
+    using CaptionedControl::CaptionedControl;
+    int value() const { return value_; }
+    void setValue(int value) {
+        value = value ? 1 : 0;
+        if (value_ != value) { value_ = value; changed.emit(Property::Value); if (onClick) onClick(); }
+    }
+    std::function<void()> onClick;
+
+private:
+    int value_ = 0;
+};
+
+}  // namespace hc11

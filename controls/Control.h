@@ -1,0 +1,79 @@
+#pragma once
+// Properties every control model shares: name, visibility, enabled state, geometry, font
+// and colours. Geometry is in the owning window's internal unit.
+
+#include <cstdint>
+#include <string>
+
+#include "controls/Signal.h"
+
+namespace hc11 {
+
+struct Geometry {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const Geometry&) const = default;
+};
+
+// Colours as 0x00BBGGRR; kDefaultColour leaves the toolkit's own colour.
+inline constexpr std::int64_t kDefaultColour = -1;
+
+enum class Property { Text, Caption, Visible, Enabled, Geometry, Font, Colour, Value, Items, Selection, Cells };
+
+class Control {
+public:
+    explicit Control(std::string name = {}) : name_(std::move(name)) {}
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+    virtual ~Control() = default;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+
+    bool visible() const { return visible_; }
+    void setVisible(bool visible) { if (visible_ != visible) { visible_ = visible; changed.emit(Property::Visible); } }
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled) { if (enabled_ != enabled) { enabled_ = enabled; changed.emit(Property::Enabled); } }
+
+    const Geometry& geometry() const { return geometry_; }
+    void setGeometry(const Geometry& g) { if (!(geometry_ == g)) { geometry_ = g; changed.emit(Property::Geometry); } }
+    int left() const { return geometry_.left; }
+    int top() const { return geometry_.top; }
+    int width() const { return geometry_.width; }
+    int height() const { return geometry_.height; }
+    void setLeft(int v) { Geometry g = geometry_; g.left = v; setGeometry(g); }
+    void setTop(int v) { Geometry g = geometry_; g.top = v; setGeometry(g); }
+    void setWidth(int v) { Geometry g = geometry_; g.width = v; setGeometry(g); }
+    void setHeight(int v) { Geometry g = geometry_; g.height = v; setGeometry(g); }
+
+    const std::string& fontName() const { return fontName_; }
+    void setFontName(std::string n) { if (fontName_ != n) { fontName_ = std::move(n); changed.emit(Property::Font); } }
+    double fontSize() const { return fontSize_; }
+    void setFontSize(double s) { if (fontSize_ != s) { fontSize_ = s; changed.emit(Property::Font); } }
+    bool fontBold() const { return fontBold_; }
+    void setFontBold(bool b) { if (fontBold_ != b) { fontBold_ = b; changed.emit(Property::Font); } }
+
+    std::int64_t foreColour() const { return foreColour_; }
+    void setForeColour(std::int64_t c) { if (foreColour_ != c) { foreColour_ = c; changed.emit(Property::Colour); } }
+    std::int64_t backColour() const { return backColour_; }
+    void setBackColour(std::int64_t c) { if (backColour_ != c) { backColour_ = c; changed.emit(Property::Colour); } }
+
+    // Any property changed; views re-read what the property names.
+    Signal<Property> changed;
+
+private:
+    std::string name_;
+    bool visible_ = true;
+    bool enabled_ = true;
+    Geometry geometry_;
+    std::string fontName_;
+    double fontSize_ = 0;  // 0: the toolkit's default
+    bool fontBold_ = false;
+    std::int64_t foreColour_ = kDefaultColour;
+    std::int64_t backColour_ = kDefaultColour;
+};
+
+}  // namespace hc11

@@ -1,0 +1,41 @@
+#pragma once
+// Window model base: caption, visibility, geometry and mouse pointer, plus a registry of
+// the window's controls by name so a view can bind each one by its kind.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "controls/Control.h"
+
+namespace hc11 {
+
+enum class MousePointer { Default, SizeNS, SizeNESW, SizeWE, SizeNWSE };
+
+class Form : public Control {
+public:
+    using Control::Control;
+
+    const std::string& caption() const { return caption_; }
+    void setCaption(std::string caption) {
+        if (caption_ != caption) { caption_ = std::move(caption); changed.emit(Property::Caption); }
+    }
+
+    MousePointer mousePointer() const { return pointer_; }
+    void setMousePointer(MousePointer p) { if (pointer_ != p) { pointer_ = p; changed.emit(Property::Value); } }
+
+    // Every control of the window, in creation order.
+    const std::vector<Control*>& controls() const { return controls_; }
+    std::function<void()> onMouseMove;
+
+protected:
+    template <typename C>
+    C& registerControl(C& control) { controls_.push_back(&control); return control; }
+
+private:
+    std::string caption_;
+    MousePointer pointer_ = MousePointer::Default;
+    std::vector<Control*> controls_;
+};
+
+}  // namespace hc11

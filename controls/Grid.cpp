@@ -1,0 +1,106 @@
+#include "controls/Grid.h"
+
+#include <algorithm>
+
+namespace hc11 {
+
+namespace {
+const std::string kNoCell;
+constexpr int kDefaultRowHeight = 240;
+constexpr int kDefaultColWidth = 960;
+}  // namespace
+
+void Grid::setSize(int rows, int cols, int fixedRows, int fixedCols) {
+    rows = std::max(rows, 0);
+    cols = std::max(cols, 0);
+    std::vector<std::string> cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols));
+    for (int r = 0; r < std::min(rows, rows_); ++r)
+        for (int c = 0; c < std::min(cols, cols_); ++c)
+            cells[static_cast<std::size_t>(r * cols + c)] = std::move(cells_[static_cast<std::size_t>(r * cols_ + c)]);
+    cells_ = std::move(cells);
+    rowHeights_.resize(static_cast<std::size_t>(rows), kDefaultRowHeight);
+    colWidths_.resize(static_cast<std::size_t>(cols), kDefaultColWidth);
+    rows_ = rows;
+    cols_ = cols;
+    fixedRows_ = std::clamp(fixedRows, 0, rows);
+    fixedCols_ = std::clamp(fixedCols, 0, cols);
+    row_ = std::clamp(row_, 0, std::max(rows - 1, 0));
+    col_ = std::clamp(col_, 0, std::max(cols - 1, 0));
+    topRow_ = std::clamp(topRow_, fixedRows_, std::max(rows - 1, fixedRows_));
+    changed.emit(Property::Cells);
+    cellsChanged.emit(CellChange{-1, -1});
+}
+
+const std::string& Grid::text(int row, int col) const {
+    if (!inside(row, col)) return kNoCell;
+    return cells_[static_cast<std::size_t>(row * cols_ + col)];
+}
+
+void Grid::setText(int row, int col, std::string_view text) {
+    if (!inside(row, col)) return;
+    std::string& cell = cells_[static_cast<std::size_t>(row * cols_ + col)];
+    if (cell == text) return;
+    cell.assign(text.data(), text.size());
+    cellsChanged.emit(CellChange{row, col});
+}
+
+void Grid::setCurrentCell(int row, int col) {
+    if (!inside(row, col)) return;
+    if (row_ == row && col_ == col) return;
+    row_ = row;
+    col_ = col;
+    changed.emit(Property::Selection);
+}
+
+int Grid::maxTopRow() const {
+    if (rows_ <= fixedRows_) return fixedRows_;
+    int visible = height() * kTwipsPerUnit;
+    for (int r = 0; r < fixedRows_; ++r) visible -= rowHeight(r);
+    // Walk up from the last row while the rows below still fit.
+    int top = rows_ - 1;
+    int used = rowHeight(top);
+    while (top > fixedRows_ && used + rowHeight(top - 1) <= visible) {
+        --top;
+        used += rowHeight(top);
+    }
+    return top;
+}
+
+bool Grid::setTopRow(int row) {
+    if (row < fixedRows_ || row >= rows_ || row > maxTopRow()) return false;
+    if (topRow_ != row) {
+        topRow_ = row;
+        changed.emit(Property::Selection);
+    }
+    return true;
+}
+
+int Grid::rowHeight(int row) const {
+    if (row < 0 || row >= rows_) return 0;
+    return rowHeights_[static_cast<std::size_t>(row)];
+}
+
+void Grid::setRowHeight(int row, int twips) {
+    if (row < 0 || row >= rows_) return;
+    rowHeights_[static_cast<std::size_t>(row)] = std::max(twips, 0);
+    changed.emit(Property::Geometry);
+}
+
+int Grid::colWidth(int col) const {
+    if (col < 0 || col >= cols_) return 0;
+    return colWidths_[static_cast<std::size_t>(col)];
+}
+
+void Grid::setColWidth(int col, int twips) {
+    if (col < 0 || col >= cols_) return;
+    colWidths_[static_cast<std::size_t>(col)] = std::max(twips, 0);
+    changed.emit(Property::Geometry);
+}
+
+void Grid::setSelection(int startRow, int endRow) {
+    selStart_ = std::clamp(startRow, 0, std::max(rows_ - 1, 0));
+    selEnd_ = std::clamp(endRow, 0, std::max(rows_ - 1, 0));
+    changed.emit(Property::Selection);
+}
+
+}  // namespace hc11

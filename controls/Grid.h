@@ -1,0 +1,77 @@
+#pragma once
+// Grid model: fixed heading rows and columns, cell texts, a current cell, a top row,
+// per-row heights and per-column widths (in twips), and a mouse-made row selection.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "controls/Control.h"
+
+namespace hc11 {
+
+// Window units are pixels at 96 dots per inch.
+inline constexpr int kTwipsPerUnit = 15;
+
+struct CellChange {
+    int row;  // -1: many cells changed
+    int col;
+};
+
+class Grid : public Control {
+public:
+    using Control::Control;
+
+    // Resizes the grid; new cells are empty, new rows and columns take the default sizes.
+    void setSize(int rows, int cols, int fixedRows, int fixedCols);
+    int rows() const { return rows_; }
+    int cols() const { return cols_; }
+    int fixedRows() const { return fixedRows_; }
+    int fixedCols() const { return fixedCols_; }
+
+    // Empty text for a cell outside the grid; writes outside it are ignored.
+    const std::string& text(int row, int col) const;
+    void setText(int row, int col, std::string_view text);
+
+    // Current cell.
+    int row() const { return row_; }
+    int col() const { return col_; }
+    void setCurrentCell(int row, int col);
+
+    int topRow() const { return topRow_; }
+    // The highest row that can stand at the top with the grid's height filled.
+    int maxTopRow() const;
+    // Returns false (and leaves the top row) when the row cannot stand at the top.
+    bool setTopRow(int row);
+
+    int rowHeight(int row) const;
+    void setRowHeight(int row, int twips);
+    int colWidth(int col) const;
+    void setColWidth(int col, int twips);
+
+    // Row selection made with the mouse: first and last row as dragged (first may be larger).
+    int selectionStart() const { return selStart_; }
+    int selectionEnd() const { return selEnd_; }
+    void setSelection(int startRow, int endRow);
+
+    std::function<void(int& keyAscii)> onKeyPress;
+    std::function<void()> onMouseUp;
+    void typeKey(int keyAscii) { if (onKeyPress) onKeyPress(keyAscii); }
+    // The user released the mouse after selecting rows.
+    void userSelected(int startRow, int endRow) { setSelection(startRow, endRow); if (onMouseUp) onMouseUp(); }
+
+    Signal<const CellChange&> cellsChanged;
+
+private:
+    bool inside(int row, int col) const { return row >= 0 && row < rows_ && col >= 0 && col < cols_; }
+
+    int rows_ = 0, cols_ = 0, fixedRows_ = 0, fixedCols_ = 0;
+    std::vector<std::string> cells_;
+    std::vector<int> rowHeights_;
+    std::vector<int> colWidths_;
+    int row_ = 0, col_ = 0, topRow_ = 0;
+    int selStart_ = 0, selEnd_ = 0;
+};
+
+}  // namespace hc11

@@ -1,0 +1,74 @@
+#include "controls/ListBox.h"
+
+namespace hc11 {
+
+namespace {
+const std::string kNoItem;
+}
+
+const std::string& ListBox::list(int index) const {
+    if (index < 0 || index >= listCount()) return kNoItem;
+    return items_[static_cast<std::size_t>(index)];
+}
+
+void ListBox::addItem(std::string_view text, int index) {
+    if (index < 0 || index >= listCount()) index = listCount();
+    items_.insert(items_.begin() + index, std::string(text));
+    // The selection stays on the same item, as in a toolkit list box.
+    const bool shifted = listIndex_ >= index;
+    if (shifted) ++listIndex_;
+    itemsChanged.emit(ListChange{ListChange::Kind::Inserted, index});
+    changed.emit(Property::Items);
+    if (shifted) selectionChanged.emit(listIndex_);
+}
+
+void ListBox::removeItem(int index) {
+    if (index < 0 || index >= listCount()) return;
+    items_.erase(items_.begin() + index);
+    bool moved = false;
+    if (listIndex_ == index) {
+        listIndex_ = -1;
+        moved = true;
+    } else if (listIndex_ > index) {
+        --listIndex_;
+        moved = true;
+    }
+    itemsChanged.emit(ListChange{ListChange::Kind::Removed, index});
+    changed.emit(Property::Items);
+    if (moved) selectionChanged.emit(listIndex_);
+}
+
+void ListBox::setList(int index, std::string_view text) {
+    if (index < 0 || index >= listCount()) return;
+    std::string& item = items_[static_cast<std::size_t>(index)];
+    if (item == text) return;
+    item.assign(text.data(), text.size());
+    itemsChanged.emit(ListChange{ListChange::Kind::Replaced, index});
+    changed.emit(Property::Items);
+}
+
+void ListBox::clear() {
+    if (items_.empty() && listIndex_ == -1) return;
+    items_.clear();
+    const bool hadSelection = listIndex_ != -1;
+    listIndex_ = -1;
+    itemsChanged.emit(ListChange{ListChange::Kind::Cleared, -1});
+    changed.emit(Property::Items);
+    if (hadSelection) selectionChanged.emit(-1);
+}
+
+void ListBox::setListIndex(int index) {
+    if (index < -1 || index >= listCount()) return;
+    if (listIndex_ == index) return;
+    listIndex_ = index;
+    changed.emit(Property::Selection);
+    selectionChanged.emit(index);
+}
+
+void ListBox::userPressed(int index) {
+    setListIndex(index);
+    if (onMouseDown) onMouseDown();
+    if (onClick) onClick();
+}
+
+}  // namespace hc11

@@ -1,0 +1,58 @@
+#pragma once
+// List box model: items, the selected index (-1 for none), and notifications that say
+// which items changed so views and caches can follow without re-reading everything.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "controls/Control.h"
+
+namespace hc11 {
+
+struct ListChange {
+    enum class Kind { Inserted, Removed, Replaced, Cleared };
+    Kind kind;
+    int index;  // unused for Cleared
+};
+
+class ListBox : public Control {
+public:
+    using Control::Control;
+
+    int listCount() const { return static_cast<int>(items_.size()); }
+    // The item's text; empty text for an index outside the list.
+    const std::string& list(int index) const;
+    const std::vector<std::string>& items() const { return items_; }
+
+    // Adds at the end, or before `index` when it is inside the list.
+    void addItem(std::string_view text, int index = -1);
+    void removeItem(int index);
+    void setList(int index, std::string_view text);
+    void clear();
+
+    int listIndex() const { return listIndex_; }
+    // Selects an item, or none with -1; other values are ignored.
+    void setListIndex(int index);
+
+    // Event hooks the owning window sets; views call them.
+    std::function<void(int& keyAscii)> onKeyPress;
+    std::function<void()> onMouseDown;
+    std::function<void()> onMouseMove;
+    std::function<void()> onClick;
+
+    // The user typed a key while the list had the focus.
+    void typeKey(int keyAscii) { if (onKeyPress) onKeyPress(keyAscii); }
+    // The user pressed the mouse on an item (or outside the items, with -1).
+    void userPressed(int index);
+
+    Signal<const ListChange&> itemsChanged;
+    Signal<int> selectionChanged;
+
+private:
+    std::vector<std::string> items_;
+    int listIndex_ = -1;
+};
+
+}  // namespace hc11

@@ -1,0 +1,37 @@
+#pragma once
+// Menu item model: caption with its "&" access letter, shortcut text, visibility,
+// enabled state, children and a Click handler. No item carries a check mark.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "controls/Control.h"
+
+namespace hc11 {
+
+class MenuItem : public Control {
+public:
+    MenuItem(std::string name, std::string caption, std::string shortcut = {})
+        : Control(std::move(name)), caption_(std::move(caption)), shortcut_(std::move(shortcut)) {}
+
+    const std::string& caption() const { return caption_; }
+    void setCaption(std::string caption) {
+        if (caption_ != caption) { caption_ = std::move(caption); changed.emit(Property::Caption); }
+    }
+    // Shortcut as text, for example "Ctrl+F7" or "Shift+Ctrl+F8"; empty for none.
+    const std::string& shortcut() const { return shortcut_; }
+
+    const std::vector<MenuItem*>& children() const { return children_; }
+    void addChild(MenuItem& child) { children_.push_back(&child); }
+
+    std::function<void()> onClick;
+    void click() { if (onClick) onClick(); }
+
+private:
+    std::string caption_;
+    std::string shortcut_;
+    std::vector<MenuItem*> children_;
+};
+
+}  // namespace hc11

@@ -1,0 +1,25 @@
+#pragma once
+// Picture box model: a surface that can be cleared and printed into, line by line, in a
+// fixed-pitch font.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "controls/Control.h"
+
+namespace hc11 {
+
+class PictureBox : public Control {
+public:
+    using Control::Control;
+    const std::vector<std::string>& lines() const { return lines_; }
+    void cls() { lines_.clear(); changed.emit(Property::Text); }
+    // Prints text; carriage returns and line feeds start new lines.
+    void print(std::string_view text);
+
+private:
+    std::vector<std::string> lines_;
+};
+
+}  // namespace hc11

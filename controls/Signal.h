@@ -1,0 +1,45 @@
+#pragma once
+// Minimal change notification: a list of callbacks, cheap to emit when nobody listens.
+
+#include <cstddef>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace hc11 {
+
+template <typename... Args>
+class Signal {
+public:
+    using Slot = std::function<void(Args...)>;
+    using Connection = std::size_t;
+
+    Connection connect(Slot slot) {
+        slots_.push_back(std::move(slot));
+        ++live_;
+        return slots_.size() - 1;
+    }
+
+    void disconnect(Connection connection) {
+        if (connection < slots_.size() && slots_[connection]) {
+            slots_[connection] = nullptr;
+            --live_;
+        }
+    }
+
+    void emit(Args... args) const {
+        if (live_ == 0) return;
+        // Index loop: a slot may connect further slots while we run.
+        for (std::size_t i = 0; i < slots_.size(); ++i) {
+            if (slots_[i]) slots_[i](args...);
+        }
+    }
+
+    bool empty() const { return live_ == 0; }
+
+private:
+    std::vector<Slot> slots_;
+    std::size_t live_ = 0;
+};
+
+}  // namespace hc11

@@ -1,0 +1,18 @@
+#pragma once
+// What operand addressing needs of the symbol tables: row counts and the value behind a
+// row. The program's symbol tables implement it.
+
+#include <cstdint>
+
+namespace hc11 {
+
+class SymbolLookup {
+public:
+    virtual ~SymbolLookup() = default;
+    virtual int labelRows() const = 0;
+    virtual int labelLineAt(int row) const = 0;  // the line index the label marks
+    virtual int equateRows() const = 0;
+    virtual std::int32_t equateValueAt(int row) const = 0;
+};
+
+}  // namespace hc11

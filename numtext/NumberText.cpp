@@ -1,0 +1,200 @@
+#include "numtext/NumberText.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "platform/Platform.h"
+
+namespace hc11 {
+
+namespace {
+
+constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+// No caller asks for more; the cap keeps an absurd request from allocating without end.
+constexpr int kMaxHexDigits = 32;
+// Enough significant digits for a correctly rounded double.
+constexpr std::size_t kMaxSignificantDigits = 60;
+
+bool isSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+int hexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::optional<std::int32_t> fitInt32(std::int64_t v) {
+    if (v < kInt32Min || v > kInt32Max) return std::nullopt;
+    return static_cast<std::int32_t>(v);
+}
+
+std::optional<std::int32_t> convertHex(std::string_view digits) {
+    std::uint64_t value = 0;
+    for (char c : digits) {
+        const int d = hexDigitValue(c);
+        if (d < 0) break;
+        value = value * 16 + static_cast<std::uint64_t>(d);
+        if (value > static_cast<std::uint64_t>(kInt32Max)) return std::nullopt;
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+double roundHalfEven(double v) {
+    const double lower = std::floor(v);
+    const double diff = v - lower;
+    if (diff > 0.5) return lower + 1;
+    if (diff < 0.5) return lower;
+    return std::fmod(lower, 2.0) == 0 ? lower : lower + 1;
+}
+
+std::optional<std::int32_t> convertDecimal(std::string_view s) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+
+    // Significant digits and the decimal exponent of the first one: value = 0.D x 10^E.
+    std::string significant;
+    std::int64_t exponent = 0;
+    bool anyDigit = false;
+    for (; i < s.size() && isDigit(s[i]); ++i) {
+        anyDigit = true;
+        if (significant.empty() && s[i] == '0') continue;
+        if (significant.size() < kMaxSignificantDigits) significant.push_back(s[i]);
+        ++exponent;
+    }
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        for (; i < s.size() && isDigit(s[i]); ++i) {
+            anyDigit = true;
+            if (significant.empty() && s[i] == '0') {
+                --exponent;
+                continue;
+            }
+            if (significant.size() < kMaxSignificantDigits) significant.push_back(s[i]);
+        }
+    }
+    if (!anyDigit || significant.empty()) return 0;
+
+    // An exponent counts only when at least one digit follows the "E" (and its sign).
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        std::size_t j = i + 1;
+        bool expNegative = false;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) expNegative = s[j++] == '-';
+        if (j < s.size() && isDigit(s[j])) {
+            std::int64_t e = 0;
+            for (; j < s.size() && isDigit(s[j]); ++j) {
+                if (e < 1'000'000'000) e = e * 10 + (s[j] - '0');
+            }
+            exponent += expNegative ? -e : e;
+        }
+    }
+
+    if (exponent > 10) return std::nullopt;  // at least 10^10
+    if (exponent < 0) return 0;              // below 0.1, which rounds to 0
+
+    std::string text = "0." + significant + "e" + std::to_string(exponent);
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    value = roundHalfEven(negative ? -value : value);
+    return fitInt32(static_cast<std::int64_t>(value));
+}
+
+}  // namespace
+
+std::optional<std::int32_t> ConvertNumberText(std::string_view text) {
+    std::string cleaned;
+    cleaned.reserve(text.size());
+    for (char c : text) {
+        if (!isSkipped(c)) cleaned.push_back(c);
+    }
+    if (cleaned.size() >= 2 && cleaned[0] == '&' && (cleaned[1] == 'h' || cleaned[1] == 'H')) {
+        return convertHex(std::string_view(cleaned).substr(2));
+    }
+    return convertDecimal(cleaned);
+}
+
+std::string ApplyHexPrefix(std::string_view text) {
+    if (!text.empty() && text[0] == '$') return "&h" + std::string(text.substr(1));
+    return std::string(text);
+}
+
+std::int32_t HexBinBCDStr2Num(std::string_view Strr, Platform& platform) {
+    std::optional<std::int32_t> value;
+    if (!Strr.empty() && Strr[0] == '$') {
+        value = ConvertNumberText(ApplyHexPrefix(Strr));
+    } else if (!Strr.empty() && Strr[0] == '%') {
+        value = BinStr2Num(Strr.substr(1));
+    } else {
+        value = ConvertNumberText(Strr);
+    }
+    if (value) return *value;
+    platform.showMessage(messageBox("HexBinBCDStr2Num :Strr = " + std::string(Strr), MsgButtons::OK,
+                                    MsgIcon::Exclamation, "Error!"));
+    return 0;
+}
+
+std::optional<std::int32_t> BinStr2Num(std::string_view text) {
+    // The weight doubles past every character; the 31st would take it beyond 32 bits.
+    if (text.size() >= 31) return std::nullopt;
+    std::int32_t value = 0;
+    std::int32_t weight = 1;
+    for (std::size_t i = text.size(); i-- > 0;) {
+        if (text[i] == '1') value += weight;
+        weight *= 2;
+    }
+    return value;
+}
+
+void AppendHex(std::string& out, std::uint32_t value, int digits) {
+    if (digits <= 0) return;
+    if (digits > kMaxHexDigits) digits = kMaxHexDigits;
+    static constexpr char kHex[] = "0123456789abcdef";
+    const std::size_t start = out.size();
+    out.resize(start + static_cast<std::size_t>(digits));
+    for (int i = digits - 1; i >= 0; --i) {
+        out[start + static_cast<std::size_t>(i)] = kHex[value & 0xF];
+        value >>= 4;
+    }
+}
+
+void AppendBinary(std::string& out, std::uint32_t value, int digits) {
+    if (digits <= 0) return;
+    if (digits > kMaxHexDigits) digits = kMaxHexDigits;
+    for (int d = digits - 1; d >= 0; --d) {
+        const std::uint32_t nibble = d >= 8 ? 0 : (value >> (4 * d)) & 0xF;
+        if (d != digits - 1) out.push_back(' ');
+        for (int bit = 3; bit >= 0; --bit) out.push_back(((nibble >> bit) & 1) ? '1' : '0');
+    }
+}
+
+std::string Num2HexStr(std::int32_t value, int bits) {
+    std::string text;
+    AppendHex(text, static_cast<std::uint32_t>(value), bits / 4);
+    return text;
+}
+
+std::string Num2BinStr(std::int32_t value, int digits) {
+    std::string text;
+    AppendBinary(text, static_cast<std::uint32_t>(value), digits);
+    return text;
+}
+
+bool IsNumStr(std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        text.clear();
+        return false;
+    }
+    const std::size_t last = text.find_last_not_of(' ');
+    text = text.substr(first, last - first + 1);
+    if (text == "-1") return true;
+    if (text[0] == '$') return true;
+    if (text.size() >= 2 && text[0] == '&' && (text[1] == 'h' || text[1] == 'H')) return true;
+    return isDigit(text[0]);
+}
+
+}  // namespace hc11

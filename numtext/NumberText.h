@@ -1,0 +1,46 @@
+#pragma once
+// Number text: how typed numbers are read ("$" or "&h" hexadecimal, "%" binary where
+// allowed, otherwise decimal) and how values are shown (lower-case fixed-width
+// hexadecimal, binary in groups of four).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace hc11 {
+
+class Platform;
+
+// The shared decimal/hexadecimal conversion: blanks, tabs and line feeds are skipped
+// wherever they stand; "&h"/"&H" reads unsigned hexadecimal digits; otherwise a sign,
+// digits, a fraction and an exponent; the value is rounded to the nearest integer with
+// halves to even. No value when the result does not fit a signed 32-bit integer.
+std::optional<std::int32_t> ConvertNumberText(std::string_view text);
+
+// The hex prefix rule: "$digits" becomes "&hdigits"; any other text is unchanged.
+std::string ApplyHexPrefix(std::string_view text);
+
+// Converts number text in any of its forms ("$", "&h", "%", decimal). On overflow it
+// shows "HexBinBCDStr2Num :Strr = <text>" (exclamation, OK, "Error!") and returns 0.
+std::int32_t HexBinBCDStr2Num(std::string_view Strr, Platform& platform);
+
+// Binary digits to value, weighing every character; "1" counts, anything else is 0.
+// No value for 31 characters or more (the weight no longer fits).
+std::optional<std::int32_t> BinStr2Num(std::string_view text);
+
+// Exactly bits / 4 lower-case hexadecimal digits of the value (its two's complement
+// for a negative value), leading zeros kept, higher digits dropped.
+std::string Num2HexStr(std::int32_t value, int bits);
+// Binary text of `digits` hexadecimal digits: four bits per digit, groups separated by
+// one blank, most significant first.
+std::string Num2BinStr(std::int32_t value, int digits);
+
+// Appends the same renderings to `out` without allocating when it has room; for hot paths.
+void AppendHex(std::string& out, std::uint32_t value, int digits);
+void AppendBinary(std::string& out, std::uint32_t value, int digits);
+
+// Whether the text looks like a number. Trims blanks at both ends of the caller's text.
+bool IsNumStr(std::string& text);
+
+}  // namespace hc11

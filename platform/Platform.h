@@ -1,0 +1,72 @@
+#pragma once
+// The one seam between the core and whatever shows it: boxes, dialogs, printing,
+// the event loop, timers and the random source. The Qt front end implements it for the
+// desktop; tests use a scripted implementation.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hc11 {
+
+class Timer;
+
+enum class MsgButtons { OK, OKCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+enum class MsgIcon { None, Stop, Question, Exclamation, Information };
+enum class MsgAnswer { OK, Cancel, Abort, Retry, Ignore, Yes, No };
+
+struct MessageBoxRequest {
+    std::string text;
+    MsgButtons buttons = MsgButtons::OK;
+    MsgIcon icon = MsgIcon::None;
+    std::string title;      // empty: the application's own title
+    int defaultButton = 0;  // index into the button set
+};
+
+struct InputBoxRequest {
+    std::string prompt;
+    std::string title;      // empty: the application's own title
+    std::string defaultText;
+};
+
+struct FileDialogRequest {
+    std::string filter;     // "Description (*.ext)|*.ext|..."
+    std::string initialName;
+};
+
+struct PrintJob {
+    std::string fontName;
+    int fontSize = 0;
+    std::vector<std::vector<std::string>> pages;  // lines of each page
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Modal message box; returns the button pressed.
+    virtual MsgAnswer showMessage(const MessageBoxRequest& request) = 0;
+    // Modal input box; returns the text typed, "" on Cancel.
+    virtual std::string askInput(const InputBoxRequest& request) = 0;
+    // Common file dialogs; no value when the user cancels.
+    virtual std::optional<std::string> askOpenPath(const FileDialogRequest& request) = 0;
+    virtual std::optional<std::string> askSavePath(const FileDialogRequest& request) = 0;
+    // Sends a job to the default printer.
+    virtual void print(const PrintJob& job) = 0;
+    // Lets pending window events (and timer ticks) run, then returns.
+    virtual void yield() = 0;
+    // Makes the platform deliver the timer's ticks while it is enabled.
+    virtual void attachTimer(Timer& timer) = 0;
+    virtual void detachTimer(Timer& timer) = 0;
+    // Clock-seeded pseudo-random numbers in [0, 1).
+    virtual void seedRandomFromClock() = 0;
+    virtual double nextRandom() = 0;
+};
+
+// Shorthand for the common box shapes.
+inline MessageBoxRequest messageBox(std::string text, MsgButtons buttons, MsgIcon icon,
+                                    std::string title) {
+    return MessageBoxRequest{std::move(text), buttons, icon, std::move(title), 0};
+}
+
+}  // namespace hc11

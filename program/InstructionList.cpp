@@ -1,0 +1,84 @@
+#include "program/InstructionList.h"
+
+#include "program/InstructionLine.h"
+
+namespace hc11 {
+
+InstructionList::InstructionList(ListBox& list, MenuItem& writeSwitch) : list_(list), writeSwitch_(writeSwitch) {
+    cache_.resize(static_cast<std::size_t>(list_.listCount()));
+    list_.itemsChanged.connect([this](const ListChange& change) { followListChange(change); });
+}
+
+void InstructionList::followListChange(const ListChange& change) {
+    const auto at = cache_.begin() + (change.index < 0 ? 0 : change.index);
+    switch (change.kind) {
+        case ListChange::Kind::Inserted: cache_.insert(at, std::nullopt); break;
+        case ListChange::Kind::Removed: cache_.erase(at); break;
+        case ListChange::Kind::Replaced: at->reset(); break;
+        case ListChange::Kind::Cleared: cache_.clear(); break;
+    }
+}
+
+void InstructionList::setWriteSwitch(bool on) {
+    writeSwitch_.setCaption(std::string(on ? kWriteSwitchOnCaption : kWriteSwitchOffCaption));
+}
+
+void InstructionList::WriteInstructionLine(int mnemonicCode, std::string_view label, std::string_view operandText,
+                                           int mode, int reg, int symbolIndex) {
+    if (!writeSwitchOn()) return;
+    const std::string text = FormatInstructionLine(mnemonicCode, label, operandText, mode, reg, symbolIndex);
+    const int selected = list_.listIndex();
+    const bool placeAtSelection = list_.listCount() > 0 && selected >= 0;
+    if (editMode_ == EditMode::Insert && placeAtSelection) {
+        // The new line goes before the selected one, which stays selected.
+        list_.addItem(text, selected);
+        list_.setListIndex(selected + 1);
+    } else if (editMode_ == EditMode::Overwrite && placeAtSelection) {
+        list_.setList(selected, text);
+        if (selected < list_.listCount() - 1) list_.setListIndex(selected + 1);
+    } else {
+        list_.addItem(text);
+        list_.setListIndex(list_.listCount() - 1);
+    }
+    modified_ = true;
+}
+
+void InstructionList::rewriteLine(int index, int mnemonicCode, std::string_view label, std::string_view operandText,
+                                  int mode, int reg, int symbolIndex) {
+    const EditMode saved = editMode_;
+    editMode_ = EditMode::Overwrite;
+    list_.setListIndex(index);
+    WriteInstructionLine(mnemonicCode, label, operandText, mode, reg, symbolIndex);
+    editMode_ = saved;
+}
+
+std::optional<int> InstructionList::deleteSelectedLine() {
+    const int index = list_.listIndex();
+    if (index < 0 || index >= list_.listCount()) return std::nullopt;
+    const int removedCode = LineCode(list_.list(index));
+    list_.removeItem(index);
+    if (list_.listCount() > 0) list_.setListIndex(index < list_.listCount() ? index : list_.listCount() - 1);
+    return removedCode;
+}
+
+const LineFields& InstructionList::fields(int index) {
+    std::optional<LineFields>& slot = cache_[static_cast<std::size_t>(index)];
+    if (!slot) {
+        const std::string& text = list_.list(index);
+        LineFields f;
+        f.code = LineCode(text);
+        f.mode = LineMode(text);
+        f.reg = LineRegister(text);
+        f.symbol = LineSymbolIndex(text);
+        const std::string operand = LineOperandText(text);
+        const std::size_t first = operand.find_first_not_of(' ');
+        if (first != std::string::npos) {
+            f.operandText = operand.substr(first, operand.find_last_not_of(' ') - first + 1);
+        }
+        f.operandValue = LineOperandValue(operand);
+        slot = std::move(f);
+    }
+    return *slot;
+}
+
+}  // namespace hc11

@@ -1,0 +1,80 @@
+#pragma once
+// The program: the lines of the list box InstructionList, where new lines go (edit mode),
+// whether they are written at all (the write switch, held as a menu caption), the
+// modified flag, and the parsed fields of each line, cached until the line changes.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "controls/ListBox.h"
+#include "controls/MenuItem.h"
+
+namespace hc11 {
+
+enum class EditMode { Append = 0, Insert = 1, Overwrite = 2 };
+
+inline constexpr std::string_view kWriteSwitchOnCaption = "Don't write instructions";
+inline constexpr std::string_view kWriteSwitchOffCaption = "Write instructions";
+
+// What the run controller reads from a line.
+struct LineFields {
+    int code = 0;
+    int mode = -1;
+    int reg = -1;
+    int symbol = -1;
+    std::string operandText;  // the line's operand text, blanks trimmed
+    int operandValue = 0;     // the hexadecimal number after the "$"
+};
+
+class InstructionList {
+public:
+    InstructionList(ListBox& list, MenuItem& writeSwitch);
+    InstructionList(const InstructionList&) = delete;
+    InstructionList& operator=(const InstructionList&) = delete;
+
+    ListBox& box() { return list_; }
+    const ListBox& box() const { return list_; }
+    int count() const { return list_.listCount(); }
+    int selected() const { return list_.listIndex(); }
+    const std::string& line(int index) const { return list_.list(index); }
+
+    EditMode editMode() const { return editMode_; }
+    void setEditMode(EditMode mode) { editMode_ = mode; }
+
+    bool writeSwitchOn() const { return writeSwitch_.caption() == kWriteSwitchOnCaption; }
+    void setWriteSwitch(bool on);
+    void toggleWriteSwitch() { setWriteSwitch(!writeSwitchOn()); }
+
+    bool modified() const { return modified_; }
+    void setModified(bool modified) { modified_ = modified; }
+
+    // Formats a line and places it by the edit mode; nothing while the write switch is off.
+    void WriteInstructionLine(int mnemonicCode, std::string_view label, std::string_view operandText, int mode,
+                              int reg, int symbolIndex);
+    // Writes a line over line `index` (Overwrite mode for the one write), keeping the edit mode.
+    void rewriteLine(int index, int mnemonicCode, std::string_view label, std::string_view operandText, int mode,
+                     int reg, int symbolIndex);
+
+    // Removes the selected line and selects the one that took its place (or the new last
+    // line). Returns the removed line's mnemonic code, or no value when nothing was selected.
+    std::optional<int> deleteSelectedLine();
+    // Removes line `index`; the selection is left to the list box.
+    void removeLine(int index) { list_.removeItem(index); }
+    void removeAllLines() { list_.clear(); }
+
+    // The parsed fields of line `index` (a valid index).
+    const LineFields& fields(int index);
+
+private:
+    void followListChange(const ListChange& change);
+
+    ListBox& list_;
+    MenuItem& writeSwitch_;
+    EditMode editMode_ = EditMode::Append;
+    bool modified_ = false;
+    std::vector<std::optional<LineFields>> cache_;
+};
+
+}  // namespace hc11

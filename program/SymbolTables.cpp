@@ -1,0 +1,115 @@
+#include "program/SymbolTables.h"
+
+#include "numtext/NumberText.h"
+#include "platform/Platform.h"
+
+namespace hc11 {
+
+namespace {
+
+std::string trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    const std::size_t last = text.find_last_not_of(' ');
+    return std::string(text.substr(first, last - first + 1));
+}
+
+template <typename T>
+void moveUp(std::array<T, kSymbolTableRows>& table, int row) {
+    for (int r = row; r + 1 < kSymbolTableRows; ++r) table[static_cast<std::size_t>(r)] = table[static_cast<std::size_t>(r) + 1];
+    table[kSymbolTableRows - 1] = T{};
+}
+
+}  // namespace
+
+SymbolTables::SymbolTables(ListBox& addressLabels, ListBox& equates, Platform& platform)
+    : labels_(addressLabels), equates_(equates), platform_(platform) {}
+
+std::string SymbolTables::rowName(int which, int row) const {
+    const ListBox& box = which == kAddressLabels ? labels_ : equates_;
+    return trimmed(std::string_view(box.list(row)).substr(0, 6));
+}
+
+bool SymbolTables::refuseWhenFull(int which) {
+    if (rows(which) < kSymbolTableRows) return false;
+    const char* table = which == kAddressLabels ? "address label" : "equates";
+    platform_.showMessage(messageBox(std::string("The ") + table + " table is full (" +
+                                         std::to_string(kSymbolTableRows) + " entries). The name was not added.",
+                                     MsgButtons::OK, MsgIcon::Exclamation, "Error"));
+    return true;
+}
+
+std::optional<int> SymbolTables::addAddressLabel(std::string_view name) {
+    if (refuseWhenFull(kAddressLabels)) return std::nullopt;
+    labels_.addItem(name);
+    const int row = labels_.listCount() - 1;
+    labelLines_[static_cast<std::size_t>(row)] = 0;
+    return row;
+}
+
+int SymbolTables::labelLine(int row) const { return validRow(row) ? labelLines_[static_cast<std::size_t>(row)] : 0; }
+
+void SymbolTables::setLabelLine(int row, int line) {
+    if (validRow(row)) labelLines_[static_cast<std::size_t>(row)] = line;
+}
+
+std::optional<int> SymbolTables::addEquate(std::string_view rowText) {
+    if (refuseWhenFull(kEquates)) return std::nullopt;
+    equates_.addItem(rowText);
+    const int row = equates_.listCount() - 1;
+    equateValues_[static_cast<std::size_t>(row)] = 0;
+    equateHex_[static_cast<std::size_t>(row)] = false;
+    return row;
+}
+
+std::int32_t SymbolTables::equateValue(int row) const {
+    return validRow(row) ? equateValues_[static_cast<std::size_t>(row)] : 0;
+}
+
+bool SymbolTables::equateHex(int row) const { return validRow(row) && equateHex_[static_cast<std::size_t>(row)]; }
+
+void SymbolTables::setEquateValue(int row, std::int32_t value) {
+    if (validRow(row)) equateValues_[static_cast<std::size_t>(row)] = value;
+}
+
+void SymbolTables::setEquateHex(int row, bool hex) {
+    if (validRow(row)) equateHex_[static_cast<std::size_t>(row)] = hex;
+}
+
+void SymbolTables::rebuildEquateText(int row, std::string_view name) {
+    equates_.setList(row, EquateRowText(name, equateValue(row)));
+}
+
+void SymbolTables::removeRow(int which, int row) {
+    if (row < 0 || row >= rows(which)) return;
+    box(which).removeItem(row);
+    if (which == kAddressLabels) {
+        moveUp(labelLines_, row);
+    } else {
+        moveUp(equateValues_, row);
+        moveUp(equateHex_, row);
+    }
+}
+
+void SymbolTables::clear() {
+    labels_.clear();
+    equates_.clear();
+    labelLines_.fill(0);
+    equateValues_.fill(0);
+    equateHex_.fill(false);
+}
+
+std::string SymbolTables::EquateHexDigits(std::int32_t value) {
+    if (value >= 0 && value < 256) return Num2HexStr(value, 8);
+    return Num2HexStr(value & 0xFFFF, 16);
+}
+
+std::string SymbolTables::EquateRowText(std::string_view name, std::int32_t value) {
+    std::string text(name);
+    if (text.size() < 7) text.append(7 - text.size(), ' ');
+    text += ' ';
+    text += EquateHexDigits(value);
+    return text;
+}
+
+}  // namespace hc11

@@ -1,0 +1,74 @@
+#pragma once
+// The two symbol tables: address labels (Labels(0), with the line each label marks) and
+// equates (Labels(1), with each value and whether it was typed in hexadecimal). The list
+// boxes hold the row texts; the parallel tables hold the rest. Each holds 101 rows.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "controls/ListBox.h"
+#include "machine/SymbolLookup.h"
+
+namespace hc11 {
+
+class Platform;
+
+inline constexpr int kSymbolTableRows = 101;
+inline constexpr int kAddressLabels = 0;
+inline constexpr int kEquates = 1;
+
+class SymbolTables : public SymbolLookup {
+public:
+    SymbolTables(ListBox& addressLabels, ListBox& equates, Platform& platform);
+
+    ListBox& box(int which) { return which == kAddressLabels ? labels_ : equates_; }
+    int rows(int which) const { return which == kAddressLabels ? labels_.listCount() : equates_.listCount(); }
+    // A row's name as compared: the first six characters of its text, blanks removed.
+    std::string rowName(int which, int row) const;
+
+    // --- address labels ---
+    // Adds a row; when the table is full it says so and adds nothing.
+    std::optional<int> addAddressLabel(std::string_view name);
+    int labelLine(int row) const;
+    void setLabelLine(int row, int line);
+
+    // --- equates ---
+    std::optional<int> addEquate(std::string_view rowText);
+    std::int32_t equateValue(int row) const;
+    bool equateHex(int row) const;
+    void setEquateValue(int row, std::int32_t value);
+    void setEquateHex(int row, bool hex);
+    // Rebuilds a row's text from its name and value.
+    void rebuildEquateText(int row, std::string_view name);
+
+    // Removes a row; the parallel entries of the rows below move up.
+    void removeRow(int which, int row);
+    void clear();
+
+    // Row text of an equate: the name in seven places, a blank, the hexadecimal value.
+    static std::string EquateRowText(std::string_view name, std::int32_t value);
+    // 2 digits below 256, else 4 digits of the low 16 bits.
+    static std::string EquateHexDigits(std::int32_t value);
+
+    // SymbolLookup
+    int labelRows() const override { return labels_.listCount(); }
+    int labelLineAt(int row) const override { return labelLine(row); }
+    int equateRows() const override { return equates_.listCount(); }
+    std::int32_t equateValueAt(int row) const override { return equateValue(row); }
+
+private:
+    bool refuseWhenFull(int which);
+    static bool validRow(int row) { return row >= 0 && row < kSymbolTableRows; }
+
+    ListBox& labels_;
+    ListBox& equates_;
+    Platform& platform_;
+    std::array<int, kSymbolTableRows> labelLines_{};
+    std::array<std::int32_t, kSymbolTableRows> equateValues_{};
+    std::array<bool, kSymbolTableRows> equateHex_{};
+};
+
+}  // namespace hc11

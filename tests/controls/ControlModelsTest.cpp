@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "controls/Buttons.h"
+#include "controls/ListBox.h"
+#include "controls/TextBox.h"
+
+namespace hc11 {
+namespace {
+
+TEST(ListBoxModel, SelectionStaysOnItsItemAcrossInsertsAndRemoves) {
+    ListBox list;
+    for (const char* text : {"a", "b", "c"}) list.addItem(text);
+    list.setListIndex(1);
+    list.addItem("new", 0);  // before the selection
+    EXPECT_EQ(list.listIndex(), 2);
+    EXPECT_EQ(list.list(2), "b");
+    list.removeItem(0);  // before the selection
+    EXPECT_EQ(list.listIndex(), 1);
+    list.removeItem(1);  // the selected item itself
+    EXPECT_EQ(list.listIndex(), -1);
+    EXPECT_EQ(list.listCount(), 2);
+}
+
+TEST(ListBoxModel, ReportsWhichItemChanged) {
+    ListBox list;
+    std::vector<std::pair<ListChange::Kind, int>> seen;
+    list.itemsChanged.connect([&](const ListChange& c) { seen.emplace_back(c.kind, c.index); });
+    list.addItem("a");
+    list.addItem("b", 0);
+    list.setList(1, "A");
+    list.setList(1, "A");  // unchanged text: no notice
+    list.removeItem(0);
+    list.clear();
+    using K = ListChange::Kind;
+    const std::vector<std::pair<K, int>> expected{{K::Inserted, 0}, {K::Inserted, 0}, {K::Replaced, 1}, {K::Removed, 0}, {K::Cleared, -1}};
+    EXPECT_EQ(seen, expected);
+}
+
+TEST(ListBoxModel, OutOfRangeAccessIsHarmless) {
+    ListBox list;
+    list.addItem("only");
+    EXPECT_EQ(list.list(-1), "");
+    EXPECT_EQ(list.list(5), "");
+    list.setListIndex(3);
+    EXPECT_EQ(list.listIndex(), -1);
+    list.removeItem(7);
+    list.setList(-2, "x");
+    EXPECT_EQ(list.listCount(), 1);
+    list.addItem("end", 99);  // past the end: appended
+    EXPECT_EQ(list.list(1), "end");
+}
+
+TEST(TextBoxModel, KeyHookCanAcceptReplaceOrSwallow) {
+    TextBox box;
+    box.onKeyPress = [](int& key) {
+        if (key == 'A') key = 'a';       // replace
+        else if (key == 'x') key = 0;    // swallow
+    };
+    for (int key : {'1', 'A', 'x', '2'}) box.typeKey(key);
+    EXPECT_EQ(box.text(), "1a2");
+    box.typeKey(kKeyBackspace);
+    EXPECT_EQ(box.text(), "1a");
+}
+
+TEST(TextBoxModel, NotifiesOnlyRealChanges) {
+    TextBox box;
+    int changes = 0;
+    box.textChanged.connect([&] { ++changes; });
+    box.setText("ab");
+    box.setText("ab");
+    box.setText("");
+    EXPECT_EQ(changes, 2);
+}
+
+TEST(OptionGroupModel, OneMarkedAndClickOnlyOnChangeWhenSelected) {
+    OptionGroup group("Option2", {"IMM", "DIR", "EXT"});
+    std::vector<int> clicks;
+    group.onClick = [&](int i) { clicks.push_back(i); };
+    group.click(0);
+    group.select(0);  // already marked: no Click
+    group.select(2);
+    EXPECT_EQ(group.selected(), 2);
+    EXPECT_FALSE(group[0].value());
+    EXPECT_EQ(clicks, (std::vector<int>{0, 2}));
+    EXPECT_EQ(group[1].name(), "Option2(1)");
+}
+
+}  // namespace
+}  // namespace hc11
