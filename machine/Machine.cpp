@@ -163,6 +163,12 @@ void Machine::RefreshFlags(int code) {
     }
 }
 
+const std::string& Machine::hexText(int code) const {
+    static const std::string kNone;
+    return validRegister(code) && panel_.hex[static_cast<std::size_t>(code)] ? panel_.hex[static_cast<std::size_t>(code)]->text()
+                                                                             : kNone;
+}
+
 void Machine::ShowPC() {
     registers_[kRegPC] = instructionList_.listIndex();
     ShowRegister(kRegPC);

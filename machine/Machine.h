@@ -64,6 +64,8 @@ public:
     void RefreshFlags(int code);
     // PC := the selected line of the instruction list, then shows it.
     void ShowPC();
+    // A register's hexadecimal text as the panel shows it.
+    const std::string& hexText(int code) const;
 
     // --- memory ---
     // One byte, or for width 16 the big-endian word at address and address + 1.

@@ -13,7 +13,7 @@ namespace {
 constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 // No caller asks for more; the cap keeps an absurd request from allocating without end.
-constexpr int kMaxHexDigits = 32;
+constexpr int kMaxHexDigits = 1024;
 // Enough significant digits for a correctly rounded double.
 constexpr std::size_t kMaxSignificantDigits = 60;
 
@@ -181,6 +181,10 @@ std::string Num2BinStr(std::int32_t value, int digits) {
     std::string text;
     AppendBinary(text, static_cast<std::uint32_t>(value), digits);
     return text;
+}
+
+std::string SignedDecimal(long long value) {
+    return value < 0 ? std::to_string(value) : " " + std::to_string(value);
 }
 
 bool IsNumStr(std::string& text) {

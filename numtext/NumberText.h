@@ -40,6 +40,10 @@ std::string Num2BinStr(std::int32_t value, int digits);
 void AppendHex(std::string& out, std::uint32_t value, int digits);
 void AppendBinary(std::string& out, std::uint32_t value, int digits);
 
+// Signed decimal with a leading blank when not negative (" 5", "-1"), as numbers are
+// printed in lines, messages and files.
+std::string SignedDecimal(long long value);
+
 // Whether the text looks like a number. Trims blanks at both ends of the caller's text.
 bool IsNumStr(std::string& text);
 

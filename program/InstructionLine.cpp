@@ -43,10 +43,6 @@ bool isSpecialCode(int code) { return code == code::COMMENT || code == code::STA
 
 }  // namespace
 
-std::string SignedDecimal(long long value) {
-    return value < 0 ? std::to_string(value) : " " + std::to_string(value);
-}
-
 std::string FormatInstructionLine(int mnemonicCode, std::string_view label, std::string_view operandText,
                                   int mode, int reg, int symbolIndex) {
     if (isSpecialCode(mnemonicCode)) return std::string(label);

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "numtext/NumberText.h"  // SignedDecimal, used with line numbers
+
 namespace hc11 {
 
 // Formats a line. For the comment, START and STOP codes `label` is the whole line.
@@ -32,8 +34,5 @@ std::string LineOperandName(std::string_view line);
 // The operand value a line records: its operand text without the leading "$", read as
 // hexadecimal (0 when no digits follow).
 int LineOperandValue(std::string_view operandText);
-
-// "line[ 5]"-style numbers: signed decimal with a leading blank when not negative.
-std::string SignedDecimal(long long value);
 
 }  // namespace hc11

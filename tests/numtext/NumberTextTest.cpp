@@ -152,6 +152,11 @@ TEST(NumberTextConvert, HugeExponents) {
         {"1e-2147483649", 0},
         {"1e99999999999999999999", kOverflow},
         {"1e-99999999999999999999", 0},
+        {"1e" + Repeat('9', 30), kOverflow},
+        {"1e" + Repeat('9', 31), kOverflow},
+        {"1e" + Repeat('7', 37), kOverflow},
+        {"1e" + Repeat('9', 100000), kOverflow},
+        {"1e-" + Repeat('9', 100000), 0},
         // Many digits balanced by the exponent still give a small value.
         {"1" + Repeat('0', 400) + "e-400", 1},
         {"0." + Repeat('0', 399) + "1e400", 1},
@@ -246,6 +251,7 @@ const HexCase kHexCases[] = {
     {0xABCDEF, 24, "abcdef"}, {0x01234567, 32, "01234567"},
     {kMax, 32, "7fffffff"},  {kMax, 36, "07fffffff"},
     {0x12345678, 40, "0012345678"}, {1, 64, "0000000000000001"},
+    {1, 160, Repeat('0', 39) + "1"},
     // Only whole digits: bits below 4 give none, 7 gives one.
     {255, 7, "f"},           {255, 3, ""},             {255, 0, ""},
     {255, -1, ""},           {255, -4, ""},            {255, INT_MIN, ""},
@@ -268,6 +274,13 @@ struct BinCase {
     std::string expected;
 };
 
+// `count` groups of zeros before the last group.
+std::string ZeroGroupsThen(int count, const std::string& last) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += "0000 ";
+    return text + last;
+}
+
 const BinCase kBinCases[] = {
     {5, 2, "0000 0101"},
     {5, 4, "0000 0000 0000 0101"},
@@ -282,6 +295,9 @@ const BinCase kBinCases[] = {
     {static_cast<std::int32_t>(0x89ABCDEFu), 8,
      "1000 1001 1010 1011 1100 1101 1110 1111"},
     {-1, 2, "1111 1111"},
+    // Digits above the value's 32 bits are zero.
+    {0x12345678, 10, "0000 0000 0001 0010 0011 0100 0101 0110 0111 1000"},
+    {5, 40, ZeroGroupsThen(39, "0101")},
     {5, 0, ""},
     {5, -1, ""},
     {5, INT_MIN, ""},
@@ -303,7 +319,9 @@ TEST(NumberTextAppend, AppendHexMatchesNum2HexStr) {
         std::string out = "R=";
         AppendHex(out, static_cast<std::uint32_t>(c.value), c.bits / 4);
         EXPECT_EQ(out, "R=" + c.expected);
-        if (c.bits <= 32) EXPECT_EQ(out, "R=" + Num2HexStr(c.value, c.bits));
+        if (c.bits <= 32) {
+            EXPECT_EQ(out, "R=" + Num2HexStr(c.value, c.bits));
+        }
     }
     const struct {
         std::uint32_t value;

@@ -1,0 +1,301 @@
+// Data instructions: loads and stores, transfers, arithmetic, logic, shifts, decimal
+// adjust, multiply and divide, flag instructions, character output, ORG and FCB.
+
+#include "machine/InstructionExecutor.h"
+#include "machine/MachineMessages.h"
+#include "platform/Platform.h"
+
+namespace hc11 {
+
+namespace {
+bool bit7(std::int32_t v) { return (v & 0x80) != 0; }
+}  // namespace
+
+void InstructionExecutor::loadStore(int code, int reg, std::int32_t& operand, int mode, std::string& text,
+                                    int& symbol, int width, std::int32_t value) {
+    switch (code) {
+        case code::LDA:
+            machine_.setRegister(reg, value);
+            machine_.ClearFlag(kFlagV);
+            machine_.SetNZ(reg);
+            break;
+        case code::LD:
+            // N is left as it was.
+            machine_.setRegister(reg, value);
+            machine_.ClearFlag(kFlagV);
+            machine_.setFlagTo(kFlagZ, value == 0);
+            break;
+        default:  // STA, ST
+            addressing_.PutOperand(operand, mode, machine_.reg(reg), text, symbol, width);
+            break;
+    }
+}
+
+void InstructionExecutor::transfer(int code) {
+    Machine& m = machine_;
+    switch (code) {
+        case code::TBA:
+            m.setRegister(kRegA, m.reg(kRegB));
+            m.SetNZ(kRegA);
+            break;
+        case code::TAB:
+            m.setRegister(kRegB, m.reg(kRegA));
+            m.SetNZ(kRegB);
+            break;
+        case code::TAP: m.setRegister(kRegCCR, m.reg(kRegA)); break;
+        case code::TPA: m.setRegister(kRegA, m.reg(kRegCCR)); break;
+        case code::TSX: m.setRegister(kRegX, (m.reg(kRegSP) + 1) % 65536); break;
+        case code::TSY: m.setRegister(kRegY, (m.reg(kRegSP) + 1) % 65536); break;
+        case code::TXS: m.setRegister(kRegSP, m.reg(kRegX) > 0 ? m.reg(kRegX) - 1 : 65535); break;
+        case code::TYS: m.setRegister(kRegSP, m.reg(kRegY) > 0 ? m.reg(kRegY) - 1 : 65535); break;
+        case code::XGDX:
+        case code::XGDY: {
+            const int other = code == code::XGDX ? kRegX : kRegY;
+            const std::int32_t d = m.reg(kRegD);
+            m.setRegister(kRegD, m.reg(other));
+            m.setRegister(other, d);
+            break;
+        }
+        default: break;
+    }
+}
+
+void InstructionExecutor::add(int code, int reg, std::int32_t value) {
+    Machine& m = machine_;
+    std::int32_t r = m.reg(reg);
+    std::int32_t addend = value;
+    if (code == code::ABA) {
+        reg = kRegA;
+        r = m.reg(kRegA);
+        addend = m.reg(kRegB);
+    } else if (code == code::ADC && m.isSet(kFlagC)) {
+        ++addend;  // the carry counts in the nibble and overflow tests too
+    }
+    const std::int32_t sum = r + addend;
+    m.setFlagTo(kFlagH, (r % 16) + (addend % 16) > 15);
+    const std::int32_t result = sum % 256;
+    m.setFlagTo(kFlagV, (r >= 128 && addend >= 128 && result < 128) || (r < 128 && addend < 128 && result >= 128));
+    m.setFlagTo(kFlagC, sum > 255);
+    m.setRegister(reg, result);
+    m.SetNZ(reg);
+}
+
+void InstructionExecutor::subtract(int code, int reg, std::int32_t value, int width) {
+    Machine& m = machine_;
+    std::int32_t a = m.reg(reg);
+    std::int32_t b = value;
+    switch (code) {
+        case code::SBA:
+        case code::CBA:
+            reg = code == code::SBA ? kRegA : kRegNone;
+            a = m.reg(kRegA);
+            b = m.reg(kRegB);
+            width = 8;
+            break;
+        case code::TST:
+            a = reg == kRegNone ? value : m.reg(reg);
+            b = 0;
+            width = 8;
+            break;
+        default: break;
+    }
+    const std::int64_t modulus = std::int64_t{1} << width;
+    const std::int32_t topBit = 1 << (width - 1);
+    bool forcedCarry = false;
+    if (code == code::SBC) {
+        b += m.isSet(kFlagC) ? 1 : 0;
+        if (b >= modulus) {
+            b = 0;
+            forcedCarry = true;
+        }
+    }
+    std::int64_t d = std::int64_t{a} - b;
+    m.setFlagTo(kFlagC, d < 0 || forcedCarry);
+    if (d < 0) d += modulus;
+    const auto result = static_cast<std::int32_t>(d);
+    const bool aTop = (a & topBit) != 0, bTop = (b & topBit) != 0, rTop = (result & topBit) != 0;
+    m.setFlagTo(kFlagV, (aTop && !bTop && !rTop) || (!aTop && bTop && rTop));
+    if (code == code::SUB || code == code::SBC || code == code::SBA) m.setRegister(reg, result);
+    m.setFlagTo(kFlagN, rTop);
+    m.setFlagTo(kFlagZ, result == 0);
+}
+
+void InstructionExecutor::writeBack(int reg, std::int32_t result, std::int32_t& operand, int mode, std::string& text,
+                                    int& symbol) {
+    if (reg == kRegNone) {
+        addressing_.PutOperand(operand, mode, result, text, symbol, 8);
+    } else {
+        machine_.setRegister(reg, result);
+    }
+}
+
+void InstructionExecutor::incrementDecrement(int code, int reg, std::int32_t value, int width, std::int32_t& operand,
+                                             int mode, std::string& text, int& symbol) {
+    Machine& m = machine_;
+    if (code == code::IN || code == code::DE) {
+        const std::int32_t modulus = width == 16 ? 65536 : 256;
+        const std::int32_t result = code == code::IN ? (value + 1) % modulus : (value > 0 ? value - 1 : modulus - 1);
+        m.setRegister(reg, result);
+        if (reg != kRegSP) m.setFlagTo(kFlagZ, result == 0);  // INS and DES leave the flags
+        return;
+    }
+    const bool increment = code == code::INC;
+    const std::int32_t result = increment ? (value + 1) % 256 : (value > 0 ? value - 1 : 255);
+    m.setFlagTo(kFlagV, increment ? value == 0x7F : value == 0x80);
+    m.setFlagTo(kFlagZ, result == 0);
+    m.setFlagTo(kFlagN, bit7(result));
+    writeBack(reg, result, operand, mode, text, symbol);
+}
+
+void InstructionExecutor::clearNegateComplement(int code, int reg, std::int32_t value, std::int32_t& operand,
+                                                int mode, std::string& text, int& symbol) {
+    Machine& m = machine_;
+    std::int32_t result = 0;
+    if (code == code::CLR) {
+        m.SetFlag(kFlagZ);
+        m.ClearFlag(kFlagN);
+        m.ClearFlag(kFlagV);
+        m.ClearFlag(kFlagC);
+    } else {
+        result = ~value & 0xFF;
+        if (code == code::NEG) result = (result + 1) % 256;
+    }
+    writeBack(reg, result, operand, mode, text, symbol);
+}
+
+void InstructionExecutor::logic(int code, int reg, std::int32_t value) {
+    Machine& m = machine_;
+    const std::int32_t r = m.reg(reg);
+    std::int32_t result = 0;
+    switch (code) {
+        case code::ORA: result = r | value; break;
+        case code::EOR: result = r ^ value; break;
+        default: result = r & value; break;  // AND, BIT
+    }
+    result %= 256;
+    if (code != code::BIT) m.setRegister(reg, result);
+    m.setFlagTo(kFlagZ, result == 0);
+    m.setFlagTo(kFlagN, bit7(result));
+    m.ClearFlag(kFlagV);
+}
+
+void InstructionExecutor::shift(int code, int reg, std::int32_t value, std::int32_t& operand, int mode,
+                                std::string& text, int& symbol) {
+    Machine& m = machine_;
+    const std::int32_t carryIn = m.isSet(kFlagC) ? 1 : 0;
+    const std::int32_t v = value & 0xFF;
+    bool carryOut = false;
+    std::int32_t result = 0;
+    if (!host_.shiftRight()) {
+        carryOut = bit7(v);
+        result = (v * 2) & 0xFF;
+        if (code == code::ROL) result = (result + carryIn) & 0xFF;
+    } else {
+        carryOut = (v & 1) != 0;
+        if (code == code::ASL) result = ((v / 2) & 0xFF) + (v & 0x80);  // ASR keeps bit 7
+        else if (code == code::LSL) result = (v / 2) & 0x7F;            // LSR
+        else result = (v / 2) | (0x80 * carryIn);                       // ROR
+    }
+    m.setFlagTo(kFlagC, carryOut);
+    m.setFlagTo(kFlagN, bit7(result));
+    m.setFlagTo(kFlagZ, result == 0);
+    m.setFlagTo(kFlagV, m.isSet(kFlagN) != m.isSet(kFlagC));
+    writeBack(reg, result, operand, mode, text, symbol);
+}
+
+void InstructionExecutor::decimalAdjust() {
+    Machine& m = machine_;
+    const std::int32_t a = m.reg(kRegA);
+    std::int32_t hi = a & 0xF0;
+    std::int32_t lo = a & 0x0F;
+    if (lo > 9) {
+        lo -= 10;
+        hi += 0x10;
+    } else if (m.isSet(kFlagH)) {
+        lo += 6;
+    }
+    bool carry = false;
+    if (hi >= 0xA0) {
+        hi -= 0xA0;
+        carry = true;
+    } else if (m.isSet(kFlagC)) {
+        hi += 0x60;
+    }
+    m.setRegister(kRegA, (hi + lo) & 0xFF);
+    m.setFlagTo(kFlagC, m.isSet(kFlagC) || carry);
+    m.SetNZ(kRegA);
+    m.ClearFlag(kFlagV);
+}
+
+void InstructionExecutor::MultiplyDivide(bool entering, int mnemonicCode) {
+    Machine& m = machine_;
+    if (mnemonicCode == code::MUL) {
+        m.setRegister(kRegD, m.reg(kRegA) * m.reg(kRegB));
+        m.setFlagTo(kFlagC, m.reg(kRegD) > 255);
+    } else if (mnemonicCode == code::IDIV) {
+        const std::int32_t divisor = m.reg(kRegX);
+        if (divisor == 0) {
+            platform_.showMessage(messageBox("IDIV: IX=0  Skipping instruction.", MsgButtons::OK, MsgIcon::Stop,
+                                             "Divide by zero error."));
+            return;
+        }
+        const std::int32_t d = m.reg(kRegD);
+        const std::int32_t quotient = d / divisor;
+        m.setRegister(kRegX, quotient);
+        m.setRegister(kRegD, d % divisor);
+        m.setFlagTo(kFlagZ, quotient == 0);
+        m.ClearFlag(kFlagV);
+    } else {
+        platform_.showMessage(messageBox("This instruction is not implemented yet.", MsgButtons::OK,
+                                         MsgIcon::Information, "FDIV"));
+    }
+    display(InstructionFor(mnemonicCode), mnemonicCode, kRegNone);
+    if (entering) host_.recordLine(mnemonicCode, "", "", kModeNone, kRegNone, -1);
+}
+
+void InstructionExecutor::flagsAndOthers(int code, int reg) {
+    Machine& m = machine_;
+    switch (code) {
+        case code::SEC: m.SetFlag(kFlagC); break;
+        case code::CLC: m.ClearFlag(kFlagC); break;
+        case code::SEV: m.SetFlag(kFlagV); break;
+        case code::CLV: m.ClearFlag(kFlagV); break;
+        case code::OUTA: {
+            const std::int32_t v = m.reg(reg);
+            if (v == 0) {
+                status_.setText("");
+            } else {
+                std::string text = status_.text();
+                text.push_back(static_cast<char>(v & 0xFF));
+                status_.setText(text);
+            }
+            break;
+        }
+        default: break;  // NOP
+    }
+}
+
+void InstructionExecutor::pseudo(int code, bool entering, std::int32_t& operand, std::int32_t value) {
+    Machine& m = machine_;
+    if (code == code::ORG) {
+        if (entering) {
+            if (OperandEntry* entry = addressing_.operandEntry()) value = entry->confirmOrigin(value);
+            operand = value;
+        }
+        m.dataPointer = value;
+        m.setRegister(kRegPC, m.dataPointer);
+        return;
+    }
+    // FCB: one byte at the data pointer, which stops at the last free byte $1EF.
+    m.setRegister(kRegPC, m.dataPointer);
+    if (m.dataPointer < 0 || m.dataPointer > kLastAddress) {
+        platform_.showMessage(messageBox(std::string(msg::kExtendedAddress), MsgButtons::OK, MsgIcon::Exclamation,
+                                         std::string(msg::kExtendedAddressTitle)));
+        return;
+    }
+    m.writeRam(m.dataPointer, value);
+    m.MemoryWritten(m.dataPointer);
+    if (m.dataPointer != 0x1EF) ++m.dataPointer;
+}
+
+}  // namespace hc11

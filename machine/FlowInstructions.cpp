@@ -1,0 +1,157 @@
+// Flow instructions: branches, jumps and subroutines move the current line of the
+// instruction list while a run executes them; the stack lives in RAM and holds line
+// indices as return addresses.
+
+#include "machine/InstructionExecutor.h"
+#include "machine/MachineMessages.h"
+#include "platform/Platform.h"
+
+namespace hc11 {
+
+bool InstructionExecutor::branchTaken(int code) const {
+    const Machine& m = machine_;
+    const ConditionSummary& c = m.conditions();
+    switch (code) {
+        case code::BRA:
+        case code::BSR: return true;
+        case code::BCC: return !m.isSet(kFlagC);
+        case code::BCS: return m.isSet(kFlagC);
+        case code::BNE: return !m.isSet(kFlagZ);
+        case code::BEQ: return m.isSet(kFlagZ);
+        case code::BVC: return !m.isSet(kFlagV);
+        case code::BVS: return m.isSet(kFlagV);
+        case code::BMI: return m.isSet(kFlagN);
+        case code::BPL: return !m.isSet(kFlagN);
+        case code::BGE: return c.signedGreaterOrEqual;
+        case code::BGT: return c.signedGreater;
+        case code::BLE: return c.signedLessOrEqual;
+        case code::BLT: return c.signedLess;
+        case code::BHI: return c.unsignedHigher;
+        case code::BHS: return c.unsignedHigherOrSame;
+        case code::BLO: return c.unsignedLower;
+        case code::BLS: return c.unsignedLowerOrSame;
+        default: return false;
+    }
+}
+
+void InstructionExecutor::selectLineIfInList(std::int32_t line) {
+    // A target outside the list leaves the selection, which ends a run.
+    if (line >= 0 && line < list_.listCount()) list_.setListIndex(line);
+}
+
+void InstructionExecutor::BranchTo(bool running, bool taken, const std::string& operandText, std::int32_t& target) {
+    const int s = list_.listIndex();
+    if (!running) {
+        target = target - s - 1;
+        return;
+    }
+    if (taken) {
+        selectLineIfInList(operandText.empty() ? s + 1 + target : target);
+    } else if (s < list_.listCount() - 1) {
+        list_.setListIndex(s + 1);
+    }
+}
+
+void InstructionExecutor::writeStackByte(std::int32_t address, std::int32_t value) {
+    if (address < 0 || address > kLastAddress) {
+        platform_.showMessage(messageBox(std::string(msg::kExtendedAddress), MsgButtons::OK, MsgIcon::Exclamation,
+                                         std::string(msg::kExtendedAddressTitle)));
+        return;
+    }
+    machine_.writeRam(address, value);
+}
+
+std::int32_t InstructionExecutor::readStackByte(std::int32_t address) {
+    if (address < 0 || address > kLastAddress) {
+        platform_.showMessage(messageBox(std::string(msg::kExtendedAddress), MsgButtons::OK, MsgIcon::Exclamation,
+                                         std::string(msg::kExtendedAddressTitle)));
+        return 0;
+    }
+    return machine_.ram(address);
+}
+
+void InstructionExecutor::pushReturnLine() {
+    Machine& m = machine_;
+    const int s = list_.listIndex();
+    std::int32_t r = s < list_.listCount() - 1 ? s + 1 : s;
+    if (r < 0) r = 0;
+    std::int32_t sp = m.reg(kRegSP);
+    writeStackByte(sp, r % 256);
+    sp = (sp + 65535) % 65536;
+    writeStackByte(sp, r / 256);
+    sp = (sp + 65535) % 65536;
+    m.setRegister(kRegSP, sp);
+    m.MemoryWritten(sp + 2);
+    m.MemoryWritten(sp + 1);
+    m.ShowRegister(kRegSP);
+    m.RefreshFlags(kRegSP);
+}
+
+void InstructionExecutor::push(int reg) {
+    Machine& m = machine_;
+    std::string text;
+    int symbol = -1;
+    const int width = RegisterWidth(reg);
+    if (width == 16) m.setRegister(kRegSP, (m.reg(kRegSP) + 65535) % 65536);
+    std::int32_t address = m.reg(kRegSP);
+    addressing_.PutOperand(address, kModeExtended, m.reg(reg), text, symbol, width);
+    m.setRegister(kRegSP, (m.reg(kRegSP) + 65535) % 65536);
+    m.ShowRegister(kRegSP);
+    m.RefreshFlags(kRegSP);
+    m.ShowRegister(reg);
+    m.RefreshFlags(reg);
+}
+
+void InstructionExecutor::pull(int reg) {
+    Machine& m = machine_;
+    std::int32_t sp = (m.reg(kRegSP) + 1) % 65536;
+    std::int32_t value = readStackByte(sp);
+    if (RegisterWidth(reg) == 16) {
+        sp = (sp + 1) % 65536;
+        value = value * 256 + readStackByte(sp);
+    }
+    m.setRegister(kRegSP, sp);
+    m.setRegister(reg, value);
+    m.ShowRegister(kRegSP);
+    m.RefreshFlags(kRegSP);
+    m.ShowRegister(reg);
+    m.RefreshFlags(reg);
+}
+
+void InstructionExecutor::flow(int code, int reg, bool entering, std::int32_t& target, const std::string& text) {
+    const bool running = !entering;
+    const int s = list_.listIndex();
+    // A new line inserted before the selected one moves every later line down by one.
+    if (entering && s >= 0 && host_.editMode() == 1 && target >= s) ++target;
+
+    switch (code) {
+        case code::PSHA: push(reg); return;
+        case code::PULA: pull(reg); return;
+        case code::JMP:
+            if (running) selectLineIfInList(target);
+            return;
+        case code::JSR:
+            pushReturnLine();
+            if (running) selectLineIfInList(target);
+            return;
+        case code::RTS: {
+            Machine& m = machine_;
+            std::int32_t sp = (m.reg(kRegSP) + 1) % 65536;
+            std::int32_t line = readStackByte(sp);
+            sp = (sp + 1) % 65536;
+            line = line * 256 + readStackByte(sp);
+            m.setRegister(kRegSP, sp);
+            m.ShowRegister(kRegSP);
+            m.RefreshFlags(kRegSP);
+            if (running) selectLineIfInList(line);
+            return;
+        }
+        case code::BSR:
+            pushReturnLine();
+            BranchTo(running, true, text, target);
+            return;
+        default: BranchTo(running, branchTaken(code), text, target); return;
+    }
+}
+
+}  // namespace hc11

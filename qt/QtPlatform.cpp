@@ -1,0 +1,267 @@
+#include "qt/QtPlatform.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QPainter>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStringList>
+#include <QThread>
+#include <QTimer>
+
+#include <chrono>
+
+#include "controls/Timer.h"
+
+namespace hc11::qt {
+
+namespace {
+
+QString titleOrDefault(const std::string& title) {
+    return title.empty() ? QString::fromLatin1(kApplicationTitle) : toQString(title);
+}
+
+QMessageBox::Icon toQtIcon(MsgIcon icon) {
+    switch (icon) {
+        case MsgIcon::Stop: return QMessageBox::Critical;
+        case MsgIcon::Question: return QMessageBox::Question;
+        case MsgIcon::Exclamation: return QMessageBox::Warning;
+        case MsgIcon::Information: return QMessageBox::Information;
+        case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+struct StandardAnswer {
+    QMessageBox::StandardButton button;
+    MsgAnswer answer;
+};
+constexpr StandardAnswer kStandardAnswers[] = {
+    {QMessageBox::Ok, MsgAnswer::OK},       {QMessageBox::Cancel, MsgAnswer::Cancel},
+    {QMessageBox::Abort, MsgAnswer::Abort}, {QMessageBox::Retry, MsgAnswer::Retry},
+    {QMessageBox::Ignore, MsgAnswer::Ignore}, {QMessageBox::Yes, MsgAnswer::Yes},
+    {QMessageBox::No, MsgAnswer::No},
+};
+
+std::optional<MsgAnswer> answerOf(QMessageBox::StandardButton button) {
+    for (const StandardAnswer& entry : kStandardAnswers) {
+        if (entry.button == button) return entry.answer;
+    }
+    return std::nullopt;
+}
+
+QWidget* dialogParent() { return QApplication::activeWindow(); }
+
+}  // namespace
+
+QString toQtFilter(std::string_view filter) {
+    const QStringList parts = toQString(filter).split(QLatin1Char('|'));
+    QStringList entries;
+    // A dangling description without its pattern is dropped.
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i].trimmed();
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& pattern : patterns) pattern = pattern.trimmed();
+        patterns.removeAll(QString());
+        if (patterns.isEmpty()) continue;
+        // The description usually repeats the patterns in parentheses; Qt reads its
+        // patterns from there, so that copy is replaced by the real ones.
+        if (description.endsWith(QLatin1Char(')'))) {
+            const qsizetype open = description.lastIndexOf(QLatin1Char('('));
+            const QString inner = description.mid(open);
+            if (open >= 0 && (inner.contains(QLatin1Char('*')) || inner.contains(QLatin1Char('?')))) {
+                description = description.left(open).trimmed();
+            }
+        }
+        const QString joined = patterns.join(QLatin1Char(' '));
+        entries << (description.isEmpty() ? joined : description + QStringLiteral(" (") + joined + QLatin1Char(')'));
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
+std::vector<std::pair<QMessageBox::StandardButton, MsgAnswer>> messageButtons(MsgButtons set) {
+    using B = QMessageBox;
+    switch (set) {
+        case MsgButtons::OK: return {{B::Ok, MsgAnswer::OK}};
+        case MsgButtons::OKCancel: return {{B::Ok, MsgAnswer::OK}, {B::Cancel, MsgAnswer::Cancel}};
+        case MsgButtons::AbortRetryIgnore:
+            return {{B::Abort, MsgAnswer::Abort}, {B::Retry, MsgAnswer::Retry}, {B::Ignore, MsgAnswer::Ignore}};
+        case MsgButtons::YesNoCancel:
+            return {{B::Yes, MsgAnswer::Yes}, {B::No, MsgAnswer::No}, {B::Cancel, MsgAnswer::Cancel}};
+        case MsgButtons::YesNo: return {{B::Yes, MsgAnswer::Yes}, {B::No, MsgAnswer::No}};
+        case MsgButtons::RetryCancel: return {{B::Retry, MsgAnswer::Retry}, {B::Cancel, MsgAnswer::Cancel}};
+    }
+    return {{B::Ok, MsgAnswer::OK}};
+}
+
+std::unique_ptr<QMessageBox> buildMessageBox(const MessageBoxRequest& request) {
+    auto box = std::make_unique<QMessageBox>();
+    box->setIcon(toQtIcon(request.icon));
+    box->setWindowTitle(titleOrDefault(request.title));
+    // Plain text: a message may contain "<" and must never be read as markup.
+    box->setTextFormat(Qt::PlainText);
+    box->setText(normaliseLineBreaks(request.text));
+
+    const auto buttons = messageButtons(request.buttons);
+    for (const auto& [button, answer] : buttons) box->addButton(button);
+    const std::size_t defaultIndex =
+        request.defaultButton >= 0 && static_cast<std::size_t>(request.defaultButton) < buttons.size()
+            ? static_cast<std::size_t>(request.defaultButton)
+            : 0;
+    box->setDefaultButton(buttons[defaultIndex].first);
+    // Escape answers Cancel where there is one, and OK on a box with only OK.
+    for (const auto& [button, answer] : buttons) {
+        if (answer == MsgAnswer::Cancel) box->setEscapeButton(button);
+    }
+    if (request.buttons == MsgButtons::OK) box->setEscapeButton(QMessageBox::Ok);
+    return box;
+}
+
+MsgAnswer answerFor(const QMessageBox& box, const QAbstractButton* clicked) {
+    if (clicked != nullptr) {
+        if (auto answer = answerOf(box.standardButton(const_cast<QAbstractButton*>(clicked)))) return *answer;
+    }
+    if (box.standardButtons() & QMessageBox::Cancel) return MsgAnswer::Cancel;
+    if (box.defaultButton() != nullptr) {
+        if (auto answer = answerOf(box.standardButton(box.defaultButton()))) return *answer;
+    }
+    return MsgAnswer::OK;
+}
+
+std::unique_ptr<QInputDialog> buildInputDialog(const InputBoxRequest& request) {
+    auto dialog = std::make_unique<QInputDialog>();
+    dialog->setInputMode(QInputDialog::TextInput);
+    dialog->setWindowTitle(titleOrDefault(request.title));
+    dialog->setLabelText(normaliseLineBreaks(request.prompt));
+    dialog->setTextValue(toQString(request.defaultText));
+    return dialog;
+}
+
+void renderJob(QPainter& painter, const PrintJob& job, const std::function<void()>& newPage) {
+    QFont font(toQString(job.fontName));
+    if (job.fontSize > 0) font.setPointSize(job.fontSize);
+    painter.setFont(font);
+    const QFontMetrics metrics = painter.fontMetrics();
+    for (std::size_t page = 0; page < job.pages.size(); ++page) {
+        if (page > 0) newPage();
+        int baseline = metrics.ascent();
+        for (const std::string& line : job.pages[page]) {
+            if (!line.empty()) painter.drawText(0, baseline, toQString(line));
+            baseline += metrics.lineSpacing();
+        }
+    }
+}
+
+QtPlatform::QtPlatform() = default;
+
+QtPlatform::~QtPlatform() {
+    for (auto& [timer, link] : timers_) {
+        timer->changed.disconnect(link.connection);
+        delete link.qtimer;
+    }
+}
+
+// The boxes sit on the active window; should that window go away while the box is up,
+// it takes the box with it, which the guard notices.
+MsgAnswer QtPlatform::showMessage(const MessageBoxRequest& request) {
+    auto box = buildMessageBox(request);
+    const QPointer<QMessageBox> alive(box.get());
+    if (QWidget* parent = dialogParent()) box->setParent(parent, box->windowFlags());
+    box->exec();
+    if (!alive) {
+        (void)box.release();
+        return MsgAnswer::Cancel;
+    }
+    return answerFor(*box, box->clickedButton());
+}
+
+std::string QtPlatform::askInput(const InputBoxRequest& request) {
+    auto dialog = buildInputDialog(request);
+    const QPointer<QInputDialog> alive(dialog.get());
+    if (QWidget* parent = dialogParent()) dialog->setParent(parent, dialog->windowFlags());
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    if (!alive) {
+        (void)dialog.release();
+        return {};
+    }
+    return accepted ? toCoreString(dialog->textValue()) : std::string();
+}
+
+// Paths keep the bytes the file system uses, so the core can open them as they are.
+std::optional<std::string> QtPlatform::askOpenPath(const FileDialogRequest& request) {
+    const QString path = QFileDialog::getOpenFileName(dialogParent(), QString(), QFile::decodeName(request.initialName.c_str()),
+                                                      toQtFilter(request.filter));
+    if (path.isEmpty()) return std::nullopt;
+    return QFile::encodeName(path).toStdString();
+}
+
+std::optional<std::string> QtPlatform::askSavePath(const FileDialogRequest& request) {
+    const QString path = QFileDialog::getSaveFileName(dialogParent(), QString(), QFile::decodeName(request.initialName.c_str()),
+                                                      toQtFilter(request.filter));
+    if (path.isEmpty()) return std::nullopt;
+    return QFile::encodeName(path).toStdString();
+}
+
+void QtPlatform::print(const PrintJob& job) {
+    if (job.pages.empty()) return;  // an empty job would still feed out a blank sheet
+    QPrinter printer(QPrinter::HighResolution);
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        QMessageBox::warning(dialogParent(), QString::fromLatin1(kApplicationTitle),
+                             QStringLiteral("The printer could not be started."));
+        return;
+    }
+    renderJob(painter, job, [&printer] { printer.newPage(); });
+    painter.end();
+}
+
+void QtPlatform::yield() { QCoreApplication::processEvents(); }
+
+void QtPlatform::follow(Timer& timer, QTimer& qtimer) {
+    // An interval of 0 stops a timer just as turning it off does.
+    if (!timer.ticking() || timer.interval() <= 0) {
+        qtimer.stop();
+        return;
+    }
+    // A new interval or a fresh start counts the whole interval from now.
+    if (!qtimer.isActive() || qtimer.interval() != timer.interval()) qtimer.start(timer.interval());
+}
+
+void QtPlatform::attachTimer(Timer& timer) {
+    Q_ASSERT(QThread::currentThread() == QCoreApplication::instance()->thread());
+    if (timers_.contains(&timer)) return;
+    auto* qtimer = new QTimer;
+    QObject::connect(qtimer, &QTimer::timeout, qtimer, [&timer] { timer.tick(); });
+    const auto connection = timer.changed.connect([&timer, qtimer](Property property) {
+        if (property == Property::Value || property == Property::Enabled) follow(timer, *qtimer);
+    });
+    timers_.emplace(&timer, TimerLink{qtimer, connection});
+    follow(timer, *qtimer);
+}
+
+void QtPlatform::detachTimer(Timer& timer) {
+    const auto found = timers_.find(&timer);
+    if (found == timers_.end()) return;
+    timer.changed.disconnect(found->second.connection);
+    QTimer* qtimer = found->second.qtimer;
+    qtimer->stop();
+    QObject::disconnect(qtimer, nullptr, nullptr, nullptr);
+    qtimer->deleteLater();
+    timers_.erase(found);
+}
+
+void QtPlatform::seedRandomFromClock() {
+    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    random_.seed(static_cast<std::mt19937::result_type>(now ^ (now >> 32)));
+}
+
+double QtPlatform::nextRandom() {
+    // 32 random bits over 2^32: never reaches 1, unlike some canonical generators.
+    return static_cast<double>(random_()) / 4294967296.0;
+}
+
+}  // namespace hc11::qt

@@ -1,0 +1,78 @@
+#pragma once
+// The desktop platform: Qt message and input boxes, file dialogs, the default printer,
+// the Qt event loop and QTimer-driven model timers.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <QMessageBox>
+#include <QString>
+
+#include "controls/Signal.h"
+#include "platform/Platform.h"
+#include "qt/Text.h"
+
+class QInputDialog;
+class QPainter;
+class QTimer;
+
+namespace hc11::qt {
+
+// Shown as the title of every box that does not bring its own.
+inline constexpr const char* kApplicationTitle = "68HC11 CPU";
+
+// "Description (*.a11)|*.a11|Other (*.asm)|*.asm" -> "Description (*.a11);;Other (*.asm)".
+// Qt takes the patterns from the parentheses of each entry, so they are always rebuilt
+// from the pattern half ("*.a;*.b" becomes "(*.a *.b)").
+QString toQtFilter(std::string_view filter);
+
+// The buttons of a set, left to right, with the answer each one gives.
+std::vector<std::pair<QMessageBox::StandardButton, MsgAnswer>> messageButtons(MsgButtons set);
+
+// The box showMessage runs, built but not shown, so it can be checked without a modal loop.
+std::unique_ptr<QMessageBox> buildMessageBox(const MessageBoxRequest& request);
+// The answer for the button the user pressed; a box closed without a button counts as its
+// Cancel (or the set's first button when it has none).
+MsgAnswer answerFor(const QMessageBox& box, const QAbstractButton* clicked);
+std::unique_ptr<QInputDialog> buildInputDialog(const InputBoxRequest& request);
+
+// Draws a job: one call of newPage between pages, one text line per job line.
+void renderJob(QPainter& painter, const PrintJob& job, const std::function<void()>& newPage);
+
+class QtPlatform : public Platform {
+public:
+    QtPlatform();
+    ~QtPlatform() override;
+    QtPlatform(const QtPlatform&) = delete;
+    QtPlatform& operator=(const QtPlatform&) = delete;
+
+    MsgAnswer showMessage(const MessageBoxRequest& request) override;
+    std::string askInput(const InputBoxRequest& request) override;
+    std::optional<std::string> askOpenPath(const FileDialogRequest& request) override;
+    std::optional<std::string> askSavePath(const FileDialogRequest& request) override;
+    void print(const PrintJob& job) override;
+    void yield() override;
+    // The timer must be detached before it is destroyed.
+    void attachTimer(Timer& timer) override;
+    void detachTimer(Timer& timer) override;
+    void seedRandomFromClock() override;
+    double nextRandom() override;
+
+private:
+    struct TimerLink {
+        QTimer* qtimer;  // owned; deleted later, as a tick may be what detaches it
+        Signal<Property>::Connection connection;
+    };
+    static void follow(Timer& timer, QTimer& qtimer);
+
+    std::map<Timer*, TimerLink> timers_;
+    std::mt19937 random_;
+};
+
+}  // namespace hc11::qt

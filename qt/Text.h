@@ -1,0 +1,24 @@
+#pragma once
+// Core texts are single-byte Latin-1 strings; widgets hold QStrings.
+
+#include <string>
+#include <string_view>
+
+#include <QString>
+
+namespace hc11::qt {
+
+inline QString toQString(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Characters beyond Latin-1 become '?', which is what the core can hold.
+inline std::string toCoreString(const QString& text) {
+    return text.toLatin1().toStdString();
+}
+
+// Core texts break lines with "\r\n", "\n\r", a lone "\r" or a lone "\n"; each of them
+// becomes one "\n", the only break Qt's widgets and boxes understand.
+QString normaliseLineBreaks(std::string_view text);
+
+}  // namespace hc11::qt

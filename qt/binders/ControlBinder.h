@@ -1,0 +1,50 @@
+#pragma once
+// The part every binder shares: puts a Control model's visibility, enabled state,
+// geometry, font and colours on a widget and keeps them there as the model changes.
+//
+// A binder is a child of its widget and lives exactly as long as the widget; the model
+// must outlive both. Any control kind without a binder of its own can use this one.
+
+#include <cstdint>
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QPalette>
+#include <QWidget>
+
+#include "controls/Control.h"
+
+namespace hc11::qt {
+
+// A model colour (0x00BBGGRR, or a system colour with the top bit set) as the colour to
+// paint; an invalid colour means "the toolkit's own".
+QColor toQColor(std::int64_t colour, const QPalette& system);
+
+class ControlBinder : public QObject {
+public:
+    ControlBinder(Control& model, QWidget& widget);
+    ~ControlBinder() override;
+    ControlBinder(const ControlBinder&) = delete;
+    ControlBinder& operator=(const ControlBinder&) = delete;
+
+    Control& control() const { return model_; }
+    QWidget& widget() const { return widget_; }
+
+protected:
+    // A property other than the common ones changed; kinds with more properties follow it here.
+    virtual void propertyChanged(Property) {}
+
+private:
+    void apply(Property property);
+
+    Control& model_;
+    QWidget& widget_;
+    // What the widget looked like before the model had a say, for "default" values.
+    QFont baseFont_;
+    QPalette basePalette_;
+    bool baseAutoFill_;
+    Signal<Property>::Connection connection_;
+};
+
+}  // namespace hc11::qt

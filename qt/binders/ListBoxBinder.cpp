@@ -1,0 +1,109 @@
+#include "qt/binders/ListBoxBinder.h"
+
+#include <QMouseEvent>
+
+#include "qt/Text.h"
+#include "qt/binders/KeyEvents.h"
+
+namespace hc11::qt {
+
+ListBoxBinder::ListBoxBinder(ListBox& model, QListWidget& list)
+    : ControlBinder(model, list), model_(model), list_(list) {
+    list_.setSelectionMode(QAbstractItemView::SingleSelection);
+    list_.setMouseTracking(true);
+    list_.viewport()->setMouseTracking(true);
+    list_.installEventFilter(this);
+    list_.viewport()->installEventFilter(this);
+
+    showing_ = true;
+    list_.clear();
+    for (const std::string& item : model_.items()) list_.addItem(toQString(item));
+    showing_ = false;
+    showSelection();
+
+    itemsConnection_ = model_.itemsChanged.connect([this](const ListChange& change) { showChange(change); });
+    selectionConnection_ = model_.selectionChanged.connect([this](int) { showSelection(); });
+    connect(&list_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!showing_) model_.setListIndex(row);
+    });
+}
+
+ListBoxBinder::~ListBoxBinder() {
+    model_.itemsChanged.disconnect(itemsConnection_);
+    model_.selectionChanged.disconnect(selectionConnection_);
+}
+
+QListWidget* ListBoxBinder::create(ListBox& model, QWidget* parent) {
+    auto* list = new QListWidget(parent);
+    new ListBoxBinder(model, *list);
+    return list;
+}
+
+void ListBoxBinder::showChange(const ListChange& change) {
+    showing_ = true;
+    switch (change.kind) {
+        case ListChange::Kind::Inserted:
+            list_.insertItem(change.index, toQString(model_.list(change.index)));
+            break;
+        case ListChange::Kind::Removed:
+            delete list_.takeItem(change.index);
+            break;
+        case ListChange::Kind::Replaced:
+            if (QListWidgetItem* item = list_.item(change.index)) item->setText(toQString(model_.list(change.index)));
+            break;
+        case ListChange::Kind::Cleared:
+            list_.clear();
+            break;
+    }
+    showing_ = false;
+    // The widget moves its current row on its own when rows come and go; the model has
+    // already settled where the selection is.
+    showSelection();
+}
+
+void ListBoxBinder::showSelection() {
+    const int index = model_.listIndex();
+    const bool selected = index >= 0 && list_.item(index) != nullptr && list_.item(index)->isSelected();
+    if (list_.currentRow() == index && (index < 0 || selected)) return;
+    showing_ = true;
+    if (index < 0) {
+        list_.clearSelection();
+        list_.setCurrentRow(-1);
+    } else {
+        list_.setCurrentRow(index);
+    }
+    showing_ = false;
+}
+
+bool ListBoxBinder::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            if (watched == &list_) {
+                const int key = keyAsciiOf(*static_cast<QKeyEvent*>(event));
+                if (key == 0) return false;
+                model_.typeKey(key);
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (watched == list_.viewport()) {
+                auto* mouse = static_cast<QMouseEvent*>(event);
+                // The click gives the list the focus before it gets here.
+                if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+                    const int row = list_.indexAt(mouse->position().toPoint()).row();
+                    if (row >= 0) model_.userPressed(row);
+                }
+                return true;
+            }
+            break;
+        case QEvent::MouseMove:
+            if (watched == list_.viewport() && model_.onMouseMove) model_.onMouseMove();
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
+}  // namespace hc11::qt

@@ -1,0 +1,52 @@
+#include "qt/binders/MenuItemBinder.h"
+
+#include <QKeySequence>
+
+#include "qt/Text.h"
+
+namespace hc11::qt {
+
+MenuItemBinder::MenuItemBinder(MenuItem& model, QAction& action) : QObject(&action), model_(model), action_(action) {
+    action_.setShortcut(QKeySequence::fromString(toQString(model_.shortcut()), QKeySequence::PortableText));
+    for (Property property : {Property::Caption, Property::Visible, Property::Enabled}) apply(property);
+    connection_ = model_.changed.connect([this](Property property) { apply(property); });
+    if (action_.menu() == nullptr) {
+        connect(&action_, &QAction::triggered, this, [this] { model_.click(); });
+    }
+}
+
+MenuItemBinder::~MenuItemBinder() { model_.changed.disconnect(connection_); }
+
+void MenuItemBinder::apply(Property property) {
+    switch (property) {
+        case Property::Caption:
+            action_.setSeparator(model_.caption() == "-");
+            action_.setText(toQString(model_.caption()));
+            break;
+        case Property::Visible:
+            action_.setVisible(model_.visible());
+            break;
+        case Property::Enabled:
+            action_.setEnabled(model_.enabled());
+            break;
+        default:
+            break;
+    }
+}
+
+QAction* MenuItemBinder::addTo(QWidget& menuOrBar, MenuItem& item) {
+    QAction* action = nullptr;
+    if (item.children().empty()) {
+        action = new QAction(&menuOrBar);
+    } else {
+        auto* menu = new QMenu(&menuOrBar);
+        for (MenuItem* child : item.children()) addTo(*menu, *child);
+        QObject::connect(menu, &QMenu::aboutToShow, menu, [&item] { item.click(); });
+        action = menu->menuAction();
+    }
+    menuOrBar.addAction(action);
+    new MenuItemBinder(item, *action);
+    return action;
+}
+
+}  // namespace hc11::qt

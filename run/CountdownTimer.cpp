@@ -1,0 +1,50 @@
+#include "run/CountdownTimer.h"
+
+#include "platform/Platform.h"
+
+namespace hc11 {
+
+CountdownTimer::CountdownTimer(Timer& timer1, Platform& platform) : timer1_(timer1), platform_(platform) {
+    timer1_.setInterval(kTickMs);
+    timer1_.onTimer = [this] { Timer1_Timer(); };
+}
+
+int CountdownTimer::slot(int index) const {
+    return index >= 0 && index < kCountdownSlots ? slots_[static_cast<std::size_t>(index)] : 0;
+}
+
+bool CountdownTimer::anySlotRunning() const {
+    for (int s : slots_) {
+        if (s != 0) return true;
+    }
+    return false;
+}
+
+void CountdownTimer::clearSlots() {
+    slots_.fill(0);
+    timer1_.setTicking(false);
+}
+
+void CountdownTimer::Timer1_Timer() {
+    for (int& s : slots_) {
+        if (s > 0) --s;
+    }
+    if (!anySlotRunning()) timer1_.setTicking(false);
+}
+
+void CountdownTimer::WaitTicks(int slot, int ticks) {
+    if (ticks <= 0 || slot < 0 || slot >= kCountdownSlots) return;
+    timer1_.setTicking(false);
+    slots_[static_cast<std::size_t>(slot)] = ticks;
+    timer1_.setTicking(true);
+    while (slots_[static_cast<std::size_t>(slot)] > 0) {
+        if (abandoned && abandoned()) {
+            slots_[static_cast<std::size_t>(slot)] = 0;
+            break;
+        }
+        platform_.yield();
+    }
+    timer1_.setTicking(anySlotRunning());
+}
+
+}  // namespace hc11

@@ -1,0 +1,34 @@
+#pragma once
+// The main window model over a scripted platform, loaded and ready, with shorthands for
+// setting up machine state in tests.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "tests/support/ScriptedPlatform.h"
+#include "ui/CPU_6811/frmCPU_68HC11.h"
+
+namespace hc11::test {
+
+class WindowRig {
+public:
+    WindowRig();
+
+    ScriptedPlatform platform;
+    frmCPU_68HC11 form{platform};
+    Machine& machine() { return form.machine; }
+
+    // Sets a register (D splits into A and B) and shows it as an edit of the panel would.
+    void setReg(int code, std::int32_t value);
+    // Sets N, Z, V, C and H from letters: upper case set, lower case clear ("NzvC").
+    void setFlags(std::string_view letters);
+    void setRam(int address, int value);
+    // Appends a line as the palette would write it.
+    void addLine(int code, std::string_view operandText = "", int mode = -1, int reg = -1, int symbol = -1,
+                 std::string_view label = "");
+    // Runs a line's instruction as the run controller does, with the line selected.
+    void execute(int code, int reg, std::int32_t operand, int mode, std::string operandText = "", int symbol = -1);
+};
+
+}  // namespace hc11::test
