@@ -6,6 +6,7 @@ void TextBox::setText(std::string_view text) {
     caret_ = text.size();
     if (text_ == text) return;
     text_.assign(text.data(), text.size());
+    ++revision_;
     changed.emit(Property::Text);
     textChanged.emit();
 }

@@ -18,6 +18,8 @@ public:
     using Control::Control;
 
     const std::string& text() const { return text_; }
+    // Counts the changes of the text, so a renderer can tell that nobody touched it since.
+    unsigned long long revision() const { return revision_; }
     // Replaces the whole text; notifies only when it differs. The caret goes to the end.
     void setText(std::string_view text);
 
@@ -44,6 +46,7 @@ public:
 
 private:
     std::string text_;
+    unsigned long long revision_ = 0;
     std::size_t caret_ = 0;
     bool multiLine_ = false;
 };

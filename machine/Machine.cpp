@@ -51,6 +51,13 @@ void Machine::ClearFlag(int position) { changeFlag(position, '0'); }
 
 void Machine::changeFlag(int position, char digit) {
     if (position < 1 || position > kFlagPositions) return;
+    if (charAt(panel_.binary[kRegCCR]->text(), position) == digit && stillRendered(kRegCCR)) {
+        // The text already holds the digit and is as ShowRegister made it: the value and
+        // both texts stay, only the flag table entry and the refresh remain.
+        flags_[static_cast<std::size_t>(position)] = digit == '1' ? 1 : 0;
+        RefreshFlags(kRegCCR);
+        return;
+    }
     std::string text = panel_.binary[kRegCCR]->text();
     if (static_cast<int>(text.size()) < position) text.resize(static_cast<std::size_t>(position), '0');
     text[static_cast<std::size_t>(position) - 1] = digit;
@@ -83,8 +90,20 @@ std::string Machine::FlagsString() const {
     return text;
 }
 
+bool Machine::stillRendered(int code) const {
+    const auto i = static_cast<std::size_t>(code);
+    const Rendered& r = rendered_[i];
+    if (r.value != registers_[i] || r.hexRevision != panel_.hex[i]->revision() ||
+        r.binaryRevision != panel_.binary[i]->revision())
+        return false;
+    if ((code == kRegA || code == kRegB) && panel_.character[i])
+        return r.characterRevision == panel_.character[i]->revision();
+    return true;
+}
+
 void Machine::ShowRegister(int code) {
     if (!validRegister(code)) return;
+    if (stillRendered(code)) return;
     const std::int32_t value = registers_[static_cast<std::size_t>(code)];
     const int digits = kRegisters[static_cast<std::size_t>(code)].width / 4;
     if ((code == kRegA || code == kRegB) && panel_.character[static_cast<std::size_t>(code)]) {
@@ -95,6 +114,7 @@ void Machine::ShowRegister(int code) {
         // No line selected.
         panel_.hex[kRegPC]->setText("----");
         panel_.binary[kRegPC]->setText("---- ---- ---- ----");
+        remember(kRegPC);
         return;
     }
     scratch_.clear();
@@ -103,6 +123,16 @@ void Machine::ShowRegister(int code) {
     scratch_.clear();
     AppendBinary(scratch_, static_cast<std::uint32_t>(value), digits);
     panel_.binary[static_cast<std::size_t>(code)]->setText(scratch_);
+    remember(code);
+}
+
+void Machine::remember(int code) {
+    const auto i = static_cast<std::size_t>(code);
+    Rendered& r = rendered_[i];
+    r.value = registers_[i];
+    r.hexRevision = panel_.hex[i]->revision();
+    r.binaryRevision = panel_.binary[i]->revision();
+    if ((code == kRegA || code == kRegB) && panel_.character[i]) r.characterRevision = panel_.character[i]->revision();
 }
 
 void Machine::RefreshFlags(int code) {

@@ -98,6 +98,17 @@ private:
     ConditionSummary conditions_;
     std::array<std::uint8_t, kRamSize> ram_{};
     std::string scratch_;
+
+    // What ShowRegister last rendered, so an unchanged register costs nothing.
+    struct Rendered {
+        std::int32_t value = 0;
+        unsigned long long hexRevision = ~0ull;
+        unsigned long long binaryRevision = ~0ull;
+        unsigned long long characterRevision = ~0ull;
+    };
+    std::array<Rendered, kRegisterCount> rendered_{};
+    bool stillRendered(int code) const;
+    void remember(int code);
 };
 
 }  // namespace hc11

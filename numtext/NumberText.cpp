@@ -154,9 +154,10 @@ void AppendHex(std::string& out, std::uint32_t value, int digits) {
     if (digits > kMaxHexDigits) digits = kMaxHexDigits;
     static constexpr char kHex[] = "0123456789abcdef";
     const std::size_t start = out.size();
-    out.resize(start + static_cast<std::size_t>(digits));
-    for (int i = digits - 1; i >= 0; --i) {
-        out[start + static_cast<std::size_t>(i)] = kHex[value & 0xF];
+    out.resize(start + static_cast<std::size_t>(digits), '0');
+    char* p = out.data() + start;
+    for (int i = digits - 1; i >= 0 && value != 0; --i) {
+        p[i] = kHex[value & 0xF];
         value >>= 4;
     }
 }
@@ -164,10 +165,16 @@ void AppendHex(std::string& out, std::uint32_t value, int digits) {
 void AppendBinary(std::string& out, std::uint32_t value, int digits) {
     if (digits <= 0) return;
     if (digits > kMaxHexDigits) digits = kMaxHexDigits;
-    for (int d = digits - 1; d >= 0; --d) {
+    // Four characters per digit plus the blanks between the groups.
+    const std::size_t start = out.size();
+    out.resize(start + static_cast<std::size_t>(digits) * 5 - 1, ' ');
+    char* p = out.data() + start;
+    for (int d = digits - 1; d >= 0; --d, p += 5) {
         const std::uint32_t nibble = d >= 8 ? 0 : (value >> (4 * d)) & 0xF;
-        if (d != digits - 1) out.push_back(' ');
-        for (int bit = 3; bit >= 0; --bit) out.push_back(((nibble >> bit) & 1) ? '1' : '0');
+        p[0] = (nibble & 8) ? '1' : '0';
+        p[1] = (nibble & 4) ? '1' : '0';
+        p[2] = (nibble & 2) ? '1' : '0';
+        p[3] = (nibble & 1) ? '1' : '0';
     }
 }
 

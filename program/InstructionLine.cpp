@@ -89,8 +89,16 @@ int LineRegister(std::string_view line) { return numberColumn(line, 39, 3, -1); 
 
 int LineSymbolIndex(std::string_view line) {
     if (!line.empty() && line[0] == '*') return -1;
-    // To the end of the line: a row number of 100 or a load placeholder such as -9999
-    // needs more than the three columns of the layout.
+    // To the end of the line, and negative numbers too: a row number of 100 or a load
+    // placeholder such as -8888 needs more than the three columns of the layout, and a
+    // placeholder left unresolved must read back as itself, not as "no symbol".
+    std::string text(column(line, 44, std::string_view::npos));
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first != std::string::npos && text[first] == '-' && first + 1 < text.size() &&
+        text[first + 1] >= '0' && text[first + 1] <= '9') {
+        auto value = ConvertNumberText(text);
+        return value ? *value : -1;
+    }
     return numberColumn(line, 44, std::string_view::npos, -1);
 }
 

@@ -14,7 +14,7 @@
 #include <QMessageBox>
 #include <QString>
 
-#include "controls/Signal.h"
+#include "controls/Control.h"
 #include "platform/Platform.h"
 #include "qt/Text.h"
 

@@ -1,5 +1,7 @@
 #include "qt/binders/CommandButtonBinder.h"
 
+#include <QEvent>
+
 #include "qt/Text.h"
 
 namespace hc11::qt {

@@ -221,7 +221,9 @@ TEST(SymbolAddressLabels, DuplicateRowsKeepTheHigherRowAndWarnOnce) {
         EXPECT_EQ(p.labelLines(), (std::vector<int>{1, 0}));
         EXPECT_EQ(p.texts(), (std::vector<std::string>{LabelLine("L", 1), LabelLine("M", 0), Branch(code::BRA, "L", 1),
                                                        Branch(code::BEQ, "M", 0)}));
-        if (op.purge) EXPECT_EQ(selectedRowAtWarning, 0);
+        if (op.purge) {
+            EXPECT_EQ(selectedRowAtWarning, 0);
+        }
     }
 }
 
@@ -328,14 +330,16 @@ TEST(SymbolAddressLabels, PurgeAfterDeletingALabelLineDropsItsRow) {
 
 TEST(SymbolAddressLabels, LoadPlaceholdersGetRealRows) {
     Program p;
-    p.setLines({Branch(code::BRA, "END", -9999), LabelLine("START", -9999), LabelLine("END", -9999)});
+    // The second branch carries fields a target line never has; the rewrite normalises them.
+    p.setLines({Branch(code::BRA, "END", -9999), LabelLine("START", -9999), LabelLine("END", -9999),
+                FormatInstructionLine(code::BNE, "X", "START", kModeExtended, kRegA, -9999)});
     p.addLabel("START", 0);
     p.addLabel("END", 0);
 
     p.maintenance.PurgeTable(kAddressLabels);
 
     EXPECT_EQ(p.texts(), (std::vector<std::string>{Branch(code::BRA, "END", 1), LabelLine("START", 0),
-                                                   LabelLine("END", 1)}));
+                                                   LabelLine("END", 1), Branch(code::BNE, "START", 0)}));
     EXPECT_EQ(p.labelLines(), (std::vector<int>{1, 2}));
     EXPECT_TRUE(p.boxes().empty());
 }
@@ -623,6 +627,16 @@ TEST(SymbolMaintenance, WriteSwitchOffStillDeletesRowsAndReportsButWritesNoLine)
             EXPECT_FALSE(p.lines.modified());
         }
     }
+}
+
+TEST(SymbolMaintenance, RecalcTablesDoesAddressLabelsFirst) {
+    Program p;
+    p.setLines({Op(code::LDA, "NONE", kModeDirect, kRegA, 0), Branch(code::BRA, "GONE", 0)});
+
+    p.maintenance.RecalcTables(true, true);
+
+    EXPECT_EQ(p.boxes(), (std::vector<std::string>{Plain("Label Not found :GONE"),
+                                                   Plain("Operand Label Not found :NONE")}));
 }
 
 TEST(SymbolMaintenance, EmptyListEmptiesTheChosenTablesAndAsksNothing) {

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "machine/Codes.h"
+#include "machine/InstructionSet.h"
+#include "program/InstructionLine.h"
+
+namespace hc11 {
+namespace {
+
+struct LineCase {
+    const char* what;
+    int code;
+    const char* label;
+    const char* operand;
+    int mode;
+    int reg;
+    int symbol;
+    const char* expected;
+};
+
+// The columns: label 1-7, mnemonic 8-15, prefix 16, operand and suffix 17-26, two blanks,
+// then code, mode, register and symbol index in three places, two blanks apart.
+const LineCase kLines[] = {
+    {"immediate load", code::LDA, "", "$05", kModeImmediate, kRegA, -1,
+     "       LDAA    #$05          0    0    0   -1 "},
+    {"X indexed", code::LDA, "", "$10", kModeIndexedX, kRegA, -1,
+     "       LDAA     $10,X        0    3    0   -1 "},
+    {"Y indexed store", code::STA, "", "$05", kModeIndexedY, kRegB, -1,
+     "       STAB     $05,Y        1    4    1   -1 "},
+    {"label line", code::LABEL, "LOOP", "", kModeNone, kRegNone, 0,
+     "LOOP                         33  -1   -1    0 "},
+    {"EQU line", code::EQU, "COUNT", "$20", kModeNone, kRegNone, 3,
+     "COUNT  EQU      $20          32  -1   -1    3 "},
+    {"16-bit load keeps two letters", code::LD, "", "$1234", kModeImmediate, kRegX, -1,
+     "       LDX     #$1234        36   0    4   -1 "},
+    {"push takes three letters", code::PSHA, "", "", kModeNone, kRegX, -1,
+     "       PSHX                  47  -1    4   -1 "},
+    {"OUTA with B", code::OUTA, "", "", kModeNone, kRegB, -1,
+     "       OUTB                  84  -1    1   -1 "},
+    {"FCB: no register letter, no #", code::FCB, "", "$41", kModeImmediate, kRegA, -1,
+     "       FCB      $41          85   0    0   -1 "},
+    {"ORG", code::ORG, "", "$0100", kModeImmediate, kRegA, -1,
+     "       ORG      $0100        35   0    0   -1 "},
+    {"branch to a label", code::BNE, "", "LOOP", kModeTarget, kRegNone, 0,
+     "       BNE      LOOP         30   5   -1    0 "},
+    {"register form without operand", code::INC, "", "", kModeImmediate, kRegA, -1,
+     "       INCA                  23   0    0   -1 "},
+    {"no operand, no register", code::NOP, "", "", kModeNone, kRegNone, -1,
+     "       NOP                   81  -1   -1   -1 "},
+    {"file placeholder index", code::LDA, "", "COUNT", kModeDirect, kRegA, -8888,
+     "       LDAA     COUNT        0    1    0   -8888"},
+    // An operand field wider than its columns is cut with the readable part at 29 characters.
+    {"overlong EQU value", code::EQU, "BIG", "-1000000000", kModeNone, kRegNone, 0,
+     "BIG    EQU      -1000000000   32  -1   -1    0 "},
+};
+
+TEST(InstructionLineFormat, ColumnsAndReadBack) {
+    for (const LineCase& c : kLines) {
+        SCOPED_TRACE(c.what);
+        const std::string line = FormatInstructionLine(c.code, c.label, c.operand, c.mode, c.reg, c.symbol);
+        EXPECT_EQ(line, c.expected);
+        EXPECT_EQ(LineCode(line), c.code);
+        EXPECT_EQ(LineRegister(line), c.reg);
+        EXPECT_EQ(LineSymbolIndex(line), c.symbol);
+    }
+}
+
+TEST(InstructionLineFormat, ModeReadsBack) {
+    for (const LineCase& c : kLines) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(LineMode(FormatInstructionLine(c.code, c.label, c.operand, c.mode, c.reg, c.symbol)), c.mode);
+    }
+}
+
+TEST(InstructionLineFormat, SpecialLinesCarryOnlyText) {
+    EXPECT_EQ(FormatInstructionLine(code::COMMENT, "*hello", "x", 1, 2, 3), "*hello");
+    EXPECT_EQ(FormatInstructionLine(code::START, std::string(kStartLine), "", 0, 0, 0), kStartLine);
+    EXPECT_EQ(LineCode("*just a note"), code::COMMENT);
+    EXPECT_EQ(LineCode(kStartLine), code::START);
+    EXPECT_EQ(LineCode(kStopLine), code::STOP);
+    // A comment whose text is the START or STOP text comes back as that line.
+    EXPECT_EQ(LineCode("*" + std::string(kStopLine)), code::STOP);
+    EXPECT_EQ(LineSymbolIndex("*   0   0   0  12"), -1);
+}
+
+TEST(InstructionLineFormat, ARowNumberOfThreeDigitsReadsBackWhole) {
+    const std::string line = FormatInstructionLine(code::BRA, "", "FAR", kModeTarget, kRegNone, 100);
+    EXPECT_EQ(LineSymbolIndex(line), 100);
+}
+
+TEST(InstructionLineFields, OtherLayoutsReadAsDefaults) {
+    const char* odd[] = {"", "x", "garbage that is long enough to reach every column of the layout", "\xff\xfe\x01",
+                         "                                                                    "};
+    for (const char* line : odd) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(LineCode(line), 0);
+        EXPECT_EQ(LineMode(line), -1);
+        EXPECT_EQ(LineRegister(line), -1);
+        EXPECT_EQ(LineSymbolIndex(line), -1);
+    }
+    EXPECT_EQ(LineOperandText("short"), "");
+}
+
+TEST(InstructionLineFields, OperandTextValueAndNames) {
+    const std::string indexed = FormatInstructionLine(code::LDA, "", "CNT", kModeIndexedX, kRegA, 2);
+    EXPECT_EQ(LineOperandText(indexed), "CNT,X     ");
+    EXPECT_EQ(LineOperandName(indexed), "CNT");
+    const std::string six = FormatInstructionLine(code::LDA, "", "COUNTS", kModeIndexedY, kRegA, 2);
+    EXPECT_EQ(LineOperandName(six), "COUNTS");
+    const std::string label = FormatInstructionLine(code::LABEL, "LOOP", "", kModeNone, kRegNone, 0);
+    EXPECT_EQ(LineLabelName(label), "LOOP");
+
+    EXPECT_EQ(LineOperandValue("$10,X     "), 0x10);
+    EXPECT_EQ(LineOperandValue("$ffff     "), 0xFFFF);
+    EXPECT_EQ(LineOperandValue("NONE:ERR  "), 0);
+    EXPECT_EQ(LineOperandValue(""), 0);
+}
+
+}  // namespace
+}  // namespace hc11

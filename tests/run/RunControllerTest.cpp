@@ -1,0 +1,323 @@
+#include <gtest/gtest.h>
+
+#include "machine/InstructionSet.h"
+#include "program/InstructionLine.h"
+#include "tests/support/WindowRig.h"
+
+namespace hc11::test {
+namespace {
+
+class RunTest : public ::testing::Test {
+protected:
+    WindowRig rig;
+    frmCPU_68HC11& form = rig.form;
+    ListBox& list = rig.form.InstructionList;
+
+    void line(int code, const char* operand = "", int mode = -1, int reg = -1, int symbol = -1) {
+        rig.addLine(code, operand, mode, reg, symbol);
+    }
+    // LDAA #$03; STAA $0010; DECA; CMPA #$00; BNE back to DECA.
+    void countdownLoop() {
+        line(code::LDA, "$03", kModeImmediate, kRegA);
+        line(code::STA, "$0010", kModeExtended, kRegA);
+        line(code::DEC, "", kModeImmediate, kRegA);
+        line(code::CMP, "$00", kModeImmediate, kRegA);
+        line(code::BNE, "$fd", kModeTarget);
+    }
+    std::vector<std::string> titles() const {
+        std::vector<std::string> out;
+        for (const ShownBox& box : rig.platform.shown()) out.push_back(box.title);
+        return out;
+    }
+    std::string first23(int index) const { return list.list(index).substr(0, 23); }
+};
+
+TEST_F(RunTest, FreeRunExecutesTheLoopAndEndsWithDone) {
+    countdownLoop();
+    form.mnuRunFrmStrt_Click();
+    EXPECT_EQ(rig.machine().reg(kRegA), 0);
+    EXPECT_EQ(rig.machine().ram(0x10), 3);
+    EXPECT_EQ(list.listIndex(), 4) << "the last line, where the untaken branch left the run";
+    ASSERT_EQ(rig.platform.shown().size(), 1u);
+    const ShownBox& done = rig.platform.shown()[0];
+    EXPECT_EQ(done.text, "Done");
+    EXPECT_EQ(done.title, "Simulation");
+    EXPECT_EQ(done.icon, MsgIcon::Exclamation);
+    EXPECT_EQ(done.buttons, MsgButtons::OKCancel);
+    EXPECT_EQ(form.Text5.text(), "");
+    EXPECT_EQ(rig.machine().reg(kRegPC), 4);
+}
+
+TEST_F(RunTest, StepSizeOneShowsADialogBeforeEveryLine) {
+    line(code::COMMENT, "");
+    form.InstructionList.setList(0, "*start here");
+    line(code::LDA, "$41", kModeImmediate, kRegA);
+    rig.setReg(kRegB, 0x07);
+    rig.setReg(kRegX, 0x1234);
+    rig.setReg(kRegY, 0xabcd);
+    rig.setFlags("nzvc");
+    form.mnuRunSingleStep_Click();
+    const std::string hexA = form.Text2[kRegA].text();
+    form.mnuRunFrmStrt_Click();
+
+    const auto& shown = rig.platform.shown();
+    ASSERT_EQ(shown.size(), 3u);
+    const std::string first = "\n\rNext:\n\r *start here\n\r\n\rsxhinzvc\n\r RegA= $" + hexA +
+                              "          RegB= $07\n\r RegX= $1234      RegY= $abcd\n\r\n\r Press OK to continue\n\r"
+                              "Cancel to stop.";
+    EXPECT_EQ(shown[0].text, first);
+    EXPECT_EQ(shown[0].title, "PC0 ");
+    EXPECT_EQ(shown[0].icon, MsgIcon::Information);
+    EXPECT_EQ(shown[0].buttons, MsgButtons::OKCancel);
+    const std::string second = "Just done:\n\r *start here\n\rNext:\n\r " + first23(1) + "\n\r\n\r";
+    EXPECT_EQ(shown[1].text.substr(0, second.size()), second);
+    EXPECT_EQ(shown[1].title, "PC1 ");
+    EXPECT_EQ(shown[2].text, "Done");
+    EXPECT_EQ(rig.machine().reg(kRegA), 0x41);
+}
+
+TEST_F(RunTest, StepSizeThreeShowsADialogBeforeEveryThirdLine) {
+    for (int i = 0; i < 9; ++i) line(code::NOP);
+    rig.platform.answerInputs({"3"});
+    form.mnuRunStepSize_Click();
+    EXPECT_EQ(form.runner.settings.stepSize, 3);
+    form.mnuRunFrmStrt_Click();
+    EXPECT_EQ(titles(), (std::vector<std::string>{"StepSize", "PC2 ", "PC5 ", "PC8 ", "Simulation"}));
+    const auto& shown = rig.platform.shown();
+    EXPECT_EQ(shown[1].text.substr(0, 16), "Just done:\n\r \n\rN") << "nothing was announced before the first";
+    const std::string sixth = "Just done:\n\r " + first23(2) + "\n\rN";
+    EXPECT_EQ(shown[2].text.substr(0, sixth.size()), sixth);
+}
+
+TEST_F(RunTest, CancelInTheStepDialogEndsWithoutExecutingThatLine) {
+    line(code::LDA, "$01", kModeImmediate, kRegA);
+    line(code::LDA, "$02", kModeImmediate, kRegA);
+    form.mnuRunSingleStep_Click();
+    rig.platform.answerMessages({MsgAnswer::OK, MsgAnswer::Cancel});
+    form.mnuRunFrmStrt_Click();
+    EXPECT_EQ(rig.machine().reg(kRegA), 1);
+    EXPECT_EQ(rig.platform.shown().size(), 2u) << "no Done after Cancel";
+    EXPECT_EQ(form.Text5.text(), "");
+}
+
+TEST_F(RunTest, BranchToItsOwnLineEndsTheRunAfterOneStep) {
+    line(code::NOP);
+    line(code::BRA, "$ff", kModeTarget);  // offset -1: its own line
+    line(code::NOP);
+    list.setListIndex(1);
+    form.mnuRunFrmCrnt_Click();
+    EXPECT_EQ(list.listIndex(), 1);
+    EXPECT_EQ(rig.platform.shownTexts(), std::vector<std::string>{"Done"});
+}
+
+TEST_F(RunTest, StopEndsTheRunAndFromCurrentGoesOnAfterIt) {
+    line(code::LDA, "$01", kModeImmediate, kRegA);
+    form.lines.WriteInstructionLine(code::STOP, std::string(kStopLine), "", -1, -1, -1);
+    line(code::LDA, "$02", kModeImmediate, kRegA);
+    form.mnuRunFrmStrt_Click();
+    EXPECT_EQ(rig.machine().reg(kRegA), 1);
+    EXPECT_EQ(list.listIndex(), 2);
+    form.mnuRunFrmCrnt_Click();
+    EXPECT_EQ(rig.machine().reg(kRegA), 2);
+    EXPECT_EQ(rig.platform.shownTexts(), (std::vector<std::string>{"Done", "Done"}));
+}
+
+TEST_F(RunTest, AbortWithOkEndsAtOnceAndCancelGoesOn) {
+    for (int i = 0; i < 5; ++i) line(code::INC, "", kModeImmediate, kRegA);
+    rig.setReg(kRegA, 0);
+    // The start of a run waits a second (ten ticks, one yield each); then one yield a step.
+    rig.platform.atYield(13, [&] { form.mnuRunAbort_Click(); });  // during the third step
+    form.mnuRunFrmStrt_Click();
+    EXPECT_EQ(rig.machine().reg(kRegA), 2);
+    EXPECT_EQ(rig.platform.shownTexts(), std::vector<std::string>{"Aborting Run"});
+    const ShownBox& box = rig.platform.shown()[0];
+    EXPECT_EQ(box.title, "Abort");
+    EXPECT_EQ(box.icon, MsgIcon::Stop);
+    EXPECT_EQ(box.buttons, MsgButtons::OKCancel);
+
+    rig.platform.clearShown();
+    rig.setReg(kRegA, 0);
+    rig.platform.atYield(12, [&] { form.mnuRunAbort_Click(); });
+    rig.platform.answerMessages({MsgAnswer::Cancel});
+    form.mnuRunFrmStrt_Click();
+    EXPECT_EQ(rig.machine().reg(kRegA), 5);
+    EXPECT_EQ(rig.platform.shownTexts(), (std::vector<std::string>{"Aborting Run", "Done"}));
+    EXPECT_FALSE(form.runner.settings.abortRequested);
+}
+
+TEST_F(RunTest, AnimationDelayWaitsBetweenStepsWithoutRealTime) {
+    line(code::NOP);
+    line(code::NOP);
+    rig.platform.answerInputs({"5"});
+    form.mnuRunAnimation_Click();
+    EXPECT_EQ(form.runner.settings.animationDelay, 5);
+    const long long before = rig.platform.elapsedMs();
+    form.mnuRunFrmStrt_Click();
+    // Two half-second delays, and the one-second pause at the start and at the end.
+    EXPECT_EQ(rig.platform.elapsedMs() - before, 2 * 500 + 2 * 1000);
+    EXPECT_FALSE(form.Timer1.ticking()) << "the timer stops when no wait is running";
+}
+
+TEST_F(RunTest, FromStartFindsTheStartLine) {
+    line(code::LDA, "$07", kModeImmediate, kRegA);
+    form.lines.WriteInstructionLine(code::START, std::string(kStartLine), "", -1, -1, -1);
+    rig.setReg(kRegA, 0);
+    form.mnuRunFrmStart_Click();
+    EXPECT_EQ(rig.machine().reg(kRegA), 0) << "the START line was last: nothing ran";
+    EXPECT_EQ(list.listIndex(), 1);
+    EXPECT_EQ(rig.platform.shownTexts(), std::vector<std::string>{"Done"});
+}
+
+TEST_F(RunTest, FromStartWithoutAStartLineSaysSo) {
+    line(code::NOP);
+    form.mnuRunFrmStart_Click();
+    EXPECT_EQ(rig.platform.shownTexts(), std::vector<std::string>{"START instruction not found."});
+    EXPECT_EQ(rig.platform.shown()[0].title, "");
+    EXPECT_EQ(list.listIndex(), -1);
+}
+
+TEST_F(RunTest, HiddenButtonsComeBackOnEveryEnding) {
+    form.Command2[28].setVisible(false);  // a button the palette never shows
+    form.mnuRunHideButt_Click();
+    EXPECT_FALSE(form.mnuRunHideButt.visible());
+    EXPECT_TRUE(form.mnuRunShowButt.visible());
+    line(code::NOP);
+    line(code::NOP);
+    const int startTop = list.top();
+
+    struct Ending {
+        const char* what;
+        std::function<void()> script;
+    };
+    const Ending endings[] = {
+        {"Done", [] {}},
+        {"Cancel in the step dialog",
+         [&] {
+             form.mnuRunSingleStep_Click();
+             rig.platform.answerMessages({MsgAnswer::Cancel});
+         }},
+        {"abort", [&] { rig.platform.atYield(2, [&] { form.mnuRunAbort_Click(); }); }},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.what);
+        form.mnuRunFreeRun_Click();
+        ending.script();
+        bool hiddenDuringRun = false;
+        int topDuringRun = -1;
+        rig.platform.atYield(1, [&] {
+            hiddenDuringRun = !form.Command2[0].visible();
+            topDuringRun = list.top();
+        });
+        form.mnuRunFrmStrt_Click();
+        EXPECT_TRUE(hiddenDuringRun);
+        EXPECT_EQ(topDuringRun, 0);
+        EXPECT_TRUE(form.Command2[0].visible());
+        EXPECT_FALSE(form.Command2[28].visible());
+        EXPECT_EQ(list.top(), startTop);
+        EXPECT_EQ(list.top() + list.height(), form.Text5.top() - 1);
+    }
+}
+
+TEST_F(RunTest, StatusBoxIsClearedWhenARunStartsAndEnds) {
+    line(code::LDA, "$48", kModeImmediate, kRegA);
+    line(code::OUTA, "", -1, kRegA);
+    std::vector<std::string> statusDuringRun;
+    form.Text5.textChanged.connect([&] { statusDuringRun.push_back(form.Text5.text()); });
+    form.mnuRunFrmStrt_Click();
+    EXPECT_EQ(statusDuringRun,
+              (std::vector<std::string>{"Wait a moment.", "Finished.", "", "H", "Wait a moment.", "Finished.", ""}));
+}
+
+TEST_F(RunTest, RKeyRunsFromTheStartAndASecondRunIsRefused) {
+    line(code::INC, "", kModeImmediate, kRegA);
+    line(code::INC, "", kModeImmediate, kRegA);
+    rig.setReg(kRegA, 0);
+    list.setListIndex(1);
+    int nestedKey = 'r';
+    rig.platform.atYield(3, [&] {
+        form.mnuRunFrmStrt_Click();
+        form.mnuRunFrmCrnt_Click();
+        form.mnuRunFrmStart_Click();
+        form.InstructionList_KeyPress(nestedKey);
+    });
+    list.typeKey('R');
+    EXPECT_EQ(rig.machine().reg(kRegA), 2) << "both lines ran once, from the first";
+    EXPECT_EQ(rig.platform.shownTexts(), (std::vector<std::string>{"Running Code From Start", "Done"}));
+}
+
+TEST_F(RunTest, ClosingDuringARunEndsItWithoutFurtherLines) {
+    for (int i = 0; i < 10; ++i) line(code::INC, "", kModeImmediate, kRegA);
+    rig.setReg(kRegA, 0);
+    form.mnuRunAnimation_Click();
+    form.runner.settings.animationDelay = 3;
+    rig.platform.clearShown();
+    rig.platform.atYield(15, [&] { form.Form_Unload(); });
+    form.mnuRunFrmStrt_Click();
+    EXPECT_LT(rig.machine().reg(kRegA), 10);
+    EXPECT_TRUE(rig.platform.shownTexts().empty()) << "no Done while closing";
+    EXPECT_FALSE(form.runner.running());
+}
+
+TEST_F(RunTest, StepSizeAnswers) {
+    struct Case {
+        const char* answer;
+        long long stepSize;
+        bool complains;
+    };
+    const Case cases[] = {
+        {"7", 7, false},   {"-4", 4, false}, {"$10", 16, false}, {"0", 10, true},
+        {"abc", 10, true}, {"", 10, false},  {"99999999999", 10, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        form.runner.settings.stepSize = 10;
+        rig.platform.clearShown();
+        rig.platform.answerInputs({c.answer});
+        form.mnuRunStepSize_Click();
+        EXPECT_EQ(form.runner.settings.stepSize, c.stepSize);
+        const auto& shown = rig.platform.shown();
+        ASSERT_GE(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, "Enter Step Size");
+        EXPECT_EQ(shown[0].defaultText, "10");
+        ASSERT_EQ(shown.size(), c.complains ? 2u : 1u);
+        if (c.complains) {
+            EXPECT_EQ(shown[1].title, "StepSize");
+            EXPECT_EQ(shown[1].icon, MsgIcon::Exclamation);
+        }
+    }
+}
+
+TEST_F(RunTest, AnimationAnswers) {
+    const std::pair<const char*, int> cases[] = {{"5", 5}, {"2.5", 2}, {"x", 0}, {"", 0}, {"-3", 0}};
+    for (auto [answer, delay] : cases) {
+        SCOPED_TRACE(answer);
+        form.runner.settings.animationDelay = 9;
+        rig.platform.answerInputs({answer});
+        form.mnuRunAnimation_Click();
+        EXPECT_EQ(form.runner.settings.animationDelay, delay);
+        EXPECT_EQ(rig.platform.shown().back().defaultText, " 0");
+        EXPECT_EQ(rig.platform.shown().back().title, "Animation in 1/10 Secs");
+    }
+}
+
+TEST_F(RunTest, RunsPastThe16BitLineCount) {
+    // LDX #$0000; INX; CPX #$9c40 (40000); BNE back to INX: 120001 lines.
+    line(code::LD, "$0000", kModeImmediate, kRegX);
+    line(code::IN, "", kModeImmediate, kRegX);
+    line(code::CP, "$9c40", kModeImmediate, kRegX);
+    line(code::BNE, "$fd", kModeTarget);
+    form.mnuRunFrmStrt_Click();
+    EXPECT_EQ(rig.machine().reg(kRegX), 40000);
+    EXPECT_EQ(rig.platform.shownTexts(), std::vector<std::string>{"Done"});
+}
+
+TEST_F(RunTest, EmptyListDoesNothing) {
+    form.mnuRunFrmStrt_Click();
+    form.mnuRunFrmCrnt_Click();
+    form.mnuRunFrmStart_Click();
+    EXPECT_TRUE(rig.platform.shown().empty());
+    EXPECT_EQ(form.Text5.text(), "This is it");
+}
+
+}  // namespace
+}  // namespace hc11::test
