@@ -529,9 +529,9 @@ private Q_SLOTS:
 
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(clicks, 1);
-        // The access letter works as in the caption.
+        // The access letter works as in the caption (Qt animates that click briefly).
         QTest::keyClick(&host, Qt::Key_R, Qt::AltModifier);
-        QCOMPARE(clicks, 2);
+        QTRY_COMPARE_WITH_TIMEOUT(clicks, 2, 800);
 
         model.setCaption("&Stop");
         QCOMPARE(button->text(), QStringLiteral("&Stop"));
