@@ -136,6 +136,18 @@ void Machine::remember(int code) {
 }
 
 void Machine::RefreshFlags(int code) {
+    const FlagsRendered now{panel_.binary[kRegCCR]->revision(), panel_.carry[0] ? panel_.carry[0]->revision() : 0,
+                            panel_.carry[1] ? panel_.carry[1]->revision() : 0,
+                            panel_.conditions ? panel_.conditions->revision() : 0};
+    const bool fontKept = !panel_.conditions || panel_.conditions->fontSize() == 10;
+    if (!(fontKept && now.ccr == flagsRendered_.ccr && now.carryA == flagsRendered_.carryA &&
+          now.carryB == flagsRendered_.carryB && now.conditions == flagsRendered_.conditions)) {
+        refreshFlagTable();
+    }
+    if (code == kRegA || code == kRegB || code == kRegD) joinAccumulators(code);
+}
+
+void Machine::refreshFlagTable() {
     const std::string& ccr = panel_.binary[kRegCCR]->text();
     for (int position : kRereadFlags) flags_[static_cast<std::size_t>(position)] = charAt(ccr, position) == '1' ? 1 : 0;
 
@@ -167,7 +179,22 @@ void Machine::RefreshFlags(int code) {
         panel_.conditions->setFontSize(10);
         panel_.conditions->setText(std::string_view(text, sizeof(text) - 1));
     }
+    flagsRendered_ = FlagsRendered{panel_.binary[kRegCCR]->revision(), panel_.carry[0] ? panel_.carry[0]->revision() : 0,
+                                   panel_.carry[1] ? panel_.carry[1]->revision() : 0,
+                                   panel_.conditions ? panel_.conditions->revision() : 0};
+}
 
+std::array<unsigned long long, 6> Machine::accumulatorRevisions() const {
+    return {panel_.hex[kRegA]->revision(),    panel_.hex[kRegB]->revision(),    panel_.hex[kRegD]->revision(),
+            panel_.binary[kRegA]->revision(), panel_.binary[kRegB]->revision(), panel_.binary[kRegD]->revision()};
+}
+
+void Machine::joinAccumulators(int code) {
+    // The texts of D follow A's and B's, or the other way round; nothing to do when they
+    // were brought in step in that direction and no text changed since.
+    auto revisions = accumulatorRevisions();
+    revisions[0] ^= code == kRegD ? 1ull << 63 : 0;
+    if (revisions == accumulatorsJoined_) return;
     if (code == kRegA || code == kRegB) {
         scratch_ = panel_.hex[kRegA]->text();
         scratch_ += panel_.hex[kRegB]->text();
@@ -176,7 +203,7 @@ void Machine::RefreshFlags(int code) {
         scratch_ += ' ';
         scratch_ += panel_.binary[kRegB]->text();
         panel_.binary[kRegD]->setText(scratch_);
-    } else if (code == kRegD) {
+    } else {
         const std::string& hex = panel_.hex[kRegD]->text();
         const std::string& bin = panel_.binary[kRegD]->text();
         panel_.hex[kRegA]->setText(std::string_view(hex).substr(0, 2));
@@ -191,6 +218,8 @@ void Machine::RefreshFlags(int code) {
             }
         }
     }
+    accumulatorsJoined_ = accumulatorRevisions();
+    accumulatorsJoined_[0] ^= code == kRegD ? 1ull << 63 : 0;
 }
 
 const std::string& Machine::hexText(int code) const {

@@ -109,6 +109,18 @@ private:
     std::array<Rendered, kRegisterCount> rendered_{};
     bool stillRendered(int code) const;
     void remember(int code);
+
+    // What RefreshFlags last derived, by the revisions of the texts it read and wrote:
+    // when none has changed since, doing it again would change nothing.
+    struct FlagsRendered {
+        unsigned long long ccr = ~0ull, carryA = ~0ull, carryB = ~0ull, conditions = ~0ull;
+    };
+    FlagsRendered flagsRendered_;
+    // The panel texts of A, B and D when they were last brought in step.
+    std::array<unsigned long long, 6> accumulatorsJoined_{};
+    std::array<unsigned long long, 6> accumulatorRevisions() const;
+    void refreshFlagTable();
+    void joinAccumulators(int code);
 };
 
 }  // namespace hc11

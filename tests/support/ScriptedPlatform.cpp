@@ -58,7 +58,7 @@ void ScriptedPlatform::guardRunaway() {
 
 MsgAnswer ScriptedPlatform::showMessage(const MessageBoxRequest& request) {
     shown_.push_back(ShownBox{ShownBox::Kind::Message, request.text, request.title, request.buttons,
-                              request.icon, {}});
+                              request.icon, {}, request.defaultButton});
     guardRunaway();
     auto it = std::find_if(messageActions_.begin(), messageActions_.end(),
                            [&](const auto& entry) { return entry.first == request.text; });

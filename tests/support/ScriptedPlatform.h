@@ -21,6 +21,7 @@ struct ShownBox {
     MsgButtons buttons = MsgButtons::OK;
     MsgIcon icon = MsgIcon::None;
     std::string defaultText;  // input boxes; initial name for file dialogs
+    int defaultButton = 0;    // message boxes
 };
 
 class ScriptedPlatform : public Platform {
