@@ -16,7 +16,7 @@ public:
     using Control::Control;
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption) {
-        if (caption_ != caption) { caption_ = std::move(caption); changed.emit(Property::Caption); }
+        if (caption_ != caption) { caption_ = std::move(caption); changed.notify(Property::Caption); }
     }
     std::function<void()> onMouseMove;
 
@@ -37,7 +37,7 @@ public:
     using CaptionedControl::CaptionedControl;
     bool value() const { return value_; }
     // Sets the mark only; the group decides about the others and the Click.
-    void setValue(bool value) { if (value_ != value) { value_ = value; changed.emit(Property::Value); } }
+    void setValue(bool value) { if (value_ != value) { value_ = value; changed.notify(Property::Value); } }
 
 private:
     bool value_ = false;
@@ -71,7 +71,7 @@ public:
     int value() const { return value_; }
     void setValue(int value) {
         value = value ? 1 : 0;
-        if (value_ != value) { value_ = value; changed.emit(Property::Value); if (onClick) onClick(); }
+        if (value_ != value) { value_ = value; changed.notify(Property::Value); if (onClick) onClick(); }
     }
     std::function<void()> onClick;
 

@@ -33,13 +33,13 @@ public:
     void setName(std::string name) { name_ = std::move(name); }
 
     bool visible() const { return visible_; }
-    void setVisible(bool visible) { if (visible_ != visible) { visible_ = visible; changed.emit(Property::Visible); } }
+    void setVisible(bool visible) { if (visible_ != visible) { visible_ = visible; changed.notify(Property::Visible); } }
 
     bool enabled() const { return enabled_; }
-    void setEnabled(bool enabled) { if (enabled_ != enabled) { enabled_ = enabled; changed.emit(Property::Enabled); } }
+    void setEnabled(bool enabled) { if (enabled_ != enabled) { enabled_ = enabled; changed.notify(Property::Enabled); } }
 
     const Geometry& geometry() const { return geometry_; }
-    void setGeometry(const Geometry& g) { if (!(geometry_ == g)) { geometry_ = g; changed.emit(Property::Geometry); } }
+    void setGeometry(const Geometry& g) { if (!(geometry_ == g)) { geometry_ = g; changed.notify(Property::Geometry); } }
     int left() const { return geometry_.left; }
     int top() const { return geometry_.top; }
     int width() const { return geometry_.width; }
@@ -50,16 +50,16 @@ public:
     void setHeight(int v) { Geometry g = geometry_; g.height = v; setGeometry(g); }
 
     const std::string& fontName() const { return fontName_; }
-    void setFontName(std::string n) { if (fontName_ != n) { fontName_ = std::move(n); changed.emit(Property::Font); } }
+    void setFontName(std::string n) { if (fontName_ != n) { fontName_ = std::move(n); changed.notify(Property::Font); } }
     double fontSize() const { return fontSize_; }
-    void setFontSize(double s) { if (fontSize_ != s) { fontSize_ = s; changed.emit(Property::Font); } }
+    void setFontSize(double s) { if (fontSize_ != s) { fontSize_ = s; changed.notify(Property::Font); } }
     bool fontBold() const { return fontBold_; }
-    void setFontBold(bool b) { if (fontBold_ != b) { fontBold_ = b; changed.emit(Property::Font); } }
+    void setFontBold(bool b) { if (fontBold_ != b) { fontBold_ = b; changed.notify(Property::Font); } }
 
     std::int64_t foreColour() const { return foreColour_; }
-    void setForeColour(std::int64_t c) { if (foreColour_ != c) { foreColour_ = c; changed.emit(Property::Colour); } }
+    void setForeColour(std::int64_t c) { if (foreColour_ != c) { foreColour_ = c; changed.notify(Property::Colour); } }
     std::int64_t backColour() const { return backColour_; }
-    void setBackColour(std::int64_t c) { if (backColour_ != c) { backColour_ = c; changed.emit(Property::Colour); } }
+    void setBackColour(std::int64_t c) { if (backColour_ != c) { backColour_ = c; changed.notify(Property::Colour); } }
 
     // Any property changed; views re-read what the property names.
     Signal<Property> changed;

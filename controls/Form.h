@@ -18,11 +18,11 @@ public:
 
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption) {
-        if (caption_ != caption) { caption_ = std::move(caption); changed.emit(Property::Caption); }
+        if (caption_ != caption) { caption_ = std::move(caption); changed.notify(Property::Caption); }
     }
 
     MousePointer mousePointer() const { return pointer_; }
-    void setMousePointer(MousePointer p) { if (pointer_ != p) { pointer_ = p; changed.emit(Property::Value); } }
+    void setMousePointer(MousePointer p) { if (pointer_ != p) { pointer_ = p; changed.notify(Property::Value); } }
 
     // Every control of the window, in creation order.
     const std::vector<Control*>& controls() const { return controls_; }

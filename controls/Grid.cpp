@@ -27,8 +27,8 @@ void Grid::setSize(int rows, int cols, int fixedRows, int fixedCols) {
     row_ = std::clamp(row_, 0, std::max(rows - 1, 0));
     col_ = std::clamp(col_, 0, std::max(cols - 1, 0));
     topRow_ = std::clamp(topRow_, fixedRows_, std::max(rows - 1, fixedRows_));
-    changed.emit(Property::Cells);
-    cellsChanged.emit(CellChange{-1, -1});
+    changed.notify(Property::Cells);
+    cellsChanged.notify(CellChange{-1, -1});
 }
 
 const std::string& Grid::text(int row, int col) const {
@@ -41,7 +41,7 @@ void Grid::setText(int row, int col, std::string_view text) {
     std::string& cell = cells_[static_cast<std::size_t>(row * cols_ + col)];
     if (cell == text) return;
     cell.assign(text.data(), text.size());
-    cellsChanged.emit(CellChange{row, col});
+    cellsChanged.notify(CellChange{row, col});
 }
 
 void Grid::setCurrentCell(int row, int col) {
@@ -49,7 +49,7 @@ void Grid::setCurrentCell(int row, int col) {
     if (row_ == row && col_ == col) return;
     row_ = row;
     col_ = col;
-    changed.emit(Property::Selection);
+    changed.notify(Property::Selection);
 }
 
 int Grid::maxTopRow() const {
@@ -70,7 +70,7 @@ bool Grid::setTopRow(int row) {
     if (row < fixedRows_ || row >= rows_ || row > maxTopRow()) return false;
     if (topRow_ != row) {
         topRow_ = row;
-        changed.emit(Property::Selection);
+        changed.notify(Property::Selection);
     }
     return true;
 }
@@ -83,7 +83,7 @@ int Grid::rowHeight(int row) const {
 void Grid::setRowHeight(int row, int twips) {
     if (row < 0 || row >= rows_) return;
     rowHeights_[static_cast<std::size_t>(row)] = std::max(twips, 0);
-    changed.emit(Property::Geometry);
+    changed.notify(Property::Geometry);
 }
 
 int Grid::colWidth(int col) const {
@@ -94,13 +94,13 @@ int Grid::colWidth(int col) const {
 void Grid::setColWidth(int col, int twips) {
     if (col < 0 || col >= cols_) return;
     colWidths_[static_cast<std::size_t>(col)] = std::max(twips, 0);
-    changed.emit(Property::Geometry);
+    changed.notify(Property::Geometry);
 }
 
 void Grid::setSelection(int startRow, int endRow) {
     selStart_ = std::clamp(startRow, 0, std::max(rows_ - 1, 0));
     selEnd_ = std::clamp(endRow, 0, std::max(rows_ - 1, 0));
-    changed.emit(Property::Selection);
+    changed.notify(Property::Selection);
 }
 
 }  // namespace hc11

@@ -17,9 +17,9 @@ void ListBox::addItem(std::string_view text, int index) {
     // The selection stays on the same item, as in a toolkit list box.
     const bool shifted = listIndex_ >= index;
     if (shifted) ++listIndex_;
-    itemsChanged.emit(ListChange{ListChange::Kind::Inserted, index});
-    changed.emit(Property::Items);
-    if (shifted) selectionChanged.emit(listIndex_);
+    itemsChanged.notify(ListChange{ListChange::Kind::Inserted, index});
+    changed.notify(Property::Items);
+    if (shifted) selectionChanged.notify(listIndex_);
 }
 
 void ListBox::removeItem(int index) {
@@ -33,9 +33,9 @@ void ListBox::removeItem(int index) {
         --listIndex_;
         moved = true;
     }
-    itemsChanged.emit(ListChange{ListChange::Kind::Removed, index});
-    changed.emit(Property::Items);
-    if (moved) selectionChanged.emit(listIndex_);
+    itemsChanged.notify(ListChange{ListChange::Kind::Removed, index});
+    changed.notify(Property::Items);
+    if (moved) selectionChanged.notify(listIndex_);
 }
 
 void ListBox::setList(int index, std::string_view text) {
@@ -43,8 +43,8 @@ void ListBox::setList(int index, std::string_view text) {
     std::string& item = items_[static_cast<std::size_t>(index)];
     if (item == text) return;
     item.assign(text.data(), text.size());
-    itemsChanged.emit(ListChange{ListChange::Kind::Replaced, index});
-    changed.emit(Property::Items);
+    itemsChanged.notify(ListChange{ListChange::Kind::Replaced, index});
+    changed.notify(Property::Items);
 }
 
 void ListBox::clear() {
@@ -52,17 +52,17 @@ void ListBox::clear() {
     items_.clear();
     const bool hadSelection = listIndex_ != -1;
     listIndex_ = -1;
-    itemsChanged.emit(ListChange{ListChange::Kind::Cleared, -1});
-    changed.emit(Property::Items);
-    if (hadSelection) selectionChanged.emit(-1);
+    itemsChanged.notify(ListChange{ListChange::Kind::Cleared, -1});
+    changed.notify(Property::Items);
+    if (hadSelection) selectionChanged.notify(-1);
 }
 
 void ListBox::setListIndex(int index) {
     if (index < -1 || index >= listCount()) return;
     if (listIndex_ == index) return;
     listIndex_ = index;
-    changed.emit(Property::Selection);
-    selectionChanged.emit(index);
+    changed.notify(Property::Selection);
+    selectionChanged.notify(index);
 }
 
 void ListBox::userPressed(int index) {

@@ -17,7 +17,7 @@ public:
 
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption) {
-        if (caption_ != caption) { caption_ = std::move(caption); changed.emit(Property::Caption); }
+        if (caption_ != caption) { caption_ = std::move(caption); changed.notify(Property::Caption); }
     }
     // Shortcut as text, for example "Ctrl+F7" or "Shift+Ctrl+F8"; empty for none.
     const std::string& shortcut() const { return shortcut_; }

@@ -14,7 +14,7 @@ void PictureBox::print(std::string_view text) {
             lines_.back().push_back(c);
         }
     }
-    changed.emit(Property::Text);
+    changed.notify(Property::Text);
 }
 
 }  // namespace hc11

@@ -14,7 +14,7 @@ class PictureBox : public Control {
 public:
     using Control::Control;
     const std::vector<std::string>& lines() const { return lines_; }
-    void cls() { lines_.clear(); changed.emit(Property::Text); }
+    void cls() { lines_.clear(); changed.notify(Property::Text); }
     // Prints text; carriage returns and line feeds start new lines.
     void print(std::string_view text);
 

@@ -27,11 +27,14 @@ public:
         }
     }
 
-    void emit(Args... args) const {
+    void notify(Args... args) const {
         if (live_ == 0) return;
-        // Index loop: a slot may connect further slots while we run.
+        // Index loop over copies: a slot may connect further slots, or disconnect itself,
+        // while it runs.
         for (std::size_t i = 0; i < slots_.size(); ++i) {
-            if (slots_[i]) slots_[i](args...);
+            if (!slots_[i]) continue;
+            Slot slot = slots_[i];
+            slot(args...);
         }
     }
 

@@ -3,12 +3,12 @@
 namespace hc11 {
 
 void TextBox::setText(std::string_view text) {
-    caret_ = text.size();
     if (text_ == text) return;
+    caret_ = text.size();
     text_.assign(text.data(), text.size());
     ++revision_;
-    changed.emit(Property::Text);
-    textChanged.emit();
+    changed.notify(Property::Text);
+    textChanged.notify();
 }
 
 void TextBox::typeKey(int keyAscii) {

@@ -20,7 +20,7 @@ public:
     const std::string& text() const { return text_; }
     // Counts the changes of the text, so a renderer can tell that nobody touched it since.
     unsigned long long revision() const { return revision_; }
-    // Replaces the whole text; notifies only when it differs. The caret goes to the end.
+    // Replaces the whole text; only a real change notifies and puts the caret at the end.
     void setText(std::string_view text);
 
     std::size_t caret() const { return caret_; }

@@ -13,10 +13,10 @@ public:
     using Control::Control;
 
     int interval() const { return interval_; }
-    void setInterval(int ms) { if (interval_ != ms) { interval_ = ms; changed.emit(Property::Value); } }
+    void setInterval(int ms) { if (interval_ != ms) { interval_ = ms; changed.notify(Property::Value); } }
     // Enabled means ticking; it is independent of Control::enabled, which a timer ignores.
     bool ticking() const { return ticking_; }
-    void setTicking(bool on) { if (ticking_ != on) { ticking_ = on; changed.emit(Property::Enabled); } }
+    void setTicking(bool on) { if (ticking_ != on) { ticking_ = on; changed.notify(Property::Enabled); } }
 
     std::function<void()> onTimer;
     void tick() { if (ticking_ && onTimer) onTimer(); }

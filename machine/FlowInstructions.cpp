@@ -81,8 +81,9 @@ void InstructionExecutor::pushReturnLine() {
     writeStackByte(sp, r / 256);
     sp = (sp + 65535) % 65536;
     m.setRegister(kRegSP, sp);
-    m.MemoryWritten(sp + 2);
-    m.MemoryWritten(sp + 1);
+    // The two cells just written, also when SP wrapped below 0.
+    m.MemoryWritten((sp + 2) % 65536);
+    m.MemoryWritten((sp + 1) % 65536);
     m.ShowRegister(kRegSP);
     m.RefreshFlags(kRegSP);
 }

@@ -190,6 +190,16 @@ std::array<unsigned long long, 6> Machine::accumulatorRevisions() const {
 }
 
 void Machine::joinAccumulators(int code) {
+    if (code == kRegD) {
+        // The character boxes follow their accumulators too, also when only they were
+        // typed into since the last join.
+        for (int r : {kRegA, kRegB}) {
+            if (TextBox* box = panel_.character[static_cast<std::size_t>(r)]) {
+                const char ch = static_cast<char>(registers_[static_cast<std::size_t>(r)] & 0xFF);
+                box->setText(std::string_view(&ch, 1));
+            }
+        }
+    }
     // The texts of D follow A's and B's, or the other way round; nothing to do when they
     // were brought in step in that direction and no text changed since.
     auto revisions = accumulatorRevisions();
@@ -210,13 +220,6 @@ void Machine::joinAccumulators(int code) {
         panel_.hex[kRegB]->setText(hex.size() > 2 ? std::string_view(hex).substr(2) : std::string_view{});
         panel_.binary[kRegA]->setText(std::string_view(bin).substr(0, 9));
         panel_.binary[kRegB]->setText(bin.size() > 10 ? std::string_view(bin).substr(10) : std::string_view{});
-        // The character boxes follow their accumulators too.
-        for (int r : {kRegA, kRegB}) {
-            if (TextBox* box = panel_.character[static_cast<std::size_t>(r)]) {
-                const char ch = static_cast<char>(registers_[static_cast<std::size_t>(r)] & 0xFF);
-                box->setText(std::string_view(&ch, 1));
-            }
-        }
     }
     accumulatorsJoined_ = accumulatorRevisions();
     accumulatorsJoined_[0] ^= code == kRegD ? 1ull << 63 : 0;

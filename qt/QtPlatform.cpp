@@ -16,6 +16,7 @@
 #include <chrono>
 
 #include "controls/Timer.h"
+#include "qt/Text.h"
 
 namespace hc11::qt {
 

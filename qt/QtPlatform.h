@@ -16,7 +16,6 @@
 
 #include "controls/Control.h"
 #include "platform/Platform.h"
-#include "qt/Text.h"
 
 class QInputDialog;
 class QPainter;
@@ -37,8 +36,8 @@ std::vector<std::pair<QMessageBox::StandardButton, MsgAnswer>> messageButtons(Ms
 
 // The box showMessage runs, built but not shown, so it can be checked without a modal loop.
 std::unique_ptr<QMessageBox> buildMessageBox(const MessageBoxRequest& request);
-// The answer for the button the user pressed; a box closed without a button counts as its
-// Cancel (or the set's first button when it has none).
+// The answer for the button the user pressed; a box closed without one counts as its
+// Cancel, or as its default button when it has no Cancel.
 MsgAnswer answerFor(const QMessageBox& box, const QAbstractButton* clicked);
 std::unique_ptr<QInputDialog> buildInputDialog(const InputBoxRequest& request);
 

@@ -23,8 +23,12 @@ ListBoxBinder::ListBoxBinder(ListBox& model, QListWidget& list)
 
     itemsConnection_ = model_.itemsChanged.connect([this](const ListChange& change) { showChange(change); });
     selectionConnection_ = model_.selectionChanged.connect([this](int) { showSelection(); });
-    connect(&list_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!showing_) model_.setListIndex(row);
+    // The selection, not the current row: focus alone moves the current row to the top
+    // without selecting anything, and the model must not take that as a choice.
+    connect(&list_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (showing_) return;
+        const QList<QListWidgetItem*> selected = list_.selectedItems();
+        model_.setListIndex(selected.isEmpty() ? -1 : list_.row(selected.front()));
     });
 }
 
@@ -56,22 +60,17 @@ void ListBoxBinder::showChange(const ListChange& change) {
             break;
     }
     showing_ = false;
-    // The widget moves its current row on its own when rows come and go; the model has
-    // already settled where the selection is.
-    showSelection();
+    // Where the selection went is the model's selectionChanged to tell.
 }
 
 void ListBoxBinder::showSelection() {
     const int index = model_.listIndex();
-    const bool selected = index >= 0 && list_.item(index) != nullptr && list_.item(index)->isSelected();
-    if (list_.currentRow() == index && (index < 0 || selected)) return;
+    const QList<QListWidgetItem*> selected = list_.selectedItems();
+    const bool shown = index < 0 ? selected.isEmpty() && list_.currentRow() < 0
+                                 : selected.size() == 1 && list_.row(selected.front()) == index;
+    if (shown) return;
     showing_ = true;
-    if (index < 0) {
-        list_.clearSelection();
-        list_.setCurrentRow(-1);
-    } else {
-        list_.setCurrentRow(index);
-    }
+    list_.setCurrentRow(index);  // -1 clears the selection as well
     showing_ = false;
 }
 

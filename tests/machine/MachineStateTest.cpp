@@ -203,6 +203,60 @@ TEST(MachineAccumulators, PanelTextsOfDAreSplitIntoAAndBWithTheirCharacters) {
     EXPECT_EQ(rig.form.Text3[1].text(), "B");
 }
 
+// Text typed into a panel box changes no register; the next refresh of that box puts the
+// register's text back, also when the register's value has not changed since.
+TEST(MachinePanel, ScribbledBoxesAreOverwrittenAtTheNextRefresh) {
+    struct Case {
+        const char* name;
+        TextBox& (*box)(WindowRig&);
+        void (*refresh)(WindowRig&);
+        const char* expected;
+        int joinedLast = kRegD;  // the accumulator whose refresh last brought A, B and D in step
+    };
+    const Case cases[] = {
+        {"character box of A, D written again", [](WindowRig& r) -> TextBox& { return r.form.Text3[0]; },
+         [](WindowRig& r) { r.setReg(kRegD, 0x4142); }, "A"},
+        {"character box of B, D written again", [](WindowRig& r) -> TextBox& { return r.form.Text3[1]; },
+         [](WindowRig& r) { r.setReg(kRegD, 0x4142); }, "B"},
+        {"character box of A, A written again", [](WindowRig& r) -> TextBox& { return r.form.Text3[0]; },
+         [](WindowRig& r) { r.setReg(kRegA, 0x41); }, "A"},
+        {"hexadecimal box of A, A written again", [](WindowRig& r) -> TextBox& { return r.form.Text2[kRegA]; },
+         [](WindowRig& r) { r.setReg(kRegA, 0x41); }, "41"},
+        {"binary box of B, D written again", [](WindowRig& r) -> TextBox& { return r.form.Text1[kRegB]; },
+         [](WindowRig& r) { r.setReg(kRegD, 0x4142); }, "0100 0010"},
+        {"hexadecimal box of D, B written again", [](WindowRig& r) -> TextBox& { return r.form.Text2[kRegD]; },
+         [](WindowRig& r) { r.setReg(kRegB, 0x42); }, "4142", kRegB},
+        {"hexadecimal box of D, D written again", [](WindowRig& r) -> TextBox& { return r.form.Text2[kRegD]; },
+         [](WindowRig& r) { r.setReg(kRegD, 0x4142); }, "4142"},
+        {"carry box of A, any register refreshed", [](WindowRig& r) -> TextBox& { return r.form.Text4[0]; },
+         [](WindowRig& r) { r.setReg(kRegX, 0x0001); }, "1"},
+        {"carry box of B, C set again", [](WindowRig& r) -> TextBox& { return r.form.Text4[1]; },
+         [](WindowRig& r) { r.machine().SetFlag(kFlagC); }, "1"},
+        {"binary box of the CCR, CCR shown again", [](WindowRig& r) -> TextBox& { return r.form.Text1[kRegCCR]; },
+         [](WindowRig& r) { r.setReg(kRegCCR, 0x01); }, "0000 0001"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowRig rig;
+        rig.setReg(kRegX, 0x0001);
+        rig.setReg(kRegA, 0x41);
+        rig.setReg(kRegB, 0x42);
+        rig.setReg(kRegD, 0x4142);
+        rig.setFlags("C");
+        rig.setReg(c.joinedLast, rig.machine().reg(c.joinedLast));
+        c.box(rig).setText("x");
+        c.refresh(rig);
+        EXPECT_EQ(c.box(rig).text(), c.expected);
+    }
+}
+
+TEST(MachinePanel, ConditionBoxTakesFontSizeTenAtEveryRefresh) {
+    WindowRig rig;
+    rig.form.Text6.setFontSize(12);
+    rig.setReg(kRegX, 0x0001);
+    EXPECT_EQ(rig.form.Text6.fontSize(), 10);
+}
+
 TEST(MachineAccumulators, LoadingAThenStoringDStoresAFollowedByThePreviousB) {
     WindowRig rig;
     rig.setReg(kRegD, 0x9977);

@@ -344,6 +344,14 @@ private Q_SLOTS:
         model.setText("END");
         QCOMPARE(edit->toPlainText(), QStringLiteral("END"));
 
+        // Showing a text is no edit: the model keeps its own line breaks.
+        int changes = 0;
+        model.textChanged.connect([&] { ++changes; });
+        model.setText("one\rtwo\n\rthree");
+        QCOMPARE(edit->toPlainText(), QStringLiteral("one\ntwo\nthree"));
+        QCOMPARE(model.text(), std::string("one\rtwo\n\rthree"));
+        QCOMPARE(changes, 1);
+
         // The user's line breaks reach the model as "\r\n", and the caret counts them so.
         model.setText("A\r\nB");
         edit->moveCursor(QTextCursor::End);
@@ -497,6 +505,20 @@ private Q_SLOTS:
         QCOMPARE(list->currentRow(), 1);
         QCOMPARE(model.listIndex(), 1);
         QCOMPARE(offered.size(), std::size_t(2));
+    }
+
+    void focusAloneSelectsNothing() {
+        // Tabbing into a list puts the widget's focus mark on the first row; the model's
+        // selection stays where it was.
+        ListBox model("lstItems");
+        for (const char* item : {"alpha", "beta"}) model.addItem(item);
+        Host host;
+        QVERIFY(host.ready());
+        auto* list = host.place(ListBoxBinder::create(model, &host));
+        list->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(list->hasFocus());
+        QCOMPARE(model.listIndex(), -1);
+        QVERIFY(list->selectedItems().isEmpty());
     }
 
     void mouseMoveOverTheList() {

@@ -13,6 +13,7 @@
 
 #include "controls/Timer.h"
 #include "qt/QtPlatform.h"
+#include "qt/Text.h"
 
 using namespace hc11;
 using namespace hc11::qt;
@@ -324,6 +325,19 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(stoppingTicks > 3, 500);
         platform.detachTimer(stopping);
         platform.detachTimer(clock);
+    }
+
+    void timerFollowsANewInterval() {
+        QtPlatform platform;
+        Timer timer;
+        int ticks = 0;
+        timer.onTimer = [&] { ++ticks; };
+        timer.setInterval(60000);
+        timer.setTicking(true);
+        platform.attachTimer(timer);
+        timer.setInterval(2);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 2, 500);
+        platform.detachTimer(timer);
     }
 
     void timerAttachedBeforeTicking() {
