@@ -1,8 +1,17 @@
 #include "qt/MainWindow.h"
 
+#include <QCloseEvent>
 #include <QEvent>
+#include <QMenuBar>
 
+#include "controls/Buttons.h"
+#include "controls/ListBox.h"
+#include "controls/TextBox.h"
 #include "qt/Text.h"
+#include "qt/binders/CommandButtonBinder.h"
+#include "qt/binders/ListBoxBinder.h"
+#include "qt/binders/MenuItemBinder.h"
+#include "qt/binders/TextBoxBinder.h"
 
 namespace hc11::qt {
 
@@ -47,6 +56,20 @@ void MainWindow::apply(Property property) {
         default:
             break;
     }
+}
+
+void MainWindow::bindControls(const std::vector<MenuItem*>& menuBar) {
+    for (MenuItem* item : menuBar) MenuItemBinder::addTo(*this->menuBar(), *item);
+    for (Control* control : form_.controls()) {
+        if (auto* box = dynamic_cast<TextBox*>(control)) TextBoxBinder::create(*box, surface_);
+        else if (auto* list = dynamic_cast<ListBox*>(control)) ListBoxBinder::create(*list, surface_);
+        else if (auto* button = dynamic_cast<CommandButton*>(control)) CommandButtonBinder::create(*button, surface_);
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (onClose) onClose();
+    QMainWindow::closeEvent(event);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -4,7 +4,10 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 #include "controls/Form.h"
+#include "controls/MenuItem.h"
 
 namespace hc11::qt {
 
@@ -16,9 +19,15 @@ public:
     Form& form() const { return form_; }
     // Parent for the controls' widgets; positions on it are the models' left and top.
     QWidget& surface() const { return *surface_; }
+    // Creates a widget for every control of the form that has a binder, and the menus.
+    void bindControls(const std::vector<MenuItem*>& menuBar);
+
+    // Runs when the window is being closed, before it goes.
+    std::function<void()> onClose;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void apply(Property property);
