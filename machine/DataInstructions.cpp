@@ -289,8 +289,7 @@ void InstructionExecutor::pseudo(int code, bool entering, std::int32_t& operand,
     // FCB: one byte at the data pointer, which stops at the last free byte $1EF.
     m.setRegister(kRegPC, m.dataPointer);
     if (m.dataPointer < 0 || m.dataPointer > kLastAddress) {
-        platform_.showMessage(messageBox(std::string(msg::kExtendedAddress), MsgButtons::OK, MsgIcon::Exclamation,
-                                         std::string(msg::kExtendedAddressTitle)));
+        msg::ShowExtendedAddressError(platform_);
         return;
     }
     m.writeRam(m.dataPointer, value);

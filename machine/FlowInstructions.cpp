@@ -54,8 +54,7 @@ void InstructionExecutor::BranchTo(bool running, bool taken, const std::string& 
 
 void InstructionExecutor::writeStackByte(std::int32_t address, std::int32_t value) {
     if (address < 0 || address > kLastAddress) {
-        platform_.showMessage(messageBox(std::string(msg::kExtendedAddress), MsgButtons::OK, MsgIcon::Exclamation,
-                                         std::string(msg::kExtendedAddressTitle)));
+        msg::ShowExtendedAddressError(platform_);
         return;
     }
     machine_.writeRam(address, value);
@@ -63,8 +62,7 @@ void InstructionExecutor::writeStackByte(std::int32_t address, std::int32_t valu
 
 std::int32_t InstructionExecutor::readStackByte(std::int32_t address) {
     if (address < 0 || address > kLastAddress) {
-        platform_.showMessage(messageBox(std::string(msg::kExtendedAddress), MsgButtons::OK, MsgIcon::Exclamation,
-                                         std::string(msg::kExtendedAddressTitle)));
+        msg::ShowExtendedAddressError(platform_);
         return 0;
     }
     return machine_.ram(address);

@@ -1,12 +1,21 @@
 #pragma once
 // Messages the machine shows in more than one place.
 
+#include <string>
 #include <string_view>
+
+#include "platform/Platform.h"
 
 namespace hc11::msg {
 
 inline constexpr std::string_view kExtendedAddress = "Extended address > $1ff";
 inline constexpr std::string_view kExtendedAddressTitle = "Error with extended addressing!";
 inline constexpr std::string_view kNotImplemented = "This command is not yet implemented";
+
+// An access that would leave the RAM.
+inline void ShowExtendedAddressError(Platform& platform) {
+    platform.showMessage(messageBox(std::string(kExtendedAddress), MsgButtons::OK, MsgIcon::Exclamation,
+                                    std::string(kExtendedAddressTitle)));
+}
 
 }  // namespace hc11::msg

@@ -10,8 +10,7 @@ OperandAddressing::OperandAddressing(Machine& machine, const SymbolLookup& symbo
     : machine_(machine), symbols_(symbols), platform_(platform) {}
 
 void OperandAddressing::reportExtendedAddress() {
-    platform_.showMessage(messageBox(std::string(msg::kExtendedAddress), MsgButtons::OK, MsgIcon::Exclamation,
-                                     std::string(msg::kExtendedAddressTitle)));
+    msg::ShowExtendedAddressError(platform_);
 }
 
 bool OperandAddressing::rangeCheckFails(std::int32_t operand, int mode, int width) {

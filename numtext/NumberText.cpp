@@ -194,18 +194,25 @@ std::string SignedDecimal(long long value) {
     return value < 0 ? std::to_string(value) : " " + std::to_string(value);
 }
 
-bool IsNumStr(std::string& text) {
+std::string TrimBlanks(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        text.clear();
-        return false;
-    }
+    if (first == std::string_view::npos) return {};
     const std::size_t last = text.find_last_not_of(' ');
-    text = text.substr(first, last - first + 1);
+    return std::string(text.substr(first, last - first + 1));
+}
+
+bool IsNumStr(std::string& text) {
+    text = TrimBlanks(text);
+    if (text.empty()) return false;
     if (text == "-1") return true;
     if (text[0] == '$') return true;
     if (text.size() >= 2 && text[0] == '&' && (text[1] == 'h' || text[1] == 'H')) return true;
     return isDigit(text[0]);
+}
+
+bool IsSignedNumStr(std::string& text) {
+    if (IsNumStr(text)) return true;
+    return text.size() >= 2 && (text[0] == '-' || text[0] == '+') && isDigit(text[1]);
 }
 
 }  // namespace hc11

@@ -44,7 +44,13 @@ void AppendBinary(std::string& out, std::uint32_t value, int digits);
 // printed in lines, messages and files.
 std::string SignedDecimal(long long value);
 
+// The text without blanks at either end (tabs and other characters stay).
+std::string TrimBlanks(std::string_view text);
+
 // Whether the text looks like a number. Trims blanks at both ends of the caller's text.
 bool IsNumStr(std::string& text);
+// IsNumStr, or a sign followed by a digit: for answers and values that may be negative
+// ("-5", "+3"), which IsNumStr turns away.
+bool IsSignedNumStr(std::string& text);
 
 }  // namespace hc11

@@ -25,13 +25,6 @@ std::string_view column(std::string_view line, std::size_t first, std::size_t co
     return line.substr(first - 1, count);
 }
 
-std::string trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const std::size_t last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
-
 int numberColumn(std::string_view line, std::size_t first, std::size_t count, int fallback) {
     std::string text(column(line, first, count));
     if (!IsNumStr(text)) return fallback;
@@ -93,21 +86,17 @@ int LineSymbolIndex(std::string_view line) {
     // placeholder such as -8888 needs more than the three columns of the layout, and a
     // placeholder left unresolved must read back as itself, not as "no symbol".
     std::string text(column(line, 44, std::string_view::npos));
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first != std::string::npos && text[first] == '-' && first + 1 < text.size() &&
-        text[first + 1] >= '0' && text[first + 1] <= '9') {
-        auto value = ConvertNumberText(text);
-        return value ? *value : -1;
-    }
-    return numberColumn(line, 44, std::string_view::npos, -1);
+    if (!IsSignedNumStr(text)) return -1;
+    auto value = ConvertNumberText(text);
+    return value ? *value : -1;
 }
 
 std::string LineOperandText(std::string_view line) { return std::string(column(line, 17, 10)); }
 
-std::string LineLabelName(std::string_view line) { return trimmed(column(line, 1, 6)); }
+std::string LineLabelName(std::string_view line) { return TrimBlanks(column(line, 1, 6)); }
 
 std::string LineOperandName(std::string_view line) {
-    std::string name = trimmed(column(line, 17, 6));
+    std::string name = TrimBlanks(column(line, 17, 6));
     const int mode = LineMode(line);
     const std::string_view suffix = mode == kModeIndexedX ? ",X" : mode == kModeIndexedY ? ",Y" : "";
     if (!suffix.empty() && name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {

@@ -1,5 +1,6 @@
 #include "program/InstructionList.h"
 
+#include "numtext/NumberText.h"
 #include "program/InstructionLine.h"
 
 namespace hc11 {
@@ -71,10 +72,7 @@ const LineFields& InstructionList::fields(int index) {
         f.reg = LineRegister(text);
         f.symbol = LineSymbolIndex(text);
         const std::string operand = LineOperandText(text);
-        const std::size_t first = operand.find_first_not_of(' ');
-        if (first != std::string::npos) {
-            f.operandText = operand.substr(first, operand.find_last_not_of(' ') - first + 1);
-        }
+        f.operandText = TrimBlanks(operand);
         f.operandValue = LineOperandValue(operand);
         slot = std::move(f);
     }

@@ -18,19 +18,11 @@ namespace {
 constexpr std::string_view kLabelsTitle = "Warning: Address Labels";
 constexpr std::string_view kEquatesTitle = "Warning: Equates Labels";
 
-std::string trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const std::size_t last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
-
-// IsNumStr's forms, plus a negative decimal: equate values are signed, and without this
-// an EQU of -5 would read back as "not a number" and silently become 0.
+// Equate values are signed: an EQU of -5 must not read back as "not a number" and
+// silently become 0.
 bool isValueText(std::string_view text) {
     std::string candidate(text);
-    if (IsNumStr(candidate)) return true;
-    return candidate.size() >= 2 && candidate[0] == '-' && candidate[1] >= '0' && candidate[1] <= '9';
+    return IsSignedNumStr(candidate);
 }
 
 MessageBoxRequest plainBox(std::string text) { return messageBox(std::move(text), MsgButtons::OK, MsgIcon::None, ""); }
@@ -227,7 +219,7 @@ private:
     // The value an EQU line gives: the six characters from column 17; "$" text is
     // hexadecimal. Text that is no number is reported and counts as 0.
     std::int32_t equateValueOf(const std::string& lineText, const std::string& name) {
-        const std::string text = lineText.size() > 16 ? trimmed(std::string_view(lineText).substr(16, 6)) : "";
+        const std::string text = lineText.size() > 16 ? TrimBlanks(std::string_view(lineText).substr(16, 6)) : "";
         if (!isValueText(text)) {
             platform_.showMessage(plainBox("Equates values must be numbers (Using 0):" + name));
             return 0;

@@ -7,13 +7,6 @@ namespace hc11 {
 
 namespace {
 
-std::string trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const std::size_t last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
-
 template <typename T>
 void moveUp(std::array<T, kSymbolTableRows>& table, int row) {
     for (int r = row; r + 1 < kSymbolTableRows; ++r) table[static_cast<std::size_t>(r)] = table[static_cast<std::size_t>(r) + 1];
@@ -27,7 +20,7 @@ SymbolTables::SymbolTables(ListBox& addressLabels, ListBox& equates, Platform& p
 
 std::string SymbolTables::rowName(int which, int row) const {
     const ListBox& box = which == kAddressLabels ? labels_ : equates_;
-    return trimmed(std::string_view(box.list(row)).substr(0, 6));
+    return TrimBlanks(std::string_view(box.list(row)).substr(0, 6));
 }
 
 bool SymbolTables::refuseWhenFull(int which) {

@@ -10,9 +10,8 @@ namespace hc11 {
 
 namespace {
 
-constexpr int kTwips = 15;  // twips per window unit
 Geometry fromTwips(int left, int top, int width, int height) {
-    return Geometry{left / kTwips, top / kTwips, width / kTwips, height / kTwips};
+    return Geometry{left / kTwipsPerUnit, top / kTwipsPerUnit, width / kTwipsPerUnit, height / kTwipsPerUnit};
 }
 
 constexpr double kDisplayFontSize = 12;
@@ -35,8 +34,7 @@ Geometry scaled(const Geometry& twips) { return fromTwips(twips.left, twips.top,
 // A typed answer that names a count: an optional sign, then decimal digits or "$"/"&h"
 // hexadecimal. No value for anything else.
 std::optional<long long> countAnswer(std::string text) {
-    if (!IsNumStr(text) && !(text.size() >= 2 && (text[0] == '-' || text[0] == '+') && std::isdigit(static_cast<unsigned char>(text[1]))))
-        return std::nullopt;
+    if (!IsSignedNumStr(text)) return std::nullopt;
     auto value = ConvertNumberText(ApplyHexPrefix(text));
     if (!value) return std::nullopt;
     return *value;
