@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -12,7 +11,7 @@
 
 #include "machine/Codes.h"
 #include "machine/InstructionSet.h"
-#include "numtext/NumberText.h"
+#include "tests/machine/MachineExpectations.h"
 #include "tests/support/WindowRig.h"
 
 namespace hc11::test {
@@ -22,21 +21,6 @@ constexpr int A = kRegA, B = kRegB, D = kRegD, CCR = kRegCCR, X = kRegX, Y = kRe
 constexpr int MEM = kRegNone;
 constexpr int IMM = kModeImmediate, DIR = kModeDirect, EXT = kModeExtended, IDX = kModeIndexedX,
               IDY = kModeIndexedY;
-
-struct RegValue {
-    int reg;
-    std::int32_t value;
-};
-struct Cell {
-    int address;
-    int value;
-};
-struct Op {
-    int code;
-    int reg;
-    std::int32_t operand;
-    int mode;
-};
 
 struct DataCase {
     const char* name;
@@ -49,61 +33,6 @@ struct DataCase {
     std::vector<Cell> ramAfter = {};
     bool shiftRight = false;  // the palette's direction reads "->"
 };
-
-int FlagPosition(char letter) {
-    switch (std::toupper(static_cast<unsigned char>(letter))) {
-        case 'S': return kFlagS;
-        case 'X': return kFlagX;
-        case 'H': return kFlagH;
-        case 'I': return kFlagI;
-        case 'N': return kFlagN;
-        case 'Z': return kFlagZ;
-        case 'V': return kFlagV;
-        case 'C': return kFlagC;
-    }
-    return 0;
-}
-
-void ExpectFlags(Machine& m, std::string_view letters) {
-    for (char c : letters) {
-        const bool set = std::isupper(static_cast<unsigned char>(c)) != 0;
-        EXPECT_EQ(m.isSet(FlagPosition(c)), set) << "flag " << static_cast<char>(std::toupper(c)) << " should be "
-                                                 << (set ? "set" : "clear");
-    }
-}
-
-std::string Hex(std::int32_t value, int digits) { return Num2HexStr(value, digits * 4); }
-
-// Registers and RAM as the tables give them, checked in the machine and on screen.
-void ExpectRegisters(WindowRig& rig, const std::vector<RegValue>& expected) {
-    for (const RegValue& r : expected) {
-        const int digits = RegisterWidth(r.reg) / 4;
-        EXPECT_EQ(rig.machine().reg(r.reg), r.value) << "register " << r.reg << " should be $" << Hex(r.value, digits);
-        EXPECT_EQ(rig.form.Text2[static_cast<std::size_t>(r.reg)].text(), Hex(r.value, digits))
-            << "panel of register " << r.reg;
-    }
-}
-
-void ExpectRam(WindowRig& rig, const std::vector<Cell>& before, const std::vector<Cell>& expected) {
-    for (const Cell& c : expected) {
-        EXPECT_EQ(rig.machine().ram(c.address), c.value) << "RAM[$" << Hex(c.address, 3) << "]";
-        int old = 0;
-        for (const Cell& b : before) {
-            if (b.address == c.address) old = b.value;
-        }
-        // A byte that was written shows in its grid row.
-        if (old != c.value) {
-            EXPECT_EQ(rig.form.Grid1.text(c.address + 1, 1), Hex(c.value, 2)) << "grid row of $" << Hex(c.address, 3);
-        }
-    }
-}
-
-void Arrange(WindowRig& rig, const std::vector<RegValue>& regs, const char* flags, const std::vector<Cell>& ram) {
-    for (const RegValue& r : regs) rig.setReg(r.reg, r.value);
-    for (const Cell& c : ram) rig.setRam(c.address, c.value);
-    rig.setFlags(flags);
-    rig.platform.clearShown();
-}
 
 // Failures name the row rather than dumping its bytes.
 void PrintTo(const DataCase& c, std::ostream* os) { *os << c.name; }

@@ -4,16 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdint>
 #include <ostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "machine/Codes.h"
 #include "machine/InstructionSet.h"
-#include "numtext/NumberText.h"
+#include "tests/machine/MachineExpectations.h"
 #include "tests/support/WindowRig.h"
 
 namespace hc11::test {
@@ -21,21 +19,6 @@ namespace {
 
 constexpr int A = kRegA, B = kRegB, X = kRegX, Y = kRegY, SP = kRegSP;
 constexpr int TGT = kModeTarget;
-
-struct RegValue {
-    int reg;
-    std::int32_t value;
-};
-struct Cell {
-    int address;
-    int value;
-};
-struct Op {
-    int code;
-    int reg;
-    std::int32_t operand;
-    int mode;
-};
 
 struct FlowCase {
     const char* name;
@@ -53,60 +36,9 @@ struct FlowCase {
     int stackMessages = 0;  // "Extended address > $1ff" boxes for a stack outside the RAM
 };
 
-int FlagPosition(char letter) {
-    switch (std::toupper(static_cast<unsigned char>(letter))) {
-        case 'H': return kFlagH;
-        case 'N': return kFlagN;
-        case 'Z': return kFlagZ;
-        case 'V': return kFlagV;
-        case 'C': return kFlagC;
-    }
-    return 0;
-}
-
-void ExpectFlags(Machine& m, std::string_view letters) {
-    for (char c : letters) {
-        const bool set = std::isupper(static_cast<unsigned char>(c)) != 0;
-        EXPECT_EQ(m.isSet(FlagPosition(c)), set) << "flag " << static_cast<char>(std::toupper(c)) << " should be "
-                                                 << (set ? "set" : "clear");
-    }
-}
-
-std::string Hex(std::int32_t value, int digits) { return Num2HexStr(value, digits * 4); }
-
 void Program(WindowRig& rig, int lines, int at) {
     for (int i = 0; i < lines; ++i) rig.addLine(code::NOP);
     rig.form.InstructionList.setListIndex(at);
-}
-
-void Arrange(WindowRig& rig, const std::vector<RegValue>& regs, const char* flags, const std::vector<Cell>& ram) {
-    for (const RegValue& r : regs) rig.setReg(r.reg, r.value);
-    for (const Cell& c : ram) rig.setRam(c.address, c.value);
-    rig.setFlags(flags);
-    rig.platform.clearShown();
-}
-
-void ExpectRegisters(WindowRig& rig, const std::vector<RegValue>& expected) {
-    for (const RegValue& r : expected) {
-        const int digits = RegisterWidth(r.reg) / 4;
-        EXPECT_EQ(rig.machine().reg(r.reg), r.value) << "register " << r.reg << " should be $" << Hex(r.value, digits);
-        EXPECT_EQ(rig.form.Text2[static_cast<std::size_t>(r.reg)].text(), Hex(r.value, digits))
-            << "panel of register " << r.reg;
-    }
-}
-
-void ExpectRam(WindowRig& rig, const std::vector<Cell>& before, const std::vector<Cell>& expected) {
-    for (const Cell& c : expected) {
-        EXPECT_EQ(rig.machine().ram(c.address), c.value) << "RAM[$" << Hex(c.address, 3) << "]";
-        int old = 0;
-        for (const Cell& b : before) {
-            if (b.address == c.address) old = b.value;
-        }
-        // A byte that was written shows in its grid row.
-        if (old != c.value) {
-            EXPECT_EQ(rig.form.Grid1.text(c.address + 1, 1), Hex(c.value, 2)) << "grid row of $" << Hex(c.address, 3);
-        }
-    }
 }
 
 void ExpectStackMessages(const WindowRig& rig, int count) {

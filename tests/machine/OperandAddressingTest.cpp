@@ -14,61 +14,38 @@
 #include "machine/InstructionSet.h"
 #include "machine/OperandEntry.h"
 #include "program/SymbolTables.h"
+#include "tests/support/BoxDescription.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/WindowRig.h"
 
 namespace hc11 {
 namespace {
 
+using test::Describe;
 using test::ShownBox;
 using test::WindowRig;
 
 // --- boxes, compared as one readable text each ---
 
-const char* IconName(MsgIcon icon) {
-    switch (icon) {
-        case MsgIcon::None: return "none";
-        case MsgIcon::Stop: return "stop";
-        case MsgIcon::Question: return "question";
-        case MsgIcon::Exclamation: return "exclamation";
-        case MsgIcon::Information: return "information";
-    }
-    return "?";
-}
-
-const char* ButtonsName(MsgButtons buttons) {
-    switch (buttons) {
-        case MsgButtons::OK: return "OK";
-        case MsgButtons::OKCancel: return "OKCancel";
-        case MsgButtons::AbortRetryIgnore: return "AbortRetryIgnore";
-        case MsgButtons::YesNoCancel: return "YesNoCancel";
-        case MsgButtons::YesNo: return "YesNo";
-        case MsgButtons::RetryCancel: return "RetryCancel";
-    }
-    return "?";
-}
-
-std::string Box(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons) {
-    return "[" + title + "|" + IconName(icon) + "|" + ButtonsName(buttons) + "] " + text;
-}
-
-const std::string kImm8 = Box("Imm Value must be <= $ff  Will use 0", "Error!", MsgIcon::Exclamation, MsgButtons::OK);
-const std::string kImm16 = Box("Imm Value/Direct Address/Indexed Offset must be <= $ffff  Will use 0", "Error!",
-                               MsgIcon::Exclamation, MsgButtons::OK);
-const std::string kDirect =
-    Box("Direct Address/Indexed Offset must be <= $ff  Will use 0", "Error!", MsgIcon::Exclamation, MsgButtons::OK);
+const std::string kImm8 =
+    Describe("Imm Value must be <= $ff  Will use 0", "Error!", MsgIcon::Exclamation, MsgButtons::OK);
+const std::string kImm16 = Describe("Imm Value/Direct Address/Indexed Offset must be <= $ffff  Will use 0", "Error!",
+                                    MsgIcon::Exclamation, MsgButtons::OK);
+const std::string kDirect = Describe("Direct Address/Indexed Offset must be <= $ff  Will use 0", "Error!",
+                                     MsgIcon::Exclamation, MsgButtons::OK);
 const std::string kExtended =
-    Box("Extended address > $1ff", "Error with extended addressing!", MsgIcon::Exclamation, MsgButtons::OK);
-const std::string kGotcha = Box("Can't use Immediate mode for store.", "Gotcha", MsgIcon::None, MsgButtons::OKCancel);
+    Describe("Extended address > $1ff", "Error with extended addressing!", MsgIcon::Exclamation, MsgButtons::OK);
+const std::string kGotcha =
+    Describe("Can't use Immediate mode for store.", "Gotcha", MsgIcon::None, MsgButtons::OKCancel);
 
 std::string IllegalMode(const std::string& number) {
-    return Box("Error, illegal address mode in GetOPerand2 : " + number, "", MsgIcon::None, MsgButtons::OK);
+    return Describe("Error, illegal address mode in GetOPerand2 : " + number, "", MsgIcon::None, MsgButtons::OK);
 }
 std::string DataNotFound(const std::string& name) {
-    return Box("Data Label " + name + " as indexed not found", "Error", MsgIcon::None, MsgButtons::OKCancel);
+    return Describe("Data Label " + name + " as indexed not found", "Error", MsgIcon::None, MsgButtons::OKCancel);
 }
 std::string AddressNotFound(const std::string& name) {
-    return Box("Address Label " + name + " as indexed not found", "Error", MsgIcon::None, MsgButtons::OKCancel);
+    return Describe("Address Label " + name + " as indexed not found", "Error", MsgIcon::None, MsgButtons::OKCancel);
 }
 
 using Boxes = std::vector<std::string>;
@@ -120,7 +97,7 @@ protected:
 
     Boxes shown() const {
         Boxes boxes;
-        for (const ShownBox& b : rig.platform.shown()) boxes.push_back(Box(b.text, b.title, b.icon, b.buttons));
+        for (const ShownBox& b : rig.platform.shown()) boxes.push_back(Describe(b));
         return boxes;
     }
 

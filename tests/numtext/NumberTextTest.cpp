@@ -4,13 +4,13 @@
 
 #include <climits>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "tests/support/ScriptedPlatform.h"
+#include "tests/support/TraceText.h"
 
 namespace hc11 {
 namespace {
@@ -20,25 +20,8 @@ constexpr std::int32_t kMax = INT32_MAX;
 constexpr std::int32_t kMin = INT32_MIN;
 constexpr std::nullopt_t kOverflow = std::nullopt;
 
-// Keeps traces readable for long inputs and bytes outside printable ASCII.
-std::string Printable(std::string_view text) {
-    std::string out = "'";
-    for (std::size_t i = 0; i < text.size() && i < 40; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c < 0x7f) {
-            out += static_cast<char>(c);
-        } else {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02x", c);
-            out += buf;
-        }
-    }
-    out += "'";
-    if (text.size() > 40) out += "... (" + std::to_string(text.size()) + " chars)";
-    return out;
-}
-
-std::string Repeat(char c, std::size_t n) { return std::string(n, c); }
+using test::Printable;
+using test::Repeat;
 
 struct ConvertCase {
     std::string text;

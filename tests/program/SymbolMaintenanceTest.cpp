@@ -14,6 +14,7 @@
 #include "program/InstructionLine.h"
 #include "program/InstructionList.h"
 #include "program/SymbolTables.h"
+#include "tests/support/BoxDescription.h"
 #include "tests/support/ScriptedPlatform.h"
 
 namespace hc11 {
@@ -37,32 +38,7 @@ std::string Nop() { return FormatInstructionLine(code::NOP, "", "", kModeNone, k
 
 // --- boxes, compared as one readable text each ---
 
-const char* IconName(MsgIcon icon) {
-    switch (icon) {
-        case MsgIcon::None: return "none";
-        case MsgIcon::Stop: return "stop";
-        case MsgIcon::Question: return "question";
-        case MsgIcon::Exclamation: return "exclamation";
-        case MsgIcon::Information: return "information";
-    }
-    return "?";
-}
-
-const char* ButtonsName(MsgButtons buttons) {
-    switch (buttons) {
-        case MsgButtons::OK: return "OK";
-        case MsgButtons::OKCancel: return "OKCancel";
-        case MsgButtons::AbortRetryIgnore: return "AbortRetryIgnore";
-        case MsgButtons::YesNoCancel: return "YesNoCancel";
-        case MsgButtons::YesNo: return "YesNo";
-        case MsgButtons::RetryCancel: return "RetryCancel";
-    }
-    return "?";
-}
-
-std::string Describe(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons) {
-    return "[" + title + "|" + IconName(icon) + "|" + ButtonsName(buttons) + "] " + text;
-}
+using test::Describe;
 
 std::string Plain(const std::string& text) { return Describe(text, "", MsgIcon::None, MsgButtons::OK); }
 std::string Warning(const std::string& text, const std::string& title) {
@@ -118,7 +94,7 @@ struct Program {
     }
     std::vector<std::string> boxes() const {
         std::vector<std::string> out;
-        for (const test::ShownBox& b : platform.shown()) out.push_back(Describe(b.text, b.title, b.icon, b.buttons));
+        for (const test::ShownBox& b : platform.shown()) out.push_back(Describe(b));
         return out;
     }
 };
