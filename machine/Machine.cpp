@@ -136,9 +136,7 @@ void Machine::remember(int code) {
 }
 
 void Machine::RefreshFlags(int code) {
-    const FlagsRendered now{panel_.binary[kRegCCR]->revision(), panel_.carry[0] ? panel_.carry[0]->revision() : 0,
-                            panel_.carry[1] ? panel_.carry[1]->revision() : 0,
-                            panel_.conditions ? panel_.conditions->revision() : 0};
+    const FlagsRendered now = flagsRevisions();
     const bool fontKept = !panel_.conditions || panel_.conditions->fontSize() == 10;
     if (!(fontKept && now.ccr == flagsRendered_.ccr && now.carryA == flagsRendered_.carryA &&
           now.carryB == flagsRendered_.carryB && now.conditions == flagsRendered_.conditions)) {
@@ -179,9 +177,13 @@ void Machine::refreshFlagTable() {
         panel_.conditions->setFontSize(10);
         panel_.conditions->setText(std::string_view(text, sizeof(text) - 1));
     }
-    flagsRendered_ = FlagsRendered{panel_.binary[kRegCCR]->revision(), panel_.carry[0] ? panel_.carry[0]->revision() : 0,
-                                   panel_.carry[1] ? panel_.carry[1]->revision() : 0,
-                                   panel_.conditions ? panel_.conditions->revision() : 0};
+    flagsRendered_ = flagsRevisions();
+}
+
+Machine::FlagsRendered Machine::flagsRevisions() const {
+    auto revision = [](const TextBox* box) { return box ? box->revision() : 0ull; };
+    return {panel_.binary[kRegCCR]->revision(), revision(panel_.carry[0]), revision(panel_.carry[1]),
+            revision(panel_.conditions)};
 }
 
 std::array<unsigned long long, 6> Machine::accumulatorRevisions() const {

@@ -116,6 +116,7 @@ private:
         unsigned long long ccr = ~0ull, carryA = ~0ull, carryB = ~0ull, conditions = ~0ull;
     };
     FlagsRendered flagsRendered_;
+    FlagsRendered flagsRevisions() const;
     // The panel texts of A, B and D when they were last brought in step.
     std::array<unsigned long long, 6> accumulatorsJoined_{};
     std::array<unsigned long long, 6> accumulatorRevisions() const;

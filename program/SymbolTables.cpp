@@ -84,14 +84,6 @@ void SymbolTables::removeRow(int which, int row) {
     }
 }
 
-void SymbolTables::clear() {
-    labels_.clear();
-    equates_.clear();
-    labelLines_.fill(0);
-    equateValues_.fill(0);
-    equateHex_.fill(false);
-}
-
 std::string SymbolTables::EquateHexDigits(std::int32_t value) {
     if (value >= 0 && value < 256) return Num2HexStr(value, 8);
     return Num2HexStr(value & 0xFFFF, 16);

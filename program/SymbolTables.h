@@ -46,7 +46,6 @@ public:
 
     // Removes a row; the parallel entries of the rows below move up.
     void removeRow(int which, int row);
-    void clear();
 
     // Row text of an equate: the name in seven places, a blank, the hexadecimal value.
     static std::string EquateRowText(std::string_view name, std::int32_t value);
