@@ -7,7 +7,7 @@
 #include <string>
 
 #include "machine/InstructionSet.h"
-#include "tests/support/WindowRig.h"
+#include "tests/rig/WindowRig.h"
 
 namespace {
 

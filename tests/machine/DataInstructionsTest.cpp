@@ -12,7 +12,7 @@
 #include "machine/Codes.h"
 #include "machine/InstructionSet.h"
 #include "tests/machine/MachineExpectations.h"
-#include "tests/support/WindowRig.h"
+#include "tests/rig/WindowRig.h"
 
 namespace hc11::test {
 namespace {

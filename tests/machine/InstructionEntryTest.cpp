@@ -19,7 +19,7 @@
 #include "program/InstructionLine.h"
 #include "program/InstructionList.h"
 #include "program/SymbolTables.h"
-#include "tests/support/WindowRig.h"
+#include "tests/rig/WindowRig.h"
 
 namespace hc11::test {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "machine/Codes.h"
 #include "numtext/NumberText.h"
-#include "tests/support/WindowRig.h"
+#include "tests/rig/WindowRig.h"
 
 namespace hc11::test {
 

@@ -13,7 +13,7 @@
 #include "machine/Codes.h"
 #include "machine/InstructionSet.h"
 #include "tests/support/ScriptedPlatform.h"
-#include "tests/support/WindowRig.h"
+#include "tests/rig/WindowRig.h"
 #include "ui/CPU_6811/frmCPU_68HC11.h"
 
 namespace hc11 {

@@ -16,7 +16,7 @@
 #include "program/SymbolTables.h"
 #include "tests/support/BoxDescription.h"
 #include "tests/support/ScriptedPlatform.h"
-#include "tests/support/WindowRig.h"
+#include "tests/rig/WindowRig.h"
 
 namespace hc11 {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "machine/InstructionSet.h"
 #include "program/InstructionLine.h"
-#include "tests/support/WindowRig.h"
+#include "tests/rig/WindowRig.h"
 
 namespace hc11::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/support/WindowRig.h"
+#include "tests/rig/WindowRig.h"
 
 namespace hc11::test {
 
