@@ -49,7 +49,7 @@ void BM_FreeRunCountingLoop(benchmark::State& state) {
     buildCountingLoop(rig);
     long long lines = 0;
     for (auto _ : state) {
-        rig.form.mnuRunFrmStrt_Click();
+        rig.form.runMenu.mnuRunFrmStrt_Click();
         if (rig.machine().reg(kRegX) != kOuterCount) {
             state.SkipWithError("the loop did not count to its end");
             return;

@@ -6,6 +6,7 @@ namespace hc11 {
 
 namespace {
 const std::string kNoCell;
+constexpr std::uint64_t kNotRendered = ~std::uint64_t{0};
 constexpr int kDefaultRowHeight = 240;
 constexpr int kDefaultColWidth = 960;
 }  // namespace
@@ -18,6 +19,9 @@ void Grid::setSize(int rows, int cols, int fixedRows, int fixedCols) {
         for (int c = 0; c < std::min(cols, cols_); ++c)
             cells[static_cast<std::size_t>(r * cols + c)] = std::move(cells_[static_cast<std::size_t>(r * cols_ + c)]);
     cells_ = std::move(cells);
+    renderedAt_.assign(cells_.size(), kNotRendered);
+    maxTopRow_ = -1;
+    ++revision_;
     rowHeights_.resize(static_cast<std::size_t>(rows), kDefaultRowHeight);
     colWidths_.resize(static_cast<std::size_t>(cols), kDefaultColWidth);
     rows_ = rows;
@@ -33,14 +37,29 @@ void Grid::setSize(int rows, int cols, int fixedRows, int fixedCols) {
 
 const std::string& Grid::text(int row, int col) const {
     if (!inside(row, col)) return kNoCell;
-    return cells_[static_cast<std::size_t>(row * cols_ + col)];
+    const auto i = static_cast<std::size_t>(row * cols_ + col);
+    if (source_ && renderedAt_[i] != *source_) {
+        std::string out;
+        if (render_(row, col, out)) cells_[i] = std::move(out);
+        renderedAt_[i] = *source_;
+    }
+    return cells_[i];
+}
+
+void Grid::renderCellsFrom(std::function<bool(int row, int col, std::string& out)> render,
+                           const std::uint64_t* sourceRevision) {
+    render_ = std::move(render);
+    source_ = render_ ? sourceRevision : nullptr;
+    renderedAt_.assign(cells_.size(), kNotRendered);
+    ++revision_;
 }
 
 void Grid::setText(int row, int col, std::string_view text) {
     if (!inside(row, col)) return;
+    if (this->text(row, col) == text) return;
     std::string& cell = cells_[static_cast<std::size_t>(row * cols_ + col)];
-    if (cell == text) return;
     cell.assign(text.data(), text.size());
+    ++revision_;
     cellsChanged.notify(CellChange{row, col});
 }
 
@@ -49,11 +68,14 @@ void Grid::setCurrentCell(int row, int col) {
     if (row_ == row && col_ == col) return;
     row_ = row;
     col_ = col;
+    ++revision_;
     changed.notify(Property::Selection);
 }
 
 int Grid::maxTopRow() const {
-    if (rows_ <= fixedRows_) return fixedRows_;
+    if (maxTopRow_ >= 0 && maxTopRowHeight_ == height()) return maxTopRow_;
+    maxTopRowHeight_ = height();
+    if (rows_ <= fixedRows_) return maxTopRow_ = fixedRows_;
     int visible = height() * kTwipsPerUnit;
     for (int r = 0; r < fixedRows_; ++r) visible -= rowHeight(r);
     // Walk up from the last row while the rows below still fit.
@@ -63,13 +85,14 @@ int Grid::maxTopRow() const {
         --top;
         used += rowHeight(top);
     }
-    return top;
+    return maxTopRow_ = top;
 }
 
 bool Grid::setTopRow(int row) {
     if (row < fixedRows_ || row >= rows_ || row > maxTopRow()) return false;
     if (topRow_ != row) {
         topRow_ = row;
+        ++revision_;
         changed.notify(Property::Selection);
     }
     return true;
@@ -83,6 +106,7 @@ int Grid::rowHeight(int row) const {
 void Grid::setRowHeight(int row, int twips) {
     if (row < 0 || row >= rows_) return;
     rowHeights_[static_cast<std::size_t>(row)] = std::max(twips, 0);
+    maxTopRow_ = -1;
     changed.notify(Property::Geometry);
 }
 

@@ -2,6 +2,7 @@
 // Grid model: fixed heading rows and columns, cell texts, a current cell, a top row,
 // per-row heights and per-column widths (in twips), and a mouse-made row selection.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,14 @@ public:
     // Empty text for a cell outside the grid; writes outside it are ignored.
     const std::string& text(int row, int col) const;
     void setText(int row, int col, std::string_view text);
+
+    // Cells rendered on demand: `render` writes a cell's text and returns true, or returns
+    // false for a cell whose stored text stands. A cell renders again whenever the
+    // source's revision has moved; such changes are not signalled one by one.
+    void renderCellsFrom(std::function<bool(int row, int col, std::string& out)> render,
+                         const std::uint64_t* sourceRevision);
+    // Advances at every change of a cell, the current cell or the top row.
+    unsigned long long revision() const { return revision_ + (source_ ? *source_ : 0); }
 
     // Current cell.
     int row() const { return row_; }
@@ -67,7 +76,14 @@ private:
     bool inside(int row, int col) const { return row >= 0 && row < rows_ && col >= 0 && col < cols_; }
 
     int rows_ = 0, cols_ = 0, fixedRows_ = 0, fixedCols_ = 0;
-    std::vector<std::string> cells_;
+    mutable std::vector<std::string> cells_;
+    mutable std::vector<std::uint64_t> renderedAt_;
+    std::function<bool(int, int, std::string&)> render_;
+    const std::uint64_t* source_ = nullptr;
+    unsigned long long revision_ = 0;
+    // maxTopRow walks the rows; it is asked at every write to a RAM cell.
+    mutable int maxTopRow_ = -1;
+    mutable int maxTopRowHeight_ = -1;
     std::vector<int> rowHeights_;
     std::vector<int> colWidths_;
     int row_ = 0, col_ = 0, topRow_ = 0;

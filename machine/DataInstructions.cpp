@@ -11,9 +11,10 @@ namespace {
 bool bit7(std::int32_t v) { return (v & 0x80) != 0; }
 }  // namespace
 
-void InstructionExecutor::loadStore(int code, int reg, std::int32_t& operand, int mode, std::string& text,
-                                    int& symbol, int width, std::int32_t value) {
-    switch (code) {
+void InstructionExecutor::loadStore(Step& s) {
+    const int reg = s.reg;
+    const std::int32_t value = s.value;
+    switch (s.code) {
         case code::LDA:
             machine_.setRegister(reg, value);
             machine_.ClearFlag(kFlagV);
@@ -25,9 +26,12 @@ void InstructionExecutor::loadStore(int code, int reg, std::int32_t& operand, in
             machine_.ClearFlag(kFlagV);
             machine_.setFlagTo(kFlagZ, value == 0);
             break;
-        default:  // STA, ST
-            addressing_.PutOperand(operand, mode, machine_.reg(reg), text, symbol, width);
+        default: {  // STA, ST
+            Fetched f = addressing_.PutOperand(s.operand, s.state, s.mode, machine_.reg(reg), s.width, s.request.entry);
+            s.operand = std::move(f.operand);
+            s.state = f.state;
             break;
+        }
     }
 }
 
@@ -120,18 +124,19 @@ void InstructionExecutor::subtract(int code, int reg, std::int32_t value, int wi
     m.setFlagTo(kFlagZ, result == 0);
 }
 
-void InstructionExecutor::writeBack(int reg, std::int32_t result, std::int32_t& operand, int mode, std::string& text,
-                                    int& symbol) {
-    if (reg == kRegNone) {
-        addressing_.PutOperand(operand, mode, result, text, symbol, 8);
+void InstructionExecutor::writeBack(Step& s, std::int32_t result) {
+    if (s.reg == kRegNone) {
+        // The operand as the fetch left it: an entry is not asked twice.
+        addressing_.PutOperand(s.operand, s.state, s.mode, result, 8, s.request.entry);
     } else {
-        machine_.setRegister(reg, result);
+        machine_.setRegister(s.reg, result);
     }
 }
 
-void InstructionExecutor::incrementDecrement(int code, int reg, std::int32_t value, int width, std::int32_t& operand,
-                                             int mode, std::string& text, int& symbol) {
+void InstructionExecutor::incrementDecrement(Step& s) {
     Machine& m = machine_;
+    const int code = s.code, reg = s.reg, width = s.width;
+    const std::int32_t value = s.value;
     if (code == code::IN || code == code::DE) {
         const std::int32_t modulus = width == 16 ? 65536 : 256;
         const std::int32_t result = code == code::IN ? (value + 1) % modulus : (value > 0 ? value - 1 : modulus - 1);
@@ -144,12 +149,13 @@ void InstructionExecutor::incrementDecrement(int code, int reg, std::int32_t val
     m.setFlagTo(kFlagV, increment ? value == 0x7F : value == 0x80);
     m.setFlagTo(kFlagZ, result == 0);
     m.setFlagTo(kFlagN, bit7(result));
-    writeBack(reg, result, operand, mode, text, symbol);
+    writeBack(s, result);
 }
 
-void InstructionExecutor::clearNegateComplement(int code, int reg, std::int32_t value, std::int32_t& operand,
-                                                int mode, std::string& text, int& symbol) {
+void InstructionExecutor::clearNegateComplement(Step& s) {
     Machine& m = machine_;
+    const int code = s.code;
+    const std::int32_t value = s.value;
     std::int32_t result = 0;
     if (code == code::CLR) {
         m.SetFlag(kFlagZ);
@@ -160,7 +166,7 @@ void InstructionExecutor::clearNegateComplement(int code, int reg, std::int32_t 
         result = ~value & 0xFF;
         if (code == code::NEG) result = (result + 1) % 256;
     }
-    writeBack(reg, result, operand, mode, text, symbol);
+    writeBack(s, result);
 }
 
 void InstructionExecutor::logic(int code, int reg, std::int32_t value) {
@@ -179,14 +185,15 @@ void InstructionExecutor::logic(int code, int reg, std::int32_t value) {
     m.ClearFlag(kFlagV);
 }
 
-void InstructionExecutor::shift(int code, int reg, std::int32_t value, std::int32_t& operand, int mode,
-                                std::string& text, int& symbol) {
+void InstructionExecutor::shift(Step& s) {
     Machine& m = machine_;
+    const int code = s.code;
+    const std::int32_t value = s.value;
     const std::int32_t carryIn = m.isSet(kFlagC) ? 1 : 0;
     const std::int32_t v = value & 0xFF;
     bool carryOut = false;
     std::int32_t result = 0;
-    if (!host_.shiftRight()) {
+    if (!s.request.shiftRight) {
         carryOut = bit7(v);
         result = (v * 2) & 0xFF;
         if (code == code::ROL) result = (result + carryIn) & 0xFF;
@@ -200,7 +207,7 @@ void InstructionExecutor::shift(int code, int reg, std::int32_t value, std::int3
     m.setFlagTo(kFlagN, bit7(result));
     m.setFlagTo(kFlagZ, result == 0);
     m.setFlagTo(kFlagV, m.isSet(kFlagN) != m.isSet(kFlagC));
-    writeBack(reg, result, operand, mode, text, symbol);
+    writeBack(s, result);
 }
 
 void InstructionExecutor::decimalAdjust() {
@@ -227,8 +234,9 @@ void InstructionExecutor::decimalAdjust() {
     m.ClearFlag(kFlagV);
 }
 
-void InstructionExecutor::MultiplyDivide(bool entering, int mnemonicCode) {
+void InstructionExecutor::multiplyDivide(Step& s) {
     Machine& m = machine_;
+    const int mnemonicCode = s.code;
     if (mnemonicCode == code::MUL) {
         m.setRegister(kRegD, m.reg(kRegA) * m.reg(kRegB));
         m.setFlagTo(kFlagC, m.reg(kRegD) > 255);
@@ -249,8 +257,8 @@ void InstructionExecutor::MultiplyDivide(bool entering, int mnemonicCode) {
         platform_.showMessage(messageBox("This instruction is not implemented yet.", MsgButtons::OK,
                                          MsgIcon::Information, "FDIV"));
     }
-    display(InstructionFor(mnemonicCode), mnemonicCode, kRegNone);
-    if (entering) host_.recordLine(mnemonicCode, "", "", kModeNone, kRegNone, -1);
+    display(s);
+    if (s.entering) s.outcome.line = RecordedLine{mnemonicCode, "", "", kModeNone, kRegNone, -1};
 }
 
 void InstructionExecutor::flagsAndOthers(int code, int reg) {
@@ -275,12 +283,13 @@ void InstructionExecutor::flagsAndOthers(int code, int reg) {
     }
 }
 
-void InstructionExecutor::pseudo(int code, bool entering, std::int32_t& operand, std::int32_t value) {
+void InstructionExecutor::pseudo(Step& s) {
     Machine& m = machine_;
-    if (code == code::ORG) {
-        if (entering) {
-            if (OperandEntry* entry = addressing_.operandEntry()) value = entry->confirmOrigin(value);
-            operand = value;
+    std::int32_t value = s.value;
+    if (s.code == code::ORG) {
+        if (s.entering) {
+            if (OperandEntry* entry = s.request.entry) value = entry->confirmOrigin(value);
+            s.operand.value = value;
         }
         m.dataPointer = value;
         m.setRegister(kRegPC, m.dataPointer);

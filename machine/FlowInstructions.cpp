@@ -34,21 +34,21 @@ bool InstructionExecutor::branchTaken(int code) const {
     }
 }
 
-void InstructionExecutor::selectLineIfInList(std::int32_t line) {
+void InstructionExecutor::selectLineIfInList(Step& s, std::int32_t line) {
     // A target outside the list leaves the selection, which ends a run.
-    if (line >= 0 && line < list_.listCount()) list_.setListIndex(line);
+    if (line >= 0 && line < s.request.lineCount) s.outcome.selectLine = line;
 }
 
-void InstructionExecutor::BranchTo(bool running, bool taken, const std::string& operandText, std::int32_t& target) {
-    const int s = list_.listIndex();
-    if (!running) {
-        target = target - s - 1;
+void InstructionExecutor::BranchTo(Step& s, bool taken, std::int32_t& target) {
+    const int selected = s.request.selectedLine;
+    if (s.entering) {
+        target = target - selected - 1;
         return;
     }
     if (taken) {
-        selectLineIfInList(operandText.empty() ? s + 1 + target : target);
-    } else if (s < list_.listCount() - 1) {
-        list_.setListIndex(s + 1);
+        selectLineIfInList(s, s.operand.text.empty() ? selected + 1 + target : target);
+    } else if (selected < s.request.lineCount - 1) {
+        s.outcome.selectLine = selected + 1;
     }
 }
 
@@ -68,10 +68,10 @@ std::int32_t InstructionExecutor::readStackByte(std::int32_t address) {
     return machine_.ram(address);
 }
 
-void InstructionExecutor::pushReturnLine() {
+void InstructionExecutor::pushReturnLine(const Step& step) {
     Machine& m = machine_;
-    const int s = list_.listIndex();
-    std::int32_t r = s < list_.listCount() - 1 ? s + 1 : s;
+    const int s = step.request.selectedLine;
+    std::int32_t r = s < step.request.lineCount - 1 ? s + 1 : s;
     if (r < 0) r = 0;
     std::int32_t sp = m.reg(kRegSP);
     writeStackByte(sp, r % 256);
@@ -88,12 +88,10 @@ void InstructionExecutor::pushReturnLine() {
 
 void InstructionExecutor::push(int reg) {
     Machine& m = machine_;
-    std::string text;
-    int symbol = -1;
     const int width = RegisterWidth(reg);
     if (width == 16) m.setRegister(kRegSP, (m.reg(kRegSP) + 65535) % 65536);
-    std::int32_t address = m.reg(kRegSP);
-    addressing_.PutOperand(address, kModeExtended, m.reg(reg), text, symbol, width);
+    // A known address, so it is always checked.
+    addressing_.PutOperand(Operand{m.reg(kRegSP), {}, -1}, OperandState::Answered, kModeExtended, m.reg(reg), width);
     m.setRegister(kRegSP, (m.reg(kRegSP) + 65535) % 65536);
     m.ShowRegister(kRegSP);
     m.RefreshFlags(kRegSP);
@@ -117,22 +115,23 @@ void InstructionExecutor::pull(int reg) {
     m.RefreshFlags(reg);
 }
 
-void InstructionExecutor::flow(int code, int reg, bool entering, std::int32_t& target, const std::string& text) {
-    const bool running = !entering;
-    const int s = list_.listIndex();
+void InstructionExecutor::flow(Step& step) {
+    const bool running = !step.entering;
+    const int s = step.request.selectedLine;
+    std::int32_t target = step.value;
     // A new line inserted before the selected one moves every later line down by one.
-    if (entering && s >= 0 && host_.editMode() == 1 && target >= s) ++target;
+    if (step.entering && s >= 0 && step.request.editMode == EditMode::Insert && target >= s) ++target;
 
-    switch (code) {
-        case code::PSHA: push(reg); return;
-        case code::PULA: pull(reg); return;
+    switch (step.code) {
+        case code::PSHA: push(step.reg); return;
+        case code::PULA: pull(step.reg); return;
         case code::JMP:
-            if (running) selectLineIfInList(target);
-            return;
+            if (running) selectLineIfInList(step, target);
+            break;
         case code::JSR:
-            pushReturnLine();
-            if (running) selectLineIfInList(target);
-            return;
+            pushReturnLine(step);
+            if (running) selectLineIfInList(step, target);
+            break;
         case code::RTS: {
             Machine& m = machine_;
             std::int32_t sp = (m.reg(kRegSP) + 1) % 65536;
@@ -142,15 +141,17 @@ void InstructionExecutor::flow(int code, int reg, bool entering, std::int32_t& t
             m.setRegister(kRegSP, sp);
             m.ShowRegister(kRegSP);
             m.RefreshFlags(kRegSP);
-            if (running) selectLineIfInList(line);
-            return;
+            if (running) selectLineIfInList(step, line);
+            break;
         }
         case code::BSR:
-            pushReturnLine();
-            BranchTo(running, true, text, target);
-            return;
-        default: BranchTo(running, branchTaken(code), text, target); return;
+            pushReturnLine(step);
+            BranchTo(step, true, target);
+            break;
+        default: BranchTo(step, branchTaken(step.code), target); break;
     }
+    // What an entered line records.
+    step.operand.value = target;
 }
 
 }  // namespace hc11

@@ -6,135 +6,126 @@
 
 namespace hc11 {
 
-InstructionExecutor::InstructionExecutor(Machine& machine, OperandAddressing& addressing, ListBox& instructionList,
-                                         TextBox& statusBox, ExecutionHost& host, Platform& platform)
-    : machine_(machine),
-      addressing_(addressing),
-      list_(instructionList),
-      status_(statusBox),
-      host_(host),
-      platform_(platform) {}
+InstructionExecutor::InstructionExecutor(Machine& machine, OperandAddressing& addressing, TextBox& statusBox,
+                                         Platform& platform)
+    : machine_(machine), addressing_(addressing), status_(statusBox), platform_(platform) {}
 
-void InstructionExecutor::PerformInstruction(int mnemonicCode, int reg, std::int32_t& operand, int mode,
-                                             std::string& operandText, int symbolIndex) {
-    const Instruction& instruction = InstructionFor(mnemonicCode);
+Outcome InstructionExecutor::PerformInstruction(const ExecutionRequest& request) {
+    const Instruction& instruction = InstructionFor(request.code);
     if (instruction.family == Family::NotImplemented) {
         platform_.showMessage(messageBox(std::string(msg::kNotImplemented), MsgButtons::OK, MsgIcon::None, ""));
-        return;
+        return {};
     }
-    const bool entering = operand == kNoOperand;
+    const bool entering = request.invocation == Invocation::Entry;
+    Step s{request,
+           instruction,
+           entering,
+           request.code,
+           request.reg,
+           request.mode,
+           RegisterWidth(request.reg),
+           entering ? Operand{} : request.operand,
+           entering ? OperandState::Ask : OperandState::FromLine};
 
-    // 1. Width; ORG and FCB take immediate values of their own width.
-    int width = RegisterWidth(reg);
-    if (mnemonicCode == code::ORG) {
-        width = 16;
-        mode = kModeImmediate;
-    } else if (mnemonicCode == code::FCB) {
-        width = 8;
-        mode = kModeImmediate;
+    // ORG and FCB take immediate values of their own width.
+    if (s.code == code::ORG) {
+        s.width = 16;
+        s.mode = kModeImmediate;
+    } else if (s.code == code::FCB) {
+        s.width = 8;
+        s.mode = kModeImmediate;
     }
 
-    // 2. The palette mirrors the line being run.
-    if (!entering) host_.mirrorPalette(mode, reg);
+    fetch(s);
+    execute(s);
+    return std::move(s.outcome);
+}
 
-    // 3. The operand.
-    int symbol = symbolIndex;
-    std::int32_t value = 0;
-    switch (instruction.operand) {
-        case OperandKind::Value:
-            value = addressing_.GetOPerand2(false, operand, mode, 0, operandText, symbol, width);
-            break;
+void InstructionExecutor::fetch(Step& s) {
+    OperandEntry* entry = s.request.entry;
+    auto get = [&](int mode, int width) {
+        Fetched f = addressing_.GetOPerand2(false, s.operand, s.state, mode, 0, width, entry);
+        s.operand = std::move(f.operand);
+        s.state = f.state;
+        return f.value;
+    };
+    switch (s.instruction.operand) {
+        case OperandKind::Value: s.value = get(s.mode, s.width); break;
         case OperandKind::Modify:
-            if (mode == kModeImmediate) {
-                value = machine_.reg(reg);
+            if (s.mode == kModeImmediate) {
+                s.value = machine_.reg(s.reg);
             } else {
-                reg = kRegNone;
-                width = 8;
-                value = addressing_.GetOPerand2(false, operand, mode, 0, operandText, symbol, 8);
+                s.reg = kRegNone;
+                s.width = 8;
+                s.value = get(s.mode, 8);
             }
             break;
         case OperandKind::OwnRegister:
-            value = machine_.reg(reg);
-            mode = kModeImmediate;
+            s.value = machine_.reg(s.reg);
+            s.mode = kModeImmediate;
             break;
         case OperandKind::RelativeTarget:
         case OperandKind::AbsoluteTarget:
-            addressing_.GetOPerand2(false, operand, kModeTarget, 0, operandText, symbol, 8);
-            value = operand;
+            get(kModeTarget, 8);
+            s.value = s.operand.value;
             // A recorded offset is an 8-bit two's complement number; a label, or a line
             // picked at entry, is a line index.
-            if (instruction.operand == OperandKind::RelativeTarget && !entering && operandText.empty() && value >= 128)
-                value -= 256;
+            if (s.instruction.operand == OperandKind::RelativeTarget && !s.entering && s.operand.text.empty() &&
+                s.value >= 128)
+                s.value -= 256;
             break;
         case OperandKind::Store:
-        case OperandKind::None:
-            break;
+        case OperandKind::None: break;
     }
+}
 
-    // 4. Execute.
-    switch (instruction.family) {
-        case Family::LoadStore: loadStore(mnemonicCode, reg, operand, mode, operandText, symbol, width, value); break;
-        case Family::Transfer: transfer(mnemonicCode); break;
-        case Family::Addition: add(mnemonicCode, reg, value); break;
-        case Family::Subtraction: subtract(mnemonicCode, reg, value, width); break;
-        case Family::IncDec:
-            incrementDecrement(mnemonicCode, reg, value, width, operand, mode, operandText, symbol);
-            break;
-        case Family::ClearNegCom:
-            clearNegateComplement(mnemonicCode, reg, value, operand, mode, operandText, symbol);
-            break;
-        case Family::Logic: logic(mnemonicCode, reg, value); break;
-        case Family::Shift: shift(mnemonicCode, reg, value, operand, mode, operandText, symbol); break;
+void InstructionExecutor::execute(Step& s) {
+    switch (s.instruction.family) {
+        case Family::LoadStore: loadStore(s); break;
+        case Family::Transfer: transfer(s.code); break;
+        case Family::Addition: add(s.code, s.reg, s.value); break;
+        case Family::Subtraction: subtract(s.code, s.reg, s.value, s.width); break;
+        case Family::IncDec: incrementDecrement(s); break;
+        case Family::ClearNegCom: clearNegateComplement(s); break;
+        case Family::Logic: logic(s.code, s.reg, s.value); break;
+        case Family::Shift: shift(s); break;
         case Family::DecimalAdjust: decimalAdjust(); break;
-        case Family::MultiplyDivide: MultiplyDivide(entering, mnemonicCode); return;
-        case Family::FlagsAndOthers: flagsAndOthers(mnemonicCode, reg); break;
+        case Family::MultiplyDivide: multiplyDivide(s); return;
+        case Family::FlagsAndOthers: flagsAndOthers(s.code, s.reg); break;
         case Family::Pseudo:
-            if (mnemonicCode != code::ORG && mnemonicCode != code::FCB) {
-                // Names, values and text lines: nothing happens to the machine.
-                if (entering) {
-                    if (OperandEntry* entry = addressing_.operandEntry()) entry->enterPseudoInstruction(mnemonicCode);
-                }
-                return;
-            }
-            pseudo(mnemonicCode, entering, operand, value);
+            // Names, values and text lines leave the machine alone; entering them is the
+            // palette's business.
+            if (s.code != code::ORG && s.code != code::FCB) return;
+            pseudo(s);
             break;
         case Family::Branch:
         case Family::Jump:
-        case Family::Stack: {
-            std::int32_t target = value;
-            flow(mnemonicCode, reg, entering, target, operandText);
-            if (instruction.family == Family::Stack) break;
-            operand = target;
-            break;
-        }
+        case Family::Stack: flow(s); break;
         case Family::NotImplemented: return;
     }
-
-    // 5. Show what changed.
-    display(instruction, mnemonicCode, reg);
-
-    // 6. An entry becomes a line.
-    if (entering) record(mnemonicCode, reg, operand, mode, operandText, symbol);
+    display(s);
+    if (s.entering) record(s);
 }
 
-void InstructionExecutor::display(const Instruction& instruction, int code, int reg) {
+void InstructionExecutor::display(Step& s) {
     auto show = [&](int r, bool withFlags) {
         machine_.ShowRegister(r);
         if (withFlags) machine_.RefreshFlags(r);
     };
-    switch (instruction.display) {
+    Outcome& out = s.outcome;
+    switch (s.instruction.display) {
         case Display::Nothing: break;
-        case Display::Register: show(reg, true); break;
+        case Display::Register: show(s.reg, true); break;
         case Display::RegisterUnlessMemory:
-            if (reg != kRegNone) show(reg, true);
+            if (s.reg != kRegNone) show(s.reg, true);
             break;
         case Display::MakeA:
             show(kRegA, true);
-            host_.makeCurrentRegister(kRegA);
+            out.currentRegister = kRegA;
             break;
         case Display::MakeB:
             show(kRegB, true);
-            host_.makeCurrentRegister(kRegB);
+            out.currentRegister = kRegB;
             break;
         case Display::IndexAndStack:
             show(kRegX, false);
@@ -150,52 +141,51 @@ void InstructionExecutor::display(const Instruction& instruction, int code, int 
         case Display::A: show(kRegA, true); break;
         case Display::MultiplyDivide:
             show(kRegD, true);
-            if (code == code::IDIV) show(kRegX, true);
+            if (s.code == code::IDIV) show(kRegX, true);
             break;
         case Display::ProgramCounter: show(kRegPC, false); break;
     }
 }
 
-void InstructionExecutor::record(int code, int reg, std::int32_t operand, int mode, const std::string& text,
-                                 int symbol) {
-    const Instruction& instruction = InstructionFor(code);
-    // The operand as the line shows it: a chosen name, or "$" and the value in hexadecimal.
-    auto operandText = [&](int digits) {
-        return text.empty() ? "$" + Num2HexStr(operand, digits * 4) : text;
+void InstructionExecutor::record(Step& s) {
+    const int code = s.code;
+    const int mode = s.mode;
+    const std::string& text = s.operand.text;
+    const std::int32_t operand = s.operand.value;
+    auto line = [&](std::string operandText, int lineMode, int lineReg, int symbol) {
+        s.outcome.line = RecordedLine{code, "", std::move(operandText), lineMode, lineReg, symbol};
     };
+    // The operand as the line shows it: a chosen name, or "$" and the value in hexadecimal.
+    auto operandText = [&](int digits) { return text.empty() ? "$" + Num2HexStr(operand, digits * 4) : text; };
     auto valueDigits = [&] {
         if (mode == kModeExtended || code == code::ORG) return 4;
         if (code == code::FCB) return 2;
-        return RegisterWidth(reg) / 4;
+        return RegisterWidth(s.reg) / 4;
     };
-    switch (instruction.operand) {
-        case OperandKind::Value:
-            host_.recordLine(code, "", operandText(valueDigits()), mode, reg, symbol);
-            break;
+    switch (s.instruction.operand) {
+        case OperandKind::Value: line(operandText(valueDigits()), mode, s.reg, s.operand.symbol); break;
         case OperandKind::Store:
             // A refused immediate store leaves no line that would fail on every run.
-            if (mode != kModeImmediate) host_.recordLine(code, "", operandText(valueDigits()), mode, reg, symbol);
+            if (mode != kModeImmediate) line(operandText(valueDigits()), mode, s.reg, s.operand.symbol);
             break;
         case OperandKind::Modify:
-            if (reg != kRegNone) host_.recordLine(code, "", "", kModeImmediate, reg, -1);
-            else host_.recordLine(code, "", operandText(valueDigits()), mode, kRegNone, symbol);
+            if (s.reg != kRegNone) line("", kModeImmediate, s.reg, -1);
+            else line(operandText(valueDigits()), mode, kRegNone, s.operand.symbol);
             break;
-        case OperandKind::OwnRegister: host_.recordLine(code, "", "", kModeImmediate, reg, -1); break;
+        case OperandKind::OwnRegister: line("", kModeImmediate, s.reg, -1); break;
         case OperandKind::RelativeTarget: {
             // The offset as an 8-bit two's complement number.
             std::int32_t offset = operand;
-            if (text.empty() && offset < 0) offset = 256 + offset - (host_.editMode() == 0 ? 1 : 0);
-            host_.recordLine(code, "", text.empty() ? "$" + Num2HexStr(offset, 8) : text, kModeTarget, kRegNone, symbol);
+            if (text.empty() && offset < 0) offset = 256 + offset - (s.request.editMode == EditMode::Append ? 1 : 0);
+            line(text.empty() ? "$" + Num2HexStr(offset, 8) : text, kModeTarget, kRegNone, s.operand.symbol);
             break;
         }
-        case OperandKind::AbsoluteTarget:
-            host_.recordLine(code, "", operandText(4), kModeTarget, kRegNone, symbol);
-            break;
+        case OperandKind::AbsoluteTarget: line(operandText(4), kModeTarget, kRegNone, s.operand.symbol); break;
         case OperandKind::None:
-            if (instruction.family == Family::Stack || code == code::OUTA) {
-                host_.recordLine(code, "", "", kModeNone, reg, -1);
+            if (s.instruction.family == Family::Stack || code == code::OUTA) {
+                line("", kModeNone, s.reg, -1);
             } else {
-                host_.recordLine(code, "", "", kModeNone, kRegNone, -1);
+                line("", kModeNone, kRegNone, -1);
             }
             break;
     }

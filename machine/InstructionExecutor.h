@@ -1,76 +1,107 @@
 #pragma once
-// PerformInstruction: the one operation that executes an instruction, for a palette entry
-// (the operand is still to be asked for, and the line is recorded afterwards) and for a
-// line being run (the operand comes from the line; flow instructions move the current
-// line of the instruction list).
+// PerformInstruction: the one operation that executes an instruction, for an entry (the
+// operand is still to be asked for, and the line to record is handed back) and for a line
+// being run (the operand comes from the line; flow instructions hand back the next line).
+// Execution calls nothing above the machine: what it needs of the palette and the list
+// comes in the request, and what should happen to them goes back in the outcome.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
-#include "controls/ListBox.h"
 #include "controls/TextBox.h"
-#include "machine/ExecutionHost.h"
+#include "machine/EditMode.h"
 #include "machine/InstructionSet.h"
 #include "machine/Machine.h"
+#include "machine/Operand.h"
 #include "machine/OperandAddressing.h"
+#include "machine/OperandEntry.h"
+#include "machine/RecordedLine.h"
 
 namespace hc11 {
 
 class Platform;
 
+struct ExecutionRequest {
+    int code = 0;
+    int reg = kRegNone;
+    int mode = kModeNone;
+    Invocation invocation = Invocation::Run;
+    Operand operand;                   // a run line's operand; an entry asks for its own
+    OperandEntry* entry = nullptr;     // an entry's questions
+    bool shiftRight = false;           // the palette's shift direction reads "->"
+    EditMode editMode = EditMode::Append;
+    int selectedLine = -1;             // the current line of the list
+    int lineCount = 0;
+};
+
+struct Outcome {
+    int selectLine = -1;                // a flow instruction's next line; -1 leaves the selection
+    int currentRegister = kRegNone;     // ABA, TAB and the like make A or B the palette's register
+    std::optional<RecordedLine> line;   // an entry: the line to write
+};
+
 class InstructionExecutor {
 public:
-    InstructionExecutor(Machine& machine, OperandAddressing& addressing, ListBox& instructionList,
-                        TextBox& statusBox, ExecutionHost& host, Platform& platform);
+    InstructionExecutor(Machine& machine, OperandAddressing& addressing, TextBox& statusBox, Platform& platform);
 
-    // operand: the no-operand marker for an entry, else the line's operand.
-    void PerformInstruction(int mnemonicCode, int reg, std::int32_t& operand, int mode, std::string& operandText,
-                            int symbolIndex);
-    // MUL, IDIV and FDIV; when entering, records their line (not after a division by zero).
-    void MultiplyDivide(bool entering, int mnemonicCode);
-    // Running: moves the current line for a taken (or not taken) branch. Entering: turns
-    // the chosen target line into the offset the line records.
-    void BranchTo(bool running, bool taken, const std::string& operandText, std::int32_t& target);
+    Outcome PerformInstruction(const ExecutionRequest& request);
 
 private:
-    // Data instructions; each returns nothing and leaves the display to the caller.
-    void loadStore(int code, int reg, std::int32_t& operand, int mode, std::string& text, int& symbol, int width,
-                   std::int32_t value);
+    // The state of one execution.
+    struct Step {
+        const ExecutionRequest& request;
+        const Instruction& instruction;
+        bool entering;
+        int code;
+        int reg;
+        int mode;
+        int width;
+        Operand operand;
+        OperandState state;
+        std::int32_t value = 0;  // the fetched operand value
+        Outcome outcome;
+    };
+
+    void fetch(Step& s);
+    void execute(Step& s);
+
+    // Data instructions.
+    void loadStore(Step& s);
     void transfer(int code);
     void add(int code, int reg, std::int32_t value);
     void subtract(int code, int reg, std::int32_t value, int width);
-    void incrementDecrement(int code, int reg, std::int32_t value, int width, std::int32_t& operand, int mode,
-                            std::string& text, int& symbol);
-    void clearNegateComplement(int code, int reg, std::int32_t value, std::int32_t& operand, int mode,
-                               std::string& text, int& symbol);
+    void incrementDecrement(Step& s);
+    void clearNegateComplement(Step& s);
     void logic(int code, int reg, std::int32_t value);
-    void shift(int code, int reg, std::int32_t value, std::int32_t& operand, int mode, std::string& text,
-               int& symbol);
+    void shift(Step& s);
     void decimalAdjust();
+    void multiplyDivide(Step& s);
     void flagsAndOthers(int code, int reg);
-    void pseudo(int code, bool entering, std::int32_t& operand, std::int32_t value);
+    void pseudo(Step& s);
     // Writes an 8-bit read-modify-write result back to its register or memory byte.
-    void writeBack(int reg, std::int32_t result, std::int32_t& operand, int mode, std::string& text, int& symbol);
+    void writeBack(Step& s, std::int32_t result);
 
     // Flow instructions.
-    void flow(int code, int reg, bool entering, std::int32_t& target, const std::string& text);
+    void flow(Step& s);
     bool branchTaken(int code) const;
-    void pushReturnLine();
+    // Running: the next line for a taken (or not taken) branch. Entering: the chosen target
+    // line turned into the offset the line records.
+    void BranchTo(Step& s, bool taken, std::int32_t& target);
+    void pushReturnLine(const Step& s);
     void push(int reg);
     void pull(int reg);
     // Stack bytes outside the RAM are reported and skipped.
     void writeStackByte(std::int32_t address, std::int32_t value);
     std::int32_t readStackByte(std::int32_t address);
-    void selectLineIfInList(std::int32_t line);
+    void selectLineIfInList(Step& s, std::int32_t line);
 
-    void display(const Instruction& instruction, int code, int reg);
-    void record(int code, int reg, std::int32_t operand, int mode, const std::string& text, int symbol);
+    void display(Step& s);
+    void record(Step& s);
 
     Machine& machine_;
     OperandAddressing& addressing_;
-    ListBox& list_;
     TextBox& status_;
-    ExecutionHost& host_;
     Platform& platform_;
 };
 

@@ -1,29 +1,20 @@
 #pragma once
 // The simulated machine: registers, flags, the condition summary and 512 bytes of RAM,
-// with the operations through which everything else reads and changes them. The flags
-// live in the CCR's binary text of the register panel and are read back from it.
+// with the operations through which everything else reads and changes them. Values are
+// the truth; the register panel (a RegisterDisplay) shows them and is where the flags are
+// read back from, as the CCR's binary text.
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 
-#include "controls/ListBox.h"
-#include "controls/TextBox.h"
 #include "machine/Codes.h"
+#include "machine/RegisterDisplay.h"
 
 namespace hc11 {
 
 class Platform;
-
-// The register panel's boxes, indexed by register code.
-struct RegisterPanel {
-    std::array<TextBox*, kRegisterCount> binary;  // Text1
-    std::array<TextBox*, kRegisterCount> hex;     // Text2
-    std::array<TextBox*, 2> character;            // Text3, A and B
-    std::array<TextBox*, 2> carry;                // Text4, A and B
-    TextBox* conditions;                          // Text6
-};
 
 // Signed and unsigned comparisons derived from N, Z, V and C.
 struct ConditionSummary {
@@ -39,41 +30,58 @@ struct ConditionSummary {
 
 class Machine {
 public:
-    Machine(const RegisterPanel& panel, const ListBox& instructionList);
+    Machine() = default;
+    Machine(const Machine&) = delete;
+    Machine& operator=(const Machine&) = delete;
+
+    // The panel that shows the registers; without one the flags work on values alone.
+    void attachDisplay(RegisterDisplay* display) { display_ = display; }
 
     // --- registers ---
-    std::int32_t reg(int code) const;
+    std::int32_t reg(int code) const {
+        return code >= 0 && code < kRegisterCount ? registers_[static_cast<std::size_t>(code)] : 0;
+    }
     // Stores a value; writing A or B recomputes D, writing D splits it into A and B.
-    // The panel is not touched: ShowRegister and RefreshFlags do that.
+    // Nothing is shown: ShowRegister and RefreshFlags do that.
     void setRegister(int code, std::int32_t value);
 
     // --- flags ---
-    int flag(int position) const;  // 1 set, 0 clear
+    int flag(int position) const {
+        return position >= 1 && position <= kFlagPositions ? flags_[static_cast<std::size_t>(position)] : 0;
+    }
     bool isSet(int position) const { return flag(position) != 0; }
     const ConditionSummary& conditions() const { return conditions_; }
-    void SetFlag(int position);
-    void ClearFlag(int position);
-    void setFlagTo(int position, bool on) { on ? SetFlag(position) : ClearFlag(position); }
+    void SetFlag(int position) { changeFlag(position, '1'); }
+    void ClearFlag(int position) { changeFlag(position, '0'); }
+    void setFlagTo(int position, bool on) { changeFlag(position, on ? '1' : '0'); }
     // Z from the register's value being 0, N from its bit 7.
     void SetNZ(int code);
     // S X H I N Z V C, upper case when set.
     std::string FlagsString() const;
+    // The flags a refresh reads back (C, H, V, Z and N) from the CCR's binary text, given as
+    // its eight bits; S, X and I change only through SetFlag and ClearFlag. The condition
+    // summary follows.
+    void rereadFlags(std::uint8_t ccrBits);
 
-    // --- display ---
-    void ShowRegister(int code);
+    // --- display, through the panel ---
+    void ShowRegister(int code) { if (display_) display_->ShowRegister(code); }
     void RefreshFlags(int code);
-    // PC := the selected line of the instruction list, then shows it.
-    void ShowPC();
+    // PC := the selected line of the instruction list (-1 for none), then shows it.
+    void ShowPC(int selectedLine);
     // A register's hexadecimal text as the panel shows it.
-    const std::string& hexText(int code) const;
+    std::string hexText(int code) const;
 
     // --- memory ---
-    // One byte, or for width 16 the big-endian word at address and address + 1.
-    // Addresses outside the RAM read as 0 and touch nothing.
+    // One byte, or for width 16 the big-endian word at address and address + 1. Runs the
+    // port-read hook for each byte first. Addresses outside the RAM read as 0.
     std::int32_t ReadMemory(int address, int width);
-    std::uint8_t ram(int address) const;
+    std::uint8_t ram(int address) const {
+        return address >= 0 && address <= kLastAddress ? ram_[static_cast<std::size_t>(address)] : 0;
+    }
     // Stores a byte (its low eight bits); callers follow it with MemoryWritten.
-    void writeRam(int address, std::int32_t value);
+    void writeRam(int address, std::int32_t value) {
+        if (address >= 0 && address <= kLastAddress) ram_[static_cast<std::size_t>(address)] = static_cast<std::uint8_t>(value & 0xFF);
+    }
     void MemoryWritten(int address);
 
     // Start-up: random A, B, PC, X, Y and SP, CCR 0, RAM 0; every register shown.
@@ -82,7 +90,7 @@ public:
     // The RAM address set by ORG and advanced by FCB.
     std::int32_t dataPointer = 0;
 
-    // Hooks the window wires up: a port reacting to a write, the RAM grid refreshing a
+    // Hooks the window wires up: a port reacting to a write, the RAM grid following a
     // cell, a port answering a read.
     std::function<void(int address)> onPortWritten;
     std::function<void(int address)> onGridWritten;
@@ -91,37 +99,22 @@ public:
 private:
     void changeFlag(int position, char digit);
 
-    RegisterPanel panel_;
-    const ListBox& instructionList_;
+    RegisterDisplay* display_ = nullptr;
     std::array<std::int32_t, kRegisterCount> registers_{};
     std::array<int, kFlagPositions + 1> flags_{};  // by position, 1-based
-    ConditionSummary conditions_;
+    ConditionSummary conditions_ = [] {
+        ConditionSummary s;
+        s.signedGreaterOrEqual = s.signedGreater = s.unsignedHigherOrSame = s.unsignedHigher = true;
+        return s;
+    }();
     std::array<std::uint8_t, kRamSize> ram_{};
-    std::string scratch_;
-
-    // What ShowRegister last rendered, so an unchanged register costs nothing.
-    struct Rendered {
-        std::int32_t value = 0;
-        unsigned long long hexRevision = ~0ull;
-        unsigned long long binaryRevision = ~0ull;
-        unsigned long long characterRevision = ~0ull;
-    };
-    std::array<Rendered, kRegisterCount> rendered_{};
-    bool stillRendered(int code) const;
-    void remember(int code);
-
-    // What RefreshFlags last derived, by the revisions of the texts it read and wrote:
-    // when none has changed since, doing it again would change nothing.
-    struct FlagsRendered {
-        unsigned long long ccr = ~0ull, carryA = ~0ull, carryB = ~0ull, conditions = ~0ull;
-    };
-    FlagsRendered flagsRendered_;
-    FlagsRendered flagsRevisions() const;
-    // The panel texts of A, B and D when they were last brought in step.
-    std::array<unsigned long long, 6> accumulatorsJoined_{};
-    std::array<unsigned long long, 6> accumulatorRevisions() const;
-    void refreshFlagTable();
-    void joinAccumulators(int code);
 };
+
+// The CCR bit behind a flag position of its binary text; -1 for the blank.
+constexpr int CcrBit(int position) {
+    if (position >= 1 && position <= 4) return 8 - position;
+    if (position >= 6 && position <= 9) return 9 - position;
+    return -1;
+}
 
 }  // namespace hc11

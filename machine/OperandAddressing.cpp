@@ -1,17 +1,13 @@
 #include "machine/OperandAddressing.h"
 
 #include "machine/MachineMessages.h"
-#include "platform/Platform.h"
 #include "numtext/NumberText.h"
+#include "platform/Platform.h"
 
 namespace hc11 {
 
 OperandAddressing::OperandAddressing(Machine& machine, const SymbolLookup& symbols, Platform& platform)
     : machine_(machine), symbols_(symbols), platform_(platform) {}
-
-void OperandAddressing::reportExtendedAddress() {
-    msg::ShowExtendedAddressError(platform_);
-}
 
 bool OperandAddressing::rangeCheckFails(std::int32_t operand, int mode, int width) {
     auto refuse = [&](const char* text) {
@@ -26,65 +22,79 @@ bool OperandAddressing::rangeCheckFails(std::int32_t operand, int mode, int widt
     if ((mode == kModeDirect || mode == kModeIndexedX || mode == kModeIndexedY) && (operand > 0xFF || operand < 0))
         return refuse("Direct Address/Indexed Offset must be <= $ff  Will use 0");
     if (mode == kModeExtended && (operand > 0x1FE || operand < 0) && !(width == 8 && operand == 0x1FF)) {
-        reportExtendedAddress();
+        msg::ShowExtendedAddressError(platform_);
         return true;
     }
     return false;
 }
 
-std::int32_t OperandAddressing::GetOPerand2(bool store, std::int32_t& operand, int mode, std::int32_t storeValue,
-                                            std::string& operandText, int& symbolIndex, int width) {
+void OperandAddressing::resolveSymbol(Operand& operand, int mode) {
+    if (operand.symbol == -1) return;
+    // Rows below 0 are the file reader's placeholders, never a row.
+    const bool label = mode == kModeTarget;
+    const int rows = label ? symbols_.labelRows() : symbols_.equateRows();
+    if (operand.symbol >= 0 && operand.symbol < rows) {
+        operand.value = label ? symbols_.labelLineAt(operand.symbol) : symbols_.equateValueAt(operand.symbol);
+        return;
+    }
+    platform_.showMessage(messageBox(std::string(label ? "Address Label " : "Data Label ") + operand.text +
+                                         " as indexed not found",
+                                     MsgButtons::OKCancel, MsgIcon::None, "Error"));
+    operand.value = 0;
+}
+
+Fetched OperandAddressing::GetOPerand2(bool store, const Operand& operand, OperandState state, int mode,
+                                       std::int32_t storeValue, int width, OperandEntry* entry) {
+    Fetched f{0, operand, state};
     if (store && mode == kModeImmediate) {
         platform_.showMessage(messageBox("Can't use Immediate mode for store.", MsgButtons::OKCancel, MsgIcon::None,
                                          "Gotcha"));
-        return 0;
+        return f;
     }
     if (mode < 0 || mode > kModeTarget) {
         platform_.showMessage(messageBox("Error, illegal address mode in GetOPerand2 : " + SignedDecimal(mode),
                                          MsgButtons::OK, MsgIcon::None, ""));
-        return 0;
+        return f;
     }
 
-    bool checksApply = true;
-    if (operand != kNoOperand) {
-        if (symbolIndex != -1) {
-            // Rows below 0 are the file reader's placeholders, never a row.
-            const bool label = mode == kModeTarget;
-            const int rows = label ? symbols_.labelRows() : symbols_.equateRows();
-            if (symbolIndex >= 0 && symbolIndex < rows) {
-                operand = label ? symbols_.labelLineAt(symbolIndex) : symbols_.equateValueAt(symbolIndex);
-            } else {
-                platform_.showMessage(messageBox(std::string(label ? "Address Label " : "Data Label ") + operandText +
-                                                     " as indexed not found",
-                                                 MsgButtons::OKCancel, MsgIcon::None, "Error"));
-                operand = 0;
-            }
+    switch (f.state) {
+        case OperandState::FromLine: resolveSymbol(f.operand, mode); break;
+        case OperandState::Ask: {
+            const OperandAnswer answer = entry ? entry->obtainOperand(mode, width) : OperandAnswer{};
+            f.operand = answer.asOperand();
+            f.state = !answer.skipRangeChecks                  ? OperandState::Answered
+                      : IsPlaceholderSymbol(answer.symbolIndex) ? OperandState::Placeholder
+                                                               : OperandState::Unchecked;
+            break;
         }
-    } else {
-        OperandAnswer answer = entry_ ? entry_->obtainOperand(mode, width) : OperandAnswer{};
-        operand = answer.operand;
-        operandText = std::move(answer.operandText);
-        symbolIndex = answer.symbolIndex;
-        checksApply = !answer.skipRangeChecks;
+        case OperandState::Answered:
+        case OperandState::Unchecked:
+        case OperandState::Placeholder: break;
+    }
+    if (f.state == OperandState::Placeholder) {
+        f.operand.value = 0;
+        return f;
     }
 
-    if (checksApply && rangeCheckFails(operand, mode, width)) {
-        operand = 0;
-        return 0;
+    if (f.state != OperandState::Unchecked && rangeCheckFails(f.operand.value, mode, width)) {
+        f.operand.value = 0;
+        return f;
+    }
+    if (mode == kModeImmediate || mode == kModeTarget) {
+        f.value = f.operand.value;
+        return f;
     }
 
-    if (mode == kModeImmediate || mode == kModeTarget) return operand;
-
-    std::int32_t address = operand;
-    if (mode == kModeIndexedX) address = machine_.reg(kRegX) + operand;
-    if (mode == kModeIndexedY) address = machine_.reg(kRegY) + operand;
+    std::int32_t address = f.operand.value;
+    if (mode == kModeIndexedX) address = machine_.reg(kRegX) + f.operand.value;
+    if (mode == kModeIndexedY) address = machine_.reg(kRegY) + f.operand.value;
     // An index register can point the access beyond the RAM; it is refused like an
     // extended address (a word needs two bytes).
     const int lastByte = width == 16 ? address + 1 : address;
     if (address < 0 || lastByte > kLastAddress) {
-        reportExtendedAddress();
-        operand = 0;
-        return 0;
+        msg::ShowExtendedAddressError(platform_);
+        f.operand.value = 0;
+        return f;
     }
 
     if (store) {
@@ -101,12 +111,8 @@ std::int32_t OperandAddressing::GetOPerand2(bool store, std::int32_t& operand, i
         machine_.setFlagTo(kFlagZ, storeValue == 0);
         machine_.setFlagTo(kFlagN, storeValue > 127);
     }
-    return machine_.ReadMemory(address, width);
-}
-
-void OperandAddressing::PutOperand(std::int32_t& operand, int mode, std::int32_t storeValue,
-                                   std::string& operandText, int& symbolIndex, int width) {
-    GetOPerand2(true, operand, mode, storeValue, operandText, symbolIndex, width);
+    f.value = machine_.ReadMemory(address, width);
+    return f;
 }
 
 }  // namespace hc11

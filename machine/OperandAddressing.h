@@ -4,9 +4,9 @@
 // the flags a store sets.
 
 #include <cstdint>
-#include <string>
 
 #include "machine/Machine.h"
+#include "machine/Operand.h"
 #include "machine/OperandEntry.h"
 #include "machine/SymbolLookup.h"
 
@@ -14,31 +14,36 @@ namespace hc11 {
 
 class Platform;
 
+// What a fetch gives back.
+struct Fetched {
+    std::int32_t value = 0;  // the immediate value or target, or the memory contents
+    Operand operand;         // as it now stands: a symbol's value, or an entry's answer
+    OperandState state = OperandState::FromLine;
+};
+
 class OperandAddressing {
 public:
     OperandAddressing(Machine& machine, const SymbolLookup& symbols, Platform& platform);
 
-    // Where entries take their operands; until one is attached an entry reads as a
-    // cancelled question (operand 0).
-    void setOperandEntry(OperandEntry* entry) { entry_ = entry; }
-    OperandEntry* operandEntry() const { return entry_; }
+    // With store on, first writes storeValue at the effective address. `entry` asks the
+    // questions of an operand in state Ask; without it such an operand reads as a
+    // cancelled question (0).
+    Fetched GetOPerand2(bool store, const Operand& operand, OperandState state, int mode, std::int32_t storeValue,
+                        int width, OperandEntry* entry = nullptr);
+    Fetched PutOperand(const Operand& operand, OperandState state, int mode, std::int32_t storeValue, int width,
+                       OperandEntry* entry = nullptr) {
+        return GetOPerand2(true, operand, state, mode, storeValue, width, entry);
+    }
 
-    // Returns the operand's value: the immediate value or target, or the memory contents.
-    // With store on, first writes storeValue at the effective address. On return `operand`
-    // holds the resolved operand (a symbol's value replaces the number that came in).
-    std::int32_t GetOPerand2(bool store, std::int32_t& operand, int mode, std::int32_t storeValue,
-                             std::string& operandText, int& symbolIndex, int width);
-    void PutOperand(std::int32_t& operand, int mode, std::int32_t storeValue, std::string& operandText,
-                    int& symbolIndex, int width);
+    // The range checks, in order; the first that fails shows its message.
+    bool rangeCheckFails(std::int32_t operand, int mode, int width);
 
 private:
-    bool rangeCheckFails(std::int32_t operand, int mode, int width);
-    void reportExtendedAddress();
+    void resolveSymbol(Operand& operand, int mode);
 
     Machine& machine_;
     const SymbolLookup& symbols_;
     Platform& platform_;
-    OperandEntry* entry_ = nullptr;
 };
 
 }  // namespace hc11

@@ -1,18 +1,24 @@
 #pragma once
-// The seam to instruction entry: what an instruction entered from the palette (or
-// replayed by the file reader) asks the user, or takes from the answers preset for it.
-// Instruction execution calls it only when the operand came in as the no-operand marker.
+// The seam to instruction entry: what an instruction entered from the palette (or replayed
+// by the file reader) asks the user, or takes from the answers preset for it. Execution
+// calls it only for an entry, and only through the questions handed to it.
 
 #include <cstdint>
 #include <string>
+
+#include "machine/Operand.h"
 
 namespace hc11 {
 
 struct OperandAnswer {
     std::int32_t operand = 0;
-    std::string operandText;    // a chosen label or equate name; empty for a number
+    std::string operandText;  // a chosen label or equate name; empty for a number
     int symbolIndex = -1;
-    bool skipRangeChecks = false;  // a file replay that takes its names from the tables
+    // A file replay that takes its names from the tables: nothing is range-checked, and a
+    // name the purges resolve later (a placeholder row) is not even accessed.
+    bool skipRangeChecks = false;
+
+    Operand asOperand() const { return Operand{operand, operandText, symbolIndex}; }
 };
 
 class OperandEntry {
@@ -22,9 +28,6 @@ public:
     virtual OperandAnswer obtainOperand(int mode, int width) = 0;
     // ORG: asks again for the origin while the value is above $1EF; returns the value kept.
     virtual std::int32_t confirmOrigin(std::int32_t value) = 0;
-    // Entry of the pseudo-instructions that only name things or record text: label, EQU,
-    // comment, START and STOP.
-    virtual void enterPseudoInstruction(int mnemonicCode) = 0;
 };
 
 }  // namespace hc11

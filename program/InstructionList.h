@@ -10,10 +10,10 @@
 
 #include "controls/ListBox.h"
 #include "controls/MenuItem.h"
+#include "machine/EditMode.h"
+#include "machine/RecordedLine.h"
 
 namespace hc11 {
-
-enum class EditMode { Append = 0, Insert = 1, Overwrite = 2 };
 
 inline constexpr std::string_view kWriteSwitchOnCaption = "Don't write instructions";
 inline constexpr std::string_view kWriteSwitchOffCaption = "Write instructions";
@@ -53,6 +53,9 @@ public:
     // Formats a line and places it by the edit mode; nothing while the write switch is off.
     void WriteInstructionLine(int mnemonicCode, std::string_view label, std::string_view operandText, int mode,
                               int reg, int symbolIndex);
+    void WriteInstructionLine(const RecordedLine& line) {
+        WriteInstructionLine(line.code, line.label, line.operandText, line.mode, line.reg, line.symbol);
+    }
     // Writes a line over line `index` (Overwrite mode for the one write), keeping the edit mode.
     void rewriteLine(int index, int mnemonicCode, std::string_view label, std::string_view operandText, int mode,
                      int reg, int symbolIndex);

@@ -4,7 +4,8 @@
 
 namespace hc11 {
 
-CountdownTimer::CountdownTimer(Timer& timer1, Platform& platform) : timer1_(timer1), platform_(platform) {
+CountdownTimer::CountdownTimer(Timer& timer1, Platform& platform, const bool& closing)
+    : timer1_(timer1), platform_(platform), closing_(closing) {
     timer1_.setInterval(kTickMs);
     timer1_.onTimer = [this] { Timer1_Timer(); };
 }
@@ -38,7 +39,7 @@ void CountdownTimer::WaitTicks(int slot, int ticks) {
     slots_[static_cast<std::size_t>(slot)] = ticks;
     timer1_.setTicking(true);
     while (slots_[static_cast<std::size_t>(slot)] > 0) {
-        if (abandoned && abandoned()) {
+        if (closing_) {
             slots_[static_cast<std::size_t>(slot)] = 0;
             break;
         }

@@ -4,7 +4,6 @@
 // stays responsive.
 
 #include <array>
-#include <functional>
 
 #include "controls/Timer.h"
 
@@ -19,7 +18,8 @@ inline constexpr int kPickingSlot = 2;
 
 class CountdownTimer {
 public:
-    CountdownTimer(Timer& timer1, Platform& platform);
+    // `closing` turns true once the application is closing: a wait then gives up at once.
+    CountdownTimer(Timer& timer1, Platform& platform, const bool& closing);
 
     // Waits ticks x 100 ms on the slot; 0 (or less) returns at once.
     void WaitTicks(int slot, int ticks);
@@ -28,14 +28,12 @@ public:
     void clearSlots();
     int slot(int index) const;
 
-    // When it returns true a wait gives up at once (the application is closing).
-    std::function<bool()> abandoned;
-
 private:
     bool anySlotRunning() const;
 
     Timer& timer1_;
     Platform& platform_;
+    const bool& closing_;
     std::array<int, kCountdownSlots> slots_{};
 };
 

@@ -1,7 +1,5 @@
 #include "run/RunController.h"
 
-#include <algorithm>
-
 #include "platform/Platform.h"
 
 namespace hc11 {
@@ -11,7 +9,6 @@ namespace {
 // Line feed then carriage return, as the step dialog separates its lines.
 constexpr std::string_view kNL = "\n\r";
 constexpr std::size_t kShownLineLength = 23;
-constexpr int kMinimumListHeight = 30;
 
 bool isTextLine(int code) {
     return code == code::COMMENT || code == code::LABEL || code == code::STOP || code == code::START;
@@ -32,8 +29,16 @@ struct RunningGuard {
 }  // namespace
 
 RunController::RunController(InstructionList& lines, Machine& machine, InstructionExecutor& executor,
-                             CountdownTimer& timer, Platform& platform, RunDisplayControls controls)
-    : lines_(lines), machine_(machine), executor_(executor), timer_(timer), platform_(platform), controls_(controls) {}
+                             CountdownTimer& timer, Platform& platform, TextBox& status, RunView& view,
+                             const bool& closing)
+    : lines_(lines),
+      machine_(machine),
+      executor_(executor),
+      timer_(timer),
+      platform_(platform),
+      status_(status),
+      view_(view),
+      closing_(closing) {}
 
 void RunController::runFromFirst() {
     if (running_ || lines_.count() == 0) return;
@@ -83,8 +88,22 @@ std::string RunController::stepDialogText(const std::string& line) const {
 }
 
 void RunController::finish() {
-    machine_.ShowPC();
+    machine_.ShowPC(lines_.selected());
     SetRunDisplay(false);
+}
+
+// A dialog before every stepSize-th line of the run: a countdown instead of a division per
+// line, set again whenever the step size changes while the run goes on.
+bool RunController::stepDialogDue() {
+    const long long size = settings.stepSize;
+    if (size <= 0) return false;
+    if (size != dialogStepSize_) {
+        dialogStepSize_ = size;
+        untilDialog_ = size - (lineCount_ - 1) % size;
+    }
+    if (--untilDialog_ > 0) return false;
+    untilDialog_ = size;
+    return true;
 }
 
 void RunController::RunLoop() {
@@ -96,23 +115,26 @@ void RunController::RunLoop() {
 
     settings.abortRequested = false;
     stepNumber_ = -1;
-    long long lineCount = 0;
+    lineCount_ = 0;
+    dialogStepSize_ = 0;
     previousLine_.clear();
     bool stopped = false;
     int startOfStep = list.listIndex() + 1;
-    std::string operandText;
+
+    ExecutionRequest request;
+    request.invocation = Invocation::Run;
 
     SetRunDisplay(true);
     while (list.listIndex() != startOfStep && !stopped) {
-        machine_.ShowPC();
+        machine_.ShowPC(list.listIndex());
         ++stepNumber_;
         platform_.yield();
-        if (isClosing()) return finish();
+        if (closing_) return finish();
 
         if (settings.abortRequested) {
             const MsgAnswer answer =
                 platform_.showMessage(messageBox("Aborting Run", MsgButtons::OKCancel, MsgIcon::Stop, "Abort"));
-            if (isClosing() || answer != MsgAnswer::Cancel) return finish();
+            if (closing_ || answer != MsgAnswer::Cancel) return finish();
             settings.abortRequested = false;
         }
 
@@ -121,33 +143,42 @@ void RunController::RunLoop() {
         if (startOfStep < 0 || startOfStep >= lines_.count()) break;
         const LineFields& fields = lines_.fields(startOfStep);
         const int code = fields.code;
-        int reg = kRegNone, mode = kModeNone, symbol = -1;
-        std::int32_t operand = 0;
-        if (!isTextLine(code)) {
-            reg = fields.reg;
-            mode = fields.mode;
-            symbol = fields.symbol;
-            if (symbol == -1) {
-                operand = fields.operandValue;
-                operandText.clear();
-            } else {
-                operandText = fields.operandText;
-            }
-        }
+        const bool textLine = isTextLine(code);
 
-        ++lineCount;
-        if (settings.stepSize > 0 && lineCount % settings.stepSize == 0) {
-            const std::string& line = lines_.line(startOfStep);
+        ++lineCount_;
+        if (stepDialogDue()) {
+            const std::string line = lines_.line(startOfStep);
             const std::string text = stepDialogText(line);
             previousLine_ = line.substr(0, kShownLineLength);
             const MsgAnswer answer = platform_.showMessage(messageBox(
                 text, MsgButtons::OKCancel, MsgIcon::Information, "PC" + std::to_string(startOfStep) + " "));
-            if (isClosing() || answer == MsgAnswer::Cancel) return finish();
+            if (closing_ || answer == MsgAnswer::Cancel) return finish();
         }
 
-        if (!isTextLine(code)) executor_.PerformInstruction(code, reg, operand, mode, operandText, symbol);
+        if (!textLine) {
+            // The dialog may have let the user change the line.
+            const LineFields& f = lines_.fields(startOfStep);
+            request.code = f.code;
+            request.reg = f.reg;
+            request.mode = f.mode;
+            request.operand.symbol = f.symbol;
+            if (f.symbol == -1) {
+                request.operand.value = f.operandValue;
+                request.operand.text.clear();
+            } else {
+                request.operand.value = 0;
+                request.operand.text = f.operandText;
+            }
+            request.shiftRight = view_.shiftRight();
+            request.selectedLine = startOfStep;
+            request.lineCount = lines_.count();
+            view_.mirrorLine(request.mode, request.reg);
+            const Outcome outcome = executor_.PerformInstruction(request);
+            if (outcome.currentRegister != kRegNone) view_.makeCurrentRegister(outcome.currentRegister);
+            if (outcome.selectLine >= 0) list.setListIndex(outcome.selectLine);
+        }
         timer_.WaitTicks(kAnimationSlot, settings.animationDelay);
-        if (isClosing()) return finish();
+        if (closing_) return finish();
 
         const int selected = list.listIndex();
         const bool onLastLine = selected >= lines_.count() - 1;
@@ -158,42 +189,24 @@ void RunController::RunLoop() {
             if (!onLastLine) list.setListIndex(startOfStep + 1);
         }
     }
-    machine_.ShowPC();
+    machine_.ShowPC(list.listIndex());
     platform_.showMessage(messageBox("Done", MsgButtons::OKCancel, MsgIcon::Exclamation, "Simulation"));
     SetRunDisplay(false);
 }
 
-void RunController::setListHeightAbove(int top) {
-    const int labelsTop = controls_.addressLabels.top();
-    const int h = std::max(controls_.status.top() - labelsTop - 1, kMinimumListHeight);
-    const int height = h + labelsTop - top;
-    if (height > 0) controls_.instructionList.setHeight(height);
-}
-
 void RunController::SetRunDisplay(bool starting) {
-    controls_.status.setText("Wait a moment.");
+    status_.setText("Wait a moment.");
     if (starting && settings.hideButtons && !buttonsHidden_) {
-        controls_.instructionList.setTop(0);
-        setListHeightAbove(0);
-        visibleBeforeRun_.clear();
-        for (CommandButton& button : controls_.buttons) {
-            visibleBeforeRun_.push_back(button.visible());
-            button.setVisible(false);
-        }
+        view_.hideButtonsForRun();
         buttonsHidden_ = true;
     }
     if (!starting && buttonsHidden_) {
-        // Each button comes back as it was, so buttons that are never shown stay hidden.
-        for (std::size_t i = 0; i < controls_.buttons.size(); ++i) {
-            controls_.buttons[i].setVisible(i < visibleBeforeRun_.size() ? visibleBeforeRun_[i] : true);
-        }
-        controls_.instructionList.setTop(listStartupTop_);
-        setListHeightAbove(listStartupTop_);
+        view_.showButtonsAfterRun();
         buttonsHidden_ = false;
     }
-    controls_.status.setText("Finished.");
+    status_.setText("Finished.");
     timer_.WaitTicks(kAnimationSlot, 10);
-    controls_.status.setText("");
+    status_.setText("");
 }
 
 }  // namespace hc11

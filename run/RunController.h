@@ -4,18 +4,14 @@
 // current line of the run is the selected line of the instruction list.
 
 #include <cstdint>
-#include <functional>
-#include <span>
 #include <string>
-#include <vector>
 
-#include "controls/Buttons.h"
-#include "controls/ListBox.h"
 #include "controls/TextBox.h"
 #include "machine/InstructionExecutor.h"
 #include "machine/Machine.h"
 #include "program/InstructionList.h"
 #include "run/CountdownTimer.h"
+#include "run/RunView.h"
 
 namespace hc11 {
 
@@ -30,19 +26,12 @@ struct RunSettings {
     bool abortRequested = false;
 };
 
-// The controls a run rearranges: the status box, the instruction list (moved up over the
-// hidden palette), the address label list it must not shrink past, and the buttons.
-struct RunDisplayControls {
-    TextBox& status;
-    ListBox& instructionList;
-    const ListBox& addressLabels;
-    std::span<CommandButton> buttons;
-};
-
 class RunController {
 public:
+    // `closing` turns true once the application is closing: a run then ends without
+    // executing further lines.
     RunController(InstructionList& lines, Machine& machine, InstructionExecutor& executor, CountdownTimer& timer,
-                  Platform& platform, RunDisplayControls controls);
+                  Platform& platform, TextBox& status, RunView& view, const bool& closing);
 
     // Runs from the selected line (line 0 if none).
     void RunLoop();
@@ -57,33 +46,33 @@ public:
 
     bool running() const { return running_; }
     bool buttonsHidden() const { return buttonsHidden_; }
-    // Where the instruction list stands when the buttons show.
-    void rememberListTop() { listStartupTop_ = controls_.instructionList.top(); }
+    // Lines processed by the last (or current) run.
+    long long linesProcessed() const { return lineCount_; }
 
     RunSettings settings;
-    // True once the application is closing: a run ends without executing further lines.
-    std::function<bool()> closing;
 
 private:
-    bool isClosing() const { return closing && closing(); }
-    // Ends the run: PC shown and the display restored (skipped when closing).
+    // Ends the run: PC shown and the display restored.
     void finish();
-    void setListHeightAbove(int top);
+    bool stepDialogDue();
 
     InstructionList& lines_;
     Machine& machine_;
     InstructionExecutor& executor_;
     CountdownTimer& timer_;
     Platform& platform_;
-    RunDisplayControls controls_;
+    TextBox& status_;
+    RunView& view_;
+    const bool& closing_;
 
     bool running_ = false;
     bool buttonsHidden_ = false;
-    int listStartupTop_ = 0;
-    std::vector<bool> visibleBeforeRun_;
 
     // Per run.
     long long stepNumber_ = -1;
+    long long lineCount_ = 0;
+    long long dialogStepSize_ = 0;  // the step size the countdown was set for
+    long long untilDialog_ = 0;     // lines until the next step dialog
     std::string previousLine_;
 };
 

@@ -42,7 +42,7 @@ class DataInstruction : public ::testing::TestWithParam<DataCase> {};
 TEST_P(DataInstruction, GivesTheTabledResult) {
     const DataCase& c = GetParam();
     WindowRig rig;
-    if (c.shiftRight) rig.form.Option3.click(1);
+    if (c.shiftRight) rig.form.palette.Option3.click(1);
     Arrange(rig, c.before, c.flagsBefore, c.ramBefore);
 
     rig.execute(c.op.code, c.op.reg, c.op.operand, c.op.mode);
@@ -482,13 +482,13 @@ TEST(RunningInstructionLine, MirrorsItsModeAndRegisterInThePalette) {
         WindowRig rig;
         rig.setReg(X, 0x20);
         rig.setReg(Y, 0x20);
-        rig.form.Option1.click(0);
-        rig.form.Option2.click(0);
+        rig.form.palette.Option1.click(0);
+        rig.form.palette.Option2.click(0);
         rig.addLine(code::NOP);
         rig.execute(c.op.code, c.op.reg, c.op.operand, c.op.mode);
-        EXPECT_EQ(rig.form.Option1.selected(), c.option1);
-        EXPECT_EQ(rig.form.Option2.selected(), c.option2);
-        EXPECT_EQ(rig.form.currentMode(), c.option2);
+        EXPECT_EQ(rig.form.palette.Option1.selected(), c.option1);
+        EXPECT_EQ(rig.form.palette.Option2.selected(), c.option2);
+        EXPECT_EQ(rig.form.palette.currentMode(), c.option2);
     }
 }
 
@@ -506,10 +506,10 @@ TEST(RunningInstructionLine, AccumulatorResultsBecomeThePalettesRegister) {
     for (const Case& c : cases) {
         SCOPED_TRACE(InstructionFor(c.code).name);
         WindowRig rig;
-        rig.form.Option1.click(c.startOption);
+        rig.form.palette.Option1.click(c.startOption);
         rig.execute(c.code, -1, 0, -1);
-        EXPECT_EQ(rig.form.Option1.selected(), c.option1);
-        EXPECT_EQ(rig.form.currentRegister(), c.option1);
+        EXPECT_EQ(rig.form.palette.Option1.selected(), c.option1);
+        EXPECT_EQ(rig.form.palette.currentRegister(), c.option1);
     }
 }
 

@@ -14,7 +14,7 @@
 
 #include "machine/Codes.h"
 #include "machine/InstructionSet.h"
-#include "machine/OperandEntry.h"
+#include "entry/EntryQuestions.h"
 #include "numtext/NumberText.h"
 #include "program/InstructionLine.h"
 #include "program/InstructionList.h"
@@ -28,7 +28,7 @@ constexpr int A = kRegA, B = kRegB, D = kRegD, X = kRegX, Y = kRegY, SP = kRegSP
 constexpr int IMM = kModeImmediate, DIR = kModeDirect, EXT = kModeExtended, IDX = kModeIndexedX;
 
 // Answers operand questions from a script and notes what was asked.
-class ScriptedOperandEntry : public OperandEntry {
+class ScriptedOperandEntry : public EntryQuestions {
 public:
     std::deque<OperandAnswer> answers;
     std::vector<std::pair<int, int>> questions;  // mode, width
@@ -61,7 +61,7 @@ std::string Trimmed(const std::string& text) {
 
 class InstructionEntry : public ::testing::Test {
 protected:
-    void SetUp() override { rig.form.addressing.setOperandEntry(&entry); }
+    void SetUp() override { rig.form.entry.setQuestions(&entry); }
 
     void program(int lines, int selected, EditMode mode = EditMode::Append) {
         for (int i = 0; i < lines; ++i) rig.addLine(code::NOP);
@@ -69,13 +69,13 @@ protected:
         rig.form.lines.setEditMode(mode);
     }
     void palette(int reg, int mode) {
-        rig.form.Option1.click(RegisterOption(reg));
-        rig.form.Option2.click(mode);
+        rig.form.palette.Option1.click(RegisterOption(reg));
+        rig.form.palette.Option2.click(mode);
     }
     void enter(int code, std::optional<std::int32_t> answer = std::nullopt, std::string name = "", int symbol = -1) {
         if (answer) entry.answers.push_back(OperandAnswer{*answer, std::move(name), symbol, false});
         rig.platform.clearShown();
-        rig.form.Command2_Click(code);
+        rig.form.entry.Command2_Click(code);
     }
     int lineCount() const { return rig.form.InstructionList.listCount(); }
     const std::string& line(int index) const { return rig.form.InstructionList.list(index); }
@@ -206,7 +206,7 @@ TEST_F(InstructionEntry, RefusedImmediateStoreRecordsNoLine) {
         EXPECT_EQ(lineCount(), 1);
         EXPECT_EQ(rig.form.Text1[kRegCCR].text(), ccr);
         EXPECT_EQ(rig.machine().ram(0x10), 0);
-        rig.form.mnuFileNew_Click();
+        rig.form.fileMenu.mnuFileNew_Click();
         entry.answers.clear();
     }
 }
@@ -257,7 +257,7 @@ TEST_F(InstructionEntry, NotImplementedCodesChangeNothing) {
             entry.answers.push_back(OperandAnswer{0x10, "", -1, false});
             rig.platform.clearShown();
             if (entering) {
-                rig.form.Command2_Click(c);
+                rig.form.entry.Command2_Click(c);
             } else {
                 rig.execute(c, A, 0x10, DIR);
             }
@@ -276,7 +276,7 @@ TEST_F(InstructionEntry, NotImplementedCodesChangeNothing) {
             EXPECT_EQ(rig.machine().ram(0x10), 0);
             EXPECT_EQ(rig.machine().ram(0x1EF), 0);
         }
-        rig.form.mnuFileNew_Click();
+        rig.form.fileMenu.mnuFileNew_Click();
         entry.answers.clear();
     }
 }
@@ -315,7 +315,7 @@ TEST_F(InstructionEntry, AslRecordedThenRunShiftingRightIsAsr) {
     EXPECT_EQ(rig.machine().reg(A), 0x02);
     ASSERT_EQ(lineCount(), 2);
 
-    rig.form.Option3.click(1);
+    rig.form.palette.Option3.click(1);
     rig.setReg(A, 0x81);
     runLine(1);
     EXPECT_EQ(rig.machine().reg(A), 0xC0);
@@ -329,11 +329,11 @@ TEST_F(InstructionEntry, AccumulatorResultBecomesThePalettesRegister) {
     rig.setReg(B, 2);
     palette(B, IMM);
     enter(code::ABA);
-    EXPECT_EQ(rig.form.Option1.selected(), 0);
+    EXPECT_EQ(rig.form.palette.Option1.selected(), 0);
     EXPECT_EQ(rig.machine().reg(A), 3);
     palette(A, IMM);
     enter(code::TAB);
-    EXPECT_EQ(rig.form.Option1.selected(), 1);
+    EXPECT_EQ(rig.form.palette.Option1.selected(), 1);
     EXPECT_EQ(rig.machine().reg(B), 3);
 }
 

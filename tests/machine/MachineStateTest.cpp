@@ -1,4 +1,5 @@
 #include "machine/Machine.h"
+#include "machine/RegisterPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -27,26 +28,26 @@ std::string Conditions(const std::string& signedMarks, const std::string& unsign
     return " S:" + signedMarks + "\r\nUS:" + unsignedMarks;
 }
 
-// A machine over bare boxes, for the memory side where no window is needed.
+// A machine over its own panel of bare boxes, for where no window is needed.
 struct BareMachine {
     std::array<TextBox, kRegisterCount> binary;
     std::array<TextBox, kRegisterCount> hex;
     std::array<TextBox, 2> character;
     std::array<TextBox, 2> carry;
     TextBox conditions;
-    ListBox list;
-    Machine machine{Panel(), list};
+    Machine machine;
+    RegisterPanel panel{machine, Boxes()};
 
-    RegisterPanel Panel() {
-        RegisterPanel p{};
+    RegisterBoxes Boxes() {
+        RegisterBoxes b;
         for (int r = 0; r < kRegisterCount; ++r) {
-            p.binary[static_cast<std::size_t>(r)] = &binary[static_cast<std::size_t>(r)];
-            p.hex[static_cast<std::size_t>(r)] = &hex[static_cast<std::size_t>(r)];
+            b.binary[static_cast<std::size_t>(r)] = &binary[static_cast<std::size_t>(r)];
+            b.hex[static_cast<std::size_t>(r)] = &hex[static_cast<std::size_t>(r)];
         }
-        p.character = {&character[0], &character[1]};
-        p.carry = {&carry[0], &carry[1]};
-        p.conditions = &conditions;
-        return p;
+        b.character = {&character[0], &character[1]};
+        b.carry = {&carry[0], &carry[1]};
+        b.conditions = &conditions;
+        return b;
     }
     BareMachine() { binary[kRegCCR].setText("0000 0000"); }
 };
@@ -322,13 +323,13 @@ TEST(MachinePanel, ShowPCTakesTheSelectedLine) {
     WindowRig rig;
     for (int i = 0; i < 3; ++i) rig.addLine(code::NOP);
     rig.form.InstructionList.setListIndex(2);
-    rig.machine().ShowPC();
+    rig.machine().ShowPC(rig.form.lines.selected());
     EXPECT_EQ(rig.machine().reg(kRegPC), 2);
     EXPECT_EQ(rig.form.Text2[kRegPC].text(), "0002");
     EXPECT_EQ(rig.form.Text1[kRegPC].text(), "0000 0000 0000 0010");
 
     rig.form.InstructionList.setListIndex(-1);
-    rig.machine().ShowPC();
+    rig.machine().ShowPC(rig.form.lines.selected());
     EXPECT_EQ(rig.machine().reg(kRegPC), -1);
     EXPECT_EQ(rig.form.Text2[kRegPC].text(), "----");
     EXPECT_EQ(rig.form.Text1[kRegPC].text(), "---- ---- ---- ----");

@@ -64,7 +64,6 @@ public:
         return a;
     }
     std::int32_t confirmOrigin(std::int32_t value) override { return value; }
-    void enterPseudoInstruction(int) override {}
 };
 
 struct Outcome {
@@ -88,7 +87,7 @@ protected:
     Outcome get(bool store, std::int32_t operand, int mode, std::int32_t storeValue, int width, std::string text = "",
                 int symbol = -1) {
         const std::int32_t result =
-            rig.form.addressing.GetOPerand2(store, operand, mode, storeValue, text, symbol, width);
+            rig.fetch(store, operand, mode, storeValue, text, symbol, width);
         return Outcome{result, operand, text, symbol};
     }
     Outcome load(std::int32_t operand, int mode, int width, std::string text = "", int symbol = -1) {
@@ -223,7 +222,7 @@ TEST_F(OperandAddressingTest, IllegalModesAreRefusedBeforeAnythingElse) {
         {6, true, kNoOperand, -1, " 6"},
     };
     FakeEntry entry;
-    rig.form.addressing.setOperandEntry(&entry);
+    rig.questions = &entry;
     const std::vector<int> ramBefore = ramImage();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << (c.store ? " store" : " load") << " operand "
@@ -238,12 +237,12 @@ TEST_F(OperandAddressingTest, IllegalModesAreRefusedBeforeAnythingElse) {
     EXPECT_TRUE(entry.asked.empty());
     EXPECT_EQ(ramImage(), ramBefore);
     EXPECT_TRUE(portWrites.empty());
-    rig.form.addressing.setOperandEntry(nullptr);
+    rig.questions = nullptr;
 }
 
 TEST_F(OperandAddressingTest, ImmediateStoreIsRefusedAndChangesNothing) {
     FakeEntry entry;
-    rig.form.addressing.setOperandEntry(&entry);
+    rig.questions = &entry;
     rig.machine().SetFlag(kFlagS);
     rig.setFlags("NzVcH");
     const std::string ccrText = rig.form.Text1[kRegCCR].text();
@@ -264,7 +263,7 @@ TEST_F(OperandAddressingTest, ImmediateStoreIsRefusedAndChangesNothing) {
     EXPECT_EQ(rig.form.Text1[kRegCCR].text(), ccrText);
     EXPECT_EQ(rig.machine().reg(kRegCCR), ccr);
     EXPECT_EQ(rig.machine().FlagsString(), "SxHiNzVc");
-    rig.form.addressing.setOperandEntry(nullptr);
+    rig.questions = nullptr;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -406,7 +405,7 @@ TEST_F(OperandAddressingTest, StoresWriteHighByteFirstAndSetNZV) {
         std::int32_t operand = c.operand;
         std::string text;
         int symbol = -1;
-        const std::int32_t result = fresh.form.addressing.GetOPerand2(true, operand, c.mode, c.value, text, symbol, c.width);
+        const std::int32_t result = fresh.fetch(true, operand, c.mode, c.value, text, symbol, c.width);
 
         EXPECT_TRUE(fresh.platform.shown().empty());
         EXPECT_EQ(result, c.result);
@@ -475,7 +474,7 @@ TEST_F(OperandAddressingTest, PutOperandStoresThroughTheResolvedSymbol) {
     std::int32_t operand = 0x99;  // the number on the line, replaced by the equate
     std::string text = "PORT";
     int symbol = row;
-    rig.form.addressing.PutOperand(operand, kModeDirect, 0x5A, text, symbol, 8);
+    rig.fetch(true, operand, kModeDirect, 0x5A, text, symbol, 8);
     EXPECT_EQ(operand, 0x30);
     EXPECT_EQ(rig.machine().ram(0x30), 0x5A);
     EXPECT_EQ(rig.machine().ram(0x99), 0);
@@ -600,10 +599,10 @@ TEST_F(OperandAddressingTest, UnknownOperandIsAskedOfTheEntryThenChecked) {
         SCOPED_TRACE(c.name);
         FakeEntry entry;
         entry.answers.push_back(c.answer);
-        rig.form.addressing.setOperandEntry(&entry);
+        rig.questions = &entry;
         rig.platform.clearShown();
         const Outcome o = get(c.store, kNoOperand, c.mode, 0x42, c.width);
-        rig.form.addressing.setOperandEntry(nullptr);
+        rig.questions = nullptr;
         EXPECT_EQ(entry.asked, (std::vector<std::pair<int, int>>{{c.mode, c.width}}));
         EXPECT_EQ(shown(), c.message ? Boxes{*c.message} : Boxes{});
         EXPECT_EQ(o.result, c.result);
@@ -618,16 +617,16 @@ TEST_F(OperandAddressingTest, UnknownOperandIsAskedOfTheEntryThenChecked) {
 TEST_F(OperandAddressingTest, KnownOperandIsNeverAsked) {
     FakeEntry entry;
     entry.answers.push_back({0x55, "", -1, false});
-    rig.form.addressing.setOperandEntry(&entry);
+    rig.questions = &entry;
     EXPECT_EQ(load(0x12, kModeImmediate, 8).result, 0x12);
     EXPECT_EQ(load(3, kModeTarget, 8).result, 3);
-    rig.form.addressing.setOperandEntry(nullptr);
+    rig.questions = nullptr;
     EXPECT_TRUE(entry.asked.empty());
 }
 
 TEST_F(OperandAddressingTest, WithoutAnEntryTheQuestionReadsAsCancelled) {
     fillRam();
-    ASSERT_EQ(rig.form.addressing.operandEntry(), nullptr);
+    ASSERT_EQ(rig.questions, nullptr);
     const Outcome imm = load(kNoOperand, kModeImmediate, 8, "OLD", 4);
     EXPECT_EQ(imm.result, 0);
     EXPECT_EQ(imm.operand, 0);

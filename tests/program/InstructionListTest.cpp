@@ -55,24 +55,24 @@ TEST_F(InstructionListTest, EditModesPlaceTheNewLine) {
 }
 
 TEST_F(InstructionListTest, WriteSwitchHeldAsTheMenuCaption) {
-    EXPECT_EQ(rig.form.mnuInstrnListWrite.caption(), "Don't write instructions");
-    rig.form.mnuInstrnListWrite.click();
-    EXPECT_EQ(rig.form.mnuInstrnListWrite.caption(), "Write instructions");
+    EXPECT_EQ(rig.form.menu("mnuInstrnListWrite").caption(), "Don't write instructions");
+    rig.form.menu("mnuInstrnListWrite").click();
+    EXPECT_EQ(rig.form.menu("mnuInstrnListWrite").caption(), "Write instructions");
     lines.WriteInstructionLine(code::NOP, "", "", -1, -1, -1);
     EXPECT_EQ(box.listCount(), 0);
     EXPECT_FALSE(lines.modified());
-    rig.form.mnuInstrnListWrite.click();
-    EXPECT_EQ(rig.form.mnuInstrnListWrite.caption(), "Don't write instructions");
+    rig.form.menu("mnuInstrnListWrite").click();
+    EXPECT_EQ(rig.form.menu("mnuInstrnListWrite").caption(), "Don't write instructions");
     lines.WriteInstructionLine(code::NOP, "", "", -1, -1, -1);
     EXPECT_EQ(box.listCount(), 1);
     EXPECT_TRUE(lines.modified());
 }
 
 TEST_F(InstructionListTest, WriteSwitchOffStillExecutesPaletteClicks) {
-    rig.form.mnuInstrnListWrite.click();
+    rig.form.menu("mnuInstrnListWrite").click();
     rig.setReg(kRegA, 7);
     rig.setReg(kRegB, 0);
-    rig.form.Command2_Click(code::TAB);
+    rig.form.entry.Command2_Click(code::TAB);
     EXPECT_EQ(rig.machine().reg(kRegB), 7);
     EXPECT_EQ(box.listCount(), 0);
 }
@@ -107,14 +107,14 @@ TEST_F(InstructionListTest, DeletingALabelLinePurgesItsRow) {
 TEST_F(InstructionListTest, ClearKeyActsAsFileNew) {
     threeLines();
     rig.form.symbols.addAddressLabel("GONE");
-    rig.form.currentFileName = "prog.a11";
+    rig.form.state.currentFileName = "prog.a11";
     lines.setEditMode(EditMode::Overwrite);
-    rig.form.mnuInstrnListWrite.click();
+    rig.form.menu("mnuInstrnListWrite").click();
     rig.setReg(kRegA, 0x42);
     press('c');
     EXPECT_EQ(box.listCount(), 0);
     EXPECT_EQ(rig.form.Labels[0].listCount(), 0);
-    EXPECT_EQ(rig.form.currentFileName, "");
+    EXPECT_EQ(rig.form.state.currentFileName, "");
     EXPECT_EQ(lines.editMode(), EditMode::Append);
     EXPECT_TRUE(lines.writeSwitchOn());
     EXPECT_TRUE(lines.modified()) << "clearing does not clear the modified flag";
@@ -124,7 +124,7 @@ TEST_F(InstructionListTest, ClearKeyActsAsFileNew) {
 
 TEST_F(InstructionListTest, OtherKeysAreDiscardedAndTheHintShows) {
     int key = 'x';
-    rig.form.InstructionList_KeyPress(key);
+    rig.form.listEvents.InstructionList_KeyPress(key);
     EXPECT_EQ(key, 0);
     box.onMouseMove();
     EXPECT_EQ(rig.form.Text5.text(), "Click line.Press:[D]elete it,[C]lear all lines,[R]un from it");

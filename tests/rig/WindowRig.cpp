@@ -38,7 +38,32 @@ void WindowRig::addLine(int code, std::string_view operandText, int mode, int re
 }
 
 void WindowRig::execute(int code, int reg, std::int32_t operand, int mode, std::string operandText, int symbol) {
-    form.executor.PerformInstruction(code, reg, operand, mode, operandText, symbol);
+    ExecutionRequest request;
+    request.code = code;
+    request.reg = reg;
+    request.mode = mode;
+    request.invocation = Invocation::Run;
+    request.operand = Operand{operand, std::move(operandText), symbol};
+    request.shiftRight = form.palette.shiftRight();
+    request.editMode = form.lines.editMode();
+    request.selectedLine = form.lines.selected();
+    request.lineCount = form.lines.count();
+    form.palette.mirrorLine(mode, reg);
+    const Outcome outcome = form.executor.PerformInstruction(request);
+    if (outcome.currentRegister != kRegNone) form.palette.makeCurrentRegister(outcome.currentRegister);
+    if (outcome.selectLine >= 0) form.InstructionList.setListIndex(outcome.selectLine);
+}
+
+std::int32_t WindowRig::fetch(bool store, std::int32_t& operand, int mode, std::int32_t storeValue,
+                              std::string& text, int& symbol, int width) {
+    const bool asking = operand == kNoOperand;
+    Fetched f = form.addressing.GetOPerand2(store, Operand{asking ? 0 : operand, text, symbol},
+                                            asking ? OperandState::Ask : OperandState::FromLine, mode, storeValue,
+                                            width, questions);
+    operand = f.operand.value;
+    text = f.operand.text;
+    symbol = f.operand.symbol;
+    return f.value;
 }
 
 }  // namespace hc11::test

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "machine/OperandEntry.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "ui/CPU_6811/frmCPU_68HC11.h"
 
@@ -27,8 +28,15 @@ public:
     // Appends a line as the palette would write it.
     void addLine(int code, std::string_view operandText = "", int mode = -1, int reg = -1, int symbol = -1,
                  std::string_view label = "");
-    // Runs a line's instruction as the run controller does, with the line selected.
+    // Runs a line's instruction as the run controller does, with the line selected: the
+    // palette mirrors it, and the outcome moves the selection and the current register.
     void execute(int code, int reg, std::int32_t operand, int mode, std::string operandText = "", int symbol = -1);
+
+    // GetOPerand2 as a line (a known operand) or an entry (the no-operand marker, asking
+    // `questions`) calls it; `operand`, `text` and `symbol` come back as it leaves them.
+    std::int32_t fetch(bool store, std::int32_t& operand, int mode, std::int32_t storeValue, std::string& text,
+                       int& symbol, int width);
+    OperandEntry* questions = nullptr;
 };
 
 }  // namespace hc11::test

@@ -34,7 +34,7 @@ protected:
 
 TEST_F(RunTest, FreeRunExecutesTheLoopAndEndsWithDone) {
     countdownLoop();
-    form.mnuRunFrmStrt_Click();
+    form.runMenu.mnuRunFrmStrt_Click();
     EXPECT_EQ(rig.machine().reg(kRegA), 0);
     EXPECT_EQ(rig.machine().ram(0x10), 3);
     EXPECT_EQ(list.listIndex(), 4) << "the last line, where the untaken branch left the run";
@@ -56,9 +56,9 @@ TEST_F(RunTest, StepSizeOneShowsADialogBeforeEveryLine) {
     rig.setReg(kRegX, 0x1234);
     rig.setReg(kRegY, 0xabcd);
     rig.setFlags("nzvc");
-    form.mnuRunSingleStep_Click();
+    form.runMenu.mnuRunSingleStep_Click();
     const std::string hexA = form.Text2[kRegA].text();
-    form.mnuRunFrmStrt_Click();
+    form.runMenu.mnuRunFrmStrt_Click();
 
     const auto& shown = rig.platform.shown();
     ASSERT_EQ(shown.size(), 3u);
@@ -79,9 +79,9 @@ TEST_F(RunTest, StepSizeOneShowsADialogBeforeEveryLine) {
 TEST_F(RunTest, StepSizeThreeShowsADialogBeforeEveryThirdLine) {
     for (int i = 0; i < 9; ++i) line(code::NOP);
     rig.platform.answerInputs({"3"});
-    form.mnuRunStepSize_Click();
+    form.runMenu.mnuRunStepSize_Click();
     EXPECT_EQ(form.runner.settings.stepSize, 3);
-    form.mnuRunFrmStrt_Click();
+    form.runMenu.mnuRunFrmStrt_Click();
     EXPECT_EQ(titles(), (std::vector<std::string>{"StepSize", "PC2 ", "PC5 ", "PC8 ", "Simulation"}));
     const auto& shown = rig.platform.shown();
     EXPECT_EQ(shown[1].text.substr(0, 16), "Just done:\n\r \n\rN") << "nothing was announced before the first";
@@ -92,9 +92,9 @@ TEST_F(RunTest, StepSizeThreeShowsADialogBeforeEveryThirdLine) {
 TEST_F(RunTest, CancelInTheStepDialogEndsWithoutExecutingThatLine) {
     line(code::LDA, "$01", kModeImmediate, kRegA);
     line(code::LDA, "$02", kModeImmediate, kRegA);
-    form.mnuRunSingleStep_Click();
+    form.runMenu.mnuRunSingleStep_Click();
     rig.platform.answerMessages({MsgAnswer::OK, MsgAnswer::Cancel});
-    form.mnuRunFrmStrt_Click();
+    form.runMenu.mnuRunFrmStrt_Click();
     EXPECT_EQ(rig.machine().reg(kRegA), 1);
     EXPECT_EQ(rig.platform.shown().size(), 2u) << "no Done after Cancel";
     EXPECT_EQ(form.Text5.text(), "");
@@ -105,7 +105,7 @@ TEST_F(RunTest, BranchToItsOwnLineEndsTheRunAfterOneStep) {
     line(code::BRA, "$ff", kModeTarget);  // offset -1: its own line
     line(code::NOP);
     list.setListIndex(1);
-    form.mnuRunFrmCrnt_Click();
+    form.runMenu.mnuRunFrmCrnt_Click();
     EXPECT_EQ(list.listIndex(), 1);
     EXPECT_EQ(rig.platform.shownTexts(), std::vector<std::string>{"Done"});
 }
@@ -114,10 +114,10 @@ TEST_F(RunTest, StopEndsTheRunAndFromCurrentGoesOnAfterIt) {
     line(code::LDA, "$01", kModeImmediate, kRegA);
     form.lines.WriteInstructionLine(code::STOP, std::string(kStopLine), "", -1, -1, -1);
     line(code::LDA, "$02", kModeImmediate, kRegA);
-    form.mnuRunFrmStrt_Click();
+    form.runMenu.mnuRunFrmStrt_Click();
     EXPECT_EQ(rig.machine().reg(kRegA), 1);
     EXPECT_EQ(list.listIndex(), 2);
-    form.mnuRunFrmCrnt_Click();
+    form.runMenu.mnuRunFrmCrnt_Click();
     EXPECT_EQ(rig.machine().reg(kRegA), 2);
     EXPECT_EQ(rig.platform.shownTexts(), (std::vector<std::string>{"Done", "Done"}));
 }
@@ -126,8 +126,8 @@ TEST_F(RunTest, AbortWithOkEndsAtOnceAndCancelGoesOn) {
     for (int i = 0; i < 5; ++i) line(code::INC, "", kModeImmediate, kRegA);
     rig.setReg(kRegA, 0);
     // The start of a run waits a second (ten ticks, one yield each); then one yield a step.
-    rig.platform.atYield(13, [&] { form.mnuRunAbort_Click(); });  // during the third step
-    form.mnuRunFrmStrt_Click();
+    rig.platform.atYield(13, [&] { form.runMenu.mnuRunAbort_Click(); });  // during the third step
+    form.runMenu.mnuRunFrmStrt_Click();
     EXPECT_EQ(rig.machine().reg(kRegA), 2);
     EXPECT_EQ(rig.platform.shownTexts(), std::vector<std::string>{"Aborting Run"});
     const ShownBox& box = rig.platform.shown()[0];
@@ -137,9 +137,9 @@ TEST_F(RunTest, AbortWithOkEndsAtOnceAndCancelGoesOn) {
 
     rig.platform.clearShown();
     rig.setReg(kRegA, 0);
-    rig.platform.atYield(12, [&] { form.mnuRunAbort_Click(); });
+    rig.platform.atYield(12, [&] { form.runMenu.mnuRunAbort_Click(); });
     rig.platform.answerMessages({MsgAnswer::Cancel});
-    form.mnuRunFrmStrt_Click();
+    form.runMenu.mnuRunFrmStrt_Click();
     EXPECT_EQ(rig.machine().reg(kRegA), 5);
     EXPECT_EQ(rig.platform.shownTexts(), (std::vector<std::string>{"Aborting Run", "Done"}));
     EXPECT_FALSE(form.runner.settings.abortRequested);
@@ -149,10 +149,10 @@ TEST_F(RunTest, AnimationDelayWaitsBetweenStepsWithoutRealTime) {
     line(code::NOP);
     line(code::NOP);
     rig.platform.answerInputs({"5"});
-    form.mnuRunAnimation_Click();
+    form.runMenu.mnuRunAnimation_Click();
     EXPECT_EQ(form.runner.settings.animationDelay, 5);
     const long long before = rig.platform.elapsedMs();
-    form.mnuRunFrmStrt_Click();
+    form.runMenu.mnuRunFrmStrt_Click();
     // Two half-second delays, and the one-second pause at the start and at the end.
     EXPECT_EQ(rig.platform.elapsedMs() - before, 2 * 500 + 2 * 1000);
     EXPECT_FALSE(form.Timer1.ticking()) << "the timer stops when no wait is running";
@@ -162,7 +162,7 @@ TEST_F(RunTest, FromStartFindsTheStartLine) {
     line(code::LDA, "$07", kModeImmediate, kRegA);
     form.lines.WriteInstructionLine(code::START, std::string(kStartLine), "", -1, -1, -1);
     rig.setReg(kRegA, 0);
-    form.mnuRunFrmStart_Click();
+    form.runMenu.mnuRunFrmStart_Click();
     EXPECT_EQ(rig.machine().reg(kRegA), 0) << "the START line was last: nothing ran";
     EXPECT_EQ(list.listIndex(), 1);
     EXPECT_EQ(rig.platform.shownTexts(), std::vector<std::string>{"Done"});
@@ -170,17 +170,17 @@ TEST_F(RunTest, FromStartFindsTheStartLine) {
 
 TEST_F(RunTest, FromStartWithoutAStartLineSaysSo) {
     line(code::NOP);
-    form.mnuRunFrmStart_Click();
+    form.runMenu.mnuRunFrmStart_Click();
     EXPECT_EQ(rig.platform.shownTexts(), std::vector<std::string>{"START instruction not found."});
     EXPECT_EQ(rig.platform.shown()[0].title, "");
     EXPECT_EQ(list.listIndex(), -1);
 }
 
 TEST_F(RunTest, HiddenButtonsComeBackOnEveryEnding) {
-    form.Command2[28].setVisible(false);  // a button the palette never shows
-    form.mnuRunHideButt_Click();
-    EXPECT_FALSE(form.mnuRunHideButt.visible());
-    EXPECT_TRUE(form.mnuRunShowButt.visible());
+    form.palette.Command2[28].setVisible(false);  // a button the palette never shows
+    form.runMenu.mnuRunHideButt_Click();
+    EXPECT_FALSE(form.menu("mnuRunHideButt").visible());
+    EXPECT_TRUE(form.menu("mnuRunShowButt").visible());
     line(code::NOP);
     line(code::NOP);
     const int startTop = list.top();
@@ -193,26 +193,26 @@ TEST_F(RunTest, HiddenButtonsComeBackOnEveryEnding) {
         {"Done", [] {}},
         {"Cancel in the step dialog",
          [&] {
-             form.mnuRunSingleStep_Click();
+             form.runMenu.mnuRunSingleStep_Click();
              rig.platform.answerMessages({MsgAnswer::Cancel});
          }},
-        {"abort", [&] { rig.platform.atYield(2, [&] { form.mnuRunAbort_Click(); }); }},
+        {"abort", [&] { rig.platform.atYield(2, [&] { form.runMenu.mnuRunAbort_Click(); }); }},
     };
     for (const Ending& ending : endings) {
         SCOPED_TRACE(ending.what);
-        form.mnuRunFreeRun_Click();
+        form.runMenu.mnuRunFreeRun_Click();
         ending.script();
         bool hiddenDuringRun = false;
         int topDuringRun = -1;
         rig.platform.atYield(1, [&] {
-            hiddenDuringRun = !form.Command2[0].visible();
+            hiddenDuringRun = !form.palette.Command2[0].visible();
             topDuringRun = list.top();
         });
-        form.mnuRunFrmStrt_Click();
+        form.runMenu.mnuRunFrmStrt_Click();
         EXPECT_TRUE(hiddenDuringRun);
         EXPECT_EQ(topDuringRun, 0);
-        EXPECT_TRUE(form.Command2[0].visible());
-        EXPECT_FALSE(form.Command2[28].visible());
+        EXPECT_TRUE(form.palette.Command2[0].visible());
+        EXPECT_FALSE(form.palette.Command2[28].visible());
         EXPECT_EQ(list.top(), startTop);
         EXPECT_EQ(list.top() + list.height(), form.Text5.top() - 1);
     }
@@ -223,7 +223,7 @@ TEST_F(RunTest, StatusBoxIsClearedWhenARunStartsAndEnds) {
     line(code::OUTA, "", -1, kRegA);
     std::vector<std::string> statusDuringRun;
     form.Text5.textChanged.connect([&] { statusDuringRun.push_back(form.Text5.text()); });
-    form.mnuRunFrmStrt_Click();
+    form.runMenu.mnuRunFrmStrt_Click();
     EXPECT_EQ(statusDuringRun,
               (std::vector<std::string>{"Wait a moment.", "Finished.", "", "H", "Wait a moment.", "Finished.", ""}));
 }
@@ -235,10 +235,10 @@ TEST_F(RunTest, RKeyRunsFromTheStartAndASecondRunIsRefused) {
     list.setListIndex(1);
     int nestedKey = 'r';
     rig.platform.atYield(3, [&] {
-        form.mnuRunFrmStrt_Click();
-        form.mnuRunFrmCrnt_Click();
-        form.mnuRunFrmStart_Click();
-        form.InstructionList_KeyPress(nestedKey);
+        form.runMenu.mnuRunFrmStrt_Click();
+        form.runMenu.mnuRunFrmCrnt_Click();
+        form.runMenu.mnuRunFrmStart_Click();
+        form.listEvents.InstructionList_KeyPress(nestedKey);
     });
     list.typeKey('R');
     EXPECT_EQ(rig.machine().reg(kRegA), 2) << "both lines ran once, from the first";
@@ -248,11 +248,11 @@ TEST_F(RunTest, RKeyRunsFromTheStartAndASecondRunIsRefused) {
 TEST_F(RunTest, ClosingDuringARunEndsItWithoutFurtherLines) {
     for (int i = 0; i < 10; ++i) line(code::INC, "", kModeImmediate, kRegA);
     rig.setReg(kRegA, 0);
-    form.mnuRunAnimation_Click();
+    form.runMenu.mnuRunAnimation_Click();
     form.runner.settings.animationDelay = 3;
     rig.platform.clearShown();
     rig.platform.atYield(15, [&] { form.Form_Unload(); });
-    form.mnuRunFrmStrt_Click();
+    form.runMenu.mnuRunFrmStrt_Click();
     EXPECT_LT(rig.machine().reg(kRegA), 10);
     EXPECT_TRUE(rig.platform.shownTexts().empty()) << "no Done while closing";
     EXPECT_FALSE(form.runner.running());
@@ -273,7 +273,7 @@ TEST_F(RunTest, StepSizeAnswers) {
         form.runner.settings.stepSize = 10;
         rig.platform.clearShown();
         rig.platform.answerInputs({c.answer});
-        form.mnuRunStepSize_Click();
+        form.runMenu.mnuRunStepSize_Click();
         EXPECT_EQ(form.runner.settings.stepSize, c.stepSize);
         const auto& shown = rig.platform.shown();
         ASSERT_GE(shown.size(), 1u);
@@ -293,7 +293,7 @@ TEST_F(RunTest, AnimationAnswers) {
         SCOPED_TRACE(answer);
         form.runner.settings.animationDelay = 9;
         rig.platform.answerInputs({answer});
-        form.mnuRunAnimation_Click();
+        form.runMenu.mnuRunAnimation_Click();
         EXPECT_EQ(form.runner.settings.animationDelay, delay);
         EXPECT_EQ(rig.platform.shown().back().defaultText, " 0");
         EXPECT_EQ(rig.platform.shown().back().title, "Animation in 1/10 Secs");
@@ -306,15 +306,15 @@ TEST_F(RunTest, RunsPastThe16BitLineCount) {
     line(code::IN, "", kModeImmediate, kRegX);
     line(code::CP, "$9c40", kModeImmediate, kRegX);
     line(code::BNE, "$fd", kModeTarget);
-    form.mnuRunFrmStrt_Click();
+    form.runMenu.mnuRunFrmStrt_Click();
     EXPECT_EQ(rig.machine().reg(kRegX), 40000);
     EXPECT_EQ(rig.platform.shownTexts(), std::vector<std::string>{"Done"});
 }
 
 TEST_F(RunTest, EmptyListDoesNothing) {
-    form.mnuRunFrmStrt_Click();
-    form.mnuRunFrmCrnt_Click();
-    form.mnuRunFrmStart_Click();
+    form.runMenu.mnuRunFrmStrt_Click();
+    form.runMenu.mnuRunFrmCrnt_Click();
+    form.runMenu.mnuRunFrmStart_Click();
     EXPECT_TRUE(rig.platform.shown().empty());
     EXPECT_EQ(form.Text5.text(), "This is it");
 }

@@ -37,9 +37,9 @@ TEST(RunRobustness, RandomListsRunAndEnd) {
             rig.form.InstructionList.addItem(
                 FormatInstructionLine(pick(-3, 90), "", operand, pick(-2, 7), pick(-2, 8), symbol));
         }
-        rig.form.Option3.click(pick(0, 1));
-        rig.platform.atYield(3000, [&] { rig.form.mnuRunAbort_Click(); });
-        rig.form.mnuRunFrmStrt_Click();
+        rig.form.palette.Option3.click(pick(0, 1));
+        rig.platform.atYield(3000, [&] { rig.form.runMenu.mnuRunAbort_Click(); });
+        rig.form.runMenu.mnuRunFrmStrt_Click();
         EXPECT_FALSE(rig.form.runner.running());
         EXPECT_GE(rig.form.InstructionList.listIndex(), 0);
         EXPECT_LT(rig.form.InstructionList.listIndex(), rig.form.InstructionList.listCount());

@@ -1,5 +1,6 @@
 #include "ui/CPU_6811/MainMenus.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace hc11 {
@@ -89,6 +90,12 @@ MenuItem* MenuTree::find(std::string_view name) const {
         if (item->name() == name) return item.get();
     }
     return nullptr;
+}
+
+MenuItem& MenuTree::item(std::string_view name) const {
+    MenuItem* found = find(name);
+    if (!found) std::abort();
+    return *found;
 }
 
 MenuTree BuildMainMenus() {

@@ -14,6 +14,8 @@ struct MenuTree {
     std::vector<std::unique_ptr<MenuItem>> items;
     std::vector<MenuItem*> bar;  // the top-level menus, left to right
     MenuItem* find(std::string_view name) const;
+    // The item of that name; a name missing from the menu table is a programming error.
+    MenuItem& item(std::string_view name) const;
 };
 
 MenuTree BuildMainMenus();

@@ -1,0 +1,15 @@
+#pragma once
+// Everything an entered instruction may ask: the operand questions execution asks through
+// the operand seam, and the name, value and text questions of the pseudo-instructions
+// that only name things or record text (label, EQU, comment, START and STOP).
+
+#include "machine/OperandEntry.h"
+
+namespace hc11 {
+
+class EntryQuestions : public OperandEntry {
+public:
+    virtual void enterPseudoInstruction(int mnemonicCode) = 0;
+};
+
+}  // namespace hc11

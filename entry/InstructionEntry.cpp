@@ -1,0 +1,38 @@
+#include "entry/InstructionEntry.h"
+
+namespace hc11 {
+
+namespace {
+// Entered by naming or writing text only; the machine is not involved.
+bool namesOrWritesOnly(int code) {
+    return code == code::EQU || code == code::LABEL || code == code::COMMENT || code == code::START ||
+           code == code::STOP;
+}
+}  // namespace
+
+InstructionEntry::InstructionEntry(Palette& palette, InstructionList& lines, Machine& machine,
+                                   InstructionExecutor& executor)
+    : palette_(palette), lines_(lines), machine_(machine), executor_(executor) {}
+
+void InstructionEntry::Command2_Click(int index) {
+    if (namesOrWritesOnly(index)) {
+        if (questions_) questions_->enterPseudoInstruction(index);
+    } else {
+        ExecutionRequest request;
+        request.code = index;
+        request.reg = palette_.currentRegister();
+        request.mode = palette_.currentMode();
+        request.invocation = Invocation::Entry;
+        request.entry = questions_;
+        request.shiftRight = palette_.shiftRight();
+        request.editMode = lines_.editMode();
+        request.selectedLine = lines_.selected();
+        request.lineCount = lines_.count();
+        const Outcome outcome = executor_.PerformInstruction(request);
+        if (outcome.currentRegister != kRegNone) palette_.makeCurrentRegister(outcome.currentRegister);
+        if (outcome.line) lines_.WriteInstructionLine(*outcome.line);
+    }
+    machine_.ShowPC(lines_.selected());
+}
+
+}  // namespace hc11

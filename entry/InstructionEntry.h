@@ -1,0 +1,31 @@
+#pragma once
+// A click on a mnemonic button: the instruction is performed at once with the palette's
+// register and mode, asking for what it needs, and recorded as a line.
+
+#include "entry/EntryQuestions.h"
+#include "entry/Palette.h"
+#include "machine/InstructionExecutor.h"
+#include "machine/Machine.h"
+#include "program/InstructionList.h"
+
+namespace hc11 {
+
+class InstructionEntry {
+public:
+    InstructionEntry(Palette& palette, InstructionList& lines, Machine& machine, InstructionExecutor& executor);
+
+    // Where the questions go; without any, every question reads as cancelled.
+    void setQuestions(EntryQuestions* questions) { questions_ = questions; }
+    EntryQuestions* questions() const { return questions_; }
+
+    void Command2_Click(int index);
+
+private:
+    Palette& palette_;
+    InstructionList& lines_;
+    Machine& machine_;
+    InstructionExecutor& executor_;
+    EntryQuestions* questions_ = nullptr;
+};
+
+}  // namespace hc11

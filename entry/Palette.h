@@ -1,0 +1,60 @@
+#pragma once
+// The mnemonic palette: one button per mnemonic code and the four option groups that
+// fix the register, the addressing mode, the shift direction and whether operands are
+// picked from the symbol tables. It answers what execution needs of it and follows a
+// running line.
+
+#include <array>
+#include <functional>
+
+#include "controls/Buttons.h"
+#include "machine/Codes.h"
+#include "machine/InstructionSet.h"
+
+namespace hc11 {
+
+class Palette {
+public:
+    Palette();
+    Palette(const Palette&) = delete;
+    Palette& operator=(const Palette&) = delete;
+
+    // --- controls ---
+    std::array<CommandButton, kInstructionCount> Command2;
+    CaptionedControl Frame1{"Frame1"}, Frame2{"Frame2"}, Frame3{"Frame3"}, Frame4{"Frame4"};
+    OptionGroup Option1{"Option1", {"A", "B", "D", "X", "Y", "SP"}};
+    OptionGroup Option2{"Option2", {"IMM", "DIR", "EXT", "IX", "IY"}};
+    OptionGroup Option3{"Option3", {"<-", "->"}};
+    OptionGroup Option4{"Option4", {"Yes", "No"}};
+
+    // Every control, in the order a window lists them.
+    void forEachControl(const std::function<void(Control&)>& visit);
+
+    // --- what entry and execution read ---
+    int currentRegister() const { return currentRegister_; }
+    int currentMode() const { return currentMode_; }
+    char shiftDirection() const { return shiftDirection_; }
+    bool shiftRight() const { return shiftDirection_ == 'r'; }
+    bool useLabels() const { return Option4.selected() == 0; }
+
+    // --- handlers ---
+    void Option1_Click(int index);
+    void Option2_Click(int index);
+    void Option3_Click(int index);
+
+    // A running line's mode (0-4) and register (A, B or D) become the palette's; other
+    // values leave that group alone.
+    void mirrorLine(int mode, int reg);
+    // ABA, TAB and the like: A or B becomes the current register.
+    void makeCurrentRegister(int reg);
+
+    // The register option that selects a register code (A, B, D, X, Y, SP), -1 for none.
+    static int RegisterOption(int reg);
+
+private:
+    int currentRegister_ = kRegA;
+    int currentMode_ = kModeImmediate;
+    char shiftDirection_ = 'l';
+};
+
+}  // namespace hc11

@@ -1,0 +1,19 @@
+#pragma once
+// The line an entered instruction records, as the line writer takes it.
+
+#include <string>
+
+#include "machine/Codes.h"
+
+namespace hc11 {
+
+struct RecordedLine {
+    int code = 0;
+    std::string label;
+    std::string operandText;
+    int mode = kModeNone;
+    int reg = kRegNone;
+    int symbol = -1;
+};
+
+}  // namespace hc11

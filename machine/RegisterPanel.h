@@ -1,0 +1,68 @@
+#pragma once
+// The register panel's rendering: the binary, hexadecimal, character and carry boxes of
+// the registers and the condition box. Each box renders its text from what was last shown
+// (ShowRegister and RefreshFlags take a snapshot of the machine's values) when something
+// reads it, so a free run formats nothing that nobody looks at, and every reader sees what
+// showing the texts at once would have shown. Text typed into a box stands until the box
+// is shown again; the flags are read back from the CCR's binary text, typing included.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "controls/TextBox.h"
+#include "machine/Codes.h"
+#include "machine/Machine.h"
+#include "machine/RegisterDisplay.h"
+
+namespace hc11 {
+
+// The panel's boxes, indexed by register code.
+struct RegisterBoxes {
+    std::array<TextBox*, kRegisterCount> binary{};  // Text1
+    std::array<TextBox*, kRegisterCount> hex{};     // Text2
+    std::array<TextBox*, 2> character{};            // Text3, A and B
+    std::array<TextBox*, 2> carry{};                // Text4, A and B
+    TextBox* conditions = nullptr;                  // Text6
+};
+
+class RegisterPanel : public RegisterDisplay {
+public:
+    // Makes the boxes render from the panel and attaches the panel to the machine.
+    RegisterPanel(Machine& machine, const RegisterBoxes& boxes);
+    ~RegisterPanel() override;
+    RegisterPanel(const RegisterPanel&) = delete;
+    RegisterPanel& operator=(const RegisterPanel&) = delete;
+
+    void ShowRegister(int code) override;
+    void RefreshFlags(int code) override;
+    std::int32_t ccrValueWith(int position, char digit) const override;
+    std::string hexText(int code) const override;
+
+    const RegisterBoxes& boxes() const { return boxes_; }
+
+private:
+    struct Snapshot {
+        std::int32_t value = 0;
+        std::uint64_t revision = 0;
+    };
+    void install();
+    void renderHex(int code, std::string& out) const;
+    void renderBinary(int code, std::string& out) const;
+    void show(Snapshot& snapshot, std::int32_t value);
+    void clear(TextBox* box) { if (box) box->clearOverride(); }
+    bool overridden(const TextBox* box) const { return box && box->overridden(); }
+    void joinAccumulators(int code);
+    // The five flags a refresh reads, as CCR bits, and the carry box's character, from the
+    // CCR's binary text as it reads now.
+    std::uint8_t rereadBits(char& carry) const;
+
+    Machine& machine_;
+    RegisterBoxes boxes_;
+    std::array<Snapshot, kRegisterCount> registers_{};  // hexadecimal and binary boxes
+    std::array<Snapshot, 2> characters_{};
+    Snapshot carry_{};                                   // the character code, 0 for none
+    Snapshot conditions_{};                              // the six marks, packed
+};
+
+}  // namespace hc11

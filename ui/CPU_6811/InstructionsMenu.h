@@ -1,0 +1,28 @@
+#pragma once
+// The Instructions menu: showing the list, where new lines go, the write switch and the
+// two purges.
+
+#include "controls/ListBox.h"
+#include "controls/MenuItem.h"
+#include "program/InstructionList.h"
+#include "program/SymbolMaintenance.h"
+#include "ui/CPU_6811/MainMenus.h"
+
+namespace hc11 {
+
+class InstructionsMenu {
+public:
+    InstructionsMenu(InstructionList& lines, SymbolMaintenance& maintenance, const MenuTree& menus);
+
+    void mnuInstrnListShow_Click();
+    void mnuInstrnListWrite_Click() { lines_.toggleWriteSwitch(); }
+    void mnuInstrnPurgSym_Click() { maintenance_.PurgeTable(kEquates); }
+    void mnuInstrnPurgAddr_Click() { maintenance_.PurgeTable(kAddressLabels); }
+
+private:
+    InstructionList& lines_;
+    SymbolMaintenance& maintenance_;
+    MenuItem& show_;
+};
+
+}  // namespace hc11
