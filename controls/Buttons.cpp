@@ -10,7 +10,7 @@ OptionGroup::OptionGroup(const std::string& arrayName, const std::vector<std::st
     }
 }
 
-int OptionGroup::selected() const {
+int OptionGroup::scanMarked() const {
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         if (buttons_[i]->value()) return static_cast<int>(i);
     }
@@ -19,11 +19,14 @@ int OptionGroup::selected() const {
 
 void OptionGroup::click(int index) {
     if (index < 0 || index >= count()) return;
-    for (int i = 0; i < count(); ++i) (*this)[i].setValue(i == index);
+    // Marks come only from here, so clearing the last one clears the group.
+    if (marked_ >= 0 && marked_ != index) (*this)[marked_].setValue(false);
+    (*this)[index].setValue(true);
+    marked_ = index;
     if (onClick) onClick(index);
 }
 
-void OptionGroup::select(int index) {
+void OptionGroup::selectSlow(int index) {
     if (index < 0 || index >= count() || (*this)[index].value()) return;
     click(index);
 }

@@ -52,17 +52,27 @@ public:
     OptionButton& operator[](int index) { return *buttons_[static_cast<std::size_t>(index)]; }
     const OptionButton& operator[](int index) const { return *buttons_[static_cast<std::size_t>(index)]; }
     // The marked button, -1 if none.
-    int selected() const;
+    int selected() const {
+        return marked_ >= 0 && buttons_[static_cast<std::size_t>(marked_)]->value() ? marked_ : scanMarked();
+    }
 
     // As a click on button `index`: marks it, clears the others and runs the Click handler.
     void click(int index);
     // Marks button `index` and runs the Click handler only when it was not marked already.
-    void select(int index);
+    // A running line mirrors itself this way at every step, so the common case is inline.
+    void select(int index) {
+        if (index == marked_ && index >= 0 && buttons_[static_cast<std::size_t>(index)]->value()) return;
+        selectSlow(index);
+    }
 
     std::function<void(int index)> onClick;
 
 private:
+    int scanMarked() const;
+    void selectSlow(int index);
+
     std::vector<std::unique_ptr<OptionButton>> buttons_;
+    int marked_ = -1;  // the button click last marked
 };
 
 class CheckBox : public CaptionedControl {

@@ -27,9 +27,7 @@ void InstructionExecutor::loadStore(Step& s) {
             machine_.setFlagTo(kFlagZ, value == 0);
             break;
         default: {  // STA, ST
-            Fetched f = addressing_.PutOperand(s.operand, s.state, s.mode, machine_.reg(reg), s.width, s.request.entry);
-            s.operand = std::move(f.operand);
-            s.state = f.state;
+            s.state = addressing_.PutOperand(s.operand, s.state, s.mode, machine_.reg(reg), s.width, s.request.entry).state;
             break;
         }
     }

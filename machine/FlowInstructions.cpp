@@ -91,7 +91,8 @@ void InstructionExecutor::push(int reg) {
     const int width = RegisterWidth(reg);
     if (width == 16) m.setRegister(kRegSP, (m.reg(kRegSP) + 65535) % 65536);
     // A known address, so it is always checked.
-    addressing_.PutOperand(Operand{m.reg(kRegSP), {}, -1}, OperandState::Answered, kModeExtended, m.reg(reg), width);
+    Operand address{m.reg(kRegSP), {}, -1};
+    addressing_.PutOperand(address, OperandState::Answered, kModeExtended, m.reg(reg), width);
     m.setRegister(kRegSP, (m.reg(kRegSP) + 65535) % 65536);
     m.ShowRegister(kRegSP);
     m.RefreshFlags(kRegSP);

@@ -10,13 +10,14 @@ InstructionExecutor::InstructionExecutor(Machine& machine, OperandAddressing& ad
                                          Platform& platform)
     : machine_(machine), addressing_(addressing), status_(statusBox), platform_(platform) {}
 
-Outcome InstructionExecutor::PerformInstruction(const ExecutionRequest& request) {
+Outcome InstructionExecutor::PerformInstruction(ExecutionRequest& request) {
     const Instruction& instruction = InstructionFor(request.code);
     if (instruction.family == Family::NotImplemented) {
         platform_.showMessage(messageBox(std::string(msg::kNotImplemented), MsgButtons::OK, MsgIcon::None, ""));
         return {};
     }
     const bool entering = request.invocation == Invocation::Entry;
+    if (entering) request.operand = Operand{};
     Step s{request,
            instruction,
            entering,
@@ -24,8 +25,10 @@ Outcome InstructionExecutor::PerformInstruction(const ExecutionRequest& request)
            request.reg,
            request.mode,
            RegisterWidth(request.reg),
-           entering ? Operand{} : request.operand,
-           entering ? OperandState::Ask : OperandState::FromLine};
+           request.operand,
+           entering ? OperandState::Ask : OperandState::FromLine,
+           0,
+           {}};
 
     // ORG and FCB take immediate values of their own width.
     if (s.code == code::ORG) {
@@ -44,8 +47,7 @@ Outcome InstructionExecutor::PerformInstruction(const ExecutionRequest& request)
 void InstructionExecutor::fetch(Step& s) {
     OperandEntry* entry = s.request.entry;
     auto get = [&](int mode, int width) {
-        Fetched f = addressing_.GetOPerand2(false, s.operand, s.state, mode, 0, width, entry);
-        s.operand = std::move(f.operand);
+        const Fetched f = addressing_.GetOPerand2(false, s.operand, s.state, mode, 0, width, entry);
         s.state = f.state;
         return f.value;
     };

@@ -45,7 +45,8 @@ class InstructionExecutor {
 public:
     InstructionExecutor(Machine& machine, OperandAddressing& addressing, TextBox& statusBox, Platform& platform);
 
-    Outcome PerformInstruction(const ExecutionRequest& request);
+    // The request's operand is resolved in place (a symbol's value, an entry's answer).
+    Outcome PerformInstruction(ExecutionRequest& request);
 
 private:
     // The state of one execution.
@@ -57,7 +58,7 @@ private:
         int reg;
         int mode;
         int width;
-        Operand operand;
+        Operand& operand;
         OperandState state;
         std::int32_t value = 0;  // the fetched operand value
         Outcome outcome;

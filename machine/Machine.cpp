@@ -5,12 +5,9 @@
 
 namespace hc11 {
 
-namespace {
-constexpr int kRereadFlags[] = {kFlagC, kFlagH, kFlagV, kFlagZ, kFlagN};
-}
-
 void Machine::setRegister(int code, std::int32_t value) {
     if (code < 0 || code >= kRegisterCount) return;
+    if (code == kRegCCR) steady_ = false;
     registers_[static_cast<std::size_t>(code)] = value;
     if (code == kRegA || code == kRegB) {
         registers_[kRegD] = registers_[kRegA] * 256 + registers_[kRegB];
@@ -53,8 +50,12 @@ std::string Machine::FlagsString() const {
 }
 
 void Machine::rereadFlags(std::uint8_t ccrBits) {
-    for (int position : kRereadFlags) flags_[static_cast<std::size_t>(position)] = (ccrBits >> CcrBit(position)) & 1;
-    const bool n = isSet(kFlagN), z = isSet(kFlagZ), v = isSet(kFlagV), c = isSet(kFlagC);
+    const bool n = (ccrBits >> 3) & 1, z = (ccrBits >> 2) & 1, v = (ccrBits >> 1) & 1, c = ccrBits & 1;
+    flags_[kFlagH] = (ccrBits >> 5) & 1;
+    flags_[kFlagN] = n;
+    flags_[kFlagZ] = z;
+    flags_[kFlagV] = v;
+    flags_[kFlagC] = c;
     ConditionSummary& s = conditions_;
     s.signedLess = n != v;
     s.signedLessOrEqual = z || (n != v);

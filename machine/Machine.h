@@ -28,6 +28,13 @@ struct ConditionSummary {
     bool unsignedHigher = false;
 };
 
+// The CCR bit behind a flag position of its binary text; -1 for the blank.
+constexpr int CcrBit(int position) {
+    if (position >= 1 && position <= 4) return 8 - position;
+    if (position >= 6 && position <= 9) return 9 - position;
+    return -1;
+}
+
 class Machine {
 public:
     Machine() = default;
@@ -35,7 +42,13 @@ public:
     Machine& operator=(const Machine&) = delete;
 
     // The panel that shows the registers; without one the flags work on values alone.
-    void attachDisplay(RegisterDisplay* display) { display_ = display; }
+    void attachDisplay(RegisterDisplay* display) {
+        display_ = display;
+        steady_ = false;
+    }
+    // The panel tells whether it shows the CCR's value with its flags refreshed from it and
+    // nothing typed into the flag boxes: a flag set to what it holds then changes nothing.
+    void setDisplaySteady(bool steady) { steady_ = steady; }
 
     // --- registers ---
     std::int32_t reg(int code) const {
@@ -51,9 +64,16 @@ public:
     }
     bool isSet(int position) const { return flag(position) != 0; }
     const ConditionSummary& conditions() const { return conditions_; }
-    void SetFlag(int position) { changeFlag(position, '1'); }
-    void ClearFlag(int position) { changeFlag(position, '0'); }
-    void setFlagTo(int position, bool on) { changeFlag(position, on ? '1' : '0'); }
+    void SetFlag(int position) { setFlagTo(position, true); }
+    void ClearFlag(int position) { setFlagTo(position, false); }
+    void setFlagTo(int position, bool on) {
+        // Most flag writes of a run leave the flag as it was: nothing to redo then.
+        const int bit = CcrBit(position);
+        if (bit >= 0 && (steady_ || !display_) && flags_[static_cast<std::size_t>(position)] == on &&
+            ((registers_[kRegCCR] >> bit) & 1) == on)
+            return;
+        changeFlag(position, on ? '1' : '0');
+    }
     // Z from the register's value being 0, N from its bit 7.
     void SetNZ(int code);
     // S X H I N Z V C, upper case when set.
@@ -100,6 +120,7 @@ private:
     void changeFlag(int position, char digit);
 
     RegisterDisplay* display_ = nullptr;
+    bool steady_ = false;
     std::array<std::int32_t, kRegisterCount> registers_{};
     std::array<int, kFlagPositions + 1> flags_{};  // by position, 1-based
     ConditionSummary conditions_ = [] {
@@ -109,12 +130,5 @@ private:
     }();
     std::array<std::uint8_t, kRamSize> ram_{};
 };
-
-// The CCR bit behind a flag position of its binary text; -1 for the blank.
-constexpr int CcrBit(int position) {
-    if (position >= 1 && position <= 4) return 8 - position;
-    if (position >= 6 && position <= 9) return 9 - position;
-    return -1;
-}
 
 }  // namespace hc11

@@ -43,9 +43,9 @@ void OperandAddressing::resolveSymbol(Operand& operand, int mode) {
     operand.value = 0;
 }
 
-Fetched OperandAddressing::GetOPerand2(bool store, const Operand& operand, OperandState state, int mode,
+Fetched OperandAddressing::GetOPerand2(bool store, Operand& operand, OperandState state, int mode,
                                        std::int32_t storeValue, int width, OperandEntry* entry) {
-    Fetched f{0, operand, state};
+    Fetched f{0, state};
     if (store && mode == kModeImmediate) {
         platform_.showMessage(messageBox("Can't use Immediate mode for store.", MsgButtons::OKCancel, MsgIcon::None,
                                          "Gotcha"));
@@ -58,10 +58,10 @@ Fetched OperandAddressing::GetOPerand2(bool store, const Operand& operand, Opera
     }
 
     switch (f.state) {
-        case OperandState::FromLine: resolveSymbol(f.operand, mode); break;
+        case OperandState::FromLine: resolveSymbol(operand, mode); break;
         case OperandState::Ask: {
             const OperandAnswer answer = entry ? entry->obtainOperand(mode, width) : OperandAnswer{};
-            f.operand = answer.asOperand();
+            operand = answer.asOperand();
             f.state = !answer.skipRangeChecks                  ? OperandState::Answered
                       : IsPlaceholderSymbol(answer.symbolIndex) ? OperandState::Placeholder
                                                                : OperandState::Unchecked;
@@ -72,28 +72,28 @@ Fetched OperandAddressing::GetOPerand2(bool store, const Operand& operand, Opera
         case OperandState::Placeholder: break;
     }
     if (f.state == OperandState::Placeholder) {
-        f.operand.value = 0;
+        operand.value = 0;
         return f;
     }
 
-    if (f.state != OperandState::Unchecked && rangeCheckFails(f.operand.value, mode, width)) {
-        f.operand.value = 0;
+    if (f.state != OperandState::Unchecked && rangeCheckFails(operand.value, mode, width)) {
+        operand.value = 0;
         return f;
     }
     if (mode == kModeImmediate || mode == kModeTarget) {
-        f.value = f.operand.value;
+        f.value = operand.value;
         return f;
     }
 
-    std::int32_t address = f.operand.value;
-    if (mode == kModeIndexedX) address = machine_.reg(kRegX) + f.operand.value;
-    if (mode == kModeIndexedY) address = machine_.reg(kRegY) + f.operand.value;
+    std::int32_t address = operand.value;
+    if (mode == kModeIndexedX) address = machine_.reg(kRegX) + operand.value;
+    if (mode == kModeIndexedY) address = machine_.reg(kRegY) + operand.value;
     // An index register can point the access beyond the RAM; it is refused like an
     // extended address (a word needs two bytes).
     const int lastByte = width == 16 ? address + 1 : address;
     if (address < 0 || lastByte > kLastAddress) {
         msg::ShowExtendedAddressError(platform_);
-        f.operand.value = 0;
+        operand.value = 0;
         return f;
     }
 

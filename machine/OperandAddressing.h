@@ -14,10 +14,10 @@ namespace hc11 {
 
 class Platform;
 
-// What a fetch gives back.
+// What a fetch gives back; the operand itself is left as it now stands (a symbol's value in
+// place of the line's number, or an entry's answer).
 struct Fetched {
     std::int32_t value = 0;  // the immediate value or target, or the memory contents
-    Operand operand;         // as it now stands: a symbol's value, or an entry's answer
     OperandState state = OperandState::FromLine;
 };
 
@@ -28,9 +28,9 @@ public:
     // With store on, first writes storeValue at the effective address. `entry` asks the
     // questions of an operand in state Ask; without it such an operand reads as a
     // cancelled question (0).
-    Fetched GetOPerand2(bool store, const Operand& operand, OperandState state, int mode, std::int32_t storeValue,
+    Fetched GetOPerand2(bool store, Operand& operand, OperandState state, int mode, std::int32_t storeValue,
                         int width, OperandEntry* entry = nullptr);
-    Fetched PutOperand(const Operand& operand, OperandState state, int mode, std::int32_t storeValue, int width,
+    Fetched PutOperand(Operand& operand, OperandState state, int mode, std::int32_t storeValue, int width,
                        OperandEntry* entry = nullptr) {
         return GetOPerand2(true, operand, state, mode, storeValue, width, entry);
     }

@@ -42,10 +42,17 @@ int widthOf(int code) { return kRegisters[static_cast<std::size_t>(code)].width;
 RegisterPanel::RegisterPanel(Machine& machine, const RegisterBoxes& boxes) : machine_(machine), boxes_(boxes) {
     for (Snapshot& s : registers_) s.value = kNeverShown;
     install();
+    // Typing, or a new font size, in the boxes a refresh reads or writes.
+    for (TextBox* box : {boxes_.binary[kRegCCR], boxes_.hex[kRegCCR], boxes_.carry[0], boxes_.carry[1], boxes_.conditions}) {
+        if (box) watched_.emplace_back(box, box->changed.connect([this](Property) { flagBoxChanged(); }));
+    }
     machine_.attachDisplay(this);
 }
 
-RegisterPanel::~RegisterPanel() { machine_.attachDisplay(nullptr); }
+RegisterPanel::~RegisterPanel() {
+    for (auto& [box, connection] : watched_) box->changed.disconnect(connection);
+    machine_.attachDisplay(nullptr);
+}
 
 void RegisterPanel::install() {
     for (int code = 0; code < kRegisterCount; ++code) {
@@ -147,7 +154,30 @@ std::uint8_t RegisterPanel::rereadBits(char& carry) const {
     return bits;
 }
 
-void RegisterPanel::RefreshFlags(int /*code*/ code) {
+bool RegisterPanel::flagBoxesPlain() const {
+    if (!plainKnown_) {
+        plain_ = !overridden(boxes_.binary[kRegCCR]) && !overridden(boxes_.hex[kRegCCR]) &&
+                 !overridden(boxes_.carry[0]) && !overridden(boxes_.carry[1]) && !overridden(boxes_.conditions) &&
+                 (!boxes_.conditions || boxes_.conditions->fontSize() == 10);
+        plainKnown_ = true;
+    }
+    return plain_;
+}
+
+void RegisterPanel::flagBoxChanged() {
+    plainKnown_ = false;
+    machine_.setDisplaySteady(false);
+}
+
+void RegisterPanel::RefreshFlags(int code) {
+    const bool plain = flagBoxesPlain();
+    if (plain && registers_[kRegCCR].value == refreshedFrom_) {
+        // Reading the same CCR text again would change nothing.
+        machine_.setDisplaySteady(registers_[kRegCCR].value == machine_.reg(kRegCCR));
+        if (code == kRegA || code == kRegB || code == kRegD) joinAccumulators(code);
+        return;
+    }
+    refreshedFrom_ = plain ? registers_[kRegCCR].value : -1;
     char carry = 0;
     machine_.rereadFlags(rereadBits(carry));
     show(carry_, static_cast<unsigned char>(carry));
@@ -157,6 +187,8 @@ void RegisterPanel::RefreshFlags(int /*code*/ code) {
         boxes_.conditions->setFontSize(10);
         clear(boxes_.conditions);
     }
+    machine_.setDisplaySteady(flagBoxesPlain() && registers_[kRegCCR].value == machine_.reg(kRegCCR) &&
+                              refreshedFrom_ == registers_[kRegCCR].value);
     if (code == kRegA || code == kRegB || code == kRegD) joinAccumulators(code);
 }
 

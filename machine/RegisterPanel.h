@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "controls/TextBox.h"
 #include "machine/Codes.h"
@@ -37,6 +39,7 @@ public:
     void ShowRegister(int code) override;
     void RefreshFlags(int code) override;
     std::int32_t ccrValueWith(int position, char digit) const override;
+
     std::string hexText(int code) const override;
 
     const RegisterBoxes& boxes() const { return boxes_; }
@@ -50,7 +53,13 @@ private:
     void renderHex(int code, std::string& out) const;
     void renderBinary(int code, std::string& out) const;
     void show(Snapshot& snapshot, std::int32_t value);
-    void clear(TextBox* box) { if (box) box->clearOverride(); }
+    void clear(TextBox* box) {
+        if (box && box->overridden()) box->clearOverride();
+    }
+    // Nothing typed into the boxes a refresh writes or reads, and the condition box keeps
+    // the size a refresh gives it. Known until one of those boxes changes.
+    bool flagBoxesPlain() const;
+    void flagBoxChanged();
     bool overridden(const TextBox* box) const { return box && box->overridden(); }
     void joinAccumulators(int code);
     // The five flags a refresh reads, as CCR bits, and the carry box's character, from the
@@ -63,6 +72,10 @@ private:
     std::array<Snapshot, 2> characters_{};
     Snapshot carry_{};                                   // the character code, 0 for none
     Snapshot conditions_{};                              // the six marks, packed
+    std::int32_t refreshedFrom_ = -1;                    // the CCR a plain refresh last read
+    std::vector<std::pair<TextBox*, Signal<Property>::Connection>> watched_;
+    mutable bool plainKnown_ = false;
+    mutable bool plain_ = false;
 };
 
 }  // namespace hc11

@@ -62,9 +62,9 @@ std::optional<int> InstructionList::deleteSelectedLine() {
     return removedCode;
 }
 
-const LineFields& InstructionList::fields(int index) {
+const LineFields& InstructionList::parse(int index) {
     std::optional<LineFields>& slot = cache_[static_cast<std::size_t>(index)];
-    if (!slot) {
+    {
         const std::string& text = list_.list(index);
         LineFields f;
         f.code = LineCode(text);

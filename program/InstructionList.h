@@ -68,10 +68,14 @@ public:
     void removeAllLines() { list_.clear(); }
 
     // The parsed fields of line `index` (a valid index).
-    const LineFields& fields(int index);
+    const LineFields& fields(int index) {
+        const std::optional<LineFields>& slot = cache_[static_cast<std::size_t>(index)];
+        return slot ? *slot : parse(index);
+    }
 
 private:
     void followListChange(const ListChange& change);
+    const LineFields& parse(int index);
 
     ListBox& list_;
     MenuItem& writeSwitch_;

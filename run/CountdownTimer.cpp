@@ -33,8 +33,8 @@ void CountdownTimer::Timer1_Timer() {
     if (!anySlotRunning()) timer1_.setTicking(false);
 }
 
-void CountdownTimer::WaitTicks(int slot, int ticks) {
-    if (ticks <= 0 || slot < 0 || slot >= kCountdownSlots) return;
+void CountdownTimer::wait(int slot, int ticks) {
+    if (slot < 0 || slot >= kCountdownSlots) return;
     timer1_.setTicking(false);
     slots_[static_cast<std::size_t>(slot)] = ticks;
     timer1_.setTicking(true);

@@ -22,7 +22,9 @@ public:
     CountdownTimer(Timer& timer1, Platform& platform, const bool& closing);
 
     // Waits ticks x 100 ms on the slot; 0 (or less) returns at once.
-    void WaitTicks(int slot, int ticks);
+    void WaitTicks(int slot, int ticks) {
+        if (ticks > 0) wait(slot, ticks);
+    }
     // Timer1's tick: every running slot counts down by one.
     void Timer1_Timer();
     void clearSlots();
@@ -30,6 +32,7 @@ public:
 
 private:
     bool anySlotRunning() const;
+    void wait(int slot, int ticks);
 
     Timer& timer1_;
     Platform& platform_;

@@ -57,12 +57,12 @@ void WindowRig::execute(int code, int reg, std::int32_t operand, int mode, std::
 std::int32_t WindowRig::fetch(bool store, std::int32_t& operand, int mode, std::int32_t storeValue,
                               std::string& text, int& symbol, int width) {
     const bool asking = operand == kNoOperand;
-    Fetched f = form.addressing.GetOPerand2(store, Operand{asking ? 0 : operand, text, symbol},
-                                            asking ? OperandState::Ask : OperandState::FromLine, mode, storeValue,
-                                            width, questions);
-    operand = f.operand.value;
-    text = f.operand.text;
-    symbol = f.operand.symbol;
+    Operand op{asking ? 0 : operand, text, symbol};
+    const Fetched f = form.addressing.GetOPerand2(store, op, asking ? OperandState::Ask : OperandState::FromLine, mode,
+                                                  storeValue, width, questions);
+    operand = op.value;
+    text = op.text;
+    symbol = op.symbol;
     return f.value;
 }
 

@@ -101,8 +101,7 @@ std::optional<std::string> ScriptedPlatform::askSavePath(const FileDialogRequest
     return answer;
 }
 
-void ScriptedPlatform::yield() {
-    ++yields_;
+void ScriptedPlatform::runDueActionsAndTimers() {
     // Scripted actions due now, in the order they were scripted.
     for (std::size_t i = 0; i < yieldActions_.size();) {
         if (yieldActions_[i].atYield <= yields_) {

@@ -57,7 +57,12 @@ public:
     std::optional<std::string> askOpenPath(const FileDialogRequest& request) override;
     std::optional<std::string> askSavePath(const FileDialogRequest& request) override;
     void print(const PrintJob& job) override { printed_.push_back(job); }
-    void yield() override;
+    void yield() override {
+        ++yields_;
+        // Nothing scripted and no timer running: nothing to do, and a free run yields per line.
+        if (yieldActions_.empty() && quiet()) return;
+        runDueActionsAndTimers();
+    }
     void attachTimer(Timer& timer) override;
     void detachTimer(Timer& timer) override;
     void seedRandomFromClock() override { seeded_ = true; }
@@ -74,6 +79,14 @@ private:
         std::function<void()> action;
     };
     void guardRunaway();
+    void runDueActionsAndTimers();
+    // No timer ticking now, and none that was when last looked at.
+    bool quiet() const {
+        for (const TimerSlot& slot : timers_) {
+            if (slot.wasTicking || (slot.timer->ticking() && slot.timer->interval() > 0)) return false;
+        }
+        return true;
+    }
 
     std::deque<MsgAnswer> messageAnswers_;
     std::deque<std::string> inputAnswers_;
