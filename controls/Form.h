@@ -7,8 +7,17 @@
 #include <vector>
 
 #include "controls/Control.h"
+#include "controls/Grid.h"
 
 namespace hc11 {
+
+// Window layouts are drawn up in twips; the models hold the window's internal unit.
+constexpr Geometry GeometryFromTwips(int left, int top, int width, int height) {
+    return Geometry{left / kTwipsPerUnit, top / kTwipsPerUnit, width / kTwipsPerUnit, height / kTwipsPerUnit};
+}
+constexpr Geometry GeometryFromTwips(const Geometry& twips) {
+    return GeometryFromTwips(twips.left, twips.top, twips.width, twips.height);
+}
 
 enum class MousePointer { Default, SizeNS, SizeNESW, SizeWE, SizeNWSE };
 
@@ -23,6 +32,15 @@ public:
 
     MousePointer mousePointer() const { return pointer_; }
     void setMousePointer(MousePointer p) { if (pointer_ != p) { pointer_ = p; changed.notify(Property::Value); } }
+
+    // Makes the window visible and brings it to the front, activating it; a window that is
+    // already visible is still brought to the front.
+    void show() { setVisible(true); broughtToFront.notify(); }
+    Signal<> broughtToFront;
+
+    // The model moves the keyboard focus; the view gives it to the control's widget.
+    void setFocus(Control& control) { focusRequested.notify(control); }
+    Signal<Control&> focusRequested;
 
     // Every control of the window, in creation order.
     const std::vector<Control*>& controls() const { return controls_; }

@@ -1,0 +1,65 @@
+#include "ui/EIGHTLED/frmEIGHT_LEDS.h"
+
+#include "numtext/PortText.h"
+#include "ui/EIGHTLED/EightLedLayout.h"
+
+namespace hc11 {
+
+namespace {
+constexpr std::size_t at(int index) { return static_cast<std::size_t>(index); }
+}  // namespace
+
+frmEIGHT_LEDS::frmEIGHT_LEDS(Platform& platform) : Form("frmEIGHT_LEDS"), platform_(platform) {
+    createControls();
+    Text1.textChanged.connect([this] { Text1_Change(); });
+    Command1.onClick = [this] { Command1_Click(); };
+}
+
+void frmEIGHT_LEDS::createControls() {
+    using namespace leds;
+    setCaption(std::string(kCaption));
+    setGeometry(GeometryFromTwips(kWindow));
+    setBackColour(kWindowColour);
+    setVisible(false);  // a board starts hidden
+
+    Frame1.setGeometry(GeometryFromTwips(kFrame));
+    Frame1.setBackColour(kFrameColour);
+    registerControl(Frame1);
+    for (int i = 0; i < kLampCount; ++i) {
+        PictureBox& lamp = Picture1[at(i)];
+        lamp.setName("Picture1(" + std::to_string(i) + ")");
+        lamp.setGeometry(GeometryFromTwips(kFrame.left + kLampLeft[at(i)], kFrame.top + kLampTop, kLampWidth[at(i)], kLampHeight));
+        lamp.setBackColour(kLampUnlit);
+        registerControl(lamp);
+    }
+    Text1.setGeometry(GeometryFromTwips(kInput));
+    Text1.setBackColour(kInputColour);
+    Text1.setForeColour(kInputTextColour);
+    Text1.setFontName(std::string(kInputFontName));
+    Text1.setFontSize(kInputFontSize);
+    registerControl(Text1);
+    Command1.setCaption(std::string(kHideCaption));
+    Command1.setGeometry(GeometryFromTwips(kHideButton));
+    Command1.setBackColour(kHideColour);
+    registerControl(Command1);
+}
+
+void frmEIGHT_LEDS::Text1_Change() {
+    if (busy_) return;
+    const std::optional<std::int32_t> received = PortTextValue(Text1.text(), platform_);
+    if (!received) return;
+    const std::int32_t value = *received % 256;  // keeps the sign: a negative value is reported below
+    busy_ = true;
+    Text1.setText(PortByteText(value));
+    busy_ = false;
+    TakePortBits(value, platform_, [this](int bit, int level) {
+        Picture1[at(kLampCount - 1 - bit)].setBackColour(level == 1 ? leds::kLampOn : leds::kLampOff);
+    });
+}
+
+void frmEIGHT_LEDS::Command1_Click() {
+    setVisible(false);
+    hiddenByHideButton.notify();
+}
+
+}  // namespace hc11

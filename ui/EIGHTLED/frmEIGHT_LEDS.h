@@ -1,0 +1,42 @@
+#pragma once
+// The eight-LED board as a window model: one byte shown as a row of eight lamps, most
+// significant bit on the left. Values arrive as port texts in the input box `Text1`.
+
+#include <array>
+
+#include "controls/Buttons.h"
+#include "controls/Form.h"
+#include "controls/PictureBox.h"
+#include "controls/TextBox.h"
+
+namespace hc11 {
+
+class Platform;
+
+class frmEIGHT_LEDS : public Form {
+public:
+    static constexpr int kLampCount = 8;
+
+    explicit frmEIGHT_LEDS(Platform& platform);
+
+    // --- controls ---
+    CaptionedControl Frame1{"Frame1"};
+    std::array<PictureBox, kLampCount> Picture1;  // bit n is shown by Picture1(7 - n)
+    TextBox Text1{"Text1"};
+    CommandButton Command1{"Command1"};
+
+    // --- handlers ---
+    void Text1_Change();
+    void Command1_Click();
+
+    // The board hid itself with its Hide button.
+    Signal<> hiddenByHideButton;
+
+private:
+    void createControls();
+
+    Platform& platform_;
+    bool busy_ = false;
+};
+
+}  // namespace hc11
