@@ -1,0 +1,26 @@
+#pragma once
+// From a mnemonic as written in assembly source ('LDAA', 'ldx', 'PSHY', 'RTS') to the
+// palette's mnemonic code and the register option the replay selects.
+
+#include <string_view>
+
+namespace hc11 {
+
+inline constexpr int kNotAMnemonic = -99;
+
+struct MnemonicMatch {
+    int code = kNotAMnemonic;
+    int reg = -1;  // register code the word names (A, B, D, X, Y, SP), -1 none
+    bool operator==(const MnemonicMatch&) const = default;
+};
+
+// The word in any case. A last letter A or B of a four-letter word, X or Y after PSH or
+// PUL, and D, X, Y or S ending a three-letter word that does not start with "B" name a
+// register when the word without it is a mnemonic. Otherwise the whole word is looked up
+// (TSX, RTS), naming no register. Not a mnemonic: kNotAMnemonic and no register.
+MnemonicMatch MnemonicToCode(std::string_view word);
+
+// The index of the register's button in the register option group, -1 for none.
+int RegisterOption(int reg);
+
+}  // namespace hc11

@@ -1,0 +1,41 @@
+#pragma once
+// What replaying one assembly source line through the palette takes: the clicks, in order,
+// with the answers preset for the prompts they raise. The replay loop makes each click.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hc11 {
+
+enum class PaletteControl {
+    Command2,  // a mnemonic button, by mnemonic code
+    Option1,   // a register option
+    Option2,   // an addressing mode option (index = mode code)
+    Option4,   // Use Labels?: 0 "Yes", 1 "No"
+};
+
+inline constexpr int kUseLabelsYes = 0;
+inline constexpr int kUseLabelsNo = 1;
+
+struct PaletteClick {
+    PaletteControl control;
+    int index;
+    // Set before a button click; no value leaves the preset as it was.
+    std::optional<std::string> presetOperand;
+    std::optional<std::string> presetLabel;
+    bool operator==(const PaletteClick&) const = default;
+};
+
+struct SourceLinePlan {
+    std::vector<PaletteClick> clicks;  // none: the line does nothing
+};
+
+// A comment clicks the comment button with its text; a label in column 1 (unless the line
+// is an EQU) clicks the label button; a mnemonic selects its register, its addressing mode
+// and Use Labels?, then clicks its button with the operand and label preset. A word that is
+// not a mnemonic adds no click of its own.
+SourceLinePlan PlanSourceLine(std::string_view line);
+
+}  // namespace hc11

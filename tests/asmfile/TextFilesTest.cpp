@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include "asmfile/SafeFileWriter.h"
+#include "asmfile/TextLineReader.h"
+#include "tests/asmfile/AsmFileRig.h"
+
+namespace hc11::test {
+namespace {
+
+std::vector<std::string> ReadAll(const std::string& path) {
+    TextLineReader in(path);
+    std::vector<std::string> lines;
+    std::string line;
+    while (in.next(line)) lines.push_back(line);
+    EXPECT_FALSE(in.error()) << in.error()->message();
+    return lines;
+}
+
+// Whether the system lets this process past a permission that should stop it (root does).
+bool PermissionsBite(const std::filesystem::path& lockedFolder) {
+    std::ofstream probe(lockedFolder / "probe");
+    if (!probe.is_open()) return true;
+    probe.close();
+    std::filesystem::remove(lockedFolder / "probe");
+    return false;
+}
+
+std::vector<std::string> FolderEntries(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+const std::size_t kChunk = TextLineReader::kChunkSize;
+
+// A path that cannot be read or saved, with the problem and the reason the box gives.
+struct FailureCase {
+    std::string path;
+    FileProblem problem;
+    const char* reason;
+};
+
+TEST(TextLineReader, LineEndsAndBytes) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"empty file", "", {}},
+        {"CR LF", "a\r\nb\r\n", {"a", "b"}},
+        {"lone LF", "a\nb\n", {"a", "b"}},
+        {"lone CR", "a\rb\r", {"a", "b"}},
+        {"no final line end", "a\r\nb", {"a", "b"}},
+        {"empty lines", "\r\n\r\n\n", {"", "", ""}},
+        {"CR CR LF is an empty line between", "a\r\r\nb", {"a", "", "b"}},
+        {"LF CR is two line ends", "a\n\rb", {"a", "", "b"}},
+        {"NUL bytes are kept", std::string("a\0b\r\n\0", 6), {std::string("a\0b", 3), std::string("\0", 1)}},
+        {"bytes above 127 are kept", "\xe9t\xe9\xff\r\n", {"\xe9t\xe9\xff"}},
+        {"tabs and trailing blanks are kept", "\tLDAA  #1   \r\n", {"\tLDAA  #1   "}},
+        {"CR LF split across chunks", std::string(kChunk - 1, 'x') + "\r\nnext", {std::string(kChunk - 1, 'x'), "next"}},
+        {"lone CR at a chunk's end", std::string(kChunk - 1, 'x') + "\rnext", {std::string(kChunk - 1, 'x'), "next"}},
+        {"line end first in a chunk", std::string(kChunk, 'x') + "\r\n", {std::string(kChunk, 'x')}},
+    };
+    ScratchFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(folder.file("in.txt"), c.bytes);
+        EXPECT_EQ(ReadAll(folder.file("in.txt")), c.lines);
+    }
+}
+
+TEST(TextLineReader, LongLinesAndManyLines) {
+    ScratchFolder folder;
+    std::string longLine;
+    for (int i = 0; i < 100000; ++i) longLine += static_cast<char>('a' + i % 26);
+    WriteBytes(folder.file("long.txt"), "first\r\n" + longLine + "\r\nlast");
+    EXPECT_EQ(ReadAll(folder.file("long.txt")), (std::vector<std::string>{"first", longLine, "last"}));
+
+    std::vector<std::string> many;
+    for (int i = 0; i < 10000; ++i) many.push_back("        LDAA  #" + std::to_string(i));
+    WriteBytes(folder.file("many.txt"), CrLfLines(many));
+    EXPECT_EQ(ReadAll(folder.file("many.txt")), many);
+}
+
+TEST(TextLineReader, FailuresNameTheFileAndTheReason) {
+    ScratchFolder folder;
+    std::filesystem::create_directory(folder.path() / "sub");
+    const FailureCase cases[] = {
+        {folder.file("missing.asm"), FileProblem::NotFound, "the file does not exist"},
+        {folder.file("sub"), FileProblem::NotRegularFile, "it is not a regular file"},
+        {folder.file("nofolder/x.asm"), FileProblem::NotFound, "the file does not exist"},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.path);
+        TextLineReader in(c.path);
+        ASSERT_TRUE(in.error());
+        EXPECT_EQ(in.error()->problem, c.problem);
+        std::string line;
+        EXPECT_FALSE(in.next(line));
+        const MessageBoxRequest box = FileErrorBox(*in.error());
+        EXPECT_EQ(box.title, "Error");
+        EXPECT_EQ(box.icon, MsgIcon::Exclamation);
+        EXPECT_EQ(box.buttons, MsgButtons::OK);
+        EXPECT_EQ(box.text, "Could not read the file " + c.path + "\n" + c.reason + ".");
+    }
+}
+
+TEST(TextLineReader, UnreadableFileIsAPermissionProblem) {
+    ScratchFolder folder;
+    const std::string path = folder.file("locked.asm");
+    WriteBytes(path, "NOP\r\n");
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    if (std::ifstream(path).is_open()) GTEST_SKIP() << "permissions do not stop this user";
+    TextLineReader in(path);
+    ASSERT_TRUE(in.error());
+    EXPECT_EQ(in.error()->problem, FileProblem::PermissionDenied);
+    EXPECT_EQ(in.error()->reason(), "permission denied");
+}
+
+TEST(SafeFileWriter, WritesCrLfLinesInPlaceOfTheOldFile) {
+    ScratchFolder folder;
+    const std::string path = folder.file("PROG.asm");
+    WriteBytes(path, std::string(1000, 'o'));  // longer than the new contents: nothing of it may stay
+    const std::vector<std::string> lines{"LOOP", std::string("a\0b", 3), "\xe9\xff", ""};
+    EXPECT_FALSE(WriteTextFile(path, lines));
+    EXPECT_EQ(ReadBytes(path), CrLfLines(lines));
+    EXPECT_EQ(ReadAll(path), lines);
+    EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"PROG.asm"});  // no temporary file left
+}
+
+TEST(SafeFileWriter, KeepsTheOldFilesPermissions) {
+    ScratchFolder folder;
+    const std::string path = folder.file("PROG.asm");
+    WriteBytes(path, "old\r\n");
+    const auto perms = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                       std::filesystem::perms::group_read;
+    std::filesystem::permissions(path, perms);
+    EXPECT_FALSE(WriteTextFile(path, std::vector<std::string>{"new"}));
+    EXPECT_EQ(std::filesystem::status(path).permissions(), perms);
+}
+
+TEST(SafeFileWriter, AFailedSaveLeavesThePreviousFile) {
+    ScratchFolder folder;
+    std::filesystem::create_directory(folder.path() / "ASUB.A11");
+    const FailureCase cases[] = {
+        {folder.file("ASUB.A11"), FileProblem::NotRegularFile, "it is not a regular file"},
+        {folder.file("nofolder/PROG.A11"), FileProblem::FolderNotFound, "the folder does not exist"},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::optional<FileError> error = WriteTextFile(c.path, std::vector<std::string>{"NOP"});
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->problem, c.problem);
+        EXPECT_EQ(FileErrorBox(*error).text, "Could not save the file " + c.path + "\n" + c.reason +
+                                                 ".\nThe previous file, if any, is unchanged.");
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "ASUB.A11"));
+    EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"ASUB.A11"});
+}
+
+TEST(SafeFileWriter, AnAbandonedSaveLeavesThePreviousFile) {
+    ScratchFolder folder;
+    const std::string path = folder.file("PROG.asm");
+    WriteBytes(path, "old\r\n");
+    {
+        SafeFileWriter out(path);
+        out.writeLine("half a program");
+    }  // never committed
+    EXPECT_EQ(ReadBytes(path), "old\r\n");
+    EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"PROG.asm"});
+}
+
+TEST(SafeFileWriter, ReadOnlyFolderOrFileStaysUnchanged) {
+    ScratchFolder folder;
+    const std::filesystem::path locked = folder.path() / "locked";
+    std::filesystem::create_directory(locked);
+    const std::string inFolder = (locked / "PROG.A11").string();
+    WriteBytes(inFolder, "old\r\n");
+    const std::string readOnlyFile = folder.file("RO.A11");
+    WriteBytes(readOnlyFile, "old\r\n");
+    std::filesystem::permissions(readOnlyFile, std::filesystem::perms::owner_read);
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (!PermissionsBite(locked)) GTEST_SKIP() << "permissions do not stop this user";
+    for (const std::string& path : {inFolder, readOnlyFile}) {
+        SCOPED_TRACE(path);
+        const std::optional<FileError> error = WriteTextFile(path, std::vector<std::string>{"new"});
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->problem, FileProblem::PermissionDenied);
+        EXPECT_EQ(ReadBytes(path), "old\r\n");
+    }
+}
+
+TEST(FileError, SystemErrorsReadAsReasons) {
+    struct Case {
+        std::errc code;
+        FileAction action;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {std::errc::no_space_on_device, FileAction::Save, "the disk is full"},
+        {std::errc::read_only_file_system, FileAction::Save, "the location is read-only"},
+        {std::errc::permission_denied, FileAction::Read, "permission denied"},
+        {std::errc::no_such_file_or_directory, FileAction::Read, "the file does not exist"},
+        {std::errc::no_such_file_or_directory, FileAction::Save, "the folder does not exist"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FileErrorFrom(c.action, "P", std::make_error_code(c.code)).reason(), c.reason);
+    }
+    const FileError other = FileErrorFrom(FileAction::Read, "P", std::make_error_code(std::errc::io_error));
+    EXPECT_EQ(other.reason(), "the system reported an error (" + std::make_error_code(std::errc::io_error).message() + ")");
+}
+
+}  // namespace
+}  // namespace hc11::test
