@@ -1,14 +1,28 @@
 // Starts the simulator's desktop front end.
 
 #include <QApplication>
+#include <QIcon>
+
+#include <iostream>
 
 #include "qt/MainWindow.h"
 #include "qt/QtPlatform.h"
+#include "qt/StartOptions.h"
+#include "qt/StartUp.h"
 #include "ui/CPU_6811/frmCPU_68HC11.h"
 
 int main(int argc, char* argv[]) {
+    // --version and --help answer before the application exists, so they need no display;
+    // a refusal waits until Qt has taken its own options (-platform, -style, ...) out of argv.
+    const auto early = hc11::qt::parseStartOptions(hc11::qt::argumentsOf(argc, argv));
+    if (early.action != hc11::qt::StartOptions::Action::Refuse) {
+        if (auto code = hc11::qt::answerWithoutWindow(early, std::cout, std::cerr)) return *code;
+    }
     QApplication app(argc, argv);
+    const auto options = hc11::qt::parseStartOptions(hc11::qt::argumentsOf(argc, argv));
+    if (auto code = hc11::qt::answerWithoutWindow(options, std::cout, std::cerr)) return *code;
     QApplication::setApplicationName(QString::fromLatin1(hc11::qt::kApplicationTitle));
+    QApplication::setWindowIcon(QIcon(QString::fromLatin1(hc11::qt::kWindowIconResource)));
 
     hc11::qt::QtPlatform platform;
     hc11::frmCPU_68HC11 form(platform);
@@ -19,5 +33,6 @@ int main(int argc, char* argv[]) {
     window.resize(form.width(), form.height());
     form.Form_Load();
     window.show();
+    hc11::qt::openOnStart(form, options.programFile);
     return app.exec();
 }

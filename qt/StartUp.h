@@ -1,0 +1,21 @@
+#pragma once
+// The desktop front end's start-up: the window icon, and the program file named on the
+// command line.
+
+#include <optional>
+#include <string>
+
+namespace hc11 {
+class frmCPU_68HC11;
+}
+
+namespace hc11::qt {
+
+// The 32 x 32 icon every window shows, rendered at build time from the desktop icon.
+inline constexpr const char* kWindowIconResource = ":/icons/hc11sim.png";
+
+// Runs once the main window has loaded and is shown: opens the program file named on the
+// command line as File "&Open as New" does. Nothing happens when no file was named.
+void openOnStart(frmCPU_68HC11& form, const std::optional<std::string>& programFile);
+
+}  // namespace hc11::qt
