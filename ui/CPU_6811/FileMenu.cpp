@@ -2,13 +2,14 @@
 
 namespace hc11 {
 
-FileMenu::FileMenu(InstructionList& lines, SymbolMaintenance& maintenance, WindowState& state, const MenuTree& menus)
-    : lines_(lines), maintenance_(maintenance), state_(state) {
+FileMenu::FileMenu(InstructionList& lines, SymbolMaintenance& maintenance, WindowState& state, EntryPresets& presets,
+                   const MenuTree& menus)
+    : lines_(lines), maintenance_(maintenance), state_(state), presets_(presets) {
     menus.item("mnuFileNew").onClick = [this] { mnuFileNew_Click(); };
 }
 
 void FileMenu::mnuFileNew_Click() {
-    state_.loading = false;
+    presets_.loading = false;
     lines_.removeAllLines();
     maintenance_.RecalcTables(true, true);
     state_.currentFileName.clear();

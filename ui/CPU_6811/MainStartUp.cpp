@@ -22,7 +22,7 @@ void frmCPU_68HC11::Form_Load() {
     runner.settings = RunSettings{};
     runDisplay.rememberListTop();
     lines.setEditMode(EditMode::Append);
-    state.loading = false;
+    presets.loading = false;
     InstructionList.setVisible(false);
     countdown.clearSlots();
 

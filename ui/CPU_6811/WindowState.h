@@ -7,7 +7,6 @@ namespace hc11 {
 
 struct WindowState {
     std::string currentFileName;  // "" for none
-    bool loading = false;         // a file is being replayed through the palette
     bool closing = false;         // the application is ending
 };
 

@@ -33,7 +33,7 @@ frmCPU_68HC11::frmCPU_68HC11(Platform& platform)
       runDisplay(palette, InstructionList, Labels[0], Text5),
       runner(lines, machine, executor, countdown, platform, Text5, runDisplay, state.closing),
       ramGrid(Grid1, machine),
-      fileMenu(lines, maintenance, state, menus),
+      fileMenu(lines, maintenance, state, presets, menus),
       instructionsMenu(lines, maintenance, menus),
       runMenu(runner, platform, menus),
       listEvents(lines, maintenance, machine, runner, fileMenu, Text5, platform),

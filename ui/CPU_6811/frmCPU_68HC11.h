@@ -14,6 +14,7 @@
 #include "controls/MenuItem.h"
 #include "controls/TextBox.h"
 #include "controls/Timer.h"
+#include "entry/EntryPresets.h"
 #include "entry/InstructionEntry.h"
 #include "entry/Palette.h"
 #include "machine/InstructionExecutor.h"
@@ -65,6 +66,7 @@ public:
 
     // --- window-level state ---
     WindowState state;
+    EntryPresets presets;  // the loading flag and the answers a file replay presets
     bool closing() const { return state.closing; }
 
     // --- subsystems ---
