@@ -8,6 +8,12 @@ FileMenu::FileMenu(InstructionList& lines, SymbolMaintenance& maintenance, Windo
     menus.item("mnuFileNew").onClick = [this] { mnuFileNew_Click(); };
 }
 
+bool FileMenu::openAsNew(const std::string& path) {
+    mnuFileNew_Click();
+    (void)path;  // the reader comes with the file menu's open items
+    return false;
+}
+
 void FileMenu::mnuFileNew_Click() {
     presets_.loading = false;
     lines_.removeAllLines();

@@ -16,6 +16,10 @@ public:
 
     // Clears the program (not the machine, not the modified flag) and empties the tables.
     void mnuFileNew_Click();
+    // "&Open as New" of a file already chosen (a command line, a double click, the batch
+    // runner): New, then the file read as OpenProgramFile reads the path its dialog gives.
+    // False when the file could not be read.
+    bool openAsNew(const std::string& path);
 
 private:
     InstructionList& lines_;
