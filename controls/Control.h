@@ -17,6 +17,15 @@ struct Geometry {
     bool operator==(const Geometry&) const = default;
 };
 
+// Window units are pixels at 96 dots per inch; window layouts are drawn up in twips.
+inline constexpr int kTwipsPerUnit = 15;
+constexpr Geometry GeometryFromTwips(int left, int top, int width, int height) {
+    return Geometry{left / kTwipsPerUnit, top / kTwipsPerUnit, width / kTwipsPerUnit, height / kTwipsPerUnit};
+}
+constexpr Geometry GeometryFromTwips(const Geometry& twips) {
+    return GeometryFromTwips(twips.left, twips.top, twips.width, twips.height);
+}
+
 // Colours as 0x00BBGGRR; kDefaultColour leaves the toolkit's own colour.
 inline constexpr std::int64_t kDefaultColour = -1;
 

@@ -12,9 +12,6 @@
 
 namespace hc11 {
 
-// Window units are pixels at 96 dots per inch.
-inline constexpr int kTwipsPerUnit = 15;
-
 struct CellChange {
     int row;  // -1: many cells changed
     int col;
