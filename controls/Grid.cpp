@@ -27,6 +27,7 @@ void Grid::setSize(int rows, int cols, int fixedRows, int fixedCols) {
     row_ = std::clamp(row_, 0, std::max(rows - 1, 0));
     col_ = std::clamp(col_, 0, std::max(cols - 1, 0));
     topRow_ = std::clamp(topRow_, fixedRows_, std::max(rows - 1, fixedRows_));
+    ++revision_;
     changed.notify(Property::Cells);
     cellsChanged.notify(CellChange{-1, -1});
 }
@@ -41,6 +42,7 @@ void Grid::setText(int row, int col, std::string_view text) {
     std::string& cell = cells_[static_cast<std::size_t>(row * cols_ + col)];
     if (cell == text) return;
     cell.assign(text.data(), text.size());
+    ++revision_;
     cellsChanged.notify(CellChange{row, col});
 }
 
@@ -49,6 +51,7 @@ void Grid::setCurrentCell(int row, int col) {
     if (row_ == row && col_ == col) return;
     row_ = row;
     col_ = col;
+    ++revision_;
     changed.notify(Property::Selection);
 }
 
@@ -70,6 +73,7 @@ bool Grid::setTopRow(int row) {
     if (row < fixedRows_ || row >= rows_ || row > maxTopRow()) return false;
     if (topRow_ != row) {
         topRow_ = row;
+        ++revision_;
         changed.notify(Property::Selection);
     }
     return true;
@@ -83,6 +87,7 @@ int Grid::rowHeight(int row) const {
 void Grid::setRowHeight(int row, int twips) {
     if (row < 0 || row >= rows_) return;
     rowHeights_[static_cast<std::size_t>(row)] = std::max(twips, 0);
+    ++revision_;
     changed.notify(Property::Geometry);
 }
 
@@ -94,12 +99,14 @@ int Grid::colWidth(int col) const {
 void Grid::setColWidth(int col, int twips) {
     if (col < 0 || col >= cols_) return;
     colWidths_[static_cast<std::size_t>(col)] = std::max(twips, 0);
+    ++revision_;
     changed.notify(Property::Geometry);
 }
 
 void Grid::setSelection(int startRow, int endRow) {
     selStart_ = std::clamp(startRow, 0, std::max(rows_ - 1, 0));
     selEnd_ = std::clamp(endRow, 0, std::max(rows_ - 1, 0));
+    ++revision_;
     changed.notify(Property::Selection);
 }
 

@@ -22,6 +22,7 @@ struct CellChange {
 class Grid : public Control {
 public:
     using Control::Control;
+    ControlKind kind() const override { return ControlKind::Grid; }
 
     // Resizes the grid; new cells are empty, new rows and columns take the default sizes.
     void setSize(int rows, int cols, int fixedRows, int fixedCols);
@@ -32,6 +33,9 @@ public:
 
     // Empty text for a cell outside the grid; writes outside it are ignored.
     const std::string& text(int row, int col) const;
+    // Advances on every change a view shows (a cell text, the current cell, the top row, the
+    // selection, a size), signalled or not, so a view can repaint at its own pace.
+    unsigned long long revision() const { return revision_; }
     void setText(int row, int col, std::string_view text);
 
     // Current cell.
@@ -72,6 +76,7 @@ private:
     std::vector<int> colWidths_;
     int row_ = 0, col_ = 0, topRow_ = 0;
     int selStart_ = 0, selEnd_ = 0;
+    unsigned long long revision_ = 0;
 };
 
 }  // namespace hc11

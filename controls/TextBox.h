@@ -16,6 +16,7 @@ inline constexpr int kKeyEnter = 13;
 class TextBox : public Control {
 public:
     using Control::Control;
+    ControlKind kind() const override { return ControlKind::TextBox; }
 
     const std::string& text() const { return text_; }
     // Counts the changes of the text, so a renderer can tell that nobody touched it since.
