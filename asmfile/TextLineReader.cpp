@@ -1,5 +1,6 @@
 #include "asmfile/TextLineReader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
@@ -30,21 +31,42 @@ TextLineReader::TextLineReader(const std::string& path) : path_(path) {
     chunk_.resize(kChunkSize);
 }
 
+TextLineReader TextLineReader::fromText(std::string text, std::string name, std::size_t chunkSize) {
+    TextLineReader reader;
+    reader.path_ = std::move(name);
+    reader.fromText_ = true;
+    reader.text_ = std::move(text);
+    reader.chunk_.resize(std::max<std::size_t>(chunkSize, 1));
+    return reader;
+}
+
 void TextLineReader::fail(std::error_code code) {
     error_ = FileErrorFrom(FileAction::Read, path_, code);
     finished_ = true;
 }
 
-bool TextLineReader::refill() {
-    if (finished_) return false;
+bool TextLineReader::readChunk() {
+    if (fromText_) {
+        filled_ = std::min(chunk_.size(), text_.size() - textRead_);
+        std::copy_n(text_.data() + textRead_, filled_, chunk_.data());
+        textRead_ += filled_;
+        return true;
+    }
     errno = 0;
     in_.read(chunk_.data(), static_cast<std::streamsize>(chunk_.size()));
     filled_ = static_cast<std::size_t>(in_.gcount());
-    position_ = 0;
     if (in_.bad()) {
+        filled_ = 0;  // nothing of a failed read counts
         fail(LastSystemError());
         return false;
     }
+    return true;
+}
+
+bool TextLineReader::refill() {
+    if (finished_) return false;
+    position_ = 0;
+    if (!readChunk()) return false;
     if (filled_ == 0) {
         finished_ = true;
         return false;

@@ -19,6 +19,9 @@ public:
 
     // Opens the file; error() says why when it could not be opened.
     explicit TextLineReader(const std::string& path);
+    // Reads text already in memory as a file holding those bytes would be read, `chunkSize`
+    // bytes at a time; `name` stands for the path in messages.
+    static TextLineReader fromText(std::string text, std::string name, std::size_t chunkSize = kChunkSize);
 
     // The next line without its line end; false at the end of the file or after a failure.
     bool next(std::string& line);
@@ -28,11 +31,17 @@ public:
     const std::string& path() const { return path_; }
 
 private:
+    TextLineReader() = default;
     bool refill();
+    // The next chunk's bytes from the file or the text; false after a failed read.
+    bool readChunk();
     void fail(std::error_code code);
 
     std::string path_;
     std::ifstream in_;
+    bool fromText_ = false;
+    std::string text_;
+    std::size_t textRead_ = 0;
     std::vector<char> chunk_;
     std::size_t position_ = 0;
     std::size_t filled_ = 0;

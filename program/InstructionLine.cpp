@@ -107,7 +107,8 @@ std::string LineOperandName(std::string_view line) {
         const std::size_t comma = name.find(',');
         if (comma != std::string::npos) name.resize(comma);
     }
-    return name;
+    // Blanks before the suffix ("CNT ,X" in a hand-edited line) are not part of the name.
+    return TrimBlanks(name);
 }
 
 int LineOperandValue(std::string_view operandText) {

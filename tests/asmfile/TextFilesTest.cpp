@@ -68,6 +68,18 @@ TEST(TextLineReader, LineEndsAndBytes) {
         SCOPED_TRACE(c.what);
         WriteBytes(folder.file("in.txt"), c.bytes);
         EXPECT_EQ(ReadAll(folder.file("in.txt")), c.lines);
+        // Text in memory reads as the file does, whatever its chunks: a line end split
+        // between two chunks ends one line, and a chunk of one byte splits every pair.
+        for (std::size_t chunk : {std::size_t{1}, std::size_t{2}, std::size_t{3}, kChunk}) {
+            SCOPED_TRACE("chunks of " + std::to_string(chunk));
+            TextLineReader in = TextLineReader::fromText(c.bytes, "memory", chunk);
+            std::vector<std::string> lines;
+            std::string line;
+            while (in.next(line)) lines.push_back(line);
+            EXPECT_FALSE(in.error());
+            EXPECT_EQ(lines, c.lines);
+            EXPECT_FALSE(in.next(line));
+        }
     }
 }
 

@@ -142,6 +142,30 @@ TEST(InstructionLineFields, NamesReadBackWhole) {
     }
 }
 
+// A hand-edited or damaged line can hold blanks between a name and its index suffix; they
+// are not part of the name, which must still match its table row.
+TEST(InstructionLineFields, BlanksBeforeTheIndexSuffixAreNotPartOfTheName) {
+    struct EditCase {
+        const char* what;
+        int mode;
+        const char* columns17to24;
+        const char* operandName;
+    };
+    const EditCase cases[] = {
+        {"blank before a suffix that ends the six columns", kModeIndexedX, "CNT ,X  ", "CNT"},
+        {"blanks before a comma at the sixth column", kModeIndexedY, "AB   ,Y ", "AB"},
+        {"blanks inside the name stay", kModeIndexedY, "A Y  ,Y ", "A Y"},
+        {"only blanks before the comma", kModeIndexedX, "     ,X ", ""},
+    };
+    for (const EditCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string line = FormatInstructionLine(code::LDA, "", "NAME", c.mode, kRegA, 0);
+        line.replace(16, 8, c.columns17to24);
+        ASSERT_EQ(LineMode(line), c.mode);
+        EXPECT_EQ(LineOperandName(line), c.operandName);
+    }
+}
+
 TEST(InstructionLineFields, OperandTextAndValue) {
     const std::string indexed = FormatInstructionLine(code::LDA, "", "CNT", kModeIndexedX, kRegA, 2);
     EXPECT_EQ(LineOperandText(indexed), "CNT,X     ");

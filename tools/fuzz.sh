@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets (clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer)
+# into build-fuzz/ and runs one or all of them for SECONDS each (default 60):
+#   bash tools/fuzz.sh [TARGET|all] [SECONDS] [libFuzzer options...]
+#   bash tools/fuzz.sh program_file 600 -workers=4 -jobs=4
+# TARGET is a target's name under tests/fuzz/ (number_text, line_fields, program_file, ...).
+# A run starts from the committed corpus tests/fuzz/corpus/TARGET (seeds and the inputs of
+# past findings) and from what earlier runs here added (build-fuzz/corpus/TARGET). A
+# finding is written to build-fuzz/findings/TARGET/ and makes the script fail; the log of
+# each run is build-fuzz/logs/TARGET/.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+out="$root/build-fuzz"
+target="${1:-all}"
+seconds="${2:-60}"
+shift $(( $# < 2 ? $# : 2 ))
+options=("$@")
+
+# clang, its libFuzzer and sanitizer runtimes, and the coverage tools (tools/fuzz-coverage.sh).
+packages=(clang-14 libclang-rt-14-dev llvm-14 cmake ninja-build)
+missing=()
+for pkg in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  as_root=()
+  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+  "${as_root[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}" </dev/null
+fi
+
+cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+      -DHC11_FUZZ=ON -DHC11_BUILD_QT=OFF -DHC11_BUILD_TESTS=OFF -DHC11_BUILD_BENCH=OFF >/dev/null
+cmake --build "$out" -j "$(nproc)" --target fuzz_targets >/dev/null
+
+if [ "$target" = all ]; then
+  targets=()
+  for source in "$root"/tests/fuzz/*.cpp; do targets+=("$(basename "$source" .cpp)"); done
+else
+  [ -f "$root/tests/fuzz/$target.cpp" ] || { echo "no fuzz target '$target' under tests/fuzz/" >&2; exit 2; }
+  targets=("$target")
+fi
+
+# "name: N runs, N exec/s, coverage N" from the final statistics of every process of a run.
+summarize() {
+  local name="$1" logs="$2"
+  awk -v name="$name" '
+    /stat::number_of_executed_units:/ { runs += $2 }
+    /stat::average_exec_per_sec:/     { rate += $2 }
+    / cov: /                          { for (i = 1; i < NF; i++) if ($i == "cov:" && $(i + 1) > cov) cov = $(i + 1) }
+    END { printf "%s: %d runs, %d exec/s, coverage %d\n", name, runs, rate, cov }' "$logs"/*.log
+}
+
+failed=0
+passed=0
+for t in "${targets[@]}"; do
+  corpus="$out/corpus/$t"
+  findings="$out/findings/$t"
+  logs="$out/logs/$t"
+  mkdir -p "$corpus" "$findings"
+  rm -rf "$logs" && mkdir -p "$logs"
+  before="$(ls "$findings" | wc -l)"
+  status=0
+  # Jobs write fuzz-N.log into the working folder.
+  (cd "$logs" && "$out/tests/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+      -dict="$root/tests/fuzz/hc11.dict" -artifact_prefix="$findings/" "${options[@]}" \
+      "$corpus" "$root/tests/fuzz/corpus/$t" >"$logs/run.log" 2>&1) || status=$?
+  if [ "$status" -eq 0 ] && [ "$(ls "$findings" | wc -l)" -eq "$before" ]; then
+    passed=$((passed + 1))
+    echo "$(summarize "fuzz_$t" "$logs"), no finding"
+  else
+    failed=$((failed + 1))
+    echo "fuzz_$t: FINDING (exit $status); inputs in $findings:"
+    ls -t "$findings" | head -n 5 | sed 's/^/  /'
+    grep -h -v '^#[0-9]' "$logs"/*.log | tail -n 60
+  fi
+done
+echo "Fuzz targets: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
