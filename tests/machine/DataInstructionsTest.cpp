@@ -435,6 +435,37 @@ TEST(DivideInstructions, ReportAndChangeNothing) {
     }
 }
 
+// --- a damaged program file can give a data line the target mode that only branches,
+// jumps and calls take: it is refused like an illegal mode, its operand reads 0, and no
+// register leaves its width ---
+TEST(DataLineInTargetMode, IsRefusedAndItsOperandReadsZero) {
+    const int TGT = kModeTarget;
+    struct Case {
+        const char* what;
+        Op op;
+        std::vector<RegValue> after;
+        std::vector<Cell> ramAfter;
+    };
+    const Case cases[] = {
+        {"LDAB $2d3f", {code::LDA, B, 0x2d3f, TGT}, {{A, 0x12}, {B, 0}, {D, 0x1200}}, {{0x10, 0x55}}},
+        {"LDAB $1f0, as a fuzzed file gave it", {code::LDA, B, 0x1f0, TGT}, {{B, 0}}, {{0x10, 0x55}}},
+        {"ADDA $2d3f", {code::ADD, A, 0x2d3f, TGT}, {{A, 0x12}, {B, 0x34}}, {{0x10, 0x55}}},
+        {"LDX $12345", {code::LD, X, 0x12345, TGT}, {{X, 0}}, {{0x10, 0x55}}},
+        {"STAA $10 stores nothing", {code::STA, A, 0x10, TGT}, {{A, 0x12}}, {{0x10, 0x55}}},
+        {"INC $10 changes no byte", {code::INC, MEM, 0x10, TGT}, {{A, 0x12}, {B, 0x34}}, {{0x10, 0x55}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WindowRig rig;
+        const std::vector<Cell> ram = {{0x10, 0x55}};
+        Arrange(rig, {{A, 0x12}, {B, 0x34}, {X, 0x100}}, "", ram);
+        rig.execute(c.op.code, c.op.reg, c.op.operand, c.op.mode);
+        ExpectOnlyBox(rig, {"Error, illegal address mode in GetOPerand2 :  5", "", MsgIcon::None, MsgButtons::OK});
+        ExpectRegisters(rig, c.after);
+        ExpectRam(rig, ram, c.ramAfter);
+    }
+}
+
 // --- ORG and FCB: the data pointer ---
 TEST(OrgFcbInstructions, FcbFillsFromTheOriginAndStopsAtTheLastFreeByte) {
     WindowRig rig;
