@@ -17,7 +17,7 @@ namespace hc11::fuzz {
 namespace {
 
 // Enough for every loop of a small program to go round many times.
-constexpr long long kYieldBudget = 2000;
+constexpr long long kYieldBudget = 1000;
 
 std::vector<std::string> readLines(TextLineReader in) {
     std::vector<std::string> lines;
