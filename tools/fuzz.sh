@@ -16,20 +16,7 @@ seconds="${2:-60}"
 shift $(( $# < 2 ? $# : 2 ))
 options=("$@")
 
-# clang, its libFuzzer and sanitizer runtimes, and the coverage tools (tools/fuzz-coverage.sh).
-packages=(clang-14 libclang-rt-14-dev llvm-14 cmake ninja-build)
-missing=()
-for pkg in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  as_root=()
-  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-  "${as_root[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}" </dev/null
-fi
-
+"$root/tools/install-deps.sh" fuzz
 cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
       -DHC11_FUZZ=ON -DHC11_BUILD_QT=OFF -DHC11_BUILD_TESTS=OFF -DHC11_BUILD_BENCH=OFF >/dev/null
 cmake --build "$out" -j "$(nproc)" --target fuzz_targets >/dev/null

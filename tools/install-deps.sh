@@ -5,6 +5,11 @@ set -euo pipefail
 packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev)
 # Packaging: the .deb, the rendered icon, the man page, and the checks on the desktop files.
 packages+=(dpkg-dev file librsvg2-bin help2man desktop-file-utils appstream shared-mime-info)
+# `install-deps.sh fuzz`: only what the fuzz targets need, clang with its libFuzzer and
+# sanitizer runtimes and the coverage tools (tools/fuzz.sh, tools/fuzz-coverage.sh).
+if [ "${1:-}" = fuzz ]; then
+  packages=(cmake ninja-build clang-14 libclang-rt-14-dev llvm-14)
+fi
 
 missing=()
 for pkg in "${packages[@]}"; do
