@@ -21,18 +21,24 @@
 #include "machine/Machine.h"
 #include "machine/OperandAddressing.h"
 #include "machine/RegisterPanel.h"
+#include "boards/PortMap.h"
 #include "program/InstructionList.h"
 #include "program/SymbolMaintenance.h"
 #include "program/SymbolTables.h"
 #include "run/CountdownTimer.h"
 #include "run/RunController.h"
+#include "ui/CPU_6811/BoardPorts.h"
 #include "ui/CPU_6811/FileMenu.h"
 #include "ui/CPU_6811/InstructionListEvents.h"
 #include "ui/CPU_6811/InstructionsMenu.h"
 #include "ui/CPU_6811/MainMenus.h"
+#include "ui/CPU_6811/NotesMenu.h"
 #include "ui/CPU_6811/RamGrid.h"
+#include "ui/CPU_6811/RegisterEditing.h"
 #include "ui/CPU_6811/RunDisplay.h"
 #include "ui/CPU_6811/RunMenu.h"
+#include "ui/CPU_6811/StatusHints.h"
+#include "ui/CPU_6811/WindowResize.h"
 #include "ui/CPU_6811/WindowState.h"
 
 namespace hc11 {
@@ -81,6 +87,7 @@ public:
     InstructionEntry entry;
     RunDisplay runDisplay;
     RunController runner;
+    PortMap ports;  // the two boards, created on first use
 
     // --- rooms: the handlers, grouped by what they work on ---
     RamGrid ramGrid;
@@ -88,6 +95,11 @@ public:
     InstructionsMenu instructionsMenu;
     RunMenu runMenu;
     InstructionListEvents listEvents;
+    RegisterEditing registerEditing;
+    NotesMenu notesMenu;
+    BoardPorts boardPorts;
+    StatusHints hints;
+    WindowResize windowResize;
 
     // The window's Load event: the start-up sequence.
     void Form_Load();
