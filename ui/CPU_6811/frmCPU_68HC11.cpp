@@ -52,6 +52,7 @@ frmCPU_68HC11::frmCPU_68HC11(Platform& platform)
     }
     Text6.setMultiLine(true);
     Command1.setVisible(false);
+    Tabbed1.setTabs({"This", "will", "be", "used", "to", "sort", "instrns.", "NextV"});
     platform_.attachTimer(Timer1);
 }
 
