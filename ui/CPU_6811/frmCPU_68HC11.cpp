@@ -52,7 +52,6 @@ frmCPU_68HC11::frmCPU_68HC11(Platform& platform)
     }
     Text6.setMultiLine(true);
     Command1.setVisible(false);
-    Tabbed1.setTabs({"This", "will", "be", "used", "to", "sort", "instrns.", "NextV"});
     platform_.attachTimer(Timer1);
 }
 
@@ -90,6 +89,7 @@ void frmCPU_68HC11::registerControls() {
                                                       &Command1, &Tabbed1, &Timer1}) {
         registerControl(*c);
     }
+    for (auto& piece : decoration) registerControl(*piece);
 }
 
 }  // namespace hc11

@@ -4,10 +4,13 @@
 // and wires them together. A view binds the controls; tests drive the rooms directly.
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "controls/Buttons.h"
+#include "controls/Decoration.h"
 #include "controls/Form.h"
 #include "controls/Grid.h"
 #include "controls/ListBox.h"
@@ -32,6 +35,7 @@
 #include "ui/CPU_6811/FileMenu.h"
 #include "ui/CPU_6811/InstructionListEvents.h"
 #include "ui/CPU_6811/InstructionsMenu.h"
+#include "ui/CPU_6811/MainLayout.h"
 #include "ui/CPU_6811/MainMenus.h"
 #include "ui/CPU_6811/NotesMenu.h"
 #include "ui/CPU_6811/RamGrid.h"
@@ -67,6 +71,7 @@ public:
     ListBox InstructionList{"InstructionList"};
     CommandButton Command1{"Command1"};
     TabStrip Tabbed1{"Tabbed1"};                // behind the palette; it only decorates
+    std::vector<std::unique_ptr<Decoration>> decoration = MakeMainDecoration();  // Shape1, Line1..Line7
     Timer Timer1{"Timer1"};
     MenuTree menus;
     MenuItem& menu(std::string_view name) const { return menus.item(name); }
