@@ -23,16 +23,13 @@ NoteText NoteFor(Note note);
 
 class NotesMenu {
 public:
+    // Each of the four items shows its note.
     NotesMenu(Platform& platform, const MenuTree& menus);
 
-    void MnuNotesBugs_Click() { show(Note::Bugs); }
-    void mnuNotesThisVersion_Click() { show(Note::ThisVersion); }
-    void mnuNotesLimits_Click() { show(Note::Limits); }
-    void mnuNotesToDo_Click() { show(Note::ToDo); }
-
-private:
+    // A note in its information box with an OK button.
     void show(Note note);
 
+private:
     Platform& platform_;
 };
 

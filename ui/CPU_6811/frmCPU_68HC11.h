@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "boards/PortMap.h"
 #include "controls/Buttons.h"
 #include "controls/Decoration.h"
 #include "controls/Form.h"
@@ -25,7 +26,6 @@
 #include "machine/Machine.h"
 #include "machine/OperandAddressing.h"
 #include "machine/RegisterPanel.h"
-#include "boards/PortMap.h"
 #include "program/InstructionList.h"
 #include "program/SymbolMaintenance.h"
 #include "program/SymbolTables.h"
