@@ -68,6 +68,10 @@ void MainWindow::bindControls(const std::vector<MenuItem*>& menuBar) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (mayClose && !mayClose()) {
+        event->ignore();
+        return;
+    }
     if (onClose) onClose();
     QMainWindow::closeEvent(event);
 }

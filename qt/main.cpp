@@ -28,8 +28,7 @@ int main(int argc, char* argv[]) {
     hc11::frmCPU_68HC11 form(platform);
     hc11::qt::MainWindow window(form);
     window.bindControls(form.menus.bar);
-    // A run or a wait in progress ends without executing further lines.
-    window.onClose = [&form] { form.Form_Unload(); };
+    hc11::qt::bindApplicationEnd(window, form);
     window.resize(form.width(), form.height());
     form.Form_Load();
     window.show();
