@@ -15,6 +15,7 @@ enum class MousePointer { Default, SizeNS, SizeNESW, SizeWE, SizeNWSE };
 class Form : public Control {
 public:
     using Control::Control;
+    ControlKind kind() const override { return ControlKind::Form; }
 
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption) {
