@@ -240,6 +240,21 @@ TEST(SourceReading, AFullTableStopsTheReadingAtItsLine) {
     EXPECT_EQ(rig.form.mousePointer(), MousePointer::Default);
 }
 
+// Menu clicks run between the lines of a replay; another file is not opened into it.
+TEST(SourceReading, NoFileIsOpenedInsideAReplay) {
+    FilesRig rig;
+    const std::string other = rig.file("OTHER.ASM", {"        LDAB  #9"});
+    rig.platform.atYield(1, [&] {
+        rig.openAsNew(other);
+        rig.openAppend(other);
+        rig.openPassOnly(other);
+    });
+    rig.openAsNew(rig.file("LONG.ASM", {"        LDAA  #1", "        LDAA  #2"}));
+    EXPECT_EQ(rig.lines().size(), 2u);
+    EXPECT_EQ(rig.platform.shown().size(), 1u);  // the first Open dialog alone
+    EXPECT_EQ(rig.form.state.currentFileName, rig.folder.file("LONG.ASM"));
+}
+
 // The application ending while a long file is read stops the reading.
 TEST(SourceReading, ClosingStopsTheReading) {
     FilesRig rig;

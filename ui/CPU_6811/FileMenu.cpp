@@ -30,8 +30,10 @@ void FileMenu::mnuFileNew_Click() {
     lines_.setWriteSwitch(true);
 }
 
-// The file is chosen before New, so that a cancelled dialog does not cost the program.
+// The file is chosen before New, so that a cancelled dialog does not cost the program. A file
+// being replayed lets menu clicks run between its lines; it is not joined by another.
 void FileMenu::mnuFileOpenNew_Click() {
+    if (presets_.loading) return;
     if (const std::optional<std::string> path = reader.askPath()) openAsNew(*path);
 }
 
@@ -41,6 +43,7 @@ bool FileMenu::openAsNew(const std::string& path) {
 }
 
 void FileMenu::openWithWriteSwitch(bool on) {
+    if (presets_.loading) return;
     const std::optional<std::string> path = reader.askPath();
     if (!path) return;
     const std::string caption = writeSwitch_.caption();
