@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "tests/rig/PresetQuestions.h"
 #include "tests/rig/WindowRig.h"
 
 namespace {
@@ -49,8 +48,6 @@ void BM_ReplayAssemblySource(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto rig = std::make_unique<test::WindowRig>();
-        test::PresetQuestions standIn(rig->form);
-        test::ReplayQuestions(rig->form, standIn);
         rig->setReg(kRegX, 0x10);
         state.ResumeTiming();
 

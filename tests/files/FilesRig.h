@@ -1,21 +1,17 @@
 #pragma once
-// The loaded main window with a scratch folder and questions that answer a replay, and
-// shorthands for the File menu's dialogs.
+// The loaded main window with a scratch folder, and shorthands for the File menu's dialogs.
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/asmfile/AsmFileRig.h"
-#include "tests/rig/PresetQuestions.h"
 #include "tests/rig/WindowRig.h"
 
 namespace hc11::test {
 
 class FilesRig : public WindowRig {
 public:
-    FilesRig() { ReplayQuestions(form, standIn_); }
-
     ScratchFolder folder;
 
     const std::vector<std::string>& lines() const { return form.InstructionList.items(); }
@@ -42,8 +38,6 @@ private:
         platform.answerOpen(std::move(path));
         (form.fileMenu.*item)();
     }
-
-    PresetQuestions standIn_{form};
 };
 
 }  // namespace hc11::test

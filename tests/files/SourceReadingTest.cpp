@@ -240,6 +240,22 @@ TEST(SourceReading, AFullTableStopsTheReadingAtItsLine) {
     EXPECT_EQ(rig.form.mousePointer(), MousePointer::Default);
 }
 
+// The one question a replay still asks: a branch to a numeric target waits for the user to
+// pick the line, then the reading goes on.
+TEST(SourceReading, ANumericBranchTargetWaitsForTheUsersPick) {
+    FilesRig rig;
+    rig.form.InstructionList.setVisible(true);
+    rig.platform.onMessage("Select line from instructions", [&] { rig.form.InstructionList.userPressed(0); });
+    rig.openAsNew(rig.file("PICK.ASM", {"LOOP    LDAA  #1", "        BNE   3", "        LDAB  #2"}));
+    EXPECT_EQ(rig.lines(), (std::vector<std::string>{
+                               "LOOP                         33  -1   -1    0 ",
+                               "       LDAA    #$01          0    0    0   -1 ",
+                               "       BNE      $fd          30   5   -1   -1 ",
+                               "       LDAB    #$02          0    0    1   -1 ",
+                           }));
+    EXPECT_EQ(rig.machine().reg(kRegB), 2);
+}
+
 // Menu clicks run between the lines of a replay; another file is not opened into it.
 TEST(SourceReading, NoFileIsOpenedInsideAReplay) {
     FilesRig rig;
