@@ -1,6 +1,6 @@
 // Program files (.a11) as a student or teacher might pass them around, damaged or edited
-// by hand: read as the file menu reads them, saved and read back, their labels
-// recalculated, then run within a budget with every box answered with its first button.
+// by hand: read, saved and read back; opened through one of the File menu's three open
+// items; then run within a budget with every box answered with its first button.
 
 #include <cstdint>
 #include <string>
@@ -10,6 +10,8 @@
 #include "asmfile/ProgramFile.h"
 #include "asmfile/TextLineReader.h"
 #include "tests/fuzz/support/FuzzCheck.h"
+#include "tests/fuzz/support/OpenItems.h"
+#include "tests/fuzz/support/ScratchFile.h"
 #include "tests/fuzz/support/WindowChecks.h"
 #include "tests/rig/WindowRig.h"
 
@@ -57,22 +59,36 @@ Lists listsOf(const hc11::InstructionList& lines, SymbolTables& symbols) {
     return l;
 }
 
-// A file read whole, saved and read into an empty program gives the same lists.
-void checkSaveRoundTrip(frmCPU_68HC11& form, test::ScriptedPlatform& platform) {
+// A program's lists on their own, without a window.
+struct Program {
+    test::ScriptedPlatform platform;
+    ListBox list{"InstructionList"}, labels{"Labels(0)"}, equates{"Labels(1)"};
+    MenuItem writeSwitch{"mnuInstrnListWrite", ""};
+    hc11::InstructionList lines{list, writeSwitch};
+    SymbolTables symbols{labels, equates, platform};
+
+    std::optional<FileError> read(std::string bytes) {
+        TextLineReader in = TextLineReader::fromText(std::move(bytes), "fuzz.a11");
+        return ReadProgramFile(in, lines, symbols);
+    }
+    Lists lists() { return listsOf(lines, symbols); }
+};
+
+// A file read whole, saved and read into an empty program gives the same lists. No value
+// when the file could not be read whole.
+std::optional<Lists> checkSaveRoundTrip(const std::string& bytes) {
+    Program program;
+    if (program.read(bytes)) return std::nullopt;
     std::string saved;
-    EmitProgramFile(form.lines, form.symbols, [&](std::string_view line) {
+    EmitProgramFile(program.lines, program.symbols, [&](std::string_view line) {
         saved += line;
         saved += "\r\n";
     });
-    ListBox list("InstructionList"), labels("Labels(0)"), equates("Labels(1)");
-    MenuItem writeSwitch("mnuInstrnListWrite", "");
-    hc11::InstructionList lines(list, writeSwitch);
-    SymbolTables symbols(labels, equates, platform);
-    TextLineReader in = TextLineReader::fromText(saved, "saved.a11");
-    const auto problem = ReadProgramFile(in, lines, symbols);
+    Program again;
+    const auto problem = again.read(saved);
     HC11_FUZZ_REQUIRE(!problem, problem->message());
-    HC11_FUZZ_REQUIRE(listsOf(lines, symbols) == listsOf(form.lines, form.symbols),
-                      "the saved file reads back differently:\n" + saved);
+    HC11_FUZZ_REQUIRE(again.lists() == program.lists(), "the saved file reads back differently:\n" + saved);
+    return program.lists();
 }
 
 }  // namespace
@@ -83,18 +99,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace hc11::fuzz;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     checkChunking(bytes);
+    const std::optional<Lists> whole = checkSaveRoundTrip(bytes);
 
     test::WindowRig rig;
     frmCPU_68HC11& form = rig.form;
     WatchMemoryHooks(form.machine);
-    form.fileMenu.mnuFileNew_Click();
-    TextLineReader in = TextLineReader::fromText(bytes, "fuzz.a11");
-    const auto problem = ReadProgramFile(in, form.lines, form.symbols);
+    WindowWatch watch(rig);
+    const std::string path = WriteScratchFile("fuzz.a11", bytes);
+    const OpenItem item = OpenItemFor(size);
+    OpenThroughMenu(rig, item, path);
     CheckWindow(form, false);
-    if (!problem) checkSaveRoundTrip(form, rig.platform);
+    HC11_FUZZ_REQUIRE(form.state.currentFileName == path, form.state.currentFileName);
+    // Opened as new, the window holds what the file holds.
+    if (item == OpenItem::AsNew && whole) HC11_FUZZ_REQUIRE(listsOf(form.lines, form.symbols) == *whole, "opened differently");
 
-    form.maintenance.RecalcAddressLabels();
-    CheckWindow(form, false);
-    RunWithinBudget(rig, kYieldBudget);
+    watch.runWithinBudget(kYieldBudget);
     return 0;
 }

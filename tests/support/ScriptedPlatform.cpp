@@ -77,7 +77,7 @@ std::string ScriptedPlatform::askInput(const InputBoxRequest& request) {
     shown_.push_back(ShownBox{ShownBox::Kind::Input, request.prompt, request.title, MsgButtons::OKCancel,
                               MsgIcon::None, request.defaultText});
     guardRunaway();
-    if (inputAnswers_.empty()) return {};
+    if (inputAnswers_.empty()) return unscriptedInput ? unscriptedInput(request) : std::string{};
     std::string answer = std::move(inputAnswers_.front());
     inputAnswers_.pop_front();
     return answer;

@@ -30,8 +30,10 @@ public:
     // Answers for the next message boxes, in order; when none is left, the box is answered
     // with its first button (OK, Yes, Abort or Retry).
     void answerMessages(std::initializer_list<MsgAnswer> answers);
-    // Answers for the next input boxes; when none is left, the box is cancelled ("").
+    // Answers for the next input boxes; when none is left, the box is cancelled (""), or
+    // answered by `unscriptedInput` when it is set.
     void answerInputs(std::initializer_list<std::string> answers);
+    std::function<std::string(const InputBoxRequest&)> unscriptedInput;
     void answerOpen(std::optional<std::string> path) { openAnswers_.push_back(std::move(path)); }
     void answerSave(std::optional<std::string> path) { saveAnswers_.push_back(std::move(path)); }
     // Runs `action` at the yield that comes `yieldsFromNow` yields later (1 = the next one).

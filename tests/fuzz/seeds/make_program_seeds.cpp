@@ -1,7 +1,10 @@
-// Writes the program-file seeds of the fuzz corpus: small programs of every instruction
-// family as the line writer records them, with their label and equate tables, in the
-// program file layout. Run once by hand when the seeds should change:
-//   build-fuzz/tests/fuzz/fuzz_make_program_seeds tests/fuzz/corpus/program_file
+// Writes the program seeds of the fuzz corpora: small programs of every instruction family
+// as the line writer records them, with their label and equate tables, in the program file
+// layout and as assembly source. The source replay target reads an input of odd length as
+// an ordinary source to import, so a source seed is kept at an even length. Run by hand
+// when the seeds should change:
+//   build-fuzz/tests/fuzz/fuzz_make_program_seeds tests/fuzz/corpus/program_file \
+//       tests/fuzz/corpus/source_replay
 
 #include <cstdio>
 #include <fstream>
@@ -9,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "asmfile/AssemblySource.h"
 #include "asmfile/ProgramFile.h"
 #include "machine/Codes.h"
 #include "machine/InstructionSet.h"
@@ -100,7 +104,7 @@ int rowOf(const std::map<std::string, int>& rows, const std::string& name) {
     return it == rows.end() ? -1 : it->second;
 }
 
-void writeProgram(const Program& program, const std::string& folder) {
+void writeProgram(const Program& program, const std::string& programFolder, const std::string& sourceFolder) {
     test::WindowRig rig;
     frmCPU_68HC11& form = rig.form;
     std::map<std::string, int> labelRows, equateRows;
@@ -124,18 +128,26 @@ void writeProgram(const Program& program, const std::string& folder) {
         else if (!e.operand.empty() && e.operand[0] != '$') symbol = rowOf(TakesTargetLine(e.code) ? labelRows : equateRows, e.operand);
         rig.addLine(e.code, e.operand, e.mode, e.reg, symbol, e.label);
     }
-    std::ofstream out(folder + "/" + program.name + ".a11", std::ios::binary);
+    std::ofstream out(programFolder + "/" + program.name + ".a11", std::ios::binary);
     EmitProgramFile(form.lines, form.symbols, [&](std::string_view line) { out << line << "\r\n"; });
+
+    std::string source;
+    EmitAssemblySource(form.lines, [&](std::string_view line) {
+        source += line;
+        source += "\r\n";
+    });
+    if (source.size() % 2 == 1) source += "\n";
+    std::ofstream(sourceFolder + "/" + program.name + ".asm", std::ios::binary) << source;
 }
 
 }  // namespace
 }  // namespace hc11
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s PROGRAM_FILE_FOLDER SOURCE_FOLDER\n", argv[0]);
         return 2;
     }
-    for (const hc11::Program& program : hc11::kPrograms) hc11::writeProgram(program, argv[1]);
+    for (const hc11::Program& program : hc11::kPrograms) hc11::writeProgram(program, argv[1], argv[2]);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "entry/QuestionTexts.h"
 #include "numtext/NumberText.h"
 #include "program/InstructionLine.h"
 #include "tests/fuzz/support/FuzzCheck.h"
@@ -133,29 +134,77 @@ void WatchMemoryHooks(Machine& machine) {
     machine.onPortRead = watched("onPortRead", std::move(machine.onPortRead));
 }
 
-void RunWithinBudget(test::WindowRig& rig, long long yieldBudget) {
-    struct Watch {
-        long long yields = 0;
-        bool active = true;
-    };
-    auto watch = std::make_shared<Watch>();
-    frmCPU_68HC11& form = rig.form;
-    test::ScriptedPlatform& platform = rig.platform;
-    // One action at every yield: it checks, requests the abort once the budget is spent,
-    // and comes back at the next yield while the run lasts.
-    auto everyYield = std::make_shared<std::function<void()>>();
-    *everyYield = [watch, everyYield = std::weak_ptr(everyYield), &form, &platform, yieldBudget] {
-        if (!watch->active) return;
-        if (tracing()) traceYield(form);
-        CheckWindow(form, false);
-        if (++watch->yields == yieldBudget) form.runMenu.mnuRunAbort_Click();
-        if (auto self = everyYield.lock()) platform.atYield(1, *self);
-    };
-    platform.atYield(1, *everyYield);
-    if (tracing()) traceLines(form.lines);
+struct WindowWatch::State {
+    frmCPU_68HC11& form;
+    test::ScriptedPlatform& platform;
+    bool active = true;
+    long long yields = 0;
+    long long abortAt = -1;  // the yield of a run that requests its abort
+    int picks = 0;
+};
 
+namespace {
+
+// The box a question waits on to be picked from, by the notice it showed; none when the
+// last box was not such a notice.
+ListBox* pickingFrom(WindowWatch::State& s) {
+    const std::vector<test::ShownBox>& shown = s.platform.shown();
+    if (shown.empty()) return nullptr;
+    const std::string& text = shown.back().text;
+    if (text == ask::kPickTargetLine.text) return &s.form.InstructionList;
+    if (text == ask::kPickAddressLabel.text) return &s.form.Labels[kAddressLabels];
+    if (text == ask::kPickEquate.text) return &s.form.Labels[kEquates];
+    return nullptr;
+}
+
+void atEveryYield(const std::shared_ptr<WindowWatch::State>& state) {
+    state->platform.atYield(1, [weak = std::weak_ptr(state)] {
+        const std::shared_ptr<WindowWatch::State> s = weak.lock();
+        if (!s || !s->active) return;
+        if (tracing()) traceYield(s->form);
+        CheckWindow(s->form, false);
+        if (ListBox* box = pickingFrom(*s); box && box->listIndex() < 0 && box->listCount() > 0) {
+            box->userPressed(s->picks++ % box->listCount());
+        }
+        if (++s->yields == s->abortAt) s->form.runMenu.mnuRunAbort_Click();
+        atEveryYield(s);
+    });
+}
+
+}  // namespace
+
+namespace {
+
+// The box just shown is the previous box again.
+bool askedAgain(const test::ScriptedPlatform& platform) {
+    const std::vector<test::ShownBox>& shown = platform.shown();
+    if (shown.size() < 2) return false;
+    const test::ShownBox& now = shown.back();
+    const test::ShownBox& before = shown[shown.size() - 2];
+    return before.kind == test::ShownBox::Kind::Input && before.text == now.text && before.title == now.title;
+}
+
+}  // namespace
+
+WindowWatch::WindowWatch(test::WindowRig& rig)
+    : rig_(rig), state_(std::make_shared<State>(State{rig.form, rig.platform})) {
+    atEveryYield(state_);
+    rig.platform.unscriptedInput = [&platform = rig.platform](const InputBoxRequest&) {
+        return askedAgain(platform) ? std::string("FZ") : std::string();
+    };
+}
+
+WindowWatch::~WindowWatch() {
+    state_->active = false;
+    rig_.platform.unscriptedInput = nullptr;
+}
+
+void WindowWatch::runWithinBudget(long long yieldBudget) {
+    frmCPU_68HC11& form = rig_.form;
+    state_->abortAt = state_->yields + yieldBudget;
+    if (tracing()) traceLines(form.lines);
     form.runMenu.mnuRunFrmStrt_Click();
-    watch->active = false;
+    state_->abortAt = -1;
 
     HC11_FUZZ_REQUIRE(!form.runner.running(), "the run did not end");
     HC11_FUZZ_REQUIRE(form.runner.linesProcessed() <= yieldBudget,

@@ -4,6 +4,8 @@
 // the parsed fields of every line as its text gives them, the RAM grid showing the RAM,
 // every address the machine reports inside the RAM; and a run that ends.
 
+#include <memory>
+
 #include "tests/rig/WindowRig.h"
 
 namespace hc11::fuzz {
@@ -16,9 +18,28 @@ void CheckWindow(frmCPU_68HC11& form, bool afterRun);
 // checked first.
 void WatchMemoryHooks(Machine& machine);
 
-// Runs the program from its first line, every box answered with its first button,
-// checking the window at every yield. The run is aborted once it has yielded `yieldBudget`
-// times (at least once per line), so no program runs for ever; it must then have ended.
-void RunWithinBudget(test::WindowRig& rig, long long yieldBudget);
+// While it lives, checks the window at every yield of its platform, and acts as the person
+// at the window would where a box alone cannot answer: when a question waits for a line or
+// a table row to be picked, picks one (the next in turn); an input box asked again at once
+// after a Cancel (a name, which may not be empty) gets a name. Every other box is answered
+// with its first button, every other input box cancelled.
+class WindowWatch {
+public:
+    explicit WindowWatch(test::WindowRig& rig);
+    ~WindowWatch();
+    WindowWatch(const WindowWatch&) = delete;
+    WindowWatch& operator=(const WindowWatch&) = delete;
+
+    // Runs the program from its first line. The run is aborted once it has yielded
+    // `yieldBudget` times (at least once per line), so no program runs for ever; it must
+    // then have ended.
+    void runWithinBudget(long long yieldBudget);
+
+    struct State;
+
+private:
+    test::WindowRig& rig_;
+    std::shared_ptr<State> state_;
+};
 
 }  // namespace hc11::fuzz

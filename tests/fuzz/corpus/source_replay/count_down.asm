@@ -1,0 +1,5 @@
+       LDAA    #$05
+LOOP
+       DECA
+       BNE      LOOP
+       NOP

@@ -1,0 +1,20 @@
+       ORG      $0100
+       FCB      $41
+       FCB      $42
+       LDAA     $0100
+       STAA     $10
+       LDX     #$0100
+       LDAB     $01,X
+       LDY     #$0110
+       STAB     $02,Y
+       INC      $10
+       ASL      $10
+       ROL      $0101
+       NEG      $00,X
+       COM      $10
+       CLR      $01fe
+       TST      $10
+       STD      $01fe
+       LDD      $01fe
+       STY      $00,X
+

@@ -1,0 +1,4 @@
+LOOP    DECA
+        BNE   1
+        BRA   LOOP
+        JSR   $02

@@ -1,0 +1,29 @@
+#pragma once
+// The File menu's three ways to open a file, chosen from the fuzz input, with the Open
+// dialog answered by the path.
+
+#include <cstddef>
+#include <string>
+
+#include "tests/rig/WindowRig.h"
+
+namespace hc11::fuzz {
+
+enum class OpenItem { AsNew, PassOnly, Append };
+
+inline OpenItem OpenItemFor(std::size_t choice) {
+    constexpr OpenItem kItems[] = {OpenItem::AsNew, OpenItem::PassOnly, OpenItem::Append};
+    return kItems[choice % 3];
+}
+
+inline void OpenThroughMenu(test::WindowRig& rig, OpenItem item, const std::string& path) {
+    rig.platform.answerOpen(path);
+    FileMenu& menu = rig.form.fileMenu;
+    switch (item) {
+        case OpenItem::AsNew: menu.mnuFileOpenNew_Click(); break;
+        case OpenItem::PassOnly: menu.mnuFileOpenPass_Click(); break;
+        case OpenItem::Append: menu.mnuFileOpenAppend_Click(); break;
+    }
+}
+
+}  // namespace hc11::fuzz
