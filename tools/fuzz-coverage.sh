@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Line coverage of the core reached by each fuzz target's corpus: builds the targets with
-# source-based coverage into build-fuzz-coverage/, runs each once over its committed corpus
-# and what fuzzing here added (build-fuzz/corpus/TARGET), and prints llvm-cov's totals over
+# source-based coverage into build-fuzz-coverage/, runs each once over its inputs (the
+# corpora tools/fuzz-corpora.sh names: the committed ones and what fuzzing here added), and
+# prints llvm-cov's totals over
 # the core's files each target links (tests/ excluded):
 #   bash tools/fuzz-coverage.sh [TARGET|all]
 # The per-file report of a target is build-fuzz-coverage/report/TARGET.txt.
@@ -15,9 +16,9 @@ cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CX
       -DHC11_FUZZ=ON -DHC11_FUZZ_COVERAGE=ON -DHC11_BUILD_QT=OFF -DHC11_BUILD_TESTS=OFF -DHC11_BUILD_BENCH=OFF >/dev/null
 cmake --build "$out" -j "$(nproc)" --target fuzz_targets >/dev/null
 
+. "$root/tools/fuzz-corpora.sh"
 if [ "$target" = all ]; then
-  targets=()
-  for source in "$root"/tests/fuzz/*.cpp; do targets+=("$(basename "$source" .cpp)"); done
+  mapfile -t targets < <(fuzz_target_names)
 else
   targets=("$target")
 fi
@@ -26,8 +27,8 @@ mkdir -p "$out/profiles" "$out/report"
 printf '%-20s %8s %8s %8s\n' target lines missed cover
 for t in "${targets[@]}"; do
   binary="$out/tests/fuzz/fuzz_$t"
-  corpora=("$root/tests/fuzz/corpus/$t")
-  [ -d "$root/build-fuzz/corpus/$t" ] && corpora+=("$root/build-fuzz/corpus/$t")
+  corpora=()
+  for folder in $(fuzz_corpora "$t"); do [ -d "$folder" ] && corpora+=("$folder"); done
   rm -f "$out/profiles/$t".*
   LLVM_PROFILE_FILE="$out/profiles/$t.%p.profraw" "$binary" -runs=0 "${corpora[@]}" >"$out/profiles/$t.log" 2>&1
   llvm-profdata-14 merge -sparse "$out/profiles/$t".*.profraw -o "$out/profiles/$t.profdata"

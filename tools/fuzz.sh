@@ -5,9 +5,10 @@
 #   bash tools/fuzz.sh program_file 600 -workers=4 -jobs=4
 # TARGET is a target's name under tests/fuzz/ (number_text, line_fields, program_file, ...).
 # A run starts from the committed corpus tests/fuzz/corpus/TARGET (seeds and the inputs of
-# past findings) and from what earlier runs here added (build-fuzz/corpus/TARGET). A
-# finding is written to build-fuzz/findings/TARGET/ and makes the script fail; the log of
-# each run is build-fuzz/logs/TARGET/.
+# past findings), the test data it takes as seeds, and what earlier runs here added
+# (build-fuzz/corpus/TARGET; tools/fuzz-corpora.sh says which folders). A finding is
+# written to build-fuzz/findings/TARGET/ and makes the script fail; the log of each run is
+# build-fuzz/logs/TARGET/.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="$root/build-fuzz"
@@ -21,9 +22,9 @@ cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CX
       -DHC11_FUZZ=ON -DHC11_BUILD_QT=OFF -DHC11_BUILD_TESTS=OFF -DHC11_BUILD_BENCH=OFF >/dev/null
 cmake --build "$out" -j "$(nproc)" --target fuzz_targets >/dev/null
 
+. "$root/tools/fuzz-corpora.sh"
 if [ "$target" = all ]; then
-  targets=()
-  for source in "$root"/tests/fuzz/*.cpp; do targets+=("$(basename "$source" .cpp)"); done
+  mapfile -t targets < <(fuzz_target_names)
 else
   [ -f "$root/tests/fuzz/$target.cpp" ] || { echo "no fuzz target '$target' under tests/fuzz/" >&2; exit 2; }
   targets=("$target")
@@ -42,17 +43,17 @@ summarize() {
 failed=0
 passed=0
 for t in "${targets[@]}"; do
-  corpus="$out/corpus/$t"
+  mapfile -t corpora < <(fuzz_corpora "$t")
   findings="$out/findings/$t"
   logs="$out/logs/$t"
-  mkdir -p "$corpus" "$findings"
+  mkdir -p "${corpora[0]}" "$findings"
   rm -rf "$logs" && mkdir -p "$logs"
   before="$(ls "$findings" | wc -l)"
   status=0
   # Jobs write fuzz-N.log into the working folder.
   (cd "$logs" && "$out/tests/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
       -dict="$root/tests/fuzz/hc11.dict" -artifact_prefix="$findings/" "${options[@]}" \
-      "$corpus" "$root/tests/fuzz/corpus/$t" >"$logs/run.log" 2>&1) || status=$?
+      "${corpora[@]}" >"$logs/run.log" 2>&1) || status=$?
   if [ "$status" -eq 0 ] && [ "$(ls "$findings" | wc -l)" -eq "$before" ]; then
     passed=$((passed + 1))
     echo "$(summarize "fuzz_$t" "$logs"), no finding"

@@ -1,0 +1,5 @@
+; semicolon comment
+LABEL: NOP
+	ldaa	#%1010
+	BNE	LABEL
+	RMB	100000

@@ -1,0 +1,21 @@
+# Sourced by tools/fuzz.sh and tools/fuzz-coverage.sh: the fuzz targets and where their
+# inputs come from.
+
+# Every target: the sources under tests/fuzz/.
+fuzz_target_names() {
+  local source
+  for source in "$root"/tests/fuzz/*.cpp; do basename "$source" .cpp; done
+}
+
+# The folders a target reads its inputs from: what runs here added (written to, first), the
+# committed corpus (seeds and the inputs of past findings), and the test data it takes as
+# seeds as they stand.
+fuzz_corpora() {
+  local target="$1"
+  echo "$root/build-fuzz/corpus/$target"
+  echo "$root/tests/fuzz/corpus/$target"
+  case "$target" in
+    program_file) echo "$root/tests/data/asmfile" ;;
+    import_translation | source_replay) echo "$root/tests/data/import" ;;
+  esac
+}
