@@ -63,6 +63,19 @@ public:
     virtual double nextRandom() = 0;
 };
 
+// The first button of a set: what a box answers when nobody chooses (OK, Yes, Abort, Retry).
+constexpr MsgAnswer FirstButton(MsgButtons buttons) {
+    switch (buttons) {
+        case MsgButtons::OK:
+        case MsgButtons::OKCancel: return MsgAnswer::OK;
+        case MsgButtons::AbortRetryIgnore: return MsgAnswer::Abort;
+        case MsgButtons::YesNoCancel:
+        case MsgButtons::YesNo: return MsgAnswer::Yes;
+        case MsgButtons::RetryCancel: return MsgAnswer::Retry;
+    }
+    return MsgAnswer::OK;
+}
+
 // Shorthand for the common box shapes.
 inline MessageBoxRequest messageBox(std::string text, MsgButtons buttons, MsgIcon icon,
                                     std::string title) {

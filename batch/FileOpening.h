@@ -1,0 +1,16 @@
+#pragma once
+// Reading FILE into a fresh main window as "&Open as New" reads a file already chosen.
+
+#include <optional>
+#include <string>
+
+namespace hc11 {
+class frmCPU_68HC11;
+}
+
+namespace hc11::batch {
+
+// No value when the file was read; otherwise why it could not be.
+std::optional<std::string> OpenAsNew(frmCPU_68HC11& form, const std::string& path);
+
+}  // namespace hc11::batch

@@ -1,0 +1,106 @@
+#include "batch/StateJson.h"
+
+#include <array>
+
+#include "boards/PortMap.h"
+#include "machine/Machine.h"
+#include "numtext/NumberText.h"
+
+namespace hc11::batch {
+
+namespace {
+
+struct RegisterMember {
+    const char* name;
+    int reg;
+};
+constexpr std::array<RegisterMember, 7> kRegisterMembers{{
+    {"A", kRegA}, {"B", kRegB}, {"D", kRegD}, {"CCR", kRegCCR}, {"X", kRegX}, {"Y", kRegY}, {"SP", kRegSP},
+}};
+
+const char* iconName(MsgIcon icon) {
+    switch (icon) {
+        case MsgIcon::Information: return "information";
+        case MsgIcon::Exclamation: return "exclamation";
+        case MsgIcon::Stop: return "stop";
+        case MsgIcon::Question: return "question";
+        case MsgIcon::None: break;
+    }
+    return "none";
+}
+
+const char* buttonsName(MsgButtons buttons) {
+    switch (buttons) {
+        case MsgButtons::OKCancel: return "OKCancel";
+        case MsgButtons::AbortRetryIgnore: return "AbortRetryIgnore";
+        case MsgButtons::YesNoCancel: return "YesNoCancel";
+        case MsgButtons::YesNo: return "YesNo";
+        case MsgButtons::RetryCancel: return "RetryCancel";
+        case MsgButtons::OK: break;
+    }
+    return "OK";
+}
+
+}  // namespace
+
+std::string TextOf(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            out.push_back(c);
+        } else {
+            out.push_back(static_cast<char>(0xC0 | (byte >> 6)));
+            out.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
+        }
+    }
+    return out;
+}
+
+Json RegistersJson(const Machine& machine, int selectedLine) {
+    Json registers = Json::object();
+    for (const RegisterMember& r : kRegisterMembers) registers[r.name] = machine.reg(r.reg);
+    registers["PC"] = selectedLine;
+    return registers;
+}
+
+std::string RamHex(const Machine& machine) {
+    std::string hex;
+    hex.reserve(2 * kRamSize);
+    for (int address = 0; address <= kLastAddress; ++address) AppendHex(hex, machine.ram(address), 2);
+    return hex;
+}
+
+Json TextsJson(const std::vector<std::string>& texts) {
+    Json list = Json::array();
+    for (const std::string& text : texts) list.push_back(TextOf(text));
+    return list;
+}
+
+Json BoxesJson(const std::vector<RecordedBox>& boxes) {
+    Json list = Json::array();
+    for (const RecordedBox& box : boxes) {
+        Json entry = Json::object();
+        const bool message = box.kind == RecordedBox::Kind::Message;
+        entry["kind"] = message ? "message" : "input";
+        entry["title"] = TextOf(box.title);
+        entry["text"] = TextOf(box.text);
+        if (message) {
+            entry["icon"] = iconName(box.icon);
+            entry["buttons"] = buttonsName(box.buttons);
+        }
+        list.push_back(std::move(entry));
+    }
+    return list;
+}
+
+Json BoardsJson(const PortMap& ports) {
+    Json boards = Json::object();
+    boards["leds"] = ports.ledPattern();
+    boards["dataout"] = TextOf(ports.dataOutText());
+    boards["latched"] = ports.latchedSegments();
+    return boards;
+}
+
+}  // namespace hc11::batch
