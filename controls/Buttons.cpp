@@ -6,6 +6,7 @@ OptionGroup::OptionGroup(const std::string& arrayName, const std::vector<std::st
     for (std::size_t i = 0; i < captions.size(); ++i) {
         auto button = std::make_unique<OptionButton>(arrayName + "(" + std::to_string(i) + ")");
         button->setCaption(captions[i]);
+        button->onClick = [this, i] { click(static_cast<int>(i)); };
         buttons_.push_back(std::move(button));
     }
 }

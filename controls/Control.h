@@ -17,10 +17,26 @@ struct Geometry {
     bool operator==(const Geometry&) const = default;
 };
 
+// Window units are pixels at 96 dots per inch; window layouts are drawn up in twips.
+inline constexpr int kTwipsPerUnit = 15;
+constexpr Geometry GeometryFromTwips(int left, int top, int width, int height) {
+    return Geometry{left / kTwipsPerUnit, top / kTwipsPerUnit, width / kTwipsPerUnit, height / kTwipsPerUnit};
+}
+constexpr Geometry GeometryFromTwips(const Geometry& twips) {
+    return GeometryFromTwips(twips.left, twips.top, twips.width, twips.height);
+}
+
 // Colours as 0x00BBGGRR; kDefaultColour leaves the toolkit's own colour.
 inline constexpr std::int64_t kDefaultColour = -1;
 
 enum class Property { Text, Caption, Visible, Enabled, Geometry, Font, Colour, Value, Items, Selection, Cells };
+
+// What a control is, so a view can pick its widget from one table without guessing by type.
+enum class ControlKind {
+    Plain, Form, TextBox, ListBox, CommandButton, OptionButton, CheckBox, Label, Frame, TabStrip,
+    MenuItem, Grid, PictureBox, Timer, Decoration
+};
+inline constexpr int kControlKindCount = static_cast<int>(ControlKind::Decoration) + 1;
 
 class Control {
 public:
@@ -29,8 +45,17 @@ public:
     Control& operator=(const Control&) = delete;
     virtual ~Control() = default;
 
+    virtual ControlKind kind() const { return ControlKind::Plain; }
+
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
+
+    // What assistive technology calls the control when its caption says too little or it
+    // has none ("Register A in hexadecimal"); empty: the caption, if any.
+    const std::string& accessibleLabel() const { return accessibleLabel_; }
+    void setAccessibleLabel(std::string label) {
+        if (accessibleLabel_ != label) { accessibleLabel_ = std::move(label); changed.notify(Property::Caption); }
+    }
 
     bool visible() const { return visible_; }
     void setVisible(bool visible) { if (visible_ != visible) { visible_ = visible; changed.notify(Property::Visible); } }
@@ -66,6 +91,7 @@ public:
 
 private:
     std::string name_;
+    std::string accessibleLabel_;
     bool visible_ = true;
     bool enabled_ = true;
     Geometry geometry_;

@@ -14,7 +14,7 @@ Palette::Palette() {
 }
 
 void Palette::forEachControl(const std::function<void(Control&)>& visit) {
-    for (CaptionedControl* frame : {&Frame1, &Frame2, &Frame3, &Frame4}) visit(*frame);
+    for (Frame* frame : {&Frame1, &Frame2, &Frame3, &Frame4}) visit(*frame);
     for (OptionGroup* group : {&Option1, &Option2, &Option3, &Option4}) {
         for (int i = 0; i < group->count(); ++i) visit((*group)[i]);
     }

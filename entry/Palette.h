@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "controls/Buttons.h"
+#include "controls/Frame.h"
 #include "machine/Codes.h"
 #include "machine/InstructionSet.h"
 
@@ -21,7 +22,7 @@ public:
 
     // --- controls ---
     std::array<CommandButton, kInstructionCount> Command2;
-    CaptionedControl Frame1{"Frame1"}, Frame2{"Frame2"}, Frame3{"Frame3"}, Frame4{"Frame4"};
+    Frame Frame1{"Frame1"}, Frame2{"Frame2"}, Frame3{"Frame3"}, Frame4{"Frame4"};
     OptionGroup Option1{"Option1", {"A", "B", "D", "X", "Y", "SP"}};
     OptionGroup Option2{"Option2", {"IMM", "DIR", "EXT", "IX", "IY"}};
     OptionGroup Option3{"Option3", {"<-", "->"}};

@@ -87,7 +87,7 @@ constexpr LayoutRow kMainLayout[] = {
 // clang-format on
 
 void applyRow(Control& control, const LayoutRow& row) {
-    control.setGeometry(FromTwips(row.twips));
+    control.setGeometry(GeometryFromTwips(row.twips));
     control.setBackColour(row.back);
     control.setForeColour(row.fore);
     if (!row.fontName.empty()) control.setFontName(std::string(row.fontName));
@@ -98,14 +98,9 @@ void applyRow(Control& control, const LayoutRow& row) {
 
 }  // namespace
 
-Geometry FromTwips(const Geometry& twips) {
-    return Geometry{twips.left / kTwipsPerUnit, twips.top / kTwipsPerUnit, twips.width / kTwipsPerUnit,
-                    twips.height / kTwipsPerUnit};
-}
-
 void ApplyMainLayout(Form& form) {
     form.setCaption("68HC11 CPU");
-    form.setGeometry(FromTwips({90, 660, 9660, 6450}));
+    form.setGeometry(GeometryFromTwips({90, 660, 9660, 6450}));
     form.setBackColour(kWindowColour);
     form.setFontName(std::string(kFixed));
     form.setFontSize(8.25);

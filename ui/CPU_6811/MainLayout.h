@@ -20,9 +20,6 @@ struct LayoutRow {
     std::string_view caption = {};  // captioned controls: the caption; text boxes: the design text
 };
 
-// Window units are pixels; the design is in twips.
-Geometry FromTwips(const Geometry& twips);
-
 // The design size at start-up that fonts are given (Load sets them).
 inline constexpr double kDisplayFontSize = 12;
 

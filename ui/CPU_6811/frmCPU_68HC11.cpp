@@ -47,6 +47,7 @@ frmCPU_68HC11::frmCPU_68HC11(Platform& platform)
     Text6.setMultiLine(true);
     Text6.onKeyPress = [](int& key) { key = 0; };  // the condition box only shows
     Command1.setVisible(false);
+    Tabbed1.setTabs({"This", "will", "be", "used", "to", "sort", "instrns.", "NextV"});
     platform_.attachTimer(Timer1);
 }
 

@@ -12,6 +12,7 @@
 #include "controls/Grid.h"
 #include "controls/ListBox.h"
 #include "controls/MenuItem.h"
+#include "controls/TabStrip.h"
 #include "controls/TextBox.h"
 #include "controls/Timer.h"
 #include "entry/EntryPresets.h"
@@ -59,7 +60,7 @@ public:
     Grid Grid1{"Grid1"};
     ListBox InstructionList{"InstructionList"};
     CommandButton Command1{"Command1"};
-    CaptionedControl Tabbed1{"Tabbed1"};
+    TabStrip Tabbed1{"Tabbed1"};                // behind the palette; it only decorates
     Timer Timer1{"Timer1"};
     MenuTree menus;
     MenuItem& menu(std::string_view name) const { return menus.item(name); }
