@@ -1,8 +1,11 @@
 #include "batch/FileOpening.h"
 
+#include <algorithm>
+
 #include "asmfile/FileNames.h"
 #include "asmfile/ProgramFile.h"
 #include "asmfile/TextLineReader.h"
+#include "batch/ConsolePlatform.h"
 #include "ui/CPU_6811/frmCPU_68HC11.h"
 
 namespace hc11::batch {
@@ -24,10 +27,15 @@ std::optional<std::string> readProgramFileHere(frmCPU_68HC11& form, const std::s
 
 }  // namespace
 
-std::optional<std::string> OpenAsNew(frmCPU_68HC11& form, const std::string& path) {
-    // The reader stops quietly on a file it cannot open; the reason is told here.
+std::optional<std::string> OpenAsNew(frmCPU_68HC11& form, const ConsolePlatform& platform, const std::string& path) {
     if (const TextLineReader probe(path); probe.error()) return probe.error()->reason();
+    const std::size_t boxesBefore = platform.boxes().size();
     if (form.fileMenu.openAsNew(path)) return std::nullopt;
+    if (platform.boxes().size() > boxesBefore) {
+        std::string why = platform.boxes().back().text;
+        std::replace(why.begin(), why.end(), '\n', ' ');
+        return why;
+    }
     return readProgramFileHere(form, path);
 }
 

@@ -7,10 +7,14 @@
 namespace hc11 {
 class frmCPU_68HC11;
 }
+namespace hc11::batch {
+class ConsolePlatform;
+}
 
 namespace hc11::batch {
 
-// No value when the file was read; otherwise why it could not be.
-std::optional<std::string> OpenAsNew(frmCPU_68HC11& form, const std::string& path);
+// No value when the file was read; otherwise why it could not be: a file that cannot be
+// opened is told here, one the reader gives up on by the box it showed.
+std::optional<std::string> OpenAsNew(frmCPU_68HC11& form, const ConsolePlatform& platform, const std::string& path);
 
 }  // namespace hc11::batch

@@ -38,7 +38,7 @@ public:
             form_.runner.settings.lineBudget = options_.maxLines;
             for (const RegisterSetting& setting : options_.init) CommitRegister(form_, setting);
             phase_ = Phase::Loading;
-            if (const auto why = OpenAsNew(form_, path)) return failure(kExitUsage, *why);
+            if (const auto why = OpenAsNew(form_, platform_, path)) return failure(kExitUsage, *why);
             phase_ = Phase::Running;
             if (trace) traceTo(*trace);
             if (options_.run) start();
