@@ -1,24 +1,15 @@
 #include "batch/RegisterInit.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 
-#include "machine/Codes.h"
+#include "batch/RegisterNames.h"
 #include "numtext/NumberText.h"
 #include "ui/CPU_6811/frmCPU_68HC11.h"
 
 namespace hc11::batch {
 
 namespace {
-
-struct RegisterName {
-    std::string_view name;
-    int reg;
-};
-constexpr std::array<RegisterName, 7> kSettableRegisters{{
-    {"A", kRegA}, {"B", kRegB}, {"D", kRegD}, {"CCR", kRegCCR}, {"X", kRegX}, {"Y", kRegY}, {"SP", kRegSP},
-}};
 
 std::string upper(std::string_view text) {
     std::string out(text);
@@ -28,7 +19,7 @@ std::string upper(std::string_view text) {
 
 std::optional<int> registerNamed(std::string_view name) {
     const std::string wanted = upper(name);
-    for (const RegisterName& r : kSettableRegisters) {
+    for (const RegisterName& r : kRegisterNames) {
         if (r.name == wanted) return r.reg;
     }
     return std::nullopt;

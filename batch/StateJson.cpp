@@ -1,47 +1,11 @@
 #include "batch/StateJson.h"
 
-#include <array>
-
+#include "batch/RegisterNames.h"
 #include "boards/PortMap.h"
 #include "machine/Machine.h"
 #include "numtext/NumberText.h"
 
 namespace hc11::batch {
-
-namespace {
-
-struct RegisterMember {
-    const char* name;
-    int reg;
-};
-constexpr std::array<RegisterMember, 7> kRegisterMembers{{
-    {"A", kRegA}, {"B", kRegB}, {"D", kRegD}, {"CCR", kRegCCR}, {"X", kRegX}, {"Y", kRegY}, {"SP", kRegSP},
-}};
-
-const char* iconName(MsgIcon icon) {
-    switch (icon) {
-        case MsgIcon::Information: return "information";
-        case MsgIcon::Exclamation: return "exclamation";
-        case MsgIcon::Stop: return "stop";
-        case MsgIcon::Question: return "question";
-        case MsgIcon::None: break;
-    }
-    return "none";
-}
-
-const char* buttonsName(MsgButtons buttons) {
-    switch (buttons) {
-        case MsgButtons::OKCancel: return "OKCancel";
-        case MsgButtons::AbortRetryIgnore: return "AbortRetryIgnore";
-        case MsgButtons::YesNoCancel: return "YesNoCancel";
-        case MsgButtons::YesNo: return "YesNo";
-        case MsgButtons::RetryCancel: return "RetryCancel";
-        case MsgButtons::OK: break;
-    }
-    return "OK";
-}
-
-}  // namespace
 
 std::string TextOf(std::string_view bytes) {
     std::string out;
@@ -60,7 +24,7 @@ std::string TextOf(std::string_view bytes) {
 
 Json RegistersJson(const Machine& machine, int selectedLine) {
     Json registers = Json::object();
-    for (const RegisterMember& r : kRegisterMembers) registers[r.name] = machine.reg(r.reg);
+    for (const RegisterName& r : kRegisterNames) registers[std::string(r.name)] = machine.reg(r.reg);
     registers["PC"] = selectedLine;
     return registers;
 }
@@ -87,8 +51,8 @@ Json BoxesJson(const std::vector<RecordedBox>& boxes) {
         entry["title"] = TextOf(box.title);
         entry["text"] = TextOf(box.text);
         if (message) {
-            entry["icon"] = iconName(box.icon);
-            entry["buttons"] = buttonsName(box.buttons);
+            entry["icon"] = IconName(box.icon);
+            entry["buttons"] = ButtonsName(box.buttons);
         }
         list.push_back(std::move(entry));
     }

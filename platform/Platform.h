@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hc11 {
@@ -74,6 +75,29 @@ constexpr MsgAnswer FirstButton(MsgButtons buttons) {
         case MsgButtons::RetryCancel: return MsgAnswer::Retry;
     }
     return MsgAnswer::OK;
+}
+
+// The names of icons and button sets, as records and descriptions of boxes give them.
+constexpr std::string_view IconName(MsgIcon icon) {
+    switch (icon) {
+        case MsgIcon::Stop: return "stop";
+        case MsgIcon::Question: return "question";
+        case MsgIcon::Exclamation: return "exclamation";
+        case MsgIcon::Information: return "information";
+        case MsgIcon::None: break;
+    }
+    return "none";
+}
+constexpr std::string_view ButtonsName(MsgButtons buttons) {
+    switch (buttons) {
+        case MsgButtons::OKCancel: return "OKCancel";
+        case MsgButtons::AbortRetryIgnore: return "AbortRetryIgnore";
+        case MsgButtons::YesNoCancel: return "YesNoCancel";
+        case MsgButtons::YesNo: return "YesNo";
+        case MsgButtons::RetryCancel: return "RetryCancel";
+        case MsgButtons::OK: break;
+    }
+    return "OK";
 }
 
 // Shorthand for the common box shapes.
