@@ -1,5 +1,6 @@
 #include "batch/FileRun.h"
 
+#include <exception>
 #include <memory>
 
 #include "batch/BoardWiring.h"
@@ -45,6 +46,9 @@ public:
             return result();
         } catch (const NeedsPerson& question) {
             return needsPerson(question.what());
+        } catch (const std::exception& problem) {
+            // Out of memory, say: this file fails, and the others still run.
+            return failure(kExitUsage, std::string("could not be run: ") + problem.what());
         }
     }
 
