@@ -1,6 +1,5 @@
 #include "batch/FileOpening.h"
 
-#include <algorithm>
 
 #include "asmfile/FileNames.h"
 #include "asmfile/ProgramFile.h"
@@ -32,8 +31,12 @@ std::optional<std::string> OpenAsNew(frmCPU_68HC11& form, const ConsolePlatform&
     const std::size_t boxesBefore = platform.boxes().size();
     if (form.fileMenu.openAsNew(path)) return std::nullopt;
     if (platform.boxes().size() > boxesBefore) {
-        std::string why = platform.boxes().back().text;
-        std::replace(why.begin(), why.end(), '\n', ' ');
+        // The box's lines as one line: "Could not read the file F: the program file is damaged".
+        std::string why;
+        for (const char c : platform.boxes().back().text) {
+            if (c == '\n') why += ": ";
+            else why += c;
+        }
         return why;
     }
     return readProgramFileHere(form, path);

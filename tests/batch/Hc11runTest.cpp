@@ -253,7 +253,8 @@ TEST_F(Hc11run, AClassRunInParallelGivesTheObjectsOfOneAtATime) {
     EXPECT_EQ(objects[6]["error"], "the file does not exist");
     EXPECT_EQ(objects[6]["status"], 2);
     EXPECT_NE(together.err.find(fixture("missing.a11") + ": the file does not exist"), std::string::npos) << together.err;
-    EXPECT_NE(together.err.find(fixture("damaged.a11") + ": the program file is damaged"), std::string::npos);
+    EXPECT_NE(together.err.find(fixture("damaged.a11") + ": "), std::string::npos) << together.err;
+    EXPECT_NE(together.err.find("the program file is damaged: it ends inside the address label table"), std::string::npos);
 }
 
 TEST_F(Hc11run, UnreadableFilesAndUsageErrors) {
