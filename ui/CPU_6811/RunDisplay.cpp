@@ -22,18 +22,12 @@ void RunDisplay::setListHeightAbove(int top) {
 void RunDisplay::hideButtonsForRun() {
     list_.setTop(0);
     setListHeightAbove(0);
-    visibleBeforeRun_.clear();
-    for (CommandButton& button : palette_.Command2) {
-        visibleBeforeRun_.push_back(button.visible());
-        button.setVisible(false);
-    }
+    palette_.hideForRun();
 }
 
 void RunDisplay::showButtonsAfterRun() {
-    // Each button comes back as it was, so buttons that are never shown stay hidden.
-    for (std::size_t i = 0; i < palette_.Command2.size(); ++i) {
-        palette_.Command2[i].setVisible(i < visibleBeforeRun_.size() ? visibleBeforeRun_[i] : true);
-    }
+    // The buttons of the current register, mode and branch set, not every alternative.
+    palette_.restoreAfterRun();
     list_.setTop(listStartupTop_);
     setListHeightAbove(listStartupTop_);
 }

@@ -2,8 +2,6 @@
 // The window's side of a run: the palette follows the running line, and while a run hides
 // the mnemonic buttons the instruction list moves up into their room.
 
-#include <vector>
-
 #include "controls/ListBox.h"
 #include "controls/TextBox.h"
 #include "entry/Palette.h"
@@ -34,7 +32,6 @@ private:
     const ListBox& addressLabels_;
     const TextBox& status_;
     int listStartupTop_ = 0;
-    std::vector<bool> visibleBeforeRun_;
 };
 
 }  // namespace hc11

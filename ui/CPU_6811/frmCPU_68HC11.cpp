@@ -1,5 +1,6 @@
 #include "ui/CPU_6811/frmCPU_68HC11.h"
 
+#include "entry/PaletteHints.h"
 #include "platform/Platform.h"
 #include "ui/CPU_6811/MainLayout.h"
 
@@ -29,6 +30,7 @@ frmCPU_68HC11::frmCPU_68HC11(Platform& platform)
       addressing(machine, symbols, platform),
       executor(machine, addressing, Text5, platform),
       countdown(Timer1, platform, state.closing),
+      entryDialogs(platform, presets, palette, lines, symbols, countdown, state.closing),
       entry(palette, lines, machine, executor),
       runDisplay(palette, InstructionList, Labels[0], Text5),
       runner(lines, machine, executor, countdown, platform, Text5, runDisplay, state.closing),
@@ -44,6 +46,7 @@ frmCPU_68HC11::frmCPU_68HC11(Platform& platform)
     for (int i = 0; i < kInstructionCount; ++i) {
         palette.Command2[static_cast<std::size_t>(i)].onClick = [this, i] { entry.Command2_Click(i); };
     }
+    wirePalette();
     Text6.setMultiLine(true);
     Text6.onKeyPress = [](int& key) { key = 0; };  // the condition box only shows
     Command1.setVisible(false);
@@ -52,6 +55,18 @@ frmCPU_68HC11::frmCPU_68HC11(Platform& platform)
 }
 
 frmCPU_68HC11::~frmCPU_68HC11() { platform_.detachTimer(Timer1); }
+
+void frmCPU_68HC11::wirePalette() {
+    entry.setQuestions(&entryDialogs);
+    Command1.onClick = [this] { palette.LayoutPalette(); };
+    for (const BranchSetRow& row : kBranchSets) {
+        menu(row.menuItem).onClick = [this, set = row.set] { palette.mnuMnemonicsBrnch_Click(set); };
+    }
+    ShowPaletteHintsIn(palette, Text5);
+    std::array<Control*, kRegisterCount> hexBoxes{};
+    for (std::size_t r = 0; r < kRegisterCount; ++r) hexBoxes[r] = &Text2[r];
+    palette.markCurrentRegisterIn(hexBoxes);
+}
 
 void frmCPU_68HC11::nameControls() {
     for (std::size_t r = 0; r < kRegisterCount; ++r) {

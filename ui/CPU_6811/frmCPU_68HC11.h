@@ -15,6 +15,7 @@
 #include "controls/TabStrip.h"
 #include "controls/TextBox.h"
 #include "controls/Timer.h"
+#include "entry/EntryDialogs.h"
 #include "entry/EntryPresets.h"
 #include "entry/InstructionEntry.h"
 #include "entry/Palette.h"
@@ -79,6 +80,7 @@ public:
     OperandAddressing addressing;
     InstructionExecutor executor;
     CountdownTimer countdown;
+    EntryDialogs entryDialogs;  // what an entry asks, through the platform's boxes
     InstructionEntry entry;
     RunDisplay runDisplay;
     RunController runner;
@@ -98,6 +100,7 @@ public:
 private:
     void nameControls();
     void registerControls();
+    void wirePalette();
 
     Platform& platform_;
 };
