@@ -4,6 +4,8 @@
 #include <chrono>
 #include <string_view>
 
+#include "entry/QuestionTexts.h"
+
 namespace hc11::batch {
 
 namespace {
@@ -15,9 +17,9 @@ struct PickingQuestion {
     std::string_view wanted;
 };
 constexpr std::array<PickingQuestion, 3> kPickingQuestions{{
-    {"Select line from instructions", "a branch or jump target line to be picked in the instruction list"},
-    {"Select label from Equates", "an equate to be picked in the equates table"},
-    {"Select label from Addresses", "an address label to be picked in the address label table"},
+    {ask::kPickTargetLine.text, "a branch or jump target line to be picked in the instruction list"},
+    {ask::kPickEquate.text, "an equate to be picked in the equates table"},
+    {ask::kPickAddressLabel.text, "an address label to be picked in the address label table"},
 }};
 
 }  // namespace
