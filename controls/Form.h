@@ -37,6 +37,8 @@ public:
     // Every control of the window, in creation order.
     const std::vector<Control*>& controls() const { return controls_; }
     std::function<void()> onMouseMove;
+    // The view reports the client area's new size in window units.
+    std::function<void(int clientWidth, int clientHeight)> onResize;
 
 protected:
     template <typename C>

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QResizeEvent>
 
 #include "qt/Text.h"
 #include "qt/binders/BinderTable.h"
@@ -35,9 +36,22 @@ FormView::FormView(Form& form, QWidget* parent, Qt::WindowFlags flags)
         apply(property);
     }
     connection_ = form_.changed.connect([this](Property property) { apply(property); });
+    frontConnection_ = form_.broughtToFront.connect([this] {
+        QWidget* top = window();
+        top->show();
+        top->raise();
+        top->activateWindow();
+    });
+    focusConnection_ = form_.focusRequested.connect([this](Control& control) {
+        if (QWidget* widget = widgetFor(control)) widget->setFocus();
+    });
 }
 
-FormView::~FormView() { form_.changed.disconnect(connection_); }
+FormView::~FormView() {
+    form_.changed.disconnect(connection_);
+    form_.broughtToFront.disconnect(frontConnection_);
+    form_.focusRequested.disconnect(focusConnection_);
+}
 
 void FormView::apply(Property property) {
     switch (property) {
@@ -123,6 +137,11 @@ void FormView::mouseMoveEvent(QMouseEvent* event) {
     // Moves a control ignores come here too; only bare background is the form's.
     if (form_.onMouseMove && childAt(event->position().toPoint()) == nullptr) form_.onMouseMove();
     QWidget::mouseMoveEvent(event);
+}
+
+void FormView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (form_.onResize) form_.onResize(width(), height());
 }
 
 void FormView::closeEvent(QCloseEvent* event) {

@@ -8,6 +8,8 @@
 // a parent, or as a Qt::Window, it is the form's own window and also follows the form's
 // caption, position, size and visibility; closing it hides it and tells the form. The
 // main window uses it as its central widget and adds the menus and the close event.
+// Either way the form can bring its window to the front and move the focus to a control,
+// and the surface reports its new size to the form's Resize event.
 
 #include <unordered_map>
 
@@ -36,6 +38,8 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    // The form's Resize event, with the surface's size in window units.
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -49,6 +53,8 @@ private:
     std::unordered_map<const Control*, QPointer<QWidget>> widgets_;
     bool created_ = false;
     Signal<Property>::Connection connection_;
+    Signal<>::Connection frontConnection_;
+    Signal<Control&>::Connection focusConnection_;
 };
 
 }  // namespace hc11::qt

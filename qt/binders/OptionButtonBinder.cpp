@@ -14,7 +14,10 @@ OptionButtonBinder::OptionButtonBinder(OptionButton& model, QRadioButton& button
 }
 
 QRadioButton* OptionButtonBinder::create(OptionButton& model, QWidget* parent) {
-    return bindNew<OptionButtonBinder>(model, new QRadioButton(parent));
+    auto* button = new QRadioButton(parent);
+    // The design gives an option little more room than its mark and a short caption.
+    button->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; }"));
+    return bindNew<OptionButtonBinder>(model, button);
 }
 
 void OptionButtonBinder::propertyChanged(Property property) {

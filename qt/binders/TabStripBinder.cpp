@@ -11,6 +11,10 @@ namespace hc11::qt {
 TabStripView::TabStripView(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)) {
     bar_->setDrawBase(false);
     bar_->setExpanding(false);
+    // Tabs as narrow as their captions, so a strip of the design's width holds them all.
+    bar_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 1px 4px; border: 1px solid palette(mid); "
+                                       "border-bottom: none; background: palette(button); }"
+                                       "QTabBar::tab:selected { background: palette(base); }"));
 }
 
 void TabStripView::layoutBar() { bar_->setGeometry(0, 0, width(), bar_->sizeHint().height()); }
@@ -30,6 +34,7 @@ void TabStripView::paintEvent(QPaintEvent*) {
 TabStripBinder::TabStripBinder(TabStrip& model, TabStripView& view)
     : CaptionBinder(model, view, [](const QString&) {}), model_(model), view_(view), bar_(view.bar()) {
     forwardMouseMoves(bar_, model_.onMouseMove);
+    showFont();
     showTabs();
     connect(&bar_, &QTabBar::currentChanged, this, [this](int index) {
         if (!showing_) model_.setSelectedTab(index);
@@ -42,8 +47,15 @@ TabStripView* TabStripBinder::create(TabStrip& model, QWidget* parent) {
 
 void TabStripBinder::propertyChanged(Property property) {
     CaptionBinder::propertyChanged(property);
+    if (property == Property::Font) showFont();
     if (property == Property::Items) showTabs();
     if (property == Property::Selection) showSelection();
+}
+
+// The bar's style sheet keeps it from inheriting the strip's font; it is handed on.
+void TabStripBinder::showFont() {
+    bar_.setFont(view_.font());
+    view_.layoutBar();
 }
 
 void TabStripBinder::showTabs() {

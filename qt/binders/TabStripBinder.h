@@ -37,6 +37,7 @@ protected:
     void propertyChanged(Property property) override;
 
 private:
+    void showFont();
     void showTabs();
     void showSelection();
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include "qt/Text.h"
 #include "qt/binders/KeyEvents.h"
@@ -51,7 +52,15 @@ TextBoxBinder::TextBoxBinder(TextBox& model, QWidget& widget, QLineEdit* line, Q
 TextBoxBinder::~TextBoxBinder() { model_.textChanged.disconnect(textConnection_); }
 
 QWidget* TextBoxBinder::create(TextBox& model, QWidget* parent) {
-    if (model.multiLine()) return bindNew<TextBoxBinder>(model, new QPlainTextEdit(parent));
+    if (model.multiLine()) {
+        // A box of the design's size shows its lines without scroll bars, as a plain
+        // multi-line box does.
+        auto* edit = new QPlainTextEdit(parent);
+        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit->document()->setDocumentMargin(1);
+        return bindNew<TextBoxBinder>(model, edit);
+    }
     return bindNew<TextBoxBinder>(model, new QLineEdit(parent));
 }
 

@@ -1,12 +1,8 @@
 #include "ui/CPU_6811/RunDisplay.h"
 
-#include <algorithm>
+#include "ui/CPU_6811/WindowResize.h"
 
 namespace hc11 {
-
-namespace {
-constexpr int kMinimumListHeight = 30;
-}
 
 RunDisplay::RunDisplay(Palette& palette, ListBox& instructionList, const ListBox& addressLabels,
                        const TextBox& status)
@@ -14,8 +10,7 @@ RunDisplay::RunDisplay(Palette& palette, ListBox& instructionList, const ListBox
 
 void RunDisplay::setListHeightAbove(int top) {
     const int labelsTop = addressLabels_.top();
-    const int h = std::max(status_.top() - labelsTop - 1, kMinimumListHeight);
-    const int height = h + labelsTop - top;
+    const int height = LowerListHeight(status_.top(), labelsTop) + labelsTop - top;
     if (height > 0) list_.setHeight(height);
 }
 

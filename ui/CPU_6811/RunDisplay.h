@@ -23,8 +23,7 @@ public:
     void showButtonsAfterRun() override;
 
 private:
-    // The list ends one unit above the status box, but is never shorter than reaching 30
-    // units below the top of the address label list.
+    // The list ends where the resize rule ends the lower lists.
     void setListHeightAbove(int top);
 
     Palette& palette_;

@@ -34,11 +34,17 @@ frmCPU_68HC11::frmCPU_68HC11(Platform& platform)
       entry(palette, lines, machine, executor),
       runDisplay(palette, InstructionList, Labels[0], Text5),
       runner(lines, machine, executor, countdown, platform, Text5, runDisplay, state.closing),
-      ramGrid(Grid1, machine),
+      ports(BoardItemsOf(menus), platform),
+      ramGrid(Grid1, machine, platform),
       fileMenu(lines, maintenance, state, presets, menus),
       instructionsMenu(lines, maintenance, menus),
       runMenu(runner, platform, menus),
       listEvents(lines, maintenance, machine, runner, fileMenu, Text5, platform),
+      registerEditing(machine, panel.boxes()),
+      notesMenu(platform, menus),
+      boardPorts(ports, machine, menus, *this),
+      hints(*this, Text5, Text6),
+      windowResize(*this, Text5, Labels[0], Labels[1], Grid1, InstructionList),
       platform_(platform) {
     nameControls();
     registerControls();
@@ -48,9 +54,7 @@ frmCPU_68HC11::frmCPU_68HC11(Platform& platform)
     }
     wirePalette();
     Text6.setMultiLine(true);
-    Text6.onKeyPress = [](int& key) { key = 0; };  // the condition box only shows
     Command1.setVisible(false);
-    Tabbed1.setTabs({"This", "will", "be", "used", "to", "sort", "instrns.", "NextV"});
     platform_.attachTimer(Timer1);
 }
 
@@ -100,6 +104,7 @@ void frmCPU_68HC11::registerControls() {
                                                       &Command1, &Tabbed1, &Timer1}) {
         registerControl(*c);
     }
+    for (auto& piece : decoration) registerControl(*piece);
 }
 
 }  // namespace hc11

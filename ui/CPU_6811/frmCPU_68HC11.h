@@ -4,10 +4,14 @@
 // and wires them together. A view binds the controls; tests drive the rooms directly.
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "boards/PortMap.h"
 #include "controls/Buttons.h"
+#include "controls/Decoration.h"
 #include "controls/Form.h"
 #include "controls/Grid.h"
 #include "controls/ListBox.h"
@@ -28,13 +32,19 @@
 #include "program/SymbolTables.h"
 #include "run/CountdownTimer.h"
 #include "run/RunController.h"
+#include "ui/CPU_6811/BoardPorts.h"
 #include "ui/CPU_6811/FileMenu.h"
 #include "ui/CPU_6811/InstructionListEvents.h"
 #include "ui/CPU_6811/InstructionsMenu.h"
+#include "ui/CPU_6811/MainLayout.h"
 #include "ui/CPU_6811/MainMenus.h"
+#include "ui/CPU_6811/NotesMenu.h"
 #include "ui/CPU_6811/RamGrid.h"
+#include "ui/CPU_6811/RegisterEditing.h"
 #include "ui/CPU_6811/RunDisplay.h"
 #include "ui/CPU_6811/RunMenu.h"
+#include "ui/CPU_6811/StatusHints.h"
+#include "ui/CPU_6811/WindowResize.h"
 #include "ui/CPU_6811/WindowState.h"
 
 namespace hc11 {
@@ -62,6 +72,7 @@ public:
     ListBox InstructionList{"InstructionList"};
     CommandButton Command1{"Command1"};
     TabStrip Tabbed1{"Tabbed1"};                // behind the palette; it only decorates
+    std::vector<std::unique_ptr<Decoration>> decoration = MakeMainDecoration();  // Shape1, Line1..Line7
     Timer Timer1{"Timer1"};
     MenuTree menus;
     MenuItem& menu(std::string_view name) const { return menus.item(name); }
@@ -84,6 +95,7 @@ public:
     InstructionEntry entry;
     RunDisplay runDisplay;
     RunController runner;
+    PortMap ports;  // the two boards, created on first use
 
     // --- rooms: the handlers, grouped by what they work on ---
     RamGrid ramGrid;
@@ -91,6 +103,11 @@ public:
     InstructionsMenu instructionsMenu;
     RunMenu runMenu;
     InstructionListEvents listEvents;
+    RegisterEditing registerEditing;
+    NotesMenu notesMenu;
+    BoardPorts boardPorts;
+    StatusHints hints;
+    WindowResize windowResize;
 
     // The window's Load event: the start-up sequence.
     void Form_Load();
