@@ -3,7 +3,6 @@
 #include <exception>
 #include <memory>
 
-#include "batch/BoardWiring.h"
 #include "batch/ConsolePlatform.h"
 #include "batch/FileOpening.h"
 #include "batch/ReaderLine.h"
@@ -30,8 +29,7 @@ const char* endName(bool runAsked, RunEnd end) {
 class FileSession {
 public:
     explicit FileSession(const BatchOptions& options)
-        : options_(options), platform_(options.seed), form_(platform_), boards_(form_, platform_),
-          output_(form_.Text5), reader_(form_) {}
+        : options_(options), platform_(options.seed), form_(platform_), output_(form_.Text5), reader_(form_) {}
 
     FileOutcome run(const std::string& path, std::ostream* trace) {
         try {
@@ -91,7 +89,7 @@ private:
         object["status"] = TextOf(form_.Text5.text());
         object["messages"] = BoxesJson(platform_.boxes());
         object["run"] = std::move(run);
-        object["boards"] = BoardsJson(boards_.ports());
+        object["boards"] = BoardsJson(form_.ports);
         return FileOutcome{kExitDone, std::move(object), {}};
     }
 
@@ -122,7 +120,6 @@ private:
     const BatchOptions& options_;
     ConsolePlatform platform_;
     frmCPU_68HC11 form_;
-    BoardWiring boards_;
     StatusOutput output_;
     ReaderLine reader_;
     Phase phase_ = Phase::StartUp;

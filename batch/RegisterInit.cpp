@@ -77,20 +77,8 @@ std::optional<std::vector<RegisterSetting>> ParseRegisterList(std::string_view t
     }
 }
 
-// What a commit of the register boxes does, until the window's register editing offers
-// it: the value stored, the boxes shown again, the flags read back.
 void CommitRegister(frmCPU_68HC11& form, const RegisterSetting& setting) {
-    Machine& machine = form.machine;
-    machine.setRegister(setting.reg, setting.value);
-    auto show = [&machine](int reg) {
-        machine.ShowRegister(reg);
-        machine.RefreshFlags(reg);
-    };
-    if (setting.reg == kRegA || setting.reg == kRegB || setting.reg == kRegD) {
-        for (int reg : {kRegA, kRegB, kRegD}) show(reg);  // D is A:B
-    } else {
-        show(setting.reg);
-    }
+    form.registerEditing.commitHex(setting.reg, Num2HexStr(setting.value, RegisterWidth(setting.reg)));
 }
 
 }  // namespace hc11::batch

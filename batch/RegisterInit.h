@@ -25,7 +25,7 @@ struct RegisterSetting {
 // says what is wrong, for anything else.
 std::optional<std::vector<RegisterSetting>> ParseRegisterList(std::string_view text, std::string& why);
 
-// Sets the register and shows it, with D, A and B kept together, and the flags read back.
+// Sets the register as committing its hexadecimal box with the value's digits does.
 void CommitRegister(frmCPU_68HC11& form, const RegisterSetting& setting);
 
 }  // namespace hc11::batch
