@@ -15,7 +15,10 @@ class CaptionedControl : public Control {
 public:
     using Control::Control;
     ControlKind kind() const override { return ControlKind::Label; }
-    const std::string& caption() const { return caption_; }
+    const std::string& caption() const {
+        settle();
+        return caption_;
+    }
     void setCaption(std::string caption) {
         if (caption_ != caption) { caption_ = std::move(caption); changed.notify(Property::Caption); }
     }

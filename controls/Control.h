@@ -38,6 +38,17 @@ enum class ControlKind {
 };
 inline constexpr int kControlKindCount = static_cast<int>(ControlKind::Decoration) + 1;
 
+// An owner that applies its rules to many controls at once (the palette: captions and
+// visibility follow the option groups) may leave a change pending. Reading a control it
+// settles applies the pending change first, so every reader sees the settled state; views
+// compare pendingRevision() at their own pace to know that a change waits.
+class Settling {
+public:
+    virtual ~Settling() = default;
+    virtual void settle() = 0;
+    virtual unsigned long long pendingRevision() const = 0;
+};
+
 class Control {
 public:
     explicit Control(std::string name = {}) : name_(std::move(name)) {}
@@ -57,7 +68,10 @@ public:
         if (accessibleLabel_ != label) { accessibleLabel_ = std::move(label); changed.notify(Property::Caption); }
     }
 
-    bool visible() const { return visible_; }
+    bool visible() const {
+        settle();
+        return visible_;
+    }
     void setVisible(bool visible) { if (visible_ != visible) { visible_ = visible; changed.notify(Property::Visible); } }
 
     bool enabled() const { return enabled_; }
@@ -81,7 +95,10 @@ public:
     bool fontBold() const { return fontBold_; }
     void setFontBold(bool b) { if (fontBold_ != b) { fontBold_ = b; changed.notify(Property::Font); } }
 
-    std::int64_t foreColour() const { return foreColour_; }
+    std::int64_t foreColour() const {
+        settle();
+        return foreColour_;
+    }
     void setForeColour(std::int64_t c) { if (foreColour_ != c) { foreColour_ = c; changed.notify(Property::Colour); } }
     std::int64_t backColour() const { return backColour_; }
     void setBackColour(std::int64_t c) { if (backColour_ != c) { backColour_ = c; changed.notify(Property::Colour); } }
@@ -89,7 +106,16 @@ public:
     // Any property changed; views re-read what the property names.
     Signal<Property> changed;
 
+    void settleThrough(Settling* owner) { settling_ = owner; }
+    Settling* settling() const { return settling_; }
+
+protected:
+    void settle() const {
+        if (settling_) settling_->settle();
+    }
+
 private:
+    Settling* settling_ = nullptr;
     std::string name_;
     std::string accessibleLabel_;
     bool visible_ = true;

@@ -36,6 +36,7 @@ Palette::Palette() {
     for (int i = 0; i < kInstructionCount; ++i) {
         button(i).setName("Command2(" + std::to_string(i) + ")");
         button(i).setCaption(std::string(InitialCaption(i)));
+        button(i).settleThrough(this);
     }
     Option1.onClick = [this](int i) { Option1_Click(i); };
     Option2.onClick = [this](int i) { Option2_Click(i); };
@@ -97,44 +98,57 @@ void Palette::fillOutputCell() {
     }
 }
 
-void Palette::markRegister(int previous, int current) {
-    auto box = [this](int reg) {
-        return reg >= 0 && reg < kRegisterCount ? registerBoxes_[static_cast<std::size_t>(reg)] : nullptr;
-    };
-    if (Control* old = box(previous)) old->setForeColour(kDefaultColour);
-    if (Control* now = box(current)) now->setForeColour(colour::kRed);
+void Palette::markCurrentRegisterIn(const std::array<Control*, kRegisterCount>& boxes) {
+    registerBoxes_ = boxes;
+    for (Control* box : registerBoxes_) {
+        if (box) box->settleThrough(this);
+    }
+}
+
+void Palette::markRegister() {
+    for (int reg = 0; reg < kRegisterCount; ++reg) {
+        if (Control* box = registerBoxes_[static_cast<std::size_t>(reg)]) {
+            box->setForeColour(reg == currentRegister_ ? colour::kRed : kDefaultColour);
+        }
+    }
+}
+
+void Palette::settle() {
+    if (!pending_ || settling_) return;
+    settling_ = true;
+    pending_ = false;
+    markRegister();
+    if (!hiddenForRun_) {
+        // Each rule leaves alone the buttons the others decide, so applying them all gives
+        // what applying them one click at a time gives.
+        for (int code = 0; code < kInstructionCount; ++code) {
+            if (InABranchSet(code)) button(code).setVisible(InBranchSet(branchSet_, code));
+        }
+        applyRegisterRule();
+        for (int code : modeFollowers()) recaption(code);
+        for (int code : directionFollowers()) recaption(code);
+    }
+    settling_ = false;
 }
 
 void Palette::Option1_Click(int index) {
-    const int previous = currentRegister_;
     currentRegister_ = index < 3 ? index : index + 1;
-    markRegister(previous, currentRegister_);
-    if (!hiddenForRun_) applyRegisterRule();
+    markPending();
 }
 
 void Palette::Option2_Click(int index) {
-    const bool wasImmediate = currentMode_ == kModeImmediate;
     currentMode_ = index;
-    // Captions tell only immediate from the other modes.
-    if (hiddenForRun_ || wasImmediate == (index == kModeImmediate)) return;
-    for (int code : modeFollowers()) recaption(code);
+    markPending();
 }
 
 void Palette::Option3_Click(int index) {
     shiftDirection_ = index == 0 ? 'l' : 'r';
-    if (hiddenForRun_) return;
-    for (int code : directionFollowers()) recaption(code);
+    markPending();
 }
 
 void Palette::mnuMnemonicsBrnch_Click(BranchSet set) {
     branchSet_ = set;
-    if (hiddenForRun_) return;
-    for (int code = 0; code < kInstructionCount; ++code) {
-        if (InABranchSet(code)) button(code).setVisible(InBranchSet(set, code));
-    }
-    // The register decides between OUTA and FCB at once: no OUTX, and no FCB left over
-    // another set's button.
-    fillOutputCell();
+    markPending();
 }
 
 void Palette::hideForRun() {

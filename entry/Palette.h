@@ -16,7 +16,10 @@
 
 namespace hc11 {
 
-class Palette {
+// The palette applies its rules when its buttons are read, not at every option click: a run
+// mirrors each line's mode and register onto the options, and rebuilding 86 captions and
+// visibilities per line would cost more than the line itself.
+class Palette : public Settling {
 public:
     Palette();
     Palette(const Palette&) = delete;
@@ -60,7 +63,11 @@ public:
     bool hiddenForRun() const { return hiddenForRun_; }
 
     // The register boxes (by register code) whose text turns red for the current register.
-    void markCurrentRegisterIn(const std::array<Control*, kRegisterCount>& boxes) { registerBoxes_ = boxes; }
+    void markCurrentRegisterIn(const std::array<Control*, kRegisterCount>& boxes);
+
+    // Settling: the captions, visibilities and the red register box follow the options.
+    void settle() override;
+    unsigned long long pendingRevision() const override { return pendingRevision_; }
 
     // A running line's mode (0-4) and register (A, B or D) become the palette's; other
     // values leave that group alone.
@@ -76,13 +83,20 @@ private:
     void recaption(int code);
     void applyRegisterRule();
     void fillOutputCell();
-    void markRegister(int previous, int current);
+    void markRegister();
+    void markPending() {
+        pending_ = true;
+        ++pendingRevision_;
+    }
 
     int currentRegister_ = kRegA;
     int currentMode_ = kModeImmediate;
     char shiftDirection_ = 'l';
     BranchSet branchSet_ = BranchSet::Bits;
     bool hiddenForRun_ = false;
+    bool pending_ = false;
+    bool settling_ = false;
+    unsigned long long pendingRevision_ = 0;
     std::array<Control*, kRegisterCount> registerBoxes_{};
 };
 

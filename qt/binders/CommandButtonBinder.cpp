@@ -1,5 +1,7 @@
 #include "qt/binders/CommandButtonBinder.h"
 
+#include "qt/binders/FittingPushButton.h"
+
 namespace hc11::qt {
 
 CommandButtonBinder::CommandButtonBinder(CommandButton& model, QPushButton& button)
@@ -8,7 +10,7 @@ CommandButtonBinder::CommandButtonBinder(CommandButton& model, QPushButton& butt
 }
 
 QPushButton* CommandButtonBinder::create(CommandButton& model, QWidget* parent) {
-    return bindNew<CommandButtonBinder>(model, new QPushButton(parent));
+    return bindNew<CommandButtonBinder>(model, new FittingPushButton(parent));
 }
 
 }  // namespace hc11::qt

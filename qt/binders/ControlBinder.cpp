@@ -1,5 +1,7 @@
 #include "qt/binders/ControlBinder.h"
 
+#include "qt/binders/ViewRefresh.h"
+
 #include "controls/Buttons.h"
 #include "qt/Text.h"
 #include "qt/binders/BinderTable.h"
@@ -91,6 +93,11 @@ ControlBinder::ControlBinder(Control& model, QWidget& widget)
     for (Property property : {Property::Geometry, Property::Font, Property::Colour, Property::Enabled, Property::Visible,
                               Property::Caption}) {
         apply(property);
+    }
+    // A change its owner left pending shows at the next refresh tick: settling applies it,
+    // and the changes it signals reach the widgets as any other.
+    if (Settling* owner = model_.settling()) {
+        new ViewRefresh(*this, [owner] { return owner->pendingRevision(); }, [owner] { owner->settle(); });
     }
 }
 
