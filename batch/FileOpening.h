@@ -13,8 +13,8 @@ class ConsolePlatform;
 
 namespace hc11::batch {
 
-// No value when the file was read; otherwise why it could not be: a file that cannot be
-// opened is told here, one the reader gives up on by the box it showed.
+// No value when the file was read; otherwise why it could not be, as the box the reader
+// showed says it.
 std::optional<std::string> OpenAsNew(frmCPU_68HC11& form, const ConsolePlatform& platform, const std::string& path);
 
 }  // namespace hc11::batch

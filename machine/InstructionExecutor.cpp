@@ -51,6 +51,14 @@ void InstructionExecutor::fetch(Step& s) {
         s.state = f.state;
         return f.value;
     };
+    // A program file is read as written, so a data line (one whose operand may name an
+    // equate) can carry the target mode that only branches, jumps and calls take: refused
+    // like any illegal mode, its operand reads 0.
+    if (s.mode == kModeTarget && TakesEquateOperand(s.code)) {
+        msg::ShowIllegalModeError(platform_, s.mode);
+        s.operand.value = 0;
+        s.state = OperandState::Refused;
+    }
     switch (s.instruction.operand) {
         case OperandKind::Value: s.value = get(s.mode, s.width); break;
         case OperandKind::Modify:

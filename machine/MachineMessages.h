@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "numtext/NumberText.h"
 #include "platform/Platform.h"
 
 namespace hc11::msg {
@@ -16,6 +17,12 @@ inline constexpr std::string_view kNotImplemented = "This command is not yet imp
 inline void ShowExtendedAddressError(Platform& platform) {
     platform.showMessage(messageBox(std::string(kExtendedAddress), MsgButtons::OK, MsgIcon::Exclamation,
                                     std::string(kExtendedAddressTitle)));
+}
+
+// A mode GetOPerand2 does not take (or a data operand in the target mode).
+inline void ShowIllegalModeError(Platform& platform, int mode) {
+    platform.showMessage(messageBox("Error, illegal address mode in GetOPerand2 : " + SignedDecimal(mode),
+                                    MsgButtons::OK, MsgIcon::None, ""));
 }
 
 }  // namespace hc11::msg

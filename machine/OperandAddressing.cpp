@@ -52,8 +52,7 @@ Fetched OperandAddressing::GetOPerand2(bool store, Operand& operand, OperandStat
         return f;
     }
     if (mode < 0 || mode > kModeTarget) {
-        platform_.showMessage(messageBox("Error, illegal address mode in GetOPerand2 : " + SignedDecimal(mode),
-                                         MsgButtons::OK, MsgIcon::None, ""));
+        msg::ShowIllegalModeError(platform_, mode);
         return f;
     }
 
@@ -69,9 +68,10 @@ Fetched OperandAddressing::GetOPerand2(bool store, Operand& operand, OperandStat
         }
         case OperandState::Answered:
         case OperandState::Unchecked:
-        case OperandState::Placeholder: break;
+        case OperandState::Placeholder:
+        case OperandState::Refused: break;
     }
-    if (f.state == OperandState::Placeholder) {
+    if (f.state == OperandState::Placeholder || f.state == OperandState::Refused) {
         operand.value = 0;
         return f;
     }

@@ -25,6 +25,10 @@ void MainWindow::bindControls(const std::vector<MenuItem*>& menuBar) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (mayClose && !mayClose()) {
+        event->ignore();
+        return;
+    }
     if (onClose) onClose();
     QMainWindow::closeEvent(event);
 }

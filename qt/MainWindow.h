@@ -24,6 +24,8 @@ public:
     // Creates a widget for every control of the form that has a view, and the menus.
     void bindControls(const std::vector<MenuItem*>& menuBar);
 
+    // Asked when the window is about to close; false keeps it open.
+    std::function<bool()> mayClose;
     // Runs when the window is being closed, before it goes.
     std::function<void()> onClose;
 

@@ -30,8 +30,7 @@ int main(int argc, char* argv[]) {
     hc11::qt::MainWindow window(form);
     window.bindControls(form.menus.bar);
     hc11::qt::BoardWindows boards(form.ports, window);
-    // A run or a wait in progress ends without executing further lines.
-    window.onClose = [&form] { form.Form_Unload(); };
+    hc11::qt::bindApplicationEnd(window, form);
     // The design's size and place; the resize rule fits the controls to the client area.
     window.move(form.left(), form.top());
     window.resize(form.width(), form.height());

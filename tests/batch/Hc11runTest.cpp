@@ -250,9 +250,10 @@ TEST_F(Hc11run, AClassRunInParallelGivesTheObjectsOfOneAtATime) {
         }
         EXPECT_EQ(alone.status, names[i] == "damaged.a11" || names[i] == "missing.a11" ? 2 : 0) << names[i];
     }
-    EXPECT_EQ(objects[6]["error"], "the file does not exist");
+    EXPECT_EQ(objects[6]["error"], "Could not read the file " + fixture("missing.a11") + ": the file does not exist.");
     EXPECT_EQ(objects[6]["status"], 2);
-    EXPECT_NE(together.err.find(fixture("missing.a11") + ": the file does not exist"), std::string::npos) << together.err;
+    EXPECT_NE(together.err.find("hc11run: " + fixture("missing.a11") + ": Could not read the file"), std::string::npos)
+        << together.err;
     EXPECT_NE(together.err.find(fixture("damaged.a11") + ": "), std::string::npos) << together.err;
     EXPECT_NE(together.err.find("the program file is damaged: it ends inside the address label table"), std::string::npos);
 }
@@ -260,8 +261,9 @@ TEST_F(Hc11run, AClassRunInParallelGivesTheObjectsOfOneAtATime) {
 TEST_F(Hc11run, UnreadableFilesAndUsageErrors) {
     const Ran folder = run({scratch_.string()});
     EXPECT_EQ(folder.status, 2);
-    EXPECT_EQ(folder.json(), Json({{"error", "it is not a regular file"}, {"status", 2}}));
-    EXPECT_NE(folder.err.find("hc11run: " + scratch_.string() + ": it is not a regular file"), std::string::npos);
+    const std::string why = "Could not read the file " + scratch_.string() + ": it is not a regular file.";
+    EXPECT_EQ(folder.json(), Json({{"error", why}, {"status", 2}}));
+    EXPECT_NE(folder.err.find("hc11run: " + scratch_.string() + ": " + why), std::string::npos) << folder.err;
 
     const Ran none = run({});
     EXPECT_EQ(none.status, 2);
@@ -280,6 +282,49 @@ TEST_F(Hc11run, HelpAndVersion) {
     const Ran version = run({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.out.starts_with("hc11run ")) << version.out;
+}
+
+TEST_F(Hc11run, AssemblySourceIsReplayedAndRunLikeItsProgramFile) {
+    const Ran source = run({"--seed", "1", fixture("count_loop.asm")});
+    ASSERT_EQ(source.status, 0) << source.err;
+    const Json result = source.json();
+    EXPECT_EQ(result["registers"]["A"], 5);
+    EXPECT_EQ(result["registers"]["B"], 0);
+    EXPECT_EQ(std::string(result["ram"]).substr(2 * 0x40, 2), "05");
+    EXPECT_EQ(result["lines"].size(), 10U);
+    EXPECT_EQ(result["lines"][0], "* count to five");
+    EXPECT_EQ(result["lines"][4], "LOOP                         33  -1   -1    0 ");
+    EXPECT_EQ(result["labels"], Json::array({"LOOP"}));
+    EXPECT_EQ(result["equates"], Json::array({"COUNT   05"}));
+    EXPECT_EQ(result["run"], Json({{"lines", 26}, {"ended", "stop"}}));
+}
+
+TEST_F(Hc11run, AQuestionOnlyAPersonCanAnswerEndsTheFileAtItsSourceLine) {
+    const struct {
+        const char* file;
+        int line;
+        const char* says;
+    } cases[] = {
+        {"pick_target.asm", 3, "\"Select line from instructions\""},  // BRA to a number: pick the line
+        {"unnamed_equ.asm", 2, "\"Enter Label Name\""},             // EQU without a name: asked again
+    };
+    for (const auto& c : cases) {
+        const Ran ran = run({fixture(c.file)});
+        EXPECT_EQ(ran.status, 3) << c.file;
+        const Json failure = ran.json();
+        EXPECT_EQ(failure["status"], 3);
+        EXPECT_EQ(failure["line"], c.line) << c.file;
+        EXPECT_NE(std::string(failure["error"]).find(c.says), std::string::npos) << failure["error"];
+        EXPECT_NE(ran.err.find(fixture(c.file) + ": line " + std::to_string(c.line) + ": "), std::string::npos) << ran.err;
+    }
+    // Among good files the highest status wins, and the good files are still reported.
+    const Ran class_ = run({fixture("count_loop.asm"), fixture("pick_target.asm"), fixture("missing.a11")});
+    EXPECT_EQ(class_.status, 3);
+    const std::vector<Json> objects = class_.jsonLines();
+    ASSERT_EQ(objects.size(), 3U);
+    EXPECT_EQ(objects[0]["run"]["ended"], "stop");
+    EXPECT_EQ(objects[1]["status"], 3);
+    EXPECT_EQ(objects[2]["status"], 2);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ BoardPorts::BoardPorts(PortMap& ports, Machine& machine, const MenuTree& menus, 
         {"mnuKPLEDShow", &PortMap::mnuKPLEDShow_Click},   {"mnuKPLEDSHide", &PortMap::mnuKPLEDSHide_Click},
         {"mnuKP_Addr", &PortMap::mnuKP_Addr_Click},       {"mnuKPAbout", &PortMap::mnuKPAbout_Click},
     };
-    for (auto [name, handler] : items) menus.item(name).onClick = [this, handler] { (ports_.*handler)(); };
+    for (const auto& [name, handler] : items) menus.item(name).onClick = [this, h = handler] { (ports_.*h)(); };
     ports_.showMainWindow = [&mainWindow] { mainWindow.show(); };
 }
 
