@@ -112,6 +112,7 @@ void RunController::RunLoop() {
     if (lines_.count() == 0) return;
     if (list.listIndex() < 0) list.setListIndex(0);
     RunningGuard guard(running_);
+    lastEnd_ = RunEnd::Interrupted;
 
     settings.abortRequested = false;
     stepNumber_ = -1;
@@ -126,6 +127,10 @@ void RunController::RunLoop() {
 
     SetRunDisplay(true);
     while (list.listIndex() != startOfStep && !stopped) {
+        if (lineCount_ >= settings.lineBudget) {
+            lastEnd_ = RunEnd::LineBudget;
+            return finish();
+        }
         machine_.ShowPC(list.listIndex());
         ++stepNumber_;
         platform_.yield();
@@ -188,7 +193,9 @@ void RunController::RunLoop() {
         } else if (!movesTheLine(code)) {
             if (!onLastLine) list.setListIndex(startOfStep + 1);
         }
+        if (onLineProcessed) onLineProcessed(startOfStep);
     }
+    lastEnd_ = stopped ? RunEnd::Stop : RunEnd::Done;
     machine_.ShowPC(list.listIndex());
     platform_.showMessage(messageBox("Done", MsgButtons::OKCancel, MsgIcon::Exclamation, "Simulation"));
     SetRunDisplay(false);

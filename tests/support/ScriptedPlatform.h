@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "controls/Timer.h"
+#include "platform/FastForwardTimers.h"
 #include "platform/Platform.h"
 
 namespace hc11::test {
@@ -49,7 +50,7 @@ public:
     std::vector<std::string> shownTexts() const;
     void clearShown() { shown_.clear(); }
     long long yields() const { return yields_; }
-    long long elapsedMs() const { return clockMs_; }
+    long long elapsedMs() const { return timers_.elapsedMs(); }
     const std::vector<PrintJob>& printed() const { return printed_; }
     bool seeded() const { return seeded_; }
 
@@ -62,33 +63,21 @@ public:
     void yield() override {
         ++yields_;
         // Nothing scripted and no timer running: nothing to do, and a free run yields per line.
-        if (yieldActions_.empty() && quiet()) return;
+        if (yieldActions_.empty() && timers_.quiet()) return;
         runDueActionsAndTimers();
     }
-    void attachTimer(Timer& timer) override;
-    void detachTimer(Timer& timer) override;
+    void attachTimer(Timer& timer) override { timers_.attach(timer); }
+    void detachTimer(Timer& timer) override { timers_.detach(timer); }
     void seedRandomFromClock() override { seeded_ = true; }
     double nextRandom() override;
 
 private:
-    struct TimerSlot {
-        Timer* timer;
-        long long dueMs;
-        bool wasTicking;
-    };
     struct YieldAction {
         long long atYield;
         std::function<void()> action;
     };
     void guardRunaway();
     void runDueActionsAndTimers();
-    // No timer ticking now, and none that was when last looked at.
-    bool quiet() const {
-        for (const TimerSlot& slot : timers_) {
-            if (slot.wasTicking || (slot.timer->ticking() && slot.timer->interval() > 0)) return false;
-        }
-        return true;
-    }
 
     std::deque<MsgAnswer> messageAnswers_;
     std::deque<std::string> inputAnswers_;
@@ -99,9 +88,8 @@ private:
     std::deque<double> randoms_;
     std::vector<ShownBox> shown_;
     std::vector<PrintJob> printed_;
-    std::vector<TimerSlot> timers_;
+    FastForwardTimers timers_;
     long long yields_ = 0;
-    long long clockMs_ = 0;
     bool seeded_ = false;
 };
 

@@ -18,10 +18,7 @@ BoardPorts::BoardPorts(PortMap& ports, Machine& machine, const MenuTree& menus, 
         {"mnuKPLEDShow", &PortMap::mnuKPLEDShow_Click},   {"mnuKPLEDSHide", &PortMap::mnuKPLEDSHide_Click},
         {"mnuKP_Addr", &PortMap::mnuKP_Addr_Click},       {"mnuKPAbout", &PortMap::mnuKPAbout_Click},
     };
-    for (const auto& item : items) {
-        const auto handler = item.second;  // a structured binding cannot be captured before clang 16
-        menus.item(item.first).onClick = [this, handler] { (ports_.*handler)(); };
-    }
+    for (const auto& [name, handler] : items) menus.item(name).onClick = [this, h = handler] { (ports_.*h)(); };
     ports_.showMainWindow = [&mainWindow] { mainWindow.show(); };
 }
 

@@ -40,10 +40,7 @@ RunMenu::RunMenu(RunController& runner, Platform& platform, const MenuTree& menu
         {"mnuRunShowButt", &RunMenu::mnuRunShowButt_Click},
         {"mnuRunAbort", &RunMenu::mnuRunAbort_Click},
     };
-    for (const auto& entry : handlers) {
-        const auto handler = entry.second;  // a structured binding cannot be captured before clang 16
-        menus.item(entry.first).onClick = [this, handler] { (this->*handler)(); };
-    }
+    for (const auto& [name, handler] : handlers) menus.item(name).onClick = [this, h = handler] { (this->*h)(); };
 }
 
 void RunMenu::mnuRunStepSize_Click() {
