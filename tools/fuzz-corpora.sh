@@ -7,15 +7,24 @@ fuzz_target_names() {
   for source in "$root"/tests/fuzz/*.cpp; do basename "$source" .cpp; done
 }
 
-# The folders a target reads its inputs from: what runs here added (written to, first), the
-# committed corpus (seeds and the inputs of past findings), and the test data it takes as
-# seeds as they stand.
+# The folders a target reads its inputs from: what runs here added (written to, first), then
+# those of its committed corpus (seeds and the inputs of past findings) and of the test data
+# and other corpora it takes as seeds as they stand, where they exist.
 fuzz_corpora() {
-  local target="$1"
+  local target="$1" folder
   echo "$root/build-fuzz/corpus/$target"
+  for folder in $(fuzz_seed_folders "$target"); do [ -d "$folder" ] && echo "$folder"; done
+}
+
+fuzz_seed_folders() {
+  local target="$1"
   echo "$root/tests/fuzz/corpus/$target"
   case "$target" in
     program_file) echo "$root/tests/data/asmfile" ;;
     import_translation | source_replay) echo "$root/tests/data/import" ;;
+    batch_run)
+      echo "$root/tests/fuzz/corpus/program_file"
+      echo "$root/tests/fuzz/corpus/source_replay"
+      ;;
   esac
 }

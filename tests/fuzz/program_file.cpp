@@ -19,7 +19,7 @@ namespace hc11::fuzz {
 namespace {
 
 // Enough for every loop of a small program to go round many times.
-constexpr long long kYieldBudget = 1000;
+constexpr long long kLineBudget = 1000;
 
 std::vector<std::string> readLines(TextLineReader in) {
     std::vector<std::string> lines;
@@ -113,6 +113,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Opened as new, the window holds what the file holds.
     if (item == OpenItem::AsNew && whole) HC11_FUZZ_REQUIRE(listsOf(form.lines, form.symbols) == *whole, "opened differently");
 
-    watch.runWithinBudget(kYieldBudget);
+    watch.runWithinBudget(kLineBudget);
     return 0;
 }

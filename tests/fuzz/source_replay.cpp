@@ -17,7 +17,7 @@
 namespace hc11::fuzz {
 namespace {
 
-constexpr long long kYieldBudget = 1000;
+constexpr long long kLineBudget = 1000;
 
 }  // namespace
 }  // namespace hc11::fuzz
@@ -45,6 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                           std::to_string(form.lines.count()) + " lines, " +
                               std::to_string(form.symbols.rows(kAddressLabels)) + " labels after a pass");
     }
-    watch.runWithinBudget(kYieldBudget);
+    watch.runWithinBudget(kLineBudget);
     return 0;
 }

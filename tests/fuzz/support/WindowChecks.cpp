@@ -199,16 +199,25 @@ WindowWatch::~WindowWatch() {
     rig_.platform.unscriptedInput = nullptr;
 }
 
-void WindowWatch::runWithinBudget(long long yieldBudget) {
+void WindowWatch::runWithinBudget(long long lineBudget) {
     frmCPU_68HC11& form = rig_.form;
-    state_->abortAt = state_->yields + yieldBudget;
+    form.runner.settings.lineBudget = lineBudget;
+    // Should the budget fail, the Abort menu item still ends the run: every line yields
+    // at least once, a wait far more often.
+    state_->abortAt = state_->yields + 100 * lineBudget;
     if (tracing()) traceLines(form.lines);
     form.runMenu.mnuRunFrmStrt_Click();
     state_->abortAt = -1;
 
-    HC11_FUZZ_REQUIRE(!form.runner.running(), "the run did not end");
-    HC11_FUZZ_REQUIRE(form.runner.linesProcessed() <= yieldBudget,
-                      "lines=" + std::to_string(form.runner.linesProcessed()) + " budget=" + std::to_string(yieldBudget));
+    const RunController& runner = form.runner;
+    const std::string lines = "lines=" + std::to_string(runner.linesProcessed()) + " budget=" + std::to_string(lineBudget);
+    HC11_FUZZ_REQUIRE(!runner.running(), "the run did not end");
+    HC11_FUZZ_REQUIRE(runner.linesProcessed() <= lineBudget, lines);
+    const RunEnd end = runner.lastEnd();
+    HC11_FUZZ_REQUIRE(form.lines.count() == 0 ? end == RunEnd::NotRun
+                                              : end == RunEnd::Done || end == RunEnd::Stop || end == RunEnd::LineBudget,
+                      lines + " end=" + std::to_string(static_cast<int>(end)));
+    HC11_FUZZ_REQUIRE(end != RunEnd::LineBudget || runner.linesProcessed() == lineBudget, lines);
     CheckWindow(form, true);
 }
 

@@ -30,10 +30,9 @@ public:
     WindowWatch(const WindowWatch&) = delete;
     WindowWatch& operator=(const WindowWatch&) = delete;
 
-    // Runs the program from its first line. The run is aborted once it has yielded
-    // `yieldBudget` times (at least once per line), so no program runs for ever; it must
-    // then have ended.
-    void runWithinBudget(long long yieldBudget);
+    // Runs the program from its first line with the run's line budget, so no program runs
+    // for ever; it must have ended by itself or by the budget.
+    void runWithinBudget(long long lineBudget);
 
     struct State;
 

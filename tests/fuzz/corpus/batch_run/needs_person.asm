@@ -1,0 +1,3 @@
+        LDAA  #$41
+        OUTA
+        BNE   3
