@@ -6,11 +6,10 @@
 
 #include <cstdint>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "batch/BatchOptions.h"
 #include "batch/BatchRunner.h"
@@ -47,7 +46,8 @@ void checkRegisters(const Json& registers, std::size_t lineCount) {
     const std::vector<std::string> names = {"A", "B", "D", "CCR", "X", "Y", "SP", "PC"};
     HC11_FUZZ_REQUIRE(registers.is_object() && keysOf(registers) == names, registers.dump());
     for (const char* name : {"A", "B", "CCR"}) HC11_FUZZ_REQUIRE(within(registers[name], 0, 0xFF), registers.dump());
-    for (const char* name : {"D", "X", "Y", "SP"}) HC11_FUZZ_REQUIRE(within(registers[name], 0, 0xFFFF), registers.dump());
+    for (const char* name : {"D", "X", "Y", "SP"})
+        HC11_FUZZ_REQUIRE(within(registers[name], 0, 0xFFFF), registers.dump());
     HC11_FUZZ_REQUIRE(registers["D"] == registers["A"].get<int>() * 256 + registers["B"].get<int>(), registers.dump());
     HC11_FUZZ_REQUIRE(within(registers["PC"], -1, static_cast<long long>(lineCount) - 1), registers.dump());
 }
@@ -62,11 +62,12 @@ bool isTextList(const Json& list) {
 
 // The members of a file that was run, in their order.
 long long checkResult(const Json& result) {
-    const std::vector<std::string> members = {"registers", "flags", "ram",    "lines",    "labels", "equates",
-                                              "output",    "status", "messages", "run", "boards"};
+    const std::vector<std::string> members = {"registers", "flags",  "ram",      "lines", "labels", "equates",
+                                              "output",    "status", "messages", "run",   "boards"};
     HC11_FUZZ_REQUIRE(keysOf(result) == members, result.dump());
     checkRegisters(result["registers"], result["lines"].size());
-    HC11_FUZZ_REQUIRE(result["flags"].is_string() && result["flags"].get<std::string>().size() == 8, result["flags"].dump());
+    HC11_FUZZ_REQUIRE(result["flags"].is_string() && result["flags"].get<std::string>().size() == 8,
+                      result["flags"].dump());
     const Json& ram = result["ram"];
     HC11_FUZZ_REQUIRE(ram.is_string() && ram.get<std::string>().size() == 2 * 512 &&
                           ram.get<std::string>().find_first_not_of("0123456789abcdef") == std::string::npos,
@@ -96,7 +97,8 @@ void checkTrace(const std::string& path, long long lines) {
         HC11_FUZZ_REQUIRE(step["index"].is_number_integer() && step["index"].get<int>() >= 0, line);
         ++count;
     }
-    HC11_FUZZ_REQUIRE(count == lines, std::to_string(count) + " trace lines for " + std::to_string(lines) + " lines run");
+    HC11_FUZZ_REQUIRE(count == lines,
+                      std::to_string(count) + " trace lines for " + std::to_string(lines) + " lines run");
 }
 
 }  // namespace
@@ -109,9 +111,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string path = WriteScratchFile(size % 2 == 0 ? "fuzz.a11" : "fuzz.asm", bytes);
     const std::string tracePath = WriteScratchFile("trace.jsonl", "");
 
-    const batch::CommandLine command = batch::ParseCommandLine(
-        {"--seed", "7", "--max-lines", std::to_string(kLineBudget), "--from", kFrom[(size / 2) % 3], "--trace",
-         tracePath, "--jobs", "1", path});
+    const batch::CommandLine command =
+        batch::ParseCommandLine({"--seed", "7", "--max-lines", std::to_string(kLineBudget), "--from",
+                                 kFrom[(size / 2) % 3], "--trace", tracePath, "--jobs", "1", path});
     HC11_FUZZ_REQUIRE(command.action == batch::CommandLine::Action::Run, command.refusal);
     std::ostringstream out, err;
     const int status = batch::RunBatch(command.options, out, err);
@@ -126,7 +128,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         HC11_FUZZ_REQUIRE(err.str().empty(), err.str());
         checkTrace(tracePath, checkResult(object));
     } else {
-        HC11_FUZZ_REQUIRE(object.contains("error") && object["error"].is_string() && object["status"] == status, printed);
+        HC11_FUZZ_REQUIRE(object.contains("error") && object["error"].is_string() && object["status"] == status,
+                          printed);
         HC11_FUZZ_REQUIRE(!err.str().empty(), "a failure says nothing on standard error");
     }
     return 0;

@@ -52,14 +52,17 @@ void checkLayout(const std::vector<std::string>& lines) {
     }
 }
 
-void checkSourceReferences(const ImportResult& result, const std::vector<std::string>& source, std::size_t outputCount) {
+void checkSourceReferences(const ImportResult& result, const std::vector<std::string>& source,
+                           std::size_t outputCount) {
     const int count = static_cast<int>(source.size());
-    HC11_FUZZ_REQUIRE(result.sourceLineOfOutput.size() == outputCount,
-                      std::to_string(result.sourceLineOfOutput.size()) + " references for " + std::to_string(outputCount) + " lines");
+    HC11_FUZZ_REQUIRE(
+        result.sourceLineOfOutput.size() == outputCount,
+        std::to_string(result.sourceLineOfOutput.size()) + " references for " + std::to_string(outputCount) + " lines");
     for (int line : result.sourceLineOfOutput) HC11_FUZZ_REQUIRE(line >= 1 && line <= count, std::to_string(line));
     int previous = 0;
     for (const ImportReportEntry& e : result.report) {
-        HC11_FUZZ_REQUIRE(e.sourceLine >= previous && e.sourceLine >= 1 && e.sourceLine <= count, std::to_string(e.sourceLine));
+        HC11_FUZZ_REQUIRE(e.sourceLine >= previous && e.sourceLine >= 1 && e.sourceLine <= count,
+                          std::to_string(e.sourceLine));
         HC11_FUZZ_REQUIRE(e.sourceText == source[static_cast<std::size_t>(e.sourceLine) - 1],
                           std::to_string(e.sourceLine) + ": " + Quoted(e.sourceText));
         previous = e.sourceLine;
@@ -68,8 +71,8 @@ void checkSourceReferences(const ImportResult& result, const std::vector<std::st
     for (const std::string& line : source) nonBlank += line.find_first_not_of(" \t") != std::string::npos;
     HC11_FUZZ_REQUIRE(result.translatedLines >= 0 && result.untranslatedLines >= 0 &&
                           result.translatedLines + result.untranslatedLines <= nonBlank,
-                      std::to_string(result.translatedLines) + " + " + std::to_string(result.untranslatedLines) + " > " +
-                          std::to_string(nonBlank));
+                      std::to_string(result.translatedLines) + " + " + std::to_string(result.untranslatedLines) +
+                          " > " + std::to_string(nonBlank));
 }
 
 // Every line is a comment, a label alone or an instruction the simulator carries out, and

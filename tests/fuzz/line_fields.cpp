@@ -47,7 +47,8 @@ std::string nameFrom(FuzzedDataProvider& in, std::size_t maxLength) {
     static constexpr std::string_view kNameChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_";
     const std::size_t length = in.ConsumeIntegralInRange<std::size_t>(1, maxLength);
     std::string name;
-    for (std::size_t i = 0; i < length; ++i) name.push_back(kNameChars[in.ConsumeIntegralInRange<std::size_t>(0, kNameChars.size() - 1)]);
+    for (std::size_t i = 0; i < length; ++i)
+        name.push_back(kNameChars[in.ConsumeIntegralInRange<std::size_t>(0, kNameChars.size() - 1)]);
     return name;
 }
 
@@ -103,7 +104,10 @@ void checkRoundTrip(const Fields& f, const std::string& line) {
     HC11_FUZZ_REQUIRE(LineSymbolIndex(line) == f.symbol, what);
     HC11_FUZZ_REQUIRE(LineLabelName(line) == f.label, what);
     HC11_FUZZ_REQUIRE(LineOperandName(line) == f.operand, what);
-    const std::string suffix = f.operand.empty() ? "" : f.mode == kModeIndexedX ? ",X" : f.mode == kModeIndexedY ? ",Y" : "";
+    const std::string suffix = f.operand.empty()         ? ""
+                               : f.mode == kModeIndexedX ? ",X"
+                               : f.mode == kModeIndexedY ? ",Y"
+                                                         : "";
     HC11_FUZZ_REQUIRE(TrimBlanks(LineOperandText(line)) == f.operand + suffix, what);
     const bool immediate = !f.operand.empty() && f.mode == kModeImmediate && f.code != code::ORG && f.code != code::FCB;
     HC11_FUZZ_REQUIRE(line.size() > 15 && (line[15] == '#') == immediate, what);
@@ -181,7 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     HC11_FUZZ_REQUIRE(FormatInstructionLine(special, comment, "", -1, -1, -1) == comment, Quoted(comment));
     const int expected = comment.find(kStartLine) != std::string::npos  ? code::START
                          : comment.find(kStopLine) != std::string::npos ? code::STOP
-                                                                         : code::COMMENT;
+                                                                        : code::COMMENT;
     HC11_FUZZ_REQUIRE(LineCode(comment) == expected, Quoted(comment));
     const std::string label = in.ConsumeRandomLengthString(20);
     const std::string operand = in.ConsumeRandomLengthString(20);

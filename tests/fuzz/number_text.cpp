@@ -39,9 +39,12 @@ bool isNameChar(char c) {
 // HexBinBCDStr2Num gives the value its form names, or 0 with one error box.
 void checkAnyForm(std::string_view text) {
     std::optional<std::int32_t> expected;
-    if (text.starts_with('$')) expected = ConvertNumberText("&h" + std::string(text.substr(1)));
-    else if (text.starts_with('%')) expected = BinStr2Num(text.substr(1));
-    else expected = ConvertNumberText(text);
+    if (text.starts_with('$'))
+        expected = ConvertNumberText("&h" + std::string(text.substr(1)));
+    else if (text.starts_with('%'))
+        expected = BinStr2Num(text.substr(1));
+    else
+        expected = ConvertNumberText(text);
     test::ScriptedPlatform& p = platform();
     p.clearShown();
     const std::int32_t value = HexBinBCDStr2Num(text, p);
@@ -55,10 +58,12 @@ void checkAnyForm(std::string_view text) {
 void checkConversions(std::string_view text) {
     // A value read back from its decimal rendering.
     if (const auto value = ConvertNumberText(text)) {
-        HC11_FUZZ_REQUIRE(ConvertNumberText(SignedDecimal(*value)) == value, Quoted(text) + " -> " + std::to_string(*value));
+        HC11_FUZZ_REQUIRE(ConvertNumberText(SignedDecimal(*value)) == value,
+                          Quoted(text) + " -> " + std::to_string(*value));
     }
     const std::string prefixed = ApplyHexPrefix(text);
-    HC11_FUZZ_REQUIRE(text.starts_with('$') ? prefixed == "&h" + std::string(text.substr(1)) : prefixed == text, Quoted(text));
+    HC11_FUZZ_REQUIRE(text.starts_with('$') ? prefixed == "&h" + std::string(text.substr(1)) : prefixed == text,
+                      Quoted(text));
     checkAnyForm(text);
 
     if (const auto bits = BinStr2Num(text)) {
@@ -98,13 +103,15 @@ void checkConversions(std::string_view text) {
 
 // The scanners at every position of the text's start, and the walk a source line takes.
 void checkScanners(std::string_view text) {
-    const int expectedClass = text.empty()           ? kClassEmpty
-                              : isWhite(text[0])      ? kClassWhite
-                              : text[0] == '#'        ? kClassImmediate
-                              : text[0] == '*'        ? kClassComment
-                              : text[0] == '_'        ? kClassUnderscore
-                              : isNameChar(text[0])   ? (text[0] <= '9' ? kClassDigit : text[0] <= 'Z' ? kClassUpper : kClassLower)
-                                                      : kClassOther;
+    const int expectedClass = text.empty()          ? kClassEmpty
+                              : isWhite(text[0])    ? kClassWhite
+                              : text[0] == '#'      ? kClassImmediate
+                              : text[0] == '*'      ? kClassComment
+                              : text[0] == '_'      ? kClassUnderscore
+                              : isNameChar(text[0]) ? (text[0] <= '9'   ? kClassDigit
+                                                       : text[0] <= 'Z' ? kClassUpper
+                                                                        : kClassLower)
+                                                    : kClassOther;
     HC11_FUZZ_REQUIRE(CharClass(text) == expectedClass, Quoted(text));
 
     const int size = static_cast<int>(text.size());
@@ -136,8 +143,9 @@ void checkScanners(std::string_view text) {
         if (position == -1) {
             for (std::size_t i = afterToken; i < text.size(); ++i) HC11_FUZZ_REQUIRE(isWhite(text[i]), Quoted(text));
         } else {
-            HC11_FUZZ_REQUIRE(position >= p && position <= size && !isWhite(text[static_cast<std::size_t>(position) - 1]),
-                              Quoted(text) + " token at " + std::to_string(p) + " ends at " + std::to_string(position));
+            HC11_FUZZ_REQUIRE(
+                position >= p && position <= size && !isWhite(text[static_cast<std::size_t>(position) - 1]),
+                Quoted(text) + " token at " + std::to_string(p) + " ends at " + std::to_string(position));
             for (std::size_t i = afterToken; i + 1 < static_cast<std::size_t>(position); ++i)
                 HC11_FUZZ_REQUIRE(isWhite(text[i]), Quoted(text));
         }
@@ -150,7 +158,8 @@ void checkValue(std::int32_t value, std::int64_t wide, int bits, int digits) {
     HC11_FUZZ_REQUIRE(decimal.starts_with(' ') == (value >= 0) && ConvertNumberText(decimal) == value, decimal);
     const std::string wideText = SignedDecimal(wide);
     const bool fits = wide >= INT32_MIN && wide <= INT32_MAX;
-    HC11_FUZZ_REQUIRE(ConvertNumberText(wideText) == (fits ? std::optional<std::int32_t>(static_cast<std::int32_t>(wide)) : std::nullopt),
+    HC11_FUZZ_REQUIRE(ConvertNumberText(wideText) ==
+                          (fits ? std::optional<std::int32_t>(static_cast<std::int32_t>(wide)) : std::nullopt),
                       wideText);
 
     // Halves go to the even neighbour, less than a half stays.
@@ -164,8 +173,9 @@ void checkValue(std::int32_t value, std::int64_t wide, int bits, int digits) {
     const std::uint32_t bitsOf = static_cast<std::uint32_t>(value);
     const std::string hex = Num2HexStr(value, bits);
     const int hexDigits = bits < 4 ? 0 : std::min(bits / 4, 1024);
-    HC11_FUZZ_REQUIRE(static_cast<int>(hex.size()) == hexDigits && hex.find_first_not_of("0123456789abcdef") == std::string::npos,
-                      std::to_string(value) + " in " + std::to_string(bits) + " bits: " + hex);
+    HC11_FUZZ_REQUIRE(
+        static_cast<int>(hex.size()) == hexDigits && hex.find_first_not_of("0123456789abcdef") == std::string::npos,
+        std::to_string(value) + " in " + std::to_string(bits) + " bits: " + hex);
     if (hexDigits > 0) {
         const std::uint64_t shown = hexDigits >= 8 ? bitsOf : bitsOf & ((std::uint64_t{1} << (4 * hexDigits)) - 1);
         const auto read = ConvertNumberText("&h" + hex);
@@ -173,7 +183,8 @@ void checkValue(std::int32_t value, std::int64_t wide, int bits, int digits) {
         test::ScriptedPlatform& p = platform();
         p.clearShown();
         const std::int32_t typed = HexBinBCDStr2Num("$" + hex, p);
-        HC11_FUZZ_REQUIRE(shown <= INT32_MAX ? typed == static_cast<std::int32_t>(shown) : typed == 0 && p.shown().size() == 1, hex);
+        HC11_FUZZ_REQUIRE(
+            shown <= INT32_MAX ? typed == static_cast<std::int32_t>(shown) : typed == 0 && p.shown().size() == 1, hex);
     }
 
     const std::string binary = Num2BinStr(value, digits);
@@ -186,9 +197,12 @@ void checkValue(std::int32_t value, std::int64_t wide, int bits, int digits) {
         const std::string plain = withoutBlanks(binary);
         const std::size_t keep = std::min<std::size_t>(plain.size(), 30);
         const std::uint32_t expected = keep >= 32 ? bitsOf : bitsOf & ((std::uint32_t{1} << keep) - 1);
-        HC11_FUZZ_REQUIRE(BinStr2Num(std::string_view(plain).substr(plain.size() - keep)) == static_cast<std::int32_t>(expected), binary);
+        HC11_FUZZ_REQUIRE(
+            BinStr2Num(std::string_view(plain).substr(plain.size() - keep)) == static_cast<std::int32_t>(expected),
+            binary);
         test::ScriptedPlatform& p = platform();
-        if (keep == plain.size()) HC11_FUZZ_REQUIRE(HexBinBCDStr2Num("%" + plain, p) == static_cast<std::int32_t>(expected), plain);
+        if (keep == plain.size())
+            HC11_FUZZ_REQUIRE(HexBinBCDStr2Num("%" + plain, p) == static_cast<std::int32_t>(expected), plain);
     }
     std::string appended = "kept";
     AppendHex(appended, bitsOf, 2);
@@ -199,7 +213,8 @@ void checkValue(std::int32_t value, std::int64_t wide, int bits, int digits) {
     p.clearShown();
     HC11_FUZZ_REQUIRE(PortTextValue(PortText(value), p) == value && p.shown().empty(), PortText(value));
     const std::string byteText = PortByteText(value);
-    HC11_FUZZ_REQUIRE(byteText == "$" + Num2HexStr(value & 0xFF, 8) && HexBinBCDStr2Num(byteText, p) == (value & 0xFF), byteText);
+    HC11_FUZZ_REQUIRE(byteText == "$" + Num2HexStr(value & 0xFF, 8) && HexBinBCDStr2Num(byteText, p) == (value & 0xFF),
+                      byteText);
 
     // The board's walk: remainders and halvings towards zero; a remainder of -1 stops it.
     std::vector<std::pair<int, int>> expectedBits;

@@ -111,7 +111,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckWindow(form, false);
     HC11_FUZZ_REQUIRE(form.state.currentFileName == path, form.state.currentFileName);
     // Opened as new, the window holds what the file holds.
-    if (item == OpenItem::AsNew && whole) HC11_FUZZ_REQUIRE(listsOf(form.lines, form.symbols) == *whole, "opened differently");
+    if (item == OpenItem::AsNew && whole) {
+        HC11_FUZZ_REQUIRE(listsOf(form.lines, form.symbols) == *whole, "opened differently");
+    }
 
     watch.runWithinBudget(kLineBudget);
     return 0;

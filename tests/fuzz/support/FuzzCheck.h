@@ -15,7 +15,7 @@ inline std::string Quoted(std::string_view text) { return "'" + std::string(text
 }  // namespace hc11::fuzz
 
 // The detail is built only when the condition fails.
-#define HC11_FUZZ_REQUIRE(condition, detail)                                               \
-    do {                                                                                   \
+#define HC11_FUZZ_REQUIRE(condition, detail)                                                     \
+    do {                                                                                         \
         if (!(condition)) ::hc11::fuzz::FailInvariant(#condition, (detail), __FILE__, __LINE__); \
     } while (0)

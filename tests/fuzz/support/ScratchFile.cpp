@@ -1,9 +1,10 @@
 #include "tests/fuzz/support/ScratchFile.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "tests/fuzz/support/FuzzCheck.h"
 

@@ -24,7 +24,9 @@ constexpr RegisterLimit kRegisterLimits[] = {
 
 std::string registerDetail(const Machine& m) {
     std::string text;
-    for (int r = 0; r < kRegisterCount; ++r) text += std::string(kRegisters[static_cast<std::size_t>(r)].caption) + "=" + std::to_string(m.reg(r)) + " ";
+    for (int r = 0; r < kRegisterCount; ++r) {
+        text += std::string(kRegisters[static_cast<std::size_t>(r)].caption) + "=" + std::to_string(m.reg(r)) + " ";
+    }
     return text;
 }
 
@@ -41,13 +43,15 @@ void checkRegisters(const Machine& m, bool pcIsLine, int lineCount) {
 }
 
 void checkSelection(const ListBox& box) {
-    HC11_FUZZ_REQUIRE(box.listIndex() >= -1 && box.listIndex() < box.listCount(),
-                      box.name() + " index=" + std::to_string(box.listIndex()) + " count=" + std::to_string(box.listCount()));
+    HC11_FUZZ_REQUIRE(
+        box.listIndex() >= -1 && box.listIndex() < box.listCount(),
+        box.name() + " index=" + std::to_string(box.listIndex()) + " count=" + std::to_string(box.listCount()));
 }
 
 void checkTables(SymbolTables& symbols) {
     for (int which : {kAddressLabels, kEquates}) {
-        HC11_FUZZ_REQUIRE(symbols.rows(which) <= kSymbolTableRows, "table " + std::to_string(which) + " rows=" + std::to_string(symbols.rows(which)));
+        HC11_FUZZ_REQUIRE(symbols.rows(which) <= kSymbolTableRows,
+                          "table " + std::to_string(which) + " rows=" + std::to_string(symbols.rows(which)));
         checkSelection(symbols.box(which));
     }
 }
@@ -61,7 +65,7 @@ void checkLineFields(hc11::InstructionList& lines) {
         HC11_FUZZ_REQUIRE(f.code == LineCode(text) && f.mode == LineMode(text) && f.reg == LineRegister(text) &&
                               f.symbol == LineSymbolIndex(text) && f.operandText == TrimBlanks(operand) &&
                               f.operandValue == LineOperandValue(operand),
-                          "line " + std::to_string(i) + ": '" + text + "'");
+                          "line " + std::to_string(i) + ": " + Quoted(text));
     }
 }
 
@@ -71,8 +75,9 @@ void checkRamGrid(const frmCPU_68HC11& form) {
     for (int address = 0; address < kRamSize; ++address) {
         const std::string& shown = form.Grid1.text(address + 1, 1);
         const std::uint8_t byte = form.machine.ram(address);
-        HC11_FUZZ_REQUIRE(shown == "$00" ? byte == 0 : shown == Num2HexStr(byte, 8),
-                          "RAM $" + Num2HexStr(address, 16) + " holds " + std::to_string(byte) + " but shows '" + shown + "'");
+        HC11_FUZZ_REQUIRE(
+            shown == "$00" ? byte == 0 : shown == Num2HexStr(byte, 8),
+            "RAM $" + Num2HexStr(address, 16) + " holds " + std::to_string(byte) + " but shows " + Quoted(shown));
     }
 }
 
@@ -86,7 +91,8 @@ void renderPanel(const frmCPU_68HC11& form) {
 }
 
 void requireInRam(const char* hook, int address) {
-    HC11_FUZZ_REQUIRE(address >= 0 && address <= kLastAddress, std::string(hook) + " reported address " + std::to_string(address));
+    HC11_FUZZ_REQUIRE(address >= 0 && address <= kLastAddress,
+                      std::string(hook) + " reported address " + std::to_string(address));
 }
 
 std::function<void(int)> watched(const char* hook, std::function<void(int)> inner) {
@@ -171,10 +177,6 @@ void atEveryYield(const std::shared_ptr<WindowWatch::State>& state) {
     });
 }
 
-}  // namespace
-
-namespace {
-
 // The box just shown is the previous box again.
 bool askedAgain(const test::ScriptedPlatform& platform) {
     const std::vector<test::ShownBox>& shown = platform.shown();
@@ -210,7 +212,8 @@ void WindowWatch::runWithinBudget(long long lineBudget) {
     state_->abortAt = -1;
 
     const RunController& runner = form.runner;
-    const std::string lines = "lines=" + std::to_string(runner.linesProcessed()) + " budget=" + std::to_string(lineBudget);
+    const std::string lines =
+        "lines=" + std::to_string(runner.linesProcessed()) + " budget=" + std::to_string(lineBudget);
     HC11_FUZZ_REQUIRE(!runner.running(), "the run did not end");
     HC11_FUZZ_REQUIRE(runner.linesProcessed() <= lineBudget, lines);
     const RunEnd end = runner.lastEnd();
