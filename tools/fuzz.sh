@@ -30,14 +30,17 @@ else
   targets=("$target")
 fi
 
-# "name: N runs, N exec/s, coverage N" from the final statistics of every process of a run.
+# "name: N runs, N exec/s, coverage N" from the final statistics of every process of a run:
+# the jobs' own logs when it ran jobs (their parent repeats them in its own), else its log.
 summarize() {
-  local name="$1" logs="$2"
+  local name="$1" logs="$2" files
+  files=("$logs"/fuzz-*.log)
+  [ -e "${files[0]}" ] || files=("$logs/run.log")
   awk -v name="$name" '
     /stat::number_of_executed_units:/ { runs += $2 }
     /stat::average_exec_per_sec:/     { rate += $2 }
     / cov: /                          { for (i = 1; i < NF; i++) if ($i == "cov:" && $(i + 1) > cov) cov = $(i + 1) }
-    END { printf "%s: %d runs, %d exec/s, coverage %d\n", name, runs, rate, cov }' "$logs"/*.log
+    END { printf "%s: %d runs, %d exec/s, coverage %d\n", name, runs, rate, cov }' "${files[@]}"
 }
 
 failed=0
