@@ -1,5 +1,6 @@
 #include "asmfile/ImportExpression.h"
 
+#include <cstdlib>
 #include <iterator>
 
 namespace hc11 {
@@ -90,7 +91,10 @@ private:
         switch (op) {
             case '+': return checked(left + right);
             case '-': return checked(left - right);
-            case '*': return checked(left * right);
+            case '*':
+                // Each side is within the limit; their product may not even fit 64 bits.
+                if (left != 0 && std::llabs(right) > kLargest / std::llabs(left)) return fail("the value is too large");
+                return left * right;
             case '&': return left & right;
             case '|': return left | right;
             default: break;
