@@ -22,9 +22,5 @@ fuzz_seed_folders() {
   case "$target" in
     program_file) echo "$root/tests/data/asmfile" ;;
     import_translation | source_replay) echo "$root/tests/data/import" ;;
-    batch_run)
-      echo "$root/tests/fuzz/corpus/program_file"
-      echo "$root/tests/fuzz/corpus/source_replay"
-      ;;
   esac
 }

@@ -3,7 +3,7 @@
 # source-based coverage into build-fuzz-coverage/, runs each once over its inputs (the
 # corpora tools/fuzz-corpora.sh names: the committed ones and what fuzzing here added), and
 # prints llvm-cov's totals over
-# the core's files each target links (tests/ excluded):
+# the core's files each target links (tests/ excluded), and by layer:
 #   bash tools/fuzz-coverage.sh [TARGET|all]
 # The per-file report of a target is build-fuzz-coverage/report/TARGET.txt.
 set -euo pipefail
@@ -34,6 +34,14 @@ for t in "${targets[@]}"; do
   llvm-profdata-14 merge -sparse "$out/profiles/$t".*.profraw -o "$out/profiles/$t.profdata"
   llvm-cov-14 report "$binary" -instr-profile="$out/profiles/$t.profdata" \
       -ignore-filename-regex='(^|/)(tests|build[^/]*|usr)/' >"$out/report/$t.txt"
-  # TOTAL: regions, missed, cover, functions, missed, executed, lines, missed, cover, ...
-  awk -v t="$t" '$1 == "TOTAL" { printf "%-20s %8s %8s %8s\n", t, $8, $9, $10 }' "$out/report/$t.txt"
+  # Columns: file, regions, missed, cover, functions, missed, executed, lines, missed, cover, ...
+  # The total, then each layer the target links (ui/ counts its windows together).
+  awk -v t="$t" '
+    $1 == "TOTAL" { printf "%-20s %8s %8s %8s\n", t, $8, $9, $10 }
+    $1 ~ /\.(cpp|h)$/ { layers += split($1, part, "/") > 1; lines[part[1]] += $8; missed[part[1]] += $9 }
+    END {
+      # Names are given below the folder all files share: one folder has no layers to show.
+      if (layers) for (layer in lines) if (lines[layer] > 0)
+        printf "  %-18s %8d %8d %7.2f%%\n", layer "/", lines[layer], missed[layer], 100 * (lines[layer] - missed[layer]) / lines[layer]
+    }' "$out/report/$t.txt"
 done
