@@ -57,14 +57,6 @@ void ListBox::clear() {
     if (hadSelection) selectionChanged.notify(-1);
 }
 
-void ListBox::setListIndex(int index) {
-    if (index < -1 || index >= listCount()) return;
-    if (listIndex_ == index) return;
-    listIndex_ = index;
-    changed.notify(Property::Selection);
-    selectionChanged.notify(index);
-}
-
 void ListBox::userPressed(int index) {
     setListIndex(index);
     if (onMouseDown) onMouseDown();

@@ -34,7 +34,13 @@ public:
 
     int listIndex() const { return listIndex_; }
     // Selects an item, or none with -1; other values are ignored.
-    void setListIndex(int index);
+    void setListIndex(int index) {
+        // A run moves the selection at every line.
+        if (index == listIndex_ || index < -1 || index >= listCount()) return;
+        listIndex_ = index;
+        changed.notify(Property::Selection);
+        selectionChanged.notify(index);
+    }
 
     // Event hooks the owning window sets; views call them.
     std::function<void(int& keyAscii)> onKeyPress;

@@ -27,8 +27,15 @@ public:
         }
     }
 
+    // Cheap when nobody listens: most notifications of a run go unheard.
     void notify(Args... args) const {
-        if (live_ == 0) return;
+        if (live_ != 0) notifyAll(args...);
+    }
+
+    bool empty() const { return live_ == 0; }
+
+private:
+    void notifyAll(Args... args) const {
         // Index loop over copies: a slot may connect further slots, or disconnect itself,
         // while it runs.
         for (std::size_t i = 0; i < slots_.size(); ++i) {
@@ -38,9 +45,6 @@ public:
         }
     }
 
-    bool empty() const { return live_ == 0; }
-
-private:
     std::vector<Slot> slots_;
     std::size_t live_ = 0;
 };

@@ -11,55 +11,42 @@ InstructionExecutor::InstructionExecutor(Machine& machine, OperandAddressing& ad
     : machine_(machine), addressing_(addressing), status_(statusBox), platform_(platform) {}
 
 Outcome InstructionExecutor::PerformInstruction(ExecutionRequest& request) {
-    const Instruction& instruction = InstructionFor(request.code);
+    Outcome outcome;
+    const OperandState state = request.invocation == Invocation::Entry ? OperandState::Ask : OperandState::FromLine;
+    PerformDecoded(DecodeOperation(request.code, request.reg, request.mode, state), request, outcome);
+    return outcome;
+}
+
+void InstructionExecutor::PerformDecoded(const DecodedOperation& op, ExecutionRequest& request, Outcome& outcome) {
+    const Instruction& instruction = *op.instruction;
     if (instruction.family == Family::NotImplemented) {
         platform_.showMessage(messageBox(std::string(msg::kNotImplemented), MsgButtons::OK, MsgIcon::None, ""));
-        return {};
+        return;
     }
     const bool entering = request.invocation == Invocation::Entry;
     if (entering) request.operand = Operand{};
-    Step s{request,
-           instruction,
-           entering,
-           request.code,
-           request.reg,
-           request.mode,
-           RegisterWidth(request.reg),
-           request.operand,
-           entering ? OperandState::Ask : OperandState::FromLine,
-           0,
-           {}};
-
-    // ORG and FCB take immediate values of their own width.
-    if (s.code == code::ORG) {
-        s.width = 16;
-        s.mode = kModeImmediate;
-    } else if (s.code == code::FCB) {
-        s.width = 8;
-        s.mode = kModeImmediate;
-    }
-
+    Step s{request, instruction, entering, op.code, op.reg, op.mode, op.width, request.operand, op.state, 0, outcome};
     fetch(s);
     execute(s);
-    return std::move(s.outcome);
 }
 
 void InstructionExecutor::fetch(Step& s) {
     OperandEntry* entry = s.request.entry;
-    auto get = [&](int mode, int width) {
-        const Fetched f = addressing_.GetOPerand2(false, s.operand, s.state, mode, 0, width, entry);
+    const std::optional<OperandAccess> access = FirstOperandAccess(s.instruction.operand, s.mode, s.width);
+    auto get = [&] {
+        const Fetched f = addressing_.GetOPerand2(false, s.operand, s.state, access->mode, 0, access->width, entry);
         s.state = f.state;
         return f.value;
     };
     switch (s.instruction.operand) {
-        case OperandKind::Value: s.value = get(s.mode, s.width); break;
+        case OperandKind::Value: s.value = get(); break;
         case OperandKind::Modify:
-            if (s.mode == kModeImmediate) {
+            if (!access) {
                 s.value = machine_.reg(s.reg);
             } else {
                 s.reg = kRegNone;
-                s.width = 8;
-                s.value = get(s.mode, 8);
+                s.width = access->width;
+                s.value = get();
             }
             break;
         case OperandKind::OwnRegister:
@@ -68,7 +55,7 @@ void InstructionExecutor::fetch(Step& s) {
             break;
         case OperandKind::RelativeTarget:
         case OperandKind::AbsoluteTarget:
-            get(kModeTarget, 8);
+            get();
             s.value = s.operand.value;
             // A recorded offset is an 8-bit two's complement number; a label, or a line
             // picked at entry, is a line index.

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "controls/TextBox.h"
+#include "machine/DecodedOperation.h"
 #include "machine/EditMode.h"
 #include "machine/InstructionSet.h"
 #include "machine/Machine.h"
@@ -47,6 +48,10 @@ public:
 
     // The request's operand is resolved in place (a symbol's value, an entry's answer).
     Outcome PerformInstruction(ExecutionRequest& request);
+    // The same execution of an instruction decoded ahead (a run line): `request` gives the
+    // context and holds the operand worked on; code, register and mode come from `op`.
+    // `outcome` is filled in as PerformInstruction returns it.
+    void PerformDecoded(const DecodedOperation& op, ExecutionRequest& request, Outcome& outcome);
 
 private:
     // The state of one execution.
@@ -61,7 +66,7 @@ private:
         Operand& operand;
         OperandState state;
         std::int32_t value = 0;  // the fetched operand value
-        Outcome outcome;
+        Outcome& outcome;
     };
 
     void fetch(Step& s);

@@ -4,6 +4,7 @@
 // the flags a store sets.
 
 #include <cstdint>
+#include <optional>
 
 #include "machine/Machine.h"
 #include "machine/Operand.h"
@@ -20,6 +21,14 @@ struct Fetched {
     std::int32_t value = 0;  // the immediate value or target, or the memory contents
     OperandState state = OperandState::FromLine;
 };
+
+// The range checks an operand fails, in the order they are made.
+enum class RangeFault { None, Immediate8, Immediate16, DirectOrOffset, Extended };
+RangeFault FindRangeFault(std::int32_t operand, int mode, int width);
+
+// The value behind a symbol row: a label's line for a target (mode 5), else an equate's value.
+// No value for a row the table does not have.
+std::optional<std::int32_t> LookUpSymbol(const SymbolLookup& symbols, int symbol, int mode);
 
 class OperandAddressing {
 public:

@@ -16,7 +16,16 @@ void moveUp(std::array<T, kSymbolTableRows>& table, int row) {
 }  // namespace
 
 SymbolTables::SymbolTables(ListBox& addressLabels, ListBox& equates, Platform& platform)
-    : labels_(addressLabels), equates_(equates), platform_(platform) {}
+    : labels_(addressLabels), equates_(equates), platform_(platform) {
+    // The rows may also be changed through the list boxes themselves.
+    labelsWatch_ = labels_.itemsChanged.connect([this](const ListChange&) { ++revision_; });
+    equatesWatch_ = equates_.itemsChanged.connect([this](const ListChange&) { ++revision_; });
+}
+
+SymbolTables::~SymbolTables() {
+    labels_.itemsChanged.disconnect(labelsWatch_);
+    equates_.itemsChanged.disconnect(equatesWatch_);
+}
 
 std::string SymbolTables::rowName(int which, int row) const {
     const ListBox& box = which == kAddressLabels ? labels_ : equates_;
@@ -37,13 +46,16 @@ std::optional<int> SymbolTables::addAddressLabel(std::string_view name) {
     labels_.addItem(name);
     const int row = labels_.listCount() - 1;
     labelLines_[static_cast<std::size_t>(row)] = 0;
+    ++revision_;
     return row;
 }
 
 int SymbolTables::labelLine(int row) const { return validRow(row) ? labelLines_[static_cast<std::size_t>(row)] : 0; }
 
 void SymbolTables::setLabelLine(int row, int line) {
-    if (validRow(row)) labelLines_[static_cast<std::size_t>(row)] = line;
+    if (!validRow(row)) return;
+    labelLines_[static_cast<std::size_t>(row)] = line;
+    ++revision_;
 }
 
 std::optional<int> SymbolTables::addEquate(std::string_view rowText) {
@@ -52,6 +64,7 @@ std::optional<int> SymbolTables::addEquate(std::string_view rowText) {
     const int row = equates_.listCount() - 1;
     equateValues_[static_cast<std::size_t>(row)] = 0;
     equateHex_[static_cast<std::size_t>(row)] = false;
+    ++revision_;
     return row;
 }
 
@@ -62,7 +75,9 @@ std::int32_t SymbolTables::equateValue(int row) const {
 bool SymbolTables::equateHex(int row) const { return validRow(row) && equateHex_[static_cast<std::size_t>(row)]; }
 
 void SymbolTables::setEquateValue(int row, std::int32_t value) {
-    if (validRow(row)) equateValues_[static_cast<std::size_t>(row)] = value;
+    if (!validRow(row)) return;
+    equateValues_[static_cast<std::size_t>(row)] = value;
+    ++revision_;
 }
 
 void SymbolTables::setEquateHex(int row, bool hex) {
@@ -82,6 +97,7 @@ void SymbolTables::removeRow(int which, int row) {
         moveUp(equateValues_, row);
         moveUp(equateHex_, row);
     }
+    ++revision_;
 }
 
 std::string SymbolTables::EquateHexDigits(std::int32_t value) {

@@ -23,6 +23,9 @@ inline constexpr int kEquates = 1;
 class SymbolTables : public SymbolLookup {
 public:
     SymbolTables(ListBox& addressLabels, ListBox& equates, Platform& platform);
+    ~SymbolTables() override;
+    SymbolTables(const SymbolTables&) = delete;
+    SymbolTables& operator=(const SymbolTables&) = delete;
 
     ListBox& box(int which) { return which == kAddressLabels ? labels_ : equates_; }
     int rows(int which) const { return which == kAddressLabels ? labels_.listCount() : equates_.listCount(); }
@@ -57,6 +60,8 @@ public:
     int labelLineAt(int row) const override { return labelLine(row); }
     int equateRows() const override { return equates_.listCount(); }
     std::int32_t equateValueAt(int row) const override { return equateValue(row); }
+    // Advances at every change of a row, its line or its value, by whatever made it.
+    std::uint64_t revision() const override { return revision_; }
 
 private:
     bool refuseWhenFull(int which);
@@ -68,6 +73,8 @@ private:
     std::array<int, kSymbolTableRows> labelLines_{};
     std::array<std::int32_t, kSymbolTableRows> equateValues_{};
     std::array<bool, kSymbolTableRows> equateHex_{};
+    std::uint64_t revision_ = 0;
+    Signal<const ListChange&>::Connection labelsWatch_ = 0, equatesWatch_ = 0;
 };
 
 }  // namespace hc11

@@ -33,6 +33,7 @@ void ScriptedPlatform::answerInputs(std::initializer_list<std::string> answers) 
 
 void ScriptedPlatform::atYield(int yieldsFromNow, std::function<void()> action) {
     yieldActions_.push_back(YieldAction{yields_ + std::max(yieldsFromNow, 1), std::move(action)});
+    idle_ = false;
 }
 
 void ScriptedPlatform::onMessage(std::string text, std::function<void()> action) {
@@ -127,11 +128,18 @@ void ScriptedPlatform::runDueActionsAndTimers() {
 }
 
 void ScriptedPlatform::attachTimer(Timer& timer) {
-    timers_.push_back(TimerSlot{&timer, 0, false});
+    const auto watch = timer.changed.connect([this](Property) { idle_ = false; });
+    timers_.push_back(TimerSlot{&timer, 0, false, watch});
+    idle_ = false;
 }
 
 void ScriptedPlatform::detachTimer(Timer& timer) {
-    std::erase_if(timers_, [&](const TimerSlot& slot) { return slot.timer == &timer; });
+    std::erase_if(timers_, [&](const TimerSlot& slot) {
+        if (slot.timer != &timer) return false;
+        timer.changed.disconnect(slot.watch);
+        return true;
+    });
+    idle_ = false;
 }
 
 double ScriptedPlatform::nextRandom() {

@@ -59,8 +59,13 @@ public:
     void print(const PrintJob& job) override { printed_.push_back(job); }
     void yield() override {
         ++yields_;
-        // Nothing scripted and no timer running: nothing to do, and a free run yields per line.
-        if (yieldActions_.empty() && quiet()) return;
+        // Nothing scripted and no timer running: nothing to do, and a free run yields per
+        // line. Known so until an action is scripted or a timer changes.
+        if (idle_) return;
+        if (yieldActions_.empty() && quiet()) {
+            idle_ = true;
+            return;
+        }
         runDueActionsAndTimers();
     }
     void attachTimer(Timer& timer) override;
@@ -73,6 +78,7 @@ private:
         Timer* timer;
         long long dueMs;
         bool wasTicking;
+        Signal<Property>::Connection watch;
     };
     struct YieldAction {
         long long atYield;
@@ -99,6 +105,7 @@ private:
     std::vector<PrintJob> printed_;
     std::vector<TimerSlot> timers_;
     long long yields_ = 0;
+    bool idle_ = false;
     long long clockMs_ = 0;
     bool seeded_ = false;
 };

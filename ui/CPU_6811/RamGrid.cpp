@@ -12,8 +12,10 @@ constexpr int kRowHeightTwips = 225;
 
 RamGrid::RamGrid(Grid& grid, Machine& machine) : grid_(grid), machine_(machine) {
     grid_.renderCellsFrom([this](int row, int col, std::string& out) { return renderCell(row, col, out); }, &revision_);
-    machine_.onGridWritten = [this](int address) { MemoryWritten(address); };
+    machine_.attachMemoryDisplay(this);
 }
+
+RamGrid::~RamGrid() { machine_.attachMemoryDisplay(nullptr); }
 
 bool RamGrid::renderCell(int row, int col, std::string& out) const {
     if (col != 1 || row < 1 || row > kRamSize) return false;

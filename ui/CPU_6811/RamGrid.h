@@ -10,17 +10,21 @@
 #include "controls/Grid.h"
 #include "machine/Codes.h"
 #include "machine/Machine.h"
+#include "machine/MemoryDisplay.h"
 
 namespace hc11 {
 
-class RamGrid {
+class RamGrid final : public MemoryDisplay {
 public:
     RamGrid(Grid& grid, Machine& machine);
+    ~RamGrid() override;
+    RamGrid(const RamGrid&) = delete;
+    RamGrid& operator=(const RamGrid&) = delete;
 
     // Headings, addresses, "$00" cells, row heights and font size.
     void setUp(double fontSize);
     // The grid part of MemoryWritten.
-    void MemoryWritten(int address);
+    void MemoryWritten(int address) override;
 
 private:
     bool renderCell(int row, int col, std::string& out) const;

@@ -40,6 +40,7 @@ frmCPU_68HC11::frmCPU_68HC11(Platform& platform)
       platform_(platform) {
     nameControls();
     registerControls();
+    lines.attachSymbols(symbols);
     ApplyMainLayout(*this);
     for (int i = 0; i < kInstructionCount; ++i) {
         palette.Command2[static_cast<std::size_t>(i)].onClick = [this, i] { entry.Command2_Click(i); };
