@@ -11,6 +11,11 @@ OptionGroup::OptionGroup(const std::string& arrayName, const std::vector<std::st
     }
 }
 
+void OptionGroup::selectOther(int index) {
+    if (index < 0 || index >= count_ || (*this)[index].value()) return;
+    click(index);
+}
+
 int OptionGroup::scanMarked() const {
     for (int i = 0; i < count_; ++i) {
         if ((*this)[i].value()) return i;

@@ -66,9 +66,9 @@ public:
     // Marks button `index` and runs the Click handler only when it was not marked already.
     // A running line mirrors itself this way at every step.
     void select(int index) {
-        if (index == marked_ && markStands()) return;
-        if (index < 0 || index >= count_ || (*this)[index].value()) return;
-        click(index);
+        if (index == marked_ && markStands()) [[likely]]
+            return;
+        selectOther(index);
     }
 
     std::function<void(int index)> onClick;
@@ -76,6 +76,7 @@ public:
 private:
     bool markStands() const { return marked_ >= 0 && (*this)[marked_].value(); }
     int scanMarked() const;
+    void selectOther(int index);
 
     std::unique_ptr<OptionButton[]> buttons_;
     int count_ = 0;

@@ -29,7 +29,8 @@ public:
 
     // Cheap when nobody listens: most notifications of a run go unheard.
     void notify(Args... args) const {
-        if (live_ != 0) notifyAll(args...);
+        if (live_ != 0) [[unlikely]]
+            notifyAll(args...);
     }
 
     bool empty() const { return live_ == 0; }

@@ -9,6 +9,7 @@ namespace hc11 {
 
 namespace {
 bool bit7(std::int32_t v) { return (v & 0x80) != 0; }
+using F = Machine::FlagValue;
 }  // namespace
 
 void InstructionExecutor::loadStore(Step& s) {
@@ -112,14 +113,13 @@ void InstructionExecutor::subtract(int code, int reg, std::int32_t value, int wi
         }
     }
     std::int64_t d = std::int64_t{a} - b;
-    m.setFlagTo(kFlagC, d < 0 || forcedCarry);
+    const bool borrow = d < 0 || forcedCarry;
     if (d < 0) d += modulus;
     const auto result = static_cast<std::int32_t>(d);
     const bool aTop = (a & topBit) != 0, bTop = (b & topBit) != 0, rTop = (result & topBit) != 0;
-    m.setFlagTo(kFlagV, (aTop && !bTop && !rTop) || (!aTop && bTop && rTop));
+    m.setFlagsTo(F{kFlagC, borrow}, F{kFlagV, (aTop && !bTop && !rTop) || (!aTop && bTop && rTop)});
     if (code == code::SUB || code == code::SBC || code == code::SBA) m.setRegister(reg, result);
-    m.setFlagTo(kFlagN, rTop);
-    m.setFlagTo(kFlagZ, result == 0);
+    m.setFlagsTo(F{kFlagN, rTop}, F{kFlagZ, result == 0});
 }
 
 void InstructionExecutor::writeBack(Step& s, std::int32_t result) {
@@ -144,9 +144,8 @@ void InstructionExecutor::incrementDecrement(Step& s) {
     }
     const bool increment = code == code::INC;
     const std::int32_t result = increment ? (value + 1) % 256 : (value > 0 ? value - 1 : 255);
-    m.setFlagTo(kFlagV, increment ? value == 0x7F : value == 0x80);
-    m.setFlagTo(kFlagZ, result == 0);
-    m.setFlagTo(kFlagN, bit7(result));
+    m.setFlagsTo(F{kFlagV, increment ? value == 0x7F : value == 0x80}, F{kFlagZ, result == 0},
+                 F{kFlagN, bit7(result)});
     writeBack(s, result);
 }
 
@@ -178,9 +177,7 @@ void InstructionExecutor::logic(int code, int reg, std::int32_t value) {
     }
     result %= 256;
     if (code != code::BIT) m.setRegister(reg, result);
-    m.setFlagTo(kFlagZ, result == 0);
-    m.setFlagTo(kFlagN, bit7(result));
-    m.ClearFlag(kFlagV);
+    m.setFlagsTo(F{kFlagZ, result == 0}, F{kFlagN, bit7(result)}, F{kFlagV, false});
 }
 
 void InstructionExecutor::shift(Step& s) {
@@ -232,7 +229,7 @@ void InstructionExecutor::decimalAdjust() {
     m.ClearFlag(kFlagV);
 }
 
-void InstructionExecutor::multiplyDivide(Step& s) {
+bool InstructionExecutor::multiplyDivide(Step& s) {
     Machine& m = machine_;
     const int mnemonicCode = s.code;
     if (mnemonicCode == code::MUL) {
@@ -243,7 +240,7 @@ void InstructionExecutor::multiplyDivide(Step& s) {
         if (divisor == 0) {
             platform_.showMessage(messageBox("IDIV: IX=0  Skipping instruction.", MsgButtons::OK, MsgIcon::Stop,
                                              "Divide by zero error."));
-            return;
+            return false;
         }
         const std::int32_t d = m.reg(kRegD);
         const std::int32_t quotient = d / divisor;
@@ -255,8 +252,7 @@ void InstructionExecutor::multiplyDivide(Step& s) {
         platform_.showMessage(messageBox("This instruction is not implemented yet.", MsgButtons::OK,
                                          MsgIcon::Information, "FDIV"));
     }
-    display(s);
-    if (s.entering) s.outcome.line = RecordedLine{mnemonicCode, "", "", kModeNone, kRegNone, -1};
+    return true;
 }
 
 void InstructionExecutor::flagsAndOthers(int code, int reg) {

@@ -24,6 +24,7 @@ std::optional<OperandAccess> FirstOperandAccess(OperandKind kind, int mode, int 
 DecodedOperation DecodeOperation(int code, int reg, int mode, OperandState state) {
     DecodedOperation op;
     op.instruction = &InstructionFor(code);
+    op.row = static_cast<int>(op.instruction - kInstructionSet.data());
     op.code = code;
     op.reg = reg;
     op.mode = mode;

@@ -15,6 +15,7 @@ namespace hc11 {
 
 struct DecodedOperation {
     const Instruction* instruction = nullptr;
+    int row = 0;  // of the instruction set; a code outside it has the unimplemented row
     int code = 0;
     int reg = -1;
     int mode = -1;   // ORG and FCB: immediate

@@ -5,19 +5,6 @@
 
 namespace hc11 {
 
-void Machine::setRegister(int code, std::int32_t value) {
-    if (code < 0 || code >= kRegisterCount) return;
-    if (code == kRegCCR) steady_ = false;
-    registers_[static_cast<std::size_t>(code)] = value;
-    if (code == kRegA || code == kRegB) {
-        registers_[kRegD] = registers_[kRegA] * 256 + registers_[kRegB];
-    } else if (code == kRegD) {
-        const std::int32_t d = value & 0xFFFF;
-        registers_[kRegA] = d / 256;
-        registers_[kRegB] = d % 256;
-    }
-}
-
 void Machine::changeFlag(int position, char digit) {
     if (position < 1 || position > kFlagPositions) return;
     const int entry = digit == '1' ? 1 : 0;
@@ -36,12 +23,6 @@ void Machine::changeFlag(int position, char digit) {
     steady_ = false;
     ShowRegister(kRegCCR);
     RefreshFlags(kRegCCR);
-}
-
-void Machine::SetNZ(int code) {
-    const std::int32_t value = reg(code);
-    setFlagTo(kFlagZ, value == 0);
-    setFlagTo(kFlagN, (value & 0x80) != 0);
 }
 
 std::string Machine::FlagsString() const {

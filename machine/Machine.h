@@ -56,7 +56,18 @@ public:
     }
     // Stores a value; writing A or B recomputes D, writing D splits it into A and B.
     // Nothing is shown: ShowRegister and RefreshFlags do that.
-    void setRegister(int code, std::int32_t value);
+    void setRegister(int code, std::int32_t value) {
+        if (code < 0 || code >= kRegisterCount) return;
+        if (code == kRegCCR) steady_ = false;
+        registers_[static_cast<std::size_t>(code)] = value;
+        if (code == kRegA || code == kRegB) {
+            registers_[kRegD] = registers_[kRegA] * 256 + registers_[kRegB];
+        } else if (code == kRegD) {
+            const std::int32_t d = value & 0xFFFF;
+            registers_[kRegA] = d / 256;
+            registers_[kRegB] = d % 256;
+        }
+    }
 
     // --- flags ---
     int flag(int position) const {
@@ -70,12 +81,28 @@ public:
         // Most flag writes of a run leave the flag as it was: nothing to redo then.
         const int bit = CcrBit(position);
         if (bit >= 0 && (steady_ || !display_) && flags_[static_cast<std::size_t>(position)] == on &&
-            ((registers_[kRegCCR] >> bit) & 1) == on)
+            ((registers_[kRegCCR] >> bit) & 1) == on) [[likely]]
             return;
         changeFlag(position, on ? '1' : '0');
     }
+    // Several of H, N, Z, V and C set one after the other, as that many setFlagTo calls
+    // would; steady and already holding their values, that is one comparison.
+    struct FlagValue {
+        int position;
+        bool on;
+    };
+    template <typename... Flags>
+    void setFlagsTo(Flags... flags) {
+        if (steady_ && (registers_[kRegCCR] & (flagBit(flags) | ...)) == ((flags.on ? flagBit(flags) : 0) | ...))
+            [[likely]]
+            return;
+        (setFlagTo(flags.position, flags.on), ...);
+    }
     // Z from the register's value being 0, N from its bit 7.
-    void SetNZ(int code);
+    void SetNZ(int code) {
+        const std::int32_t value = reg(code);
+        setFlagsTo(FlagValue{kFlagZ, value == 0}, FlagValue{kFlagN, (value & 0x80) != 0});
+    }
     // S X H I N Z V C, upper case when set.
     std::string FlagsString() const;
     // The flags a refresh reads back (C, H, V, Z and N) from the CCR's binary text, given as
@@ -94,7 +121,8 @@ public:
     void ShowRegister(int code) {
         if (!shown_ || code < 0 || code >= kRegisterCount) return;
         shown_->showRegister(code, registers_[static_cast<std::size_t>(code)]);
-        if (!plain_) display_->dropTyping(code);
+        if (!plain_) [[unlikely]]
+            display_->dropTyping(code);
     }
     void RefreshFlags(int code) {
         // Steady, a refresh would read back what the flags hold; only the accumulators'
@@ -103,7 +131,7 @@ public:
             if (code != kRegA && code != kRegB && code != kRegD) return;
             if (plain_) return joinShownAccumulators(code);
         }
-        if (plain_) {
+        if (plain_) [[likely]] {
             // What the panel does when nothing is typed into it.
             rereadShownCcr();
             joinShownAccumulators(code);
@@ -167,6 +195,7 @@ public:
 
 private:
     void changeFlag(int position, char digit);
+    static constexpr std::int32_t flagBit(FlagValue flag) { return 1 << CcrBit(flag.position); }
     void refreshFlagsNow(int code);
     // With nothing typed into the panel: D's texts are A's and B's, or the other way round.
     void joinShownAccumulators(int code) {

@@ -56,15 +56,15 @@ void OperandAddressing::resolveSymbol(Operand& operand, int mode) {
     operand.value = 0;
 }
 
-Fetched OperandAddressing::GetOPerand2(bool store, Operand& operand, OperandState state, int mode,
-                                       std::int32_t storeValue, int width, OperandEntry* entry) {
+Fetched OperandAddressing::fetchOrStore(bool store, Operand& operand, OperandState state, int mode,
+                                        std::int32_t storeValue, int width, OperandEntry* entry) {
     Fetched f{0, state};
-    if (store && mode == kModeImmediate) {
+    if (store && mode == kModeImmediate) [[unlikely]] {
         platform_.showMessage(messageBox("Can't use Immediate mode for store.", MsgButtons::OKCancel, MsgIcon::None,
                                          "Gotcha"));
         return f;
     }
-    if (mode < 0 || mode > kModeTarget) {
+    if (mode < 0 || mode > kModeTarget) [[unlikely]] {
         platform_.showMessage(messageBox("Error, illegal address mode in GetOPerand2 : " + SignedDecimal(mode),
                                          MsgButtons::OK, MsgIcon::None, ""));
         return f;
@@ -91,7 +91,7 @@ Fetched OperandAddressing::GetOPerand2(bool store, Operand& operand, OperandStat
     }
 
     const bool checked = f.state == OperandState::Unchecked || f.state == OperandState::Checked;
-    if (!checked && rangeCheckFails(operand.value, mode, width)) {
+    if (!checked && rangeCheckFails(operand.value, mode, width)) [[unlikely]] {
         operand.value = 0;
         return f;
     }
@@ -106,7 +106,7 @@ Fetched OperandAddressing::GetOPerand2(bool store, Operand& operand, OperandStat
     // An index register can point the access beyond the RAM; it is refused like an
     // extended address (a word needs two bytes).
     const int lastByte = width == 16 ? address + 1 : address;
-    if (address < 0 || lastByte > kLastAddress) {
+    if (address < 0 || lastByte > kLastAddress) [[unlikely]] {
         msg::ShowExtendedAddressError(platform_);
         operand.value = 0;
         // The operand no longer holds what its line's decode checked: a write-back after
@@ -125,9 +125,8 @@ Fetched OperandAddressing::GetOPerand2(bool store, Operand& operand, OperandStat
             machine_.writeRam(address, storeValue);
             machine_.MemoryWritten(address);
         }
-        machine_.ClearFlag(kFlagV);
-        machine_.setFlagTo(kFlagZ, storeValue == 0);
-        machine_.setFlagTo(kFlagN, storeValue > 127);
+        using F = Machine::FlagValue;
+        machine_.setFlagsTo(F{kFlagV, false}, F{kFlagZ, storeValue == 0}, F{kFlagN, storeValue > 127});
     }
     f.value = machine_.ReadMemory(address, width);
     return f;

@@ -38,7 +38,13 @@ public:
     // questions of an operand in state Ask; without it such an operand reads as a
     // cancelled question (0).
     Fetched GetOPerand2(bool store, Operand& operand, OperandState state, int mode, std::int32_t storeValue,
-                        int width, OperandEntry* entry = nullptr);
+                        int width, OperandEntry* entry = nullptr) {
+        // A run line's immediate value or target, checked when the line was decoded, is all
+        // there is to fetch; most fetches of a run are of that kind.
+        if (state == OperandState::Checked && !store && (mode == kModeImmediate || mode == kModeTarget)) [[likely]]
+            return Fetched{operand.value, state};
+        return fetchOrStore(store, operand, state, mode, storeValue, width, entry);
+    }
     Fetched PutOperand(Operand& operand, OperandState state, int mode, std::int32_t storeValue, int width,
                        OperandEntry* entry = nullptr) {
         return GetOPerand2(true, operand, state, mode, storeValue, width, entry);
@@ -48,6 +54,8 @@ public:
     bool rangeCheckFails(std::int32_t operand, int mode, int width);
 
 private:
+    Fetched fetchOrStore(bool store, Operand& operand, OperandState state, int mode, std::int32_t storeValue,
+                         int width, OperandEntry* entry);
     void resolveSymbol(Operand& operand, int mode);
 
     Machine& machine_;

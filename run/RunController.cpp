@@ -157,8 +157,9 @@ void RunController::RunLoop() {
         }
 
         if (!isTextLine(code)) {
-            // Copied: the line may change while it executes (a message box lets events run).
-            const DecodedOperation op = line->operation;
+            // Execution takes what it needs of the line before anything lets events run
+            // (a message box) and so could change the line.
+            const DecodedOperation& op = line->operation;
             Operand& operand = request.operand;
             operand.value = op.operand;
             operand.symbol = op.symbol;
