@@ -13,9 +13,6 @@ inline constexpr std::string_view kExtendedAddressTitle = "Error with extended a
 inline constexpr std::string_view kNotImplemented = "This command is not yet implemented";
 
 // An access that would leave the RAM.
-inline void ShowExtendedAddressError(Platform& platform) {
-    platform.showMessage(messageBox(std::string(kExtendedAddress), MsgButtons::OK, MsgIcon::Exclamation,
-                                    std::string(kExtendedAddressTitle)));
-}
+void ShowExtendedAddressError(Platform& platform);
 
 }  // namespace hc11::msg

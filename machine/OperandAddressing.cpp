@@ -100,6 +100,12 @@ Fetched OperandAddressing::fetchOrStore(bool store, Operand& operand, OperandSta
         return f;
     }
 
+    return access(store, operand, f.state, mode, storeValue, width);
+}
+
+Fetched OperandAddressing::access(bool store, Operand& operand, OperandState state, int mode,
+                                  std::int32_t storeValue, int width) {
+    Fetched f{0, state};
     std::int32_t address = operand.value;
     if (mode == kModeIndexedX) address = machine_.reg(kRegX) + operand.value;
     if (mode == kModeIndexedY) address = machine_.reg(kRegY) + operand.value;

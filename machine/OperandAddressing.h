@@ -39,10 +39,14 @@ public:
     // cancelled question (0).
     Fetched GetOPerand2(bool store, Operand& operand, OperandState state, int mode, std::int32_t storeValue,
                         int width, OperandEntry* entry = nullptr) {
-        // A run line's immediate value or target, checked when the line was decoded, is all
-        // there is to fetch; most fetches of a run are of that kind.
-        if (state == OperandState::Checked && !store && (mode == kModeImmediate || mode == kModeTarget)) [[likely]]
-            return Fetched{operand.value, state};
+        // A run line's operand was resolved and range-checked when the line was decoded:
+        // an immediate value or a target is all there is to it, an address goes straight
+        // to the access.
+        if (state == OperandState::Checked && mode >= kModeImmediate && mode <= kModeTarget &&
+            !(store && mode == kModeImmediate)) [[likely]] {
+            if (mode == kModeImmediate || mode == kModeTarget) return Fetched{operand.value, state};
+            return access(store, operand, state, mode, storeValue, width);
+        }
         return fetchOrStore(store, operand, state, mode, storeValue, width, entry);
     }
     Fetched PutOperand(Operand& operand, OperandState state, int mode, std::int32_t storeValue, int width,
@@ -56,6 +60,9 @@ public:
 private:
     Fetched fetchOrStore(bool store, Operand& operand, OperandState state, int mode, std::int32_t storeValue,
                          int width, OperandEntry* entry);
+    // The memory access of modes 1 to 4, the operand checked: the store with its flags,
+    // then the read.
+    Fetched access(bool store, Operand& operand, OperandState state, int mode, std::int32_t storeValue, int width);
     void resolveSymbol(Operand& operand, int mode);
 
     Machine& machine_;

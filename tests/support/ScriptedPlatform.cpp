@@ -61,6 +61,10 @@ MsgAnswer ScriptedPlatform::showMessage(const MessageBoxRequest& request) {
     shown_.push_back(ShownBox{ShownBox::Kind::Message, request.text, request.title, request.buttons,
                               request.icon, {}, request.defaultButton});
     guardRunaway();
+    if (everyMessage_) {
+        const ShownBox box = shown_.back();  // the action may show boxes of its own
+        everyMessage_(box);
+    }
     auto it = std::find_if(messageActions_.begin(), messageActions_.end(),
                            [&](const auto& entry) { return entry.first == request.text; });
     if (it != messageActions_.end()) {

@@ -39,6 +39,8 @@ public:
     // Runs `action` when the next message box with exactly this text is shown, before it
     // is answered.
     void onMessage(std::string text, std::function<void()> action);
+    // Runs `action` for every message box shown from now on, before it is answered.
+    void onEveryMessage(std::function<void(const ShownBox&)> action) { everyMessage_ = std::move(action); }
     // Values returned by nextRandom, in order; afterwards 0.5.
     void scriptRandom(std::initializer_list<double> values);
 
@@ -100,6 +102,7 @@ private:
     std::deque<std::optional<std::string>> saveAnswers_;
     std::vector<YieldAction> yieldActions_;
     std::vector<std::pair<std::string, std::function<void()>>> messageActions_;
+    std::function<void(const ShownBox&)> everyMessage_;
     std::deque<double> randoms_;
     std::vector<ShownBox> shown_;
     std::vector<PrintJob> printed_;
