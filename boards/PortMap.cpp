@@ -38,6 +38,14 @@ frmEIGHT_LEDS& PortMap::leds() {
     return *leds_;
 }
 
+std::array<int, frmKPAD_7SEGS::kDigitCount> PortMap::latchedSegments() const {
+    std::array<int, frmKPAD_7SEGS::kDigitCount> bytes{};
+    for (int d = 0; d < frmKPAD_7SEGS::kDigitCount; ++d) {
+        bytes[static_cast<std::size_t>(d)] = keypad_ ? keypad_->latchedSegments(d) : -1;
+    }
+    return bytes;
+}
+
 void PortMap::written(int address, int byte) {
     if (keypad_ && keypad_->visible()) keypad_->show();  // every write, whatever the address
     switch (address) {

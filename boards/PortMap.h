@@ -13,9 +13,11 @@
 //   mnuKPShow.onClick = [&] { ports.mnuKPShow_Click(); };  ... and so on for the six items.
 //   ports.showMainWindow = [&] { mainWindow.show(); };
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "controls/MenuItem.h"
 #include "controls/Signal.h"
@@ -74,6 +76,13 @@ public:
     // Without creating them: null until first used.
     frmKPAD_7SEGS* keypadIfCreated() const { return keypad_.get(); }
     frmEIGHT_LEDS* ledsIfCreated() const { return leds_.get(); }
+
+    // What the boards show, read without creating them: the LED pattern, left-most lamp
+    // first ("" before the LED board took a value), the keypad board's DataOut text (""
+    // before it was used) and the segment bytes digits 0 to 3 last latched (-1 where none).
+    std::string ledPattern() const { return leds_ ? leds_->lampPattern() : std::string(); }
+    std::string dataOutText() const { return keypad_ ? keypad_->TxtInput[2].text() : std::string(); }
+    std::array<int, frmKPAD_7SEGS::kDigitCount> latchedSegments() const;
 
     // A board has just been created; a view can bind it now.
     Signal<frmKPAD_7SEGS&> keypadCreated;

@@ -8,6 +8,7 @@ OptionGroup::OptionGroup(const std::string& arrayName, const std::vector<std::st
         OptionButton& button = (*this)[i];
         button.setName(arrayName + "(" + std::to_string(i) + ")");
         button.setCaption(captions[static_cast<std::size_t>(i)]);
+        button.onClick = [this, i] { click(i); };
     }
 }
 

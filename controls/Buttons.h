@@ -10,11 +10,15 @@
 
 namespace hc11 {
 
-// A control with a caption; "&" marks the access letter.
+// A control with a caption; "&" marks the access letter. On its own it is a label.
 class CaptionedControl : public Control {
 public:
     using Control::Control;
-    const std::string& caption() const { return caption_; }
+    ControlKind kind() const override { return ControlKind::Label; }
+    const std::string& caption() const {
+        settle();
+        return caption_;
+    }
     void setCaption(std::string caption) {
         if (caption_ != caption) { caption_ = std::move(caption); changed.notify(Property::Caption); }
     }
@@ -27,6 +31,7 @@ private:
 class CommandButton : public CaptionedControl {
 public:
     using CaptionedControl::CaptionedControl;
+    ControlKind kind() const override { return ControlKind::CommandButton; }
     std::function<void()> onClick;
     // A click by the user or by code.
     void click() { if (onClick) onClick(); }
@@ -35,9 +40,16 @@ public:
 class OptionButton : public CaptionedControl {
 public:
     using CaptionedControl::CaptionedControl;
+    ControlKind kind() const override { return ControlKind::OptionButton; }
     bool value() const { return value_; }
     // Sets the mark only; the group decides about the others and the Click.
     void setValue(bool value) { if (value_ != value) { value_ = value; changed.notify(Property::Value); } }
+
+    // A click by the user: the group that holds the button marks it and runs the group's
+    // Click; a button outside a group is just marked.
+    void click() { if (onClick) onClick(); else setValue(true); }
+    // Set by the group that holds the button.
+    std::function<void()> onClick;
 
 private:
     bool value_ = false;
@@ -47,6 +59,9 @@ private:
 class OptionGroup {
 public:
     explicit OptionGroup(const std::string& arrayName, const std::vector<std::string>& captions);
+    // The buttons' clicks call back into the group, so it stays where it was made.
+    OptionGroup(const OptionGroup&) = delete;
+    OptionGroup& operator=(const OptionGroup&) = delete;
 
     int count() const { return count_; }
     OptionButton& operator[](int index) { return buttons_[static_cast<std::size_t>(index)]; }
@@ -86,6 +101,7 @@ private:
 class CheckBox : public CaptionedControl {
 public:
     using CaptionedControl::CaptionedControl;
+    ControlKind kind() const override { return ControlKind::CheckBox; }
     int value() const { return value_; }
     void setValue(int value) {
         value = value ? 1 : 0;

@@ -7,23 +7,15 @@
 #include <vector>
 
 #include "controls/Control.h"
-#include "controls/Grid.h"
 
 namespace hc11 {
-
-// Window layouts are drawn up in twips; the models hold the window's internal unit.
-constexpr Geometry GeometryFromTwips(int left, int top, int width, int height) {
-    return Geometry{left / kTwipsPerUnit, top / kTwipsPerUnit, width / kTwipsPerUnit, height / kTwipsPerUnit};
-}
-constexpr Geometry GeometryFromTwips(const Geometry& twips) {
-    return GeometryFromTwips(twips.left, twips.top, twips.width, twips.height);
-}
 
 enum class MousePointer { Default, SizeNS, SizeNESW, SizeWE, SizeNWSE };
 
 class Form : public Control {
 public:
     using Control::Control;
+    ControlKind kind() const override { return ControlKind::Form; }
 
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption) {
@@ -45,6 +37,8 @@ public:
     // Every control of the window, in creation order.
     const std::vector<Control*>& controls() const { return controls_; }
     std::function<void()> onMouseMove;
+    // The view reports the client area's new size in window units.
+    std::function<void(int clientWidth, int clientHeight)> onResize;
 
 protected:
     template <typename C>

@@ -21,7 +21,6 @@ void Grid::setSize(int rows, int cols, int fixedRows, int fixedCols) {
     cells_ = std::move(cells);
     renderedAt_.assign(cells_.size(), kNotRendered);
     maxTopRow_ = -1;
-    ++revision_;
     rowHeights_.resize(static_cast<std::size_t>(rows), kDefaultRowHeight);
     colWidths_.resize(static_cast<std::size_t>(cols), kDefaultColWidth);
     rows_ = rows;
@@ -31,6 +30,7 @@ void Grid::setSize(int rows, int cols, int fixedRows, int fixedCols) {
     row_ = std::clamp(row_, 0, std::max(rows - 1, 0));
     col_ = std::clamp(col_, 0, std::max(cols - 1, 0));
     topRow_ = std::clamp(topRow_, fixedRows_, std::max(rows - 1, fixedRows_));
+    ++revision_;
     changed.notify(Property::Cells);
     cellsChanged.notify(CellChange{-1, -1});
 }
@@ -87,6 +87,7 @@ void Grid::setRowHeight(int row, int twips) {
     if (row < 0 || row >= rows_) return;
     rowHeights_[static_cast<std::size_t>(row)] = std::max(twips, 0);
     maxTopRow_ = -1;
+    ++revision_;
     changed.notify(Property::Geometry);
 }
 
@@ -98,12 +99,14 @@ int Grid::colWidth(int col) const {
 void Grid::setColWidth(int col, int twips) {
     if (col < 0 || col >= cols_) return;
     colWidths_[static_cast<std::size_t>(col)] = std::max(twips, 0);
+    ++revision_;
     changed.notify(Property::Geometry);
 }
 
 void Grid::setSelection(int startRow, int endRow) {
     selStart_ = std::clamp(startRow, 0, std::max(rows_ - 1, 0));
     selEnd_ = std::clamp(endRow, 0, std::max(rows_ - 1, 0));
+    ++revision_;
     changed.notify(Property::Selection);
 }
 

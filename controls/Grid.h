@@ -12,9 +12,6 @@
 
 namespace hc11 {
 
-// Window units are pixels at 96 dots per inch.
-inline constexpr int kTwipsPerUnit = 15;
-
 struct CellChange {
     int row;  // -1: many cells changed
     int col;
@@ -23,6 +20,7 @@ struct CellChange {
 class Grid : public Control {
 public:
     using Control::Control;
+    ControlKind kind() const override { return ControlKind::Grid; }
 
     // Resizes the grid; new cells are empty, new rows and columns take the default sizes.
     void setSize(int rows, int cols, int fixedRows, int fixedCols);
@@ -40,7 +38,9 @@ public:
     // source's revision has moved; such changes are not signalled one by one.
     void renderCellsFrom(std::function<bool(int row, int col, std::string& out)> render,
                          const std::uint64_t* sourceRevision);
-    // Advances at every change of a cell, the current cell or the top row.
+    // Advances on every change a view shows (a cell text, rendered or not, the current cell,
+    // the top row, the selection, a size), signalled or not, so a view can repaint at its
+    // own pace.
     unsigned long long revision() const { return revision_ + (source_ ? *source_ : 0); }
 
     // Current cell.

@@ -20,6 +20,7 @@ struct ListChange {
 class ListBox : public Control {
 public:
     using Control::Control;
+    ControlKind kind() const override { return ControlKind::ListBox; }
 
     int listCount() const { return static_cast<int>(items_.size()); }
     // The item's text; empty text for an index outside the list.

@@ -14,6 +14,7 @@ class MenuItem : public Control {
 public:
     MenuItem(std::string name, std::string caption, std::string shortcut = {})
         : Control(std::move(name)), caption_(std::move(caption)), shortcut_(std::move(shortcut)) {}
+    ControlKind kind() const override { return ControlKind::MenuItem; }
 
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption) {

@@ -13,6 +13,7 @@ namespace hc11 {
 class PictureBox : public Control {
 public:
     using Control::Control;
+    ControlKind kind() const override { return ControlKind::PictureBox; }
     const std::vector<std::string>& lines() const { return lines_; }
     void cls() { lines_.clear(); changed.notify(Property::Text); }
     // Prints text; carriage returns and line feeds start new lines.

@@ -22,6 +22,7 @@ inline constexpr int kKeyEnter = 13;
 class TextBox : public Control {
 public:
     using Control::Control;
+    ControlKind kind() const override { return ControlKind::TextBox; }
 
     const std::string& text() const;
     // Advances at every change of what text() returns, whoever made it.

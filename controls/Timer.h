@@ -11,6 +11,7 @@ namespace hc11 {
 class Timer : public Control {
 public:
     using Control::Control;
+    ControlKind kind() const override { return ControlKind::Timer; }
 
     int interval() const { return interval_; }
     void setInterval(int ms) { if (interval_ != ms) { interval_ = ms; changed.notify(Property::Value); } }

@@ -10,6 +10,9 @@ namespace hc11 {
 class EntryQuestions : public OperandEntry {
 public:
     virtual void enterPseudoInstruction(int mnemonicCode) = 0;
+    // The questions were left unanswered because the application is closing: the entry
+    // records nothing.
+    virtual bool abandoned() const { return false; }
 };
 
 }  // namespace hc11

@@ -15,6 +15,11 @@ InstructionEntry::InstructionEntry(Palette& palette, InstructionList& lines, Mac
     : palette_(palette), lines_(lines), machine_(machine), executor_(executor) {}
 
 void InstructionEntry::Command2_Click(int index) {
+    // A target picked in the list is taken from the selected line; with none selected the
+    // pick leaves the last line selected, and the offset is taken from there.
+    if (TakesTargetLine(index) && !palette_.useLabels() && lines_.selected() < 0 && lines_.count() > 0) {
+        lines_.box().setListIndex(lines_.count() - 1);
+    }
     if (namesOrWritesOnly(index)) {
         if (questions_) questions_->enterPseudoInstruction(index);
     } else {
@@ -30,7 +35,8 @@ void InstructionEntry::Command2_Click(int index) {
         request.lineCount = lines_.count();
         const Outcome outcome = executor_.PerformInstruction(request);
         if (outcome.currentRegister != kRegNone) palette_.makeCurrentRegister(outcome.currentRegister);
-        if (outcome.line) lines_.WriteInstructionLine(*outcome.line);
+        const bool abandoned = questions_ && questions_->abandoned();
+        if (outcome.line && !abandoned) lines_.WriteInstructionLine(*outcome.line);
     }
     machine_.ShowPC(lines_.selected());
 }

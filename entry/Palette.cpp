@@ -1,12 +1,42 @@
 #include "entry/Palette.h"
 
 #include <string>
+#include <vector>
+
+#include "controls/StandardColours.h"
+#include "entry/PaletteCaptions.h"
+#include "entry/PaletteRules.h"
 
 namespace hc11 {
 
+namespace {
+std::vector<int> buttonsWhere(bool (*follows)(int code)) {
+    std::vector<int> codes;
+    for (int code = 0; code < kInstructionCount; ++code) {
+        if (follows(code)) codes.push_back(code);
+    }
+    return codes;
+}
+// The buttons whose caption follows the mode: the accumulator or a memory byte.
+const std::vector<int>& modeFollowers() {
+    static const std::vector<int> codes =
+        buttonsWhere([](int code) { return InstructionFor(code).operand == OperandKind::Modify; });
+    return codes;
+}
+// The buttons whose caption follows the shift direction.
+const std::vector<int>& directionFollowers() {
+    static const std::vector<int> codes = buttonsWhere([](int code) {
+        return InstructionFor(code).family == Family::Shift || RuleOf(code) == RegisterRule::WordShift;
+    });
+    return codes;
+}
+}  // namespace
+
 Palette::Palette() {
     for (int i = 0; i < kInstructionCount; ++i) {
-        Command2[static_cast<std::size_t>(i)].setName("Command2(" + std::to_string(i) + ")");
+        button(i).setName("Command2(" + std::to_string(i) + ")");
+        button(i).setCaption(std::string(InitialCaption(i)));
+        button(i).settleThrough(this);
     }
     Option1.onClick = [this](int i) { Option1_Click(i); };
     Option2.onClick = [this](int i) { Option2_Click(i); };
@@ -14,11 +44,11 @@ Palette::Palette() {
 }
 
 void Palette::forEachControl(const std::function<void(Control&)>& visit) {
-    for (CaptionedControl* frame : {&Frame1, &Frame2, &Frame3, &Frame4}) visit(*frame);
+    for (Frame* frame : {&Frame1, &Frame2, &Frame3, &Frame4}) visit(*frame);
     for (OptionGroup* group : {&Option1, &Option2, &Option3, &Option4}) {
         for (int i = 0; i < group->count(); ++i) visit((*group)[i]);
     }
-    for (CommandButton& button : Command2) visit(button);
+    for (CommandButton& b : Command2) visit(b);
 }
 
 int Palette::RegisterOption(int reg) {
@@ -29,11 +59,110 @@ int Palette::RegisterOption(int reg) {
     }
 }
 
-void Palette::Option1_Click(int index) { currentRegister_ = index < 3 ? index : index + 1; }
+void Palette::SetButton(int mnemonicCode, int column, int row, bool visible) {
+    CommandButton& b = button(mnemonicCode);
+    b.setGeometry(Geometry{kGridLeft + kColumnPitch * column, kGridTop + kRowPitch * row, kButtonWidth, kButtonHeight});
+    b.setVisible(visible);
+}
 
-void Palette::Option2_Click(int index) { currentMode_ = index; }
+void Palette::LayoutPalette() {
+    for (int code = 0; code < kInstructionCount; ++code) {
+        const PaletteCell& cell = CellOf(code);
+        SetButton(code, cell.column, cell.row, cell.shownFirst);
+    }
+    branchSet_ = BranchSet::Bits;
+}
 
-void Palette::Option3_Click(int index) { shiftDirection_ = index == 0 ? 'l' : 'r'; }
+void Palette::recaption(int code) {
+    const std::optional<std::string>& caption = CachedCaption(code, currentRegister_, currentMode_, shiftDirection_);
+    if (caption && button(code).caption() != *caption) button(code).setCaption(*caption);
+}
+
+void Palette::applyRegisterRule() {
+    for (int code = 0; code < kInstructionCount; ++code) {
+        recaption(code);
+        if (const auto shown = ShownForRegister(code, currentRegister_)) button(code).setVisible(*shown);
+    }
+    fillOutputCell();
+}
+
+void Palette::fillOutputCell() {
+    // The last cell of the Minus Plus set holds OUTA for an accumulator and FCB for the
+    // other registers; with another set there, FCB goes.
+    if (button(code::BEQ).visible()) {
+        const bool characters = OutputsCharacters(currentRegister_);
+        button(code::OUTA).setVisible(characters);
+        button(code::FCB).setVisible(!characters);
+    } else {
+        button(code::FCB).setVisible(false);
+    }
+}
+
+void Palette::markCurrentRegisterIn(const std::array<Control*, kRegisterCount>& boxes) {
+    registerBoxes_ = boxes;
+    for (Control* box : registerBoxes_) {
+        if (box) box->settleThrough(this);
+    }
+}
+
+void Palette::markRegister() {
+    for (int reg = 0; reg < kRegisterCount; ++reg) {
+        if (Control* box = registerBoxes_[static_cast<std::size_t>(reg)]) {
+            box->setForeColour(reg == currentRegister_ ? colour::kRed : kDefaultColour);
+        }
+    }
+}
+
+void Palette::settle() {
+    if (!pending_ || settling_) return;
+    settling_ = true;
+    pending_ = false;
+    markRegister();
+    if (!hiddenForRun_) {
+        // Each rule leaves alone the buttons the others decide, so applying them all gives
+        // what applying them one click at a time gives.
+        for (int code = 0; code < kInstructionCount; ++code) {
+            if (InABranchSet(code)) button(code).setVisible(InBranchSet(branchSet_, code));
+        }
+        applyRegisterRule();
+        for (int code : modeFollowers()) recaption(code);
+        for (int code : directionFollowers()) recaption(code);
+    }
+    settling_ = false;
+}
+
+void Palette::Option1_Click(int index) {
+    currentRegister_ = index < 3 ? index : index + 1;
+    markPending();
+}
+
+void Palette::Option2_Click(int index) {
+    currentMode_ = index;
+    markPending();
+}
+
+void Palette::Option3_Click(int index) {
+    shiftDirection_ = index == 0 ? 'l' : 'r';
+    markPending();
+}
+
+void Palette::mnuMnemonicsBrnch_Click(BranchSet set) {
+    branchSet_ = set;
+    markPending();
+}
+
+void Palette::hideForRun() {
+    hiddenForRun_ = true;
+    for (CommandButton& b : Command2) b.setVisible(false);
+}
+
+void Palette::restoreAfterRun() {
+    hiddenForRun_ = false;
+    for (int code = 0; code < kInstructionCount; ++code) {
+        button(code).setVisible(InABranchSet(code) ? InBranchSet(branchSet_, code) : CellOf(code).shownFirst);
+    }
+    applyRegisterRule();
+}
 
 void Palette::mirrorLine(int mode, int reg) {
     if (mode >= kModeImmediate && mode <= kModeIndexedY) Option2.select(mode);

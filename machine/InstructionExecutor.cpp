@@ -63,6 +63,16 @@ std::int32_t InstructionExecutor::fetchOperand(Step& s, const OperandAccess& acc
 
 template <OperandKind Kind>
 void InstructionExecutor::fetchAs(Step& s) {
+    if constexpr (Kind == OperandKind::Value || Kind == OperandKind::Modify || Kind == OperandKind::Store) {
+        // A program file is read as written, so a data line (one whose operand may name an
+        // equate) can carry the target mode that only branches, jumps and calls take:
+        // refused like any illegal mode, its operand reads 0.
+        if (s.mode == kModeTarget) [[unlikely]] {
+            msg::ShowIllegalModeError(platform_, s.mode);
+            s.operand.value = 0;
+            s.state = OperandState::Refused;
+        }
+    }
     const std::optional<OperandAccess> access = FirstOperandAccess(Kind, s.mode, s.width);
     if constexpr (Kind == OperandKind::Value) {
         s.value = fetchOperand(s, *access);

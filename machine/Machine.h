@@ -59,6 +59,8 @@ public:
     void setRegister(int code, std::int32_t value) {
         if (code < 0 || code >= kRegisterCount) return;
         if (code == kRegCCR) steady_ = false;
+        // Whatever an instruction computed, a register holds only its width; PC is a line index.
+        if (code != kRegPC) value &= (1 << kRegisters[static_cast<std::size_t>(code)].width) - 1;
         registers_[static_cast<std::size_t>(code)] = value;
         if (code == kRegA || code == kRegB) {
             registers_[kRegD] = registers_[kRegA] * 256 + registers_[kRegB];

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "numtext/NumberText.h"
 #include "platform/Platform.h"
 
 namespace hc11::msg {
@@ -14,5 +15,8 @@ inline constexpr std::string_view kNotImplemented = "This command is not yet imp
 
 // An access that would leave the RAM.
 void ShowExtendedAddressError(Platform& platform);
+
+// A mode GetOPerand2 does not take (or a data operand in the target mode).
+void ShowIllegalModeError(Platform& platform, int mode);
 
 }  // namespace hc11::msg

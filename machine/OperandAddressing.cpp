@@ -65,8 +65,7 @@ Fetched OperandAddressing::fetchOrStore(bool store, Operand& operand, OperandSta
         return f;
     }
     if (mode < 0 || mode > kModeTarget) [[unlikely]] {
-        platform_.showMessage(messageBox("Error, illegal address mode in GetOPerand2 : " + SignedDecimal(mode),
-                                         MsgButtons::OK, MsgIcon::None, ""));
+        msg::ShowIllegalModeError(platform_, mode);
         return f;
     }
 
@@ -83,9 +82,10 @@ Fetched OperandAddressing::fetchOrStore(bool store, Operand& operand, OperandSta
         case OperandState::Answered:
         case OperandState::Unchecked:
         case OperandState::Placeholder:
+        case OperandState::Refused:
         case OperandState::Checked: break;
     }
-    if (f.state == OperandState::Placeholder) {
+    if (f.state == OperandState::Placeholder || f.state == OperandState::Refused) {
         operand.value = 0;
         return f;
     }

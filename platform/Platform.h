@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hc11 {
@@ -62,6 +63,42 @@ public:
     virtual void seedRandomFromClock() = 0;
     virtual double nextRandom() = 0;
 };
+
+// The first button of a set: what a box answers when nobody chooses (OK, Yes, Abort, Retry).
+constexpr MsgAnswer FirstButton(MsgButtons buttons) {
+    switch (buttons) {
+        case MsgButtons::OK:
+        case MsgButtons::OKCancel: return MsgAnswer::OK;
+        case MsgButtons::AbortRetryIgnore: return MsgAnswer::Abort;
+        case MsgButtons::YesNoCancel:
+        case MsgButtons::YesNo: return MsgAnswer::Yes;
+        case MsgButtons::RetryCancel: return MsgAnswer::Retry;
+    }
+    return MsgAnswer::OK;
+}
+
+// The names of icons and button sets, as records and descriptions of boxes give them.
+constexpr std::string_view IconName(MsgIcon icon) {
+    switch (icon) {
+        case MsgIcon::Stop: return "stop";
+        case MsgIcon::Question: return "question";
+        case MsgIcon::Exclamation: return "exclamation";
+        case MsgIcon::Information: return "information";
+        case MsgIcon::None: break;
+    }
+    return "none";
+}
+constexpr std::string_view ButtonsName(MsgButtons buttons) {
+    switch (buttons) {
+        case MsgButtons::OKCancel: return "OKCancel";
+        case MsgButtons::AbortRetryIgnore: return "AbortRetryIgnore";
+        case MsgButtons::YesNoCancel: return "YesNoCancel";
+        case MsgButtons::YesNo: return "YesNo";
+        case MsgButtons::RetryCancel: return "RetryCancel";
+        case MsgButtons::OK: break;
+    }
+    return "OK";
+}
 
 // Shorthand for the common box shapes.
 inline MessageBoxRequest messageBox(std::string text, MsgButtons buttons, MsgIcon icon,

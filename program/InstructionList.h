@@ -74,6 +74,12 @@ public:
     void WriteInstructionLine(const RecordedLine& line) {
         WriteInstructionLine(line.code, line.label, line.operandText, line.mode, line.reg, line.symbol);
     }
+    // Where WriteInstructionLine puts the next line: before or over the selected line, or at
+    // the end.
+    int placeOfNextLine() const {
+        const bool atSelection = editMode_ != EditMode::Append && count() > 0 && selected() >= 0;
+        return atSelection ? selected() : count();
+    }
     // Writes a line over line `index` (Overwrite mode for the one write), keeping the edit mode.
     void rewriteLine(int index, int mnemonicCode, std::string_view label, std::string_view operandText, int mode,
                      int reg, int symbolIndex);

@@ -8,11 +8,13 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QStringList>
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 
 #include "controls/Timer.h"
@@ -147,14 +149,41 @@ void renderJob(QPainter& painter, const PrintJob& job, const std::function<void(
     if (job.fontSize > 0) font.setPointSize(job.fontSize);
     painter.setFont(font);
     const QFontMetrics metrics = painter.fontMetrics();
+    std::size_t longestPage = 0;
+    for (const auto& lines : job.pages) longestPage = std::max(longestPage, lines.size());
+    const double needed = static_cast<double>(longestPage) * metrics.lineSpacing();
+    const double available = painter.device() ? painter.device()->height() : needed;
+    const double scale = needed > available && needed > 0 ? available / needed : 1.0;
     for (std::size_t page = 0; page < job.pages.size(); ++page) {
         if (page > 0) newPage();
+        if (scale < 1.0) painter.setWorldTransform(QTransform::fromScale(scale, scale));
         int baseline = metrics.ascent();
         for (const std::string& line : job.pages[page]) {
             if (!line.empty()) painter.drawText(0, baseline, toQString(line));
             baseline += metrics.lineSpacing();
         }
     }
+}
+
+bool printToPdf(const PrintJob& job, const QString& path) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    renderJob(painter, job, [&printer] { printer.newPage(); });
+    return painter.end();
+}
+
+std::unique_ptr<QFileDialog> buildFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
+    auto dialog = std::make_unique<QFileDialog>();
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog->setNameFilter(toQtFilter(request.filter));
+    // Saving over an existing file asks first.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
+    if (!request.initialName.empty()) dialog->selectFile(QFile::decodeName(request.initialName.c_str()));
+    return dialog;
 }
 
 QtPlatform::QtPlatform() = default;
@@ -193,22 +222,46 @@ std::string QtPlatform::askInput(const InputBoxRequest& request) {
 }
 
 // Paths keep the bytes the file system uses, so the core can open them as they are.
+std::optional<std::string> QtPlatform::askPath(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
+    auto dialog = buildFileDialog(request, mode);
+    const QPointer<QFileDialog> alive(dialog.get());
+    if (QWidget* parent = dialogParent()) dialog->setParent(parent, dialog->windowFlags());
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    if (!alive) {
+        (void)dialog.release();
+        return std::nullopt;
+    }
+    const QStringList chosen = dialog->selectedFiles();
+    if (!accepted || chosen.isEmpty() || chosen.front().isEmpty()) return std::nullopt;
+    return QFile::encodeName(chosen.front()).toStdString();
+}
+
 std::optional<std::string> QtPlatform::askOpenPath(const FileDialogRequest& request) {
-    const QString path = QFileDialog::getOpenFileName(dialogParent(), QString(), QFile::decodeName(request.initialName.c_str()),
-                                                      toQtFilter(request.filter));
-    if (path.isEmpty()) return std::nullopt;
-    return QFile::encodeName(path).toStdString();
+    return askPath(request, QFileDialog::AcceptOpen);
 }
 
 std::optional<std::string> QtPlatform::askSavePath(const FileDialogRequest& request) {
-    const QString path = QFileDialog::getSaveFileName(dialogParent(), QString(), QFile::decodeName(request.initialName.c_str()),
-                                                      toQtFilter(request.filter));
-    if (path.isEmpty()) return std::nullopt;
-    return QFile::encodeName(path).toStdString();
+    return askPath(request, QFileDialog::AcceptSave);
+}
+
+void QtPlatform::offerPdf(const PrintJob& job) {
+    const MsgAnswer answer = showMessage(messageBox("No printer is installed.\nSave the listing as a PDF file instead?",
+                                                    MsgButtons::YesNo, MsgIcon::Question, "Print"));
+    if (answer != MsgAnswer::Yes) return;
+    const std::optional<std::string> chosen = askSavePath(FileDialogRequest{"PDF files (*.pdf)|*.pdf", "listing.pdf"});
+    if (!chosen) return;
+    if (!printToPdf(job, QFile::decodeName(chosen->c_str()))) {
+        showMessage(messageBox("Could not write the PDF file " + *chosen + ".", MsgButtons::OK, MsgIcon::Exclamation,
+                               "Error"));
+    }
 }
 
 void QtPlatform::print(const PrintJob& job) {
     if (job.pages.empty()) return;  // an empty job would still feed out a blank sheet
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        offerPdf(job);
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     QPainter painter;
     if (!painter.begin(&printer)) {

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QString>
 
@@ -41,8 +42,16 @@ std::unique_ptr<QMessageBox> buildMessageBox(const MessageBoxRequest& request);
 MsgAnswer answerFor(const QMessageBox& box, const QAbstractButton* clicked);
 std::unique_ptr<QInputDialog> buildInputDialog(const InputBoxRequest& request);
 
-// Draws a job: one call of newPage between pages, one text line per job line.
+// Draws a job: one call of newPage between pages, one text line per job line. When the
+// longest page would run past the bottom of the device, every page is drawn scaled so that
+// it fits, rather than losing its last lines.
 void renderJob(QPainter& painter, const PrintJob& job, const std::function<void()>& newPage);
+// Prints a job into a PDF file; false when the file could not be written.
+bool printToPdf(const PrintJob& job, const QString& path);
+
+// The Open and Save As dialogs, built but not shown: the filter, the initial name, and for
+// saving the question before an existing file is replaced.
+std::unique_ptr<QFileDialog> buildFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode);
 
 class QtPlatform : public Platform {
 public:
@@ -64,6 +73,10 @@ public:
     double nextRandom() override;
 
 private:
+    // No printer installed: the listing can go into a PDF file instead.
+    void offerPdf(const PrintJob& job);
+    std::optional<std::string> askPath(const FileDialogRequest& request, QFileDialog::AcceptMode mode);
+
     struct TimerLink {
         QTimer* qtimer;  // owned; deleted later, as a tick may be what detaches it
         Signal<Property>::Connection connection;

@@ -1,14 +1,24 @@
 #include "qt/StartUp.h"
 
+#include <QCoreApplication>
+
+#include "qt/MainWindow.h"
 #include "ui/CPU_6811/frmCPU_68HC11.h"
 
 namespace hc11::qt {
 
+void bindApplicationEnd(MainWindow& window, frmCPU_68HC11& form) {
+    window.mayClose = [&form] { return form.fileMenu.exit.Form_QueryUnload(); };
+    // The board windows must not keep the application alive once the main window goes.
+    window.onClose = [&form] {
+        form.Form_Unload();
+        QCoreApplication::quit();
+    };
+    form.state.ended.connect([&window] { window.close(); });
+}
+
 void openOnStart(frmCPU_68HC11& form, const std::optional<std::string>& programFile) {
-    if (!programFile) return;
-    // Hook for the file reader: the "&Open as New" path goes here, reading *programFile
-    // into form as that menu item does (without its file dialog).
-    static_cast<void>(form);
+    if (programFile) form.fileMenu.openAsNew(*programFile);
 }
 
 }  // namespace hc11::qt

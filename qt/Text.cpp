@@ -18,4 +18,17 @@ QString normaliseLineBreaks(std::string_view text) {
     return toQString(out);
 }
 
+QString withoutAccessMarks(std::string_view caption) {
+    std::string out;
+    out.reserve(caption.size());
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&') {
+            if (i + 1 == caption.size()) break;
+            ++i;  // the marked letter, or the second "&" of "&&"
+        }
+        out += caption[i];
+    }
+    return toQString(out);
+}
+
 }  // namespace hc11::qt

@@ -21,4 +21,7 @@ inline std::string toCoreString(const QString& text) {
 // becomes one "\n", the only break Qt's widgets and boxes understand.
 QString normaliseLineBreaks(std::string_view text);
 
+// A caption as a person reads it: "&" marks the access letter and goes, "&&" is one "&".
+QString withoutAccessMarks(std::string_view caption);
+
 }  // namespace hc11::qt

@@ -5,6 +5,7 @@
 
 #include <iostream>
 
+#include "qt/BoardWindows.h"
 #include "qt/MainWindow.h"
 #include "qt/QtPlatform.h"
 #include "qt/StartOptions.h"
@@ -28,8 +29,10 @@ int main(int argc, char* argv[]) {
     hc11::frmCPU_68HC11 form(platform);
     hc11::qt::MainWindow window(form);
     window.bindControls(form.menus.bar);
-    // A run or a wait in progress ends without executing further lines.
-    window.onClose = [&form] { form.Form_Unload(); };
+    hc11::qt::BoardWindows boards(form.ports, window);
+    hc11::qt::bindApplicationEnd(window, form);
+    // The design's size and place; the resize rule fits the controls to the client area.
+    window.move(form.left(), form.top());
     window.resize(form.width(), form.height());
     form.Form_Load();
     window.show();

@@ -147,6 +147,7 @@ void RunController::RunLoop() {
     if (lines_.count() == 0) return;
     if (list.listIndex() < 0) list.setListIndex(0);
     RunningGuard guard(running_);
+    lastEnd_ = RunEnd::Interrupted;
 
     settings.abortRequested = false;
     stepNumber_ = -1;
@@ -162,6 +163,10 @@ void RunController::RunLoop() {
 
     SetRunDisplay(true);
     while (list.listIndex() != startOfStep && !stopped) {
+        if (lineCount_ >= settings.lineBudget) {
+            lastEnd_ = RunEnd::LineBudget;
+            return finish();
+        }
         machine_.ShowPC(list.listIndex());
         ++stepNumber_;
         platform_.yield();
@@ -197,7 +202,9 @@ void RunController::RunLoop() {
         } else if (!flow) {
             if (!onLastLine) list.setListIndex(startOfStep + 1);
         }
+        if (onLineProcessed) onLineProcessed(startOfStep);
     }
+    lastEnd_ = stopped ? RunEnd::Stop : RunEnd::Done;
     machine_.ShowPC(list.listIndex());
     platform_.showMessage(messageBox("Done", MsgButtons::OKCancel, MsgIcon::Exclamation, "Simulation"));
     SetRunDisplay(false);

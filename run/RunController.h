@@ -4,6 +4,8 @@
 // current line of the run is the selected line of the instruction list.
 
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <string>
 
 #include "controls/TextBox.h"
@@ -24,7 +26,12 @@ struct RunSettings {
     int animationDelay = 0;                 // tenths of a second after every line
     bool hideButtons = false;               // hide the mnemonic buttons during a run
     bool abortRequested = false;
+    // A run ends quietly once it has processed this many lines (a runaway loop run headless).
+    long long lineBudget = std::numeric_limits<long long>::max();
 };
+
+// How the last run ended.
+enum class RunEnd { NotRun, Done, Stop, LineBudget, Interrupted };
 
 class RunController {
 public:
@@ -48,8 +55,11 @@ public:
     bool buttonsHidden() const { return buttonsHidden_; }
     // Lines processed by the last (or current) run.
     long long linesProcessed() const { return lineCount_; }
+    RunEnd lastEnd() const { return lastEnd_; }
 
     RunSettings settings;
+    // Called with the line's index after every processed line, when set (a trace).
+    std::function<void(int line)> onLineProcessed;
 
 private:
     // Ends the run: PC shown and the display restored.
@@ -73,6 +83,7 @@ private:
 
     bool running_ = false;
     bool buttonsHidden_ = false;
+    RunEnd lastEnd_ = RunEnd::NotRun;
 
     // Per run.
     long long stepNumber_ = -1;

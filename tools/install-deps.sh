@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev)
 # Packaging: the .deb, the rendered icon, the man page, and the checks on the desktop files.
 packages+=(dpkg-dev file librsvg2-bin help2man desktop-file-utils appstream shared-mime-info)
+# The batch runner writes its results as JSON.
+packages+=(nlohmann-json3-dev)
 
 missing=()
 for pkg in "${packages[@]}"; do

@@ -5,23 +5,15 @@
 #include <QPushButton>
 
 #include "controls/Buttons.h"
-#include "qt/binders/ControlBinder.h"
+#include "qt/binders/CaptionBinder.h"
 
 namespace hc11::qt {
 
-class CommandButtonBinder : public ControlBinder {
+class CommandButtonBinder : public CaptionBinder {
 public:
     CommandButtonBinder(CommandButton& model, QPushButton& button);
 
     static QPushButton* create(CommandButton& model, QWidget* parent);
-
-protected:
-    void propertyChanged(Property property) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    CommandButton& model_;
-    QPushButton& button_;
 };
 
 }  // namespace hc11::qt

@@ -1,6 +1,10 @@
 #include "qt/binders/ControlBinder.h"
 
+#include "qt/binders/ViewRefresh.h"
+
+#include "controls/Buttons.h"
 #include "qt/Text.h"
+#include "qt/binders/BinderTable.h"
 
 namespace hc11::qt {
 
@@ -40,15 +44,60 @@ QColor toQColor(std::int64_t colour, const QPalette& system) {
                   static_cast<int>((colour >> 16) & 0xFF));
 }
 
+QFont fontFor(const Control& model, const QFont& base) {
+    QFont font = base;
+    if (!model.fontName().empty()) font.setFamily(toQString(model.fontName()));
+    if (model.fontSize() > 0) font.setPointSizeF(model.fontSize());
+    font.setBold(model.fontBold());
+    return font;
+}
+
+QPalette paletteFor(const Control& model, const QPalette& base) {
+    QPalette palette = base;
+    const QColor fore = toQColor(model.foreColour(), base);
+    const QColor back = toQColor(model.backColour(), base);
+    if (fore.isValid()) {
+        // Disabled text keeps the toolkit's grey, so a disabled control still looks it.
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+                palette.setColor(group, role, fore);
+            }
+        }
+    }
+    if (back.isValid()) {
+        for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button}) {
+            palette.setColor(role, back);
+        }
+    }
+    return palette;
+}
+
+QString accessibleNameOf(const Control& model) {
+    if (!model.accessibleLabel().empty()) return toQString(model.accessibleLabel());
+    if (const auto* captioned = dynamic_cast<const CaptionedControl*>(&model)) {
+        QString caption = withoutAccessMarks(captioned->caption()).trimmed();
+        if (!caption.isEmpty()) return caption;
+    }
+    return QString::fromLatin1(binderRow(model.kind()).noun) + QLatin1Char(' ') + toQString(model.name());
+}
+
 ControlBinder::ControlBinder(Control& model, QWidget& widget)
     : QObject(&widget), model_(model), widget_(widget), baseFont_(widget.font()), basePalette_(widget.palette()),
       baseAutoFill_(widget.autoFillBackground()) {
+    widget_.setObjectName(toQString(model_.name()));
+    widget_.setAccessibleDescription(toQString(model_.name()));
     connection_ = model_.changed.connect([this](Property property) {
         apply(property);
         propertyChanged(property);
     });
-    for (Property property : {Property::Geometry, Property::Font, Property::Colour, Property::Enabled, Property::Visible}) {
+    for (Property property : {Property::Geometry, Property::Font, Property::Colour, Property::Enabled, Property::Visible,
+                              Property::Caption}) {
         apply(property);
+    }
+    // A change its owner left pending shows at the next refresh tick: settling applies it,
+    // and the changes it signals reach the widgets as any other.
+    if (Settling* owner = model_.settling()) {
+        new ViewRefresh(*this, [owner] { return owner->pendingRevision(); }, [owner] { owner->settle(); });
     }
 }
 
@@ -69,35 +118,16 @@ void ControlBinder::apply(Property property) {
                 widget_.setGeometry(g.left, g.top, g.width, g.height);
             }
             break;
-        case Property::Font: {
-            QFont font = baseFont_;
-            if (!model_.fontName().empty()) font.setFamily(toQString(model_.fontName()));
-            if (model_.fontSize() > 0) font.setPointSizeF(model_.fontSize());
-            font.setBold(model_.fontBold());
-            widget_.setFont(font);
+        case Property::Font:
+            widget_.setFont(fontFor(model_, baseFont_));
             break;
-        }
-        case Property::Colour: {
-            QPalette palette = basePalette_;
-            const QColor fore = toQColor(model_.foreColour(), basePalette_);
-            const QColor back = toQColor(model_.backColour(), basePalette_);
-            if (fore.isValid()) {
-                // Disabled text keeps the toolkit's grey, so a disabled control still looks it.
-                for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-                    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
-                        palette.setColor(group, role, fore);
-                    }
-                }
-            }
-            if (back.isValid()) {
-                for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button}) {
-                    palette.setColor(role, back);
-                }
-            }
-            widget_.setAutoFillBackground(back.isValid() || baseAutoFill_);
-            widget_.setPalette(palette);
+        case Property::Colour:
+            widget_.setAutoFillBackground(toQColor(model_.backColour(), basePalette_).isValid() || baseAutoFill_);
+            widget_.setPalette(paletteFor(model_, basePalette_));
             break;
-        }
+        case Property::Caption:
+            widget_.setAccessibleName(accessibleNameOf(model_));
+            break;
         default:
             break;
     }

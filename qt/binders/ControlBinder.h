@@ -1,6 +1,9 @@
 #pragma once
 // The part every binder shares: puts a Control model's visibility, enabled state,
 // geometry, font and colours on a widget and keeps them there as the model changes.
+// It also names the widget: the object name and the accessible description are the
+// control's name ("Text1(3)"), the accessible name is what a person calls it (see
+// accessibleNameOf).
 //
 // A binder is a child of its widget and lives exactly as long as the widget; the model
 // must outlive both. Any control kind without a binder of its own can use this one.
@@ -20,6 +23,19 @@ namespace hc11::qt {
 // A model colour (0x00BBGGRR, or a system colour with the top bit set) as the colour to
 // paint; an invalid colour means "the toolkit's own".
 QColor toQColor(std::int64_t colour, const QPalette& system);
+// The model's font and colours over what the widget had before the model had a say.
+QFont fontFor(const Control& model, const QFont& base);
+QPalette paletteFor(const Control& model, const QPalette& base);
+// The control's explicit accessible label, else its caption without the access marks,
+// else what such a control is called followed by its name ("grid Grid1").
+QString accessibleNameOf(const Control& model);
+
+// Binds `model` to `widget` with a `Binder`, which then lives as long as the widget.
+template <typename Binder, typename Model, typename Widget>
+Widget* bindNew(Model& model, Widget* widget) {
+    new Binder(model, *widget);
+    return widget;
+}
 
 class ControlBinder : public QObject {
 public:

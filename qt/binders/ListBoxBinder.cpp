@@ -38,9 +38,7 @@ ListBoxBinder::~ListBoxBinder() {
 }
 
 QListWidget* ListBoxBinder::create(ListBox& model, QWidget* parent) {
-    auto* list = new QListWidget(parent);
-    new ListBoxBinder(model, *list);
-    return list;
+    return bindNew<ListBoxBinder>(model, new QListWidget(parent));
 }
 
 void ListBoxBinder::showChange(const ListChange& change) {

@@ -44,6 +44,8 @@ QAction* MenuItemBinder::addTo(QWidget& menuOrBar, MenuItem& item) {
         QObject::connect(menu, &QMenu::aboutToShow, menu, [&item] { item.click(); });
         action = menu->menuAction();
     }
+    action->setObjectName(toQString(item.name()));
+    if (QMenu* menu = action->menu()) menu->setObjectName(toQString(item.name()));
     menuOrBar.addAction(action);
     new MenuItemBinder(item, *action);
     return action;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include "qt/Text.h"
 #include "qt/binders/KeyEvents.h"
@@ -27,7 +28,8 @@ TextBoxBinder::TextBoxBinder(TextBox& model, QLineEdit& edit) : TextBoxBinder(mo
 TextBoxBinder::TextBoxBinder(TextBox& model, QPlainTextEdit& edit) : TextBoxBinder(model, edit, nullptr, &edit) {}
 
 TextBoxBinder::TextBoxBinder(TextBox& model, QWidget& widget, QLineEdit* line, QPlainTextEdit* plain)
-    : ControlBinder(model, widget), model_(model), line_(line), plain_(plain) {
+    : ControlBinder(model, widget), model_(model), line_(line), plain_(plain),
+      refresh_(new ViewRefresh(*this, [this] { return model_.revision(); }, [this] { showModelText(); })) {
     widget.installEventFilter(this);
     widget.setMouseTracking(true);
     if (line_ != nullptr) {
@@ -43,20 +45,23 @@ TextBoxBinder::TextBoxBinder(TextBox& model, QWidget& widget, QLineEdit* line, Q
         connect(plain_, &QPlainTextEdit::cursorPositionChanged, this, [this] { takeCursor(); });
     }
     showModelText();
-    textConnection_ = model_.textChanged.connect([this] { showModelText(); });
+    refresh_->markShown();
+    textConnection_ = model_.textChanged.connect([this] { refresh_->modelChanged(); });
 }
 
 TextBoxBinder::~TextBoxBinder() { model_.textChanged.disconnect(textConnection_); }
 
 QWidget* TextBoxBinder::create(TextBox& model, QWidget* parent) {
     if (model.multiLine()) {
+        // A box of the design's size shows its lines without scroll bars, as a plain
+        // multi-line box does.
         auto* edit = new QPlainTextEdit(parent);
-        new TextBoxBinder(model, *edit);
-        return edit;
+        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit->document()->setDocumentMargin(1);
+        return bindNew<TextBoxBinder>(model, edit);
     }
-    auto* edit = new QLineEdit(parent);
-    new TextBoxBinder(model, *edit);
-    return edit;
+    return bindNew<TextBoxBinder>(model, new QLineEdit(parent));
 }
 
 QString TextBoxBinder::widgetText() const { return line_ != nullptr ? line_->text() : plain_->toPlainText(); }
@@ -104,6 +109,19 @@ void TextBoxBinder::takeCursor() {
 }
 
 bool TextBoxBinder::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::ContextMenu:
+        case QEvent::Drop:
+        case QEvent::FocusIn:
+            refresh_->catchUp();
+            break;
+        default:
+            break;
+    }
     switch (event->type()) {
         case QEvent::KeyPress:
             if (watched == &widget()) return keyPressed(*static_cast<QKeyEvent*>(event));

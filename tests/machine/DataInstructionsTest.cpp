@@ -136,6 +136,16 @@ const DataCase kAdditions[] = {
      .after = {{B, 0x80}}, .flagsAfter = "NzvC"},
     {.name = "ADCA_overflow_through_carry", .before = {{A, 0x40}}, .flagsBefore = "HC", .op = {code::ADC, A, 0x3F, IMM},
      .after = {{A, 0x80}}, .flagsAfter = "hNzVc"},
+    // The sum's last value that fits in 8 bits and the first that does not, the nibble test
+    // at exactly 15, and the last positive result of two positive operands.
+    {.name = "ADDB_F0_plus_0F_fits", .before = {{B, 0xF0}}, .flagsBefore = "HZVC", .op = {code::ADD, B, 0x0F, IMM},
+     .after = {{B, 0xFF}}, .flagsAfter = "hNzvc"},
+    {.name = "ADCA_F0_0E_carry_fits", .before = {{A, 0xF0}}, .flagsBefore = "HC", .op = {code::ADC, A, 0x0E, IMM},
+     .after = {{A, 0xFF}}, .flagsAfter = "hNzvc"},
+    {.name = "ADCA_F1_0E_carry_overflows_8_bits", .before = {{A, 0xF1}}, .flagsBefore = "hNzVC",
+     .op = {code::ADC, A, 0x0E, IMM}, .after = {{A, 0}}, .flagsAfter = "HnZvC"},
+    {.name = "ADDA_40_plus_3F_no_overflow", .before = {{A, 0x40}}, .flagsBefore = "VC", .op = {code::ADD, A, 0x3F, IMM},
+     .after = {{A, 0x7F}}, .flagsAfter = "hnzvc"},
     {.name = "ABA", .before = {{A, 0x19}, {B, 0x28}}, .flagsBefore = "hNZVC", .op = {code::ABA, -1, 0, -1},
      .after = {{A, 0x41}, {B, 0x28}}, .flagsAfter = "Hnzvc"},
 };
@@ -190,6 +200,8 @@ const DataCase kIncrementsDecrements[] = {
      .after = {{B, 0}}, .flagsAfter = "nZv"},
     {.name = "DECA_80", .before = {{A, 0x80}}, .flagsBefore = "N", .op = {code::DEC, A, 0, IMM},
      .after = {{A, 0x7F}}, .flagsAfter = "nzV"},
+    {.name = "DECA_81_no_overflow", .before = {{A, 0x81}}, .flagsBefore = "nV", .op = {code::DEC, A, 0, IMM},
+     .after = {{A, 0x80}}, .flagsAfter = "Nzv"},
     {.name = "DECB_0", .before = {{B, 0}}, .flagsBefore = "ZC", .op = {code::DEC, B, 0, IMM},
      .after = {{B, 0xFF}}, .flagsAfter = "NzvC"},
     {.name = "DEC_memory_80", .ramBefore = {{0x100, 0x80}}, .op = {code::DEC, MEM, 0x100, EXT},
@@ -299,6 +311,11 @@ INSTANTIATE_TEST_SUITE_P(Shifts, DataInstruction, ::testing::ValuesIn(kShifts), 
 const DataCase kDecimalAdjust[] = {
     {.name = "after_19_plus_28", .before = {{A, 0x41}}, .flagsBefore = "HcV", .op = {code::DAA, -1, 0, -1},
      .after = {{A, 0x47}}, .flagsAfter = "Hnzvc"},
+    // A digit of 9 is still a decimal digit and is left alone; A is the first that is not.
+    {.name = "low_digit_9", .before = {{A, 0x09}}, .flagsBefore = "hcV", .op = {code::DAA, -1, 0, -1},
+     .after = {{A, 0x09}}, .flagsAfter = "nzvc"},
+    {.name = "both_digits_9", .before = {{A, 0x99}}, .flagsBefore = "hcZ", .op = {code::DAA, -1, 0, -1},
+     .after = {{A, 0x99}}, .flagsAfter = "Nzvc"},
     {.name = "low_digit_above_9", .before = {{A, 0x0A}}, .flagsBefore = "hc", .op = {code::DAA, -1, 0, -1},
      .after = {{A, 0x10}}, .flagsAfter = "nzc"},
     {.name = "high_digit_above_9", .before = {{A, 0xA5}}, .flagsBefore = "hc", .op = {code::DAA, -1, 0, -1},

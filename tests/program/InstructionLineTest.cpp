@@ -29,6 +29,9 @@ const LineCase kLines[] = {
      "       STAB     $05,Y        1    4    1   -1 "},
     {"label line", code::LABEL, "LOOP", "", kModeNone, kRegNone, 0,
      "LOOP                         33  -1   -1    0 "},
+    // The longest name at the last row of a full table.
+    {"label of six characters", code::LABEL, "LOOPER", "", kModeNone, kRegNone, 100,
+     "LOOPER                       33  -1   -1    100"},
     {"EQU line", code::EQU, "COUNT", "$20", kModeNone, kRegNone, 3,
      "COUNT  EQU      $20          32  -1   -1    3 "},
     {"16-bit load keeps two letters", code::LD, "", "$1234", kModeImmediate, kRegX, -1,
@@ -60,6 +63,7 @@ TEST(InstructionLineFormat, ColumnsAndReadBack) {
         const std::string line = FormatInstructionLine(c.code, c.label, c.operand, c.mode, c.reg, c.symbol);
         EXPECT_EQ(line, c.expected);
         EXPECT_EQ(LineCode(line), c.code);
+        EXPECT_EQ(LineLabelName(line), c.label);
         EXPECT_EQ(LineRegister(line), c.reg);
         EXPECT_EQ(LineSymbolIndex(line), c.symbol);
     }
@@ -101,14 +105,46 @@ TEST(InstructionLineFields, OtherLayoutsReadAsDefaults) {
     EXPECT_EQ(LineOperandText("short"), "");
 }
 
-TEST(InstructionLineFields, OperandTextValueAndNames) {
+// Names as the symbol tables compare them: whole up to six characters, and an operand
+// without its index suffix, whether the suffix fits the six columns, is cut inside them or
+// lies beyond them.
+TEST(InstructionLineFields, NamesReadBackWhole) {
+    struct NameCase {
+        const char* what;
+        int code;
+        const char* label;
+        const char* operand;
+        int mode;
+        const char* labelName;
+        const char* operandName;
+    };
+    const NameCase cases[] = {
+        {"label of one character", code::LABEL, "L", "", kModeNone, "L", ""},
+        {"label of four characters", code::LABEL, "LOOP", "", kModeNone, "LOOP", ""},
+        {"label of six characters", code::LABEL, "LOOPER", "", kModeNone, "LOOPER", ""},
+        {"EQU of six characters", code::EQU, "COUNTS", "$ffff", kModeNone, "COUNTS", "$ffff"},
+        {"branch to a six-character label", code::BRA, "", "LOOPER", kModeTarget, "", "LOOPER"},
+        {"X indexed, three characters", code::LDA, "", "CNT", kModeIndexedX, "", "CNT"},
+        {"X indexed, four characters: the suffix ends the six columns", code::LDA, "", "LOOP", kModeIndexedX, "",
+         "LOOP"},
+        {"X indexed, five characters: cut at the comma", code::LDA, "", "NAMES", kModeIndexedX, "", "NAMES"},
+        {"Y indexed, five characters: cut at the comma", code::STA, "", "NAMES", kModeIndexedY, "", "NAMES"},
+        {"X indexed, six characters: the suffix lies beyond", code::LDA, "", "COUNTS", kModeIndexedX, "", "COUNTS"},
+        {"Y indexed, six characters", code::LDA, "", "COUNTS", kModeIndexedY, "", "COUNTS"},
+        {"direct, six characters", code::LDA, "", "COUNTS", kModeDirect, "", "COUNTS"},
+    };
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int reg = c.mode == kModeNone || c.mode == kModeTarget ? kRegNone : kRegA;
+        const std::string line = FormatInstructionLine(c.code, c.label, c.operand, c.mode, reg, 2);
+        EXPECT_EQ(LineLabelName(line), c.labelName);
+        EXPECT_EQ(LineOperandName(line), c.operandName);
+    }
+}
+
+TEST(InstructionLineFields, OperandTextAndValue) {
     const std::string indexed = FormatInstructionLine(code::LDA, "", "CNT", kModeIndexedX, kRegA, 2);
     EXPECT_EQ(LineOperandText(indexed), "CNT,X     ");
-    EXPECT_EQ(LineOperandName(indexed), "CNT");
-    const std::string six = FormatInstructionLine(code::LDA, "", "COUNTS", kModeIndexedY, kRegA, 2);
-    EXPECT_EQ(LineOperandName(six), "COUNTS");
-    const std::string label = FormatInstructionLine(code::LABEL, "LOOP", "", kModeNone, kRegNone, 0);
-    EXPECT_EQ(LineLabelName(label), "LOOP");
 
     EXPECT_EQ(LineOperandValue("$10,X     "), 0x10);
     EXPECT_EQ(LineOperandValue("$ffff     "), 0xFFFF);

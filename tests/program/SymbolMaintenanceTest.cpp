@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -320,6 +321,23 @@ TEST(SymbolAddressLabels, LoadPlaceholdersGetRealRows) {
     EXPECT_TRUE(p.boxes().empty());
 }
 
+TEST(SymbolAddressLabels, ALabelOfTheLongestNameKeepsItsRow) {
+    for (const Operation& op : kLabelOperations) {
+        SCOPED_TRACE(op.name);
+        Program p;
+        p.setLines({Branch(code::BRA, "LOOPER", 7), LabelLine("LOOPER", 7)});
+        p.addLabel("GONE", 5);
+        p.addLabel("LOOPER", 1);
+
+        op.run(p.maintenance);
+
+        EXPECT_EQ(p.rows(kAddressLabels), (std::vector<std::string>{"LOOPER"}));
+        EXPECT_EQ(p.labelLines(), (std::vector<int>{1}));
+        EXPECT_EQ(p.texts(), (std::vector<std::string>{Branch(code::BRA, "LOOPER", 0), LabelLine("LOOPER", 0)}));
+        EXPECT_TRUE(p.boxes().empty());
+    }
+}
+
 TEST(SymbolAddressLabels, RecalcSelectsEachVisitedLine) {
     Program p;
     p.setLines({Nop(), Nop(), Nop(), Nop()});
@@ -373,9 +391,16 @@ TEST(SymbolEquates, ValueIsReadBackFromTheLineInItsBase) {
         {"$1f", true, "CNT     1f", 31, "$1f", false},
         {"&h1F", true, "CNT     1f", 31, "$1f", false},
         {"10", false, "CNT     0a", 10, "10", false},
+        // Two digits up to $ff, four from $100 on.
+        {"$ff", true, "CNT     ff", 255, "$ff", false},
+        {"$100", true, "CNT     0100", 256, "$0100", false},
+        {"$101", true, "CNT     0101", 257, "$0101", false},
+        {"256", false, "CNT     0100", 256, "256", false},
         {"$ffff", true, "CNT     ffff", 65535, "$ffff", false},
         {"-5", false, "CNT     fffb", -5, "-5", false},
         {"-1", false, "CNT     ffff", -1, "-1", false},
+        // The widest value the six columns of the operand hold.
+        {"-32768", false, "CNT     8000", -32768, "-32768", false},
         {"ABC", false, "CNT     00", 0, "0", true},
     };
     for (const Operation& op : kEquateOperations) {
@@ -429,6 +454,37 @@ TEST(SymbolEquates, OperandReferencesAreRenumbered) {
         EXPECT_EQ(p.lines.editMode(), EditMode::Append);
         EXPECT_EQ(p.lines.count(), 9);
         EXPECT_EQ(p.lines.selected(), -1);
+    }
+}
+
+// An indexed operand's name is compared without its suffix, however much of the suffix
+// the six columns of the name hold.
+TEST(SymbolEquates, IndexedOperandNamesOfEveryLengthResolve) {
+    struct Case {
+        const char* name;
+        int mode;
+        const char* rowText;
+    };
+    const Case cases[] = {
+        {"CNT", kModeIndexedX, "CNT     10"},       {"NAMES", kModeIndexedX, "NAMES   10"},
+        {"NAMES", kModeIndexedY, "NAMES   10"},     {"COUNTS", kModeIndexedX, "COUNTS  10"},
+        {"COUNTS", kModeIndexedY, "COUNTS  10"},    {"COUNTS", kModeDirect, "COUNTS  10"},
+    };
+    for (const Operation& op : kEquateOperations) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(op.name) + " " + c.name + " mode " + std::to_string(c.mode));
+            Program p;
+            p.setLines({EquLine(c.name, "$10", 4), Op(code::LDA, c.name, c.mode, kRegB, 4)});
+            p.addEquate("OLD", 1, false);
+            p.addEquate(c.name, 16, true);
+
+            op.run(p.maintenance);
+
+            EXPECT_EQ(p.rows(kEquates), (std::vector<std::string>{c.rowText}));
+            EXPECT_EQ(p.texts(), (std::vector<std::string>{EquLine(c.name, "$10", 0),
+                                                           Op(code::LDA, c.name, c.mode, kRegB, 0)}));
+            EXPECT_TRUE(p.boxes().empty());
+        }
     }
 }
 
@@ -558,6 +614,62 @@ TEST(SymbolEquates, PurgeAfterDeletingAnEquLineDropsItsRow) {
                                                    Op(code::SUB, "CNT", kModeDirect, kRegB, 0)}));
     EXPECT_EQ(p.boxes(), (std::vector<std::string>{Plain("Operand Label Not found :CNT")}));
     EXPECT_EQ(p.lines.selected(), 0);
+}
+
+// ---------------------------------------------------------------------------
+// Adding rows
+
+// Row 100 is the last; the next name is refused with a message and leaves every row, and
+// the other table's entries, as they were.
+TEST(SymbolTables, TheRowAfterAFullTableIsRefused) {
+    struct Case {
+        int which;
+        const char* message;
+    };
+    const Case cases[] = {
+        {kAddressLabels, "The address label table is full (101 entries). The name was not added."},
+        {kEquates, "The equates table is full (101 entries). The name was not added."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        Program p;
+        // The other table's first row, to see that nothing lands beyond the full one.
+        if (c.which == kAddressLabels) {
+            p.addEquate("OTHER", 77, true);
+        } else {
+            p.addLabel("OTHER", 77);
+        }
+        for (int r = 0; r < kSymbolTableRows; ++r) {
+            const std::string name = "N" + std::to_string(r);
+            if (c.which == kAddressLabels) {
+                p.addLabel(name, r);
+            } else {
+                p.addEquate(name, r, true);
+            }
+        }
+        ASSERT_EQ(p.tables.rows(c.which), kSymbolTableRows);
+        ASSERT_TRUE(p.boxes().empty());
+
+        const std::optional<int> refused = c.which == kAddressLabels
+                                               ? p.tables.addAddressLabel("EXTRA")
+                                               : p.tables.addEquate(SymbolTables::EquateRowText("EXTRA", 5));
+
+        EXPECT_FALSE(refused.has_value());
+        EXPECT_EQ(p.boxes(), (std::vector<std::string>{Warning(c.message, "Error")}));
+        EXPECT_EQ(p.tables.rows(c.which), kSymbolTableRows);
+        EXPECT_EQ(p.tables.rowName(c.which, kSymbolTableRows - 1), "N100");
+        if (c.which == kAddressLabels) {
+            EXPECT_EQ(p.tables.labelLine(kSymbolTableRows - 1), 100);
+            EXPECT_EQ(p.tables.equateValue(0), 77);
+            EXPECT_TRUE(p.tables.equateHex(0));
+        } else {
+            EXPECT_EQ(p.tables.equateValue(kSymbolTableRows - 1), 100);
+            EXPECT_TRUE(p.tables.equateHex(kSymbolTableRows - 1));
+            EXPECT_EQ(p.tables.equateValue(0), 0);
+            EXPECT_TRUE(p.tables.equateHex(0));
+            EXPECT_EQ(p.tables.labelLine(0), 77);
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -29,9 +29,11 @@
 #include "qt/binders/ListBoxBinder.h"
 #include "qt/binders/MenuItemBinder.h"
 #include "qt/binders/TextBoxBinder.h"
+#include "tests/qt/QtTestSupport.h"
 
 using namespace hc11;
 using namespace hc11::qt;
+using hc11::qt::test::Host;
 
 namespace {
 
@@ -72,23 +74,6 @@ QStringList itemsOf(const ListBox& model) {
 }
 
 QPoint centreOfRow(const QListWidget& list, int row) { return list.visualItemRect(list.item(row)).center(); }
-
-// A shown, active window for the bound widgets. Each test declares it after its models,
-// so the widgets and their binders go before the models they are bound to.
-class Host : public QWidget {
-public:
-    Host() {
-        resize(400, 300);
-        show();
-        activateWindow();
-    }
-    bool ready() { return QTest::qWaitForWindowActive(this); }
-    template <typename W>
-    W* place(W* widget) {
-        widget->show();
-        return widget;
-    }
-};
 
 }  // namespace
 

@@ -9,9 +9,6 @@
 
 namespace hc11::test {
 
-const char* IconName(MsgIcon icon);
-const char* ButtonsName(MsgButtons buttons);
-
 std::string Describe(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons);
 std::string Describe(const ShownBox& box);
 

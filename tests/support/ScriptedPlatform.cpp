@@ -9,18 +9,6 @@ namespace hc11::test {
 namespace {
 // A test whose script ran dry inside a loop that keeps asking would otherwise never end.
 constexpr std::size_t kMaxBoxes = 100000;
-
-MsgAnswer firstButton(MsgButtons buttons) {
-    switch (buttons) {
-        case MsgButtons::OK:
-        case MsgButtons::OKCancel: return MsgAnswer::OK;
-        case MsgButtons::AbortRetryIgnore: return MsgAnswer::Abort;
-        case MsgButtons::YesNoCancel:
-        case MsgButtons::YesNo: return MsgAnswer::Yes;
-        case MsgButtons::RetryCancel: return MsgAnswer::Retry;
-    }
-    return MsgAnswer::OK;
-}
 }  // namespace
 
 void ScriptedPlatform::answerMessages(std::initializer_list<MsgAnswer> answers) {
@@ -72,7 +60,7 @@ MsgAnswer ScriptedPlatform::showMessage(const MessageBoxRequest& request) {
         messageActions_.erase(it);
         action();
     }
-    if (messageAnswers_.empty()) return firstButton(request.buttons);
+    if (messageAnswers_.empty()) return FirstButton(request.buttons);
     MsgAnswer answer = messageAnswers_.front();
     messageAnswers_.pop_front();
     return answer;
@@ -117,30 +105,21 @@ void ScriptedPlatform::runDueActionsAndTimers() {
             ++i;
         }
     }
-    // Fast-forward the clock to the next timer that is due and fire it.
-    TimerSlot* next = nullptr;
-    for (TimerSlot& slot : timers_) {
-        const bool ticking = slot.timer->ticking() && slot.timer->interval() > 0;
-        if (ticking && !slot.wasTicking) slot.dueMs = clockMs_ + slot.timer->interval();
-        slot.wasTicking = ticking;
-        if (ticking && (next == nullptr || slot.dueMs < next->dueMs)) next = &slot;
-    }
-    if (next == nullptr) return;
-    clockMs_ = std::max(clockMs_, next->dueMs);
-    next->dueMs = clockMs_ + next->timer->interval();
-    next->timer->tick();
+    timers_.fireNext();
 }
 
 void ScriptedPlatform::attachTimer(Timer& timer) {
-    const auto watch = timer.changed.connect([this](Property) { idle_ = false; });
-    timers_.push_back(TimerSlot{&timer, 0, false, watch});
+    timers_.attach(timer);
+    // A timer that starts or stops ends a stretch of idle yields.
+    timerWatches_.push_back(TimerWatch{&timer, timer.changed.connect([this](Property) { idle_ = false; })});
     idle_ = false;
 }
 
 void ScriptedPlatform::detachTimer(Timer& timer) {
-    std::erase_if(timers_, [&](const TimerSlot& slot) {
-        if (slot.timer != &timer) return false;
-        timer.changed.disconnect(slot.watch);
+    timers_.detach(timer);
+    std::erase_if(timerWatches_, [&](const TimerWatch& watch) {
+        if (watch.timer != &timer) return false;
+        timer.changed.disconnect(watch.connection);
         return true;
     });
     idle_ = false;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "controls/Timer.h"
+#include "platform/FastForwardTimers.h"
 #include "platform/Platform.h"
 
 namespace hc11::test {
@@ -49,7 +50,7 @@ public:
     std::vector<std::string> shownTexts() const;
     void clearShown() { shown_.clear(); }
     long long yields() const { return yields_; }
-    long long elapsedMs() const { return clockMs_; }
+    long long elapsedMs() const { return timers_.elapsedMs(); }
     const std::vector<PrintJob>& printed() const { return printed_; }
     bool seeded() const { return seeded_; }
 
@@ -64,7 +65,7 @@ public:
         // Nothing scripted and no timer running: nothing to do, and a free run yields per
         // line. Known so until an action is scripted or a timer changes.
         if (idle_) return;
-        if (yieldActions_.empty() && quiet()) {
+        if (yieldActions_.empty() && timers_.quiet()) {
             idle_ = true;
             return;
         }
@@ -76,11 +77,9 @@ public:
     double nextRandom() override;
 
 private:
-    struct TimerSlot {
+    struct TimerWatch {
         Timer* timer;
-        long long dueMs;
-        bool wasTicking;
-        Signal<Property>::Connection watch;
+        Signal<Property>::Connection connection;
     };
     struct YieldAction {
         long long atYield;
@@ -88,13 +87,6 @@ private:
     };
     void guardRunaway();
     void runDueActionsAndTimers();
-    // No timer ticking now, and none that was when last looked at.
-    bool quiet() const {
-        for (const TimerSlot& slot : timers_) {
-            if (slot.wasTicking || (slot.timer->ticking() && slot.timer->interval() > 0)) return false;
-        }
-        return true;
-    }
 
     std::deque<MsgAnswer> messageAnswers_;
     std::deque<std::string> inputAnswers_;
@@ -106,10 +98,10 @@ private:
     std::deque<double> randoms_;
     std::vector<ShownBox> shown_;
     std::vector<PrintJob> printed_;
-    std::vector<TimerSlot> timers_;
+    FastForwardTimers timers_;
     long long yields_ = 0;
+    std::vector<TimerWatch> timerWatches_;
     bool idle_ = false;
-    long long clockMs_ = 0;
     bool seeded_ = false;
 };
 

@@ -2,16 +2,23 @@
 
 namespace hc11 {
 
-FileMenu::FileMenu(InstructionList& lines, SymbolMaintenance& maintenance, WindowState& state, EntryPresets& presets,
-                   const MenuTree& menus)
-    : lines_(lines), maintenance_(maintenance), state_(state), presets_(presets) {
+FileMenu::FileMenu(const SourceReplay& replay, InstructionList& lines, WindowState& state, const MenuTree& menus)
+    : reader(replay, lines, state),
+      writer(replay.window, lines, replay.symbols, state, replay.platform),
+      exit(lines, writer, state, replay.platform),
+      lines_(lines),
+      maintenance_(replay.maintenance),
+      state_(state),
+      presets_(replay.presets),
+      writeSwitch_(menus.item("mnuInstrnListWrite")) {
     menus.item("mnuFileNew").onClick = [this] { mnuFileNew_Click(); };
-}
-
-bool FileMenu::openAsNew(const std::string& path) {
-    mnuFileNew_Click();
-    (void)path;  // the reader comes with the file menu's open items
-    return false;
+    menus.item("mnuFileOpenNew").onClick = [this] { mnuFileOpenNew_Click(); };
+    menus.item("mnuFileOpenPass").onClick = [this] { mnuFileOpenPass_Click(); };
+    menus.item("mnuFileOpenAppend").onClick = [this] { mnuFileOpenAppend_Click(); };
+    menus.item("mnuFileSave").onClick = [this] { mnuFileSave_Click(); };
+    menus.item("mnuFileSaveAs").onClick = [this] { mnuFileSaveAs_Click(); };
+    menus.item("mnuFilePrint").onClick = [this] { mnuFilePrint_Click(); };
+    menus.item("mnuFileExit").onClick = [this] { mnuFileExit_Click(); };
 }
 
 void FileMenu::mnuFileNew_Click() {
@@ -21,6 +28,29 @@ void FileMenu::mnuFileNew_Click() {
     state_.currentFileName.clear();
     lines_.setEditMode(EditMode::Append);
     lines_.setWriteSwitch(true);
+}
+
+// The file is chosen before New, so that a cancelled dialog does not cost the program. A file
+// being replayed lets menu clicks run between its lines; it is not joined by another.
+void FileMenu::mnuFileOpenNew_Click() {
+    if (presets_.loading) return;
+    if (const std::optional<std::string> path = reader.askPath()) openAsNew(*path);
+}
+
+bool FileMenu::openAsNew(const std::string& path) {
+    mnuFileNew_Click();
+    return reader.readFile(path);
+}
+
+void FileMenu::openWithWriteSwitch(bool on) {
+    if (presets_.loading) return;
+    const std::optional<std::string> path = reader.askPath();
+    if (!path) return;
+    const std::string caption = writeSwitch_.caption();
+    lines_.setWriteSwitch(on);
+    reader.readFile(*path);
+    maintenance_.RecalcTables(true, false);
+    writeSwitch_.setCaption(caption);
 }
 
 }  // namespace hc11

@@ -2,10 +2,12 @@
 // The RAM grid: one row per byte under the headings "ADDR" and "DATA". A data cell shows
 // "$00" until its byte is written, then the byte as two hexadecimal digits; cells render
 // when read, so a store costs no text. Every write makes its row the current cell and
-// scrolls it to the top as far as the grid allows.
+// scrolls it to the top as far as the grid allows. Rows selected with the mouse can be
+// filled with one value, and keys make the columns and rows wider or taller.
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "controls/Grid.h"
 #include "machine/Codes.h"
@@ -14,9 +16,11 @@
 
 namespace hc11 {
 
+class Platform;
+
 class RamGrid final : public MemoryDisplay {
 public:
-    RamGrid(Grid& grid, Machine& machine);
+    RamGrid(Grid& grid, Machine& machine, Platform& platform);
     ~RamGrid() override;
     RamGrid(const RamGrid&) = delete;
     RamGrid& operator=(const RamGrid&) = delete;
@@ -26,11 +30,22 @@ public:
     // The grid part of MemoryWritten.
     void MemoryWritten(int address) override;
 
+    // The mouse was released over selected rows: asks for a value and fills them with it.
+    void Grid1_MouseUp();
+    // ">" and "<" widen and narrow every column, "H" and "h" heighten and lower every row.
+    void Grid1_KeyPress(int& keyAscii);
+
 private:
     bool renderCell(int row, int col, std::string& out) const;
+    // The row at the top, or the nearest row above it that the grid accepts there.
+    void scrollToTop(int row);
+    void fill(int first, int last, std::int32_t value);
+    void resizeColumns(int twips);
+    void resizeRows(int twips);
 
     Grid& grid_;
     Machine& machine_;
+    Platform& platform_;
     std::array<bool, kRamSize> written_{};
     std::uint64_t revision_ = 0;
 };

@@ -2,8 +2,6 @@
 // The window's side of a run: the palette follows the running line, and while a run hides
 // the mnemonic buttons the instruction list moves up into their room.
 
-#include <vector>
-
 #include "controls/ListBox.h"
 #include "controls/TextBox.h"
 #include "entry/Palette.h"
@@ -25,8 +23,7 @@ public:
     void showButtonsAfterRun() override;
 
 private:
-    // The list ends one unit above the status box, but is never shorter than reaching 30
-    // units below the top of the address label list.
+    // The list ends where the resize rule ends the lower lists.
     void setListHeightAbove(int top);
 
     Palette& palette_;
@@ -34,7 +31,6 @@ private:
     const ListBox& addressLabels_;
     const TextBox& status_;
     int listStartupTop_ = 0;
-    std::vector<bool> visibleBeforeRun_;
 };
 
 }  // namespace hc11

@@ -40,7 +40,7 @@ RunMenu::RunMenu(RunController& runner, Platform& platform, const MenuTree& menu
         {"mnuRunShowButt", &RunMenu::mnuRunShowButt_Click},
         {"mnuRunAbort", &RunMenu::mnuRunAbort_Click},
     };
-    for (auto [name, handler] : handlers) menus.item(name).onClick = [this, handler] { (this->*handler)(); };
+    for (const auto& [name, handler] : handlers) menus.item(name).onClick = [this, h = handler] { (this->*h)(); };
 }
 
 void RunMenu::mnuRunStepSize_Click() {

@@ -3,11 +3,14 @@
 
 #include <string>
 
+#include "controls/Signal.h"
+
 namespace hc11 {
 
 struct WindowState {
     std::string currentFileName;  // "" for none
     bool closing = false;         // the application is ending
+    Signal<> ended;               // E&xit decided to end: the view closes the window
 };
 
 }  // namespace hc11

@@ -1,5 +1,6 @@
 #include "ui/CPU_6811/frmCPU_68HC11.h"
 
+#include "entry/PaletteHints.h"
 #include "platform/Platform.h"
 #include "ui/CPU_6811/MainLayout.h"
 
@@ -29,14 +30,22 @@ frmCPU_68HC11::frmCPU_68HC11(Platform& platform)
       addressing(machine, symbols, platform),
       executor(machine, addressing, Text5, platform),
       countdown(Timer1, platform, state.closing),
+      entryDialogs(platform, presets, palette, lines, symbols, countdown, state.closing),
       entry(palette, lines, machine, executor),
       runDisplay(palette, InstructionList, Labels[0], Text5),
       runner(lines, machine, executor, countdown, platform, Text5, runDisplay, state.closing),
-      ramGrid(Grid1, machine),
-      fileMenu(lines, maintenance, state, presets, menus),
+      ports(BoardItemsOf(menus), platform),
+      ramGrid(Grid1, machine, platform),
+      fileMenu(SourceReplay{palette, entry, presets, symbols, maintenance, *this, platform, state.closing}, lines, state,
+               menus),
       instructionsMenu(lines, maintenance, menus),
       runMenu(runner, platform, menus),
       listEvents(lines, maintenance, machine, runner, fileMenu, Text5, platform),
+      registerEditing(machine, panel.boxes()),
+      notesMenu(platform, menus),
+      boardPorts(ports, machine, menus, *this),
+      hints(*this, Text5, Text6),
+      windowResize(*this, Text5, Labels[0], Labels[1], Grid1, InstructionList),
       platform_(platform) {
     nameControls();
     registerControls();
@@ -45,13 +54,25 @@ frmCPU_68HC11::frmCPU_68HC11(Platform& platform)
     for (int i = 0; i < kInstructionCount; ++i) {
         palette.Command2[static_cast<std::size_t>(i)].onClick = [this, i] { entry.Command2_Click(i); };
     }
+    wirePalette();
     Text6.setMultiLine(true);
-    Text6.onKeyPress = [](int& key) { key = 0; };  // the condition box only shows
     Command1.setVisible(false);
     platform_.attachTimer(Timer1);
 }
 
 frmCPU_68HC11::~frmCPU_68HC11() { platform_.detachTimer(Timer1); }
+
+void frmCPU_68HC11::wirePalette() {
+    entry.setQuestions(&entryDialogs);
+    Command1.onClick = [this] { palette.LayoutPalette(); };
+    for (const BranchSetRow& row : kBranchSets) {
+        menu(row.menuItem).onClick = [this, set = row.set] { palette.mnuMnemonicsBrnch_Click(set); };
+    }
+    ShowPaletteHintsIn(palette, Text5);
+    std::array<Control*, kRegisterCount> hexBoxes{};
+    for (std::size_t r = 0; r < kRegisterCount; ++r) hexBoxes[r] = &Text2[r];
+    palette.markCurrentRegisterIn(hexBoxes);
+}
 
 void frmCPU_68HC11::nameControls() {
     for (std::size_t r = 0; r < kRegisterCount; ++r) {
@@ -85,6 +106,7 @@ void frmCPU_68HC11::registerControls() {
                                                       &Command1, &Tabbed1, &Timer1}) {
         registerControl(*c);
     }
+    for (auto& piece : decoration) registerControl(*piece);
 }
 
 }  // namespace hc11

@@ -4,16 +4,22 @@
 // and wires them together. A view binds the controls; tests drive the rooms directly.
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "boards/PortMap.h"
 #include "controls/Buttons.h"
+#include "controls/Decoration.h"
 #include "controls/Form.h"
 #include "controls/Grid.h"
 #include "controls/ListBox.h"
 #include "controls/MenuItem.h"
+#include "controls/TabStrip.h"
 #include "controls/TextBox.h"
 #include "controls/Timer.h"
+#include "entry/EntryDialogs.h"
 #include "entry/EntryPresets.h"
 #include "entry/InstructionEntry.h"
 #include "entry/Palette.h"
@@ -26,13 +32,19 @@
 #include "program/SymbolTables.h"
 #include "run/CountdownTimer.h"
 #include "run/RunController.h"
+#include "ui/CPU_6811/BoardPorts.h"
 #include "ui/CPU_6811/FileMenu.h"
 #include "ui/CPU_6811/InstructionListEvents.h"
 #include "ui/CPU_6811/InstructionsMenu.h"
+#include "ui/CPU_6811/MainLayout.h"
 #include "ui/CPU_6811/MainMenus.h"
+#include "ui/CPU_6811/NotesMenu.h"
 #include "ui/CPU_6811/RamGrid.h"
+#include "ui/CPU_6811/RegisterEditing.h"
 #include "ui/CPU_6811/RunDisplay.h"
 #include "ui/CPU_6811/RunMenu.h"
+#include "ui/CPU_6811/StatusHints.h"
+#include "ui/CPU_6811/WindowResize.h"
 #include "ui/CPU_6811/WindowState.h"
 
 namespace hc11 {
@@ -59,7 +71,8 @@ public:
     Grid Grid1{"Grid1"};
     ListBox InstructionList{"InstructionList"};
     CommandButton Command1{"Command1"};
-    CaptionedControl Tabbed1{"Tabbed1"};
+    TabStrip Tabbed1{"Tabbed1"};                // behind the palette; it only decorates
+    std::vector<std::unique_ptr<Decoration>> decoration = MakeMainDecoration();  // Shape1, Line1..Line7
     Timer Timer1{"Timer1"};
     MenuTree menus;
     MenuItem& menu(std::string_view name) const { return menus.item(name); }
@@ -78,9 +91,11 @@ public:
     OperandAddressing addressing;
     InstructionExecutor executor;
     CountdownTimer countdown;
+    EntryDialogs entryDialogs;  // what an entry asks, through the platform's boxes
     InstructionEntry entry;
     RunDisplay runDisplay;
     RunController runner;
+    PortMap ports;  // the two boards, created on first use
 
     // --- rooms: the handlers, grouped by what they work on ---
     RamGrid ramGrid;
@@ -88,6 +103,11 @@ public:
     InstructionsMenu instructionsMenu;
     RunMenu runMenu;
     InstructionListEvents listEvents;
+    RegisterEditing registerEditing;
+    NotesMenu notesMenu;
+    BoardPorts boardPorts;
+    StatusHints hints;
+    WindowResize windowResize;
 
     // The window's Load event: the start-up sequence.
     void Form_Load();
@@ -97,6 +117,7 @@ public:
 private:
     void nameControls();
     void registerControls();
+    void wirePalette();
 
     Platform& platform_;
 };

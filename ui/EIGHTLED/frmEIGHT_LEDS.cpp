@@ -57,6 +57,16 @@ void frmEIGHT_LEDS::Text1_Change() {
     });
 }
 
+std::string frmEIGHT_LEDS::lampPattern() const {
+    std::string pattern;
+    bool anyTaken = false;
+    for (const PictureBox& lamp : Picture1) {
+        anyTaken = anyTaken || lamp.backColour() != leds::kLampUnlit;
+        pattern.push_back(lamp.backColour() == leds::kLampOn ? '1' : '0');
+    }
+    return anyTaken ? pattern : std::string();
+}
+
 void frmEIGHT_LEDS::Command1_Click() {
     setVisible(false);
     hiddenByHideButton.notify();

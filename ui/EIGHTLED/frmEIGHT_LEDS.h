@@ -3,6 +3,7 @@
 // significant bit on the left. Values arrive as port texts in the input box `Text1`.
 
 #include <array>
+#include <string>
 
 #include "controls/Buttons.h"
 #include "controls/Form.h"
@@ -24,6 +25,9 @@ public:
     std::array<PictureBox, kLampCount> Picture1;  // bit n is shown by Picture1(7 - n)
     TextBox Text1{"Text1"};
     CommandButton Command1{"Command1"};
+
+    // The lamps, left-most first: "1" lit, "0" dark; "" while none has taken a value yet.
+    std::string lampPattern() const;
 
     // --- handlers ---
     void Text1_Change();

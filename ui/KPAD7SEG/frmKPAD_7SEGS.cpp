@@ -203,7 +203,9 @@ void frmKPAD_7SEGS::BitOut_Click() {
 
 void frmKPAD_7SEGS::SevSegEnable_Click(int digit) {
     // A digit takes the segment data on a rising edge of its enable only.
-    if (SevSegEnable[at(digit)].value() == 1) draw(digit, DigitArt(portValues_[1]));
+    if (SevSegEnable[at(digit)].value() != 1) return;
+    latched_[at(digit)] = portValues_[1];
+    draw(digit, DigitArt(portValues_[1]));
 }
 
 void frmKPAD_7SEGS::TxtInput_Change(int index) {

@@ -53,6 +53,8 @@ public:
     // The last value taken by the Latch box (0) and the DataIn box (1), 0 to 255.
     int portValue(int entry) const { return entry == 0 || entry == 1 ? portValues_[static_cast<std::size_t>(entry)] : 0; }
     int testCounter() const { return testCounter_; }
+    // The segment byte a digit last latched on a rising edge of its enable; -1 before any.
+    int latchedSegments(int digit) const { return digit >= 0 && digit < kDigitCount ? latched_[static_cast<std::size_t>(digit)] : -1; }
     // The picture the display test draws for a decimal digit; empty text outside 0..9.
     const std::string& digitPicture(int digit) const;
 
@@ -93,6 +95,7 @@ private:
     std::array<std::string, 10> digitPictures_;
     int testCounter_ = 0;
     std::array<int, kDigitCount> lastShown_{};
+    std::array<int, kDigitCount> latched_{-1, -1, -1, -1};
     bool busy_ = false;
 };
 

@@ -1,0 +1,34 @@
+#pragma once
+// Splits one line of an ordinary Motorola-syntax 68HC11 source into its fields: a label in
+// column 1 (or any label ended by ":"), the mnemonic, the operand field and the comment.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hc11 {
+
+struct OrdinaryLine {
+    enum class Kind { Blank, Comment, Statement };
+    Kind kind = Kind::Blank;
+    std::string label;     // as written, without its ":"
+    std::string mnemonic;  // upper case; empty on a line that holds only a label
+    std::string operand;   // the operand field; blanks only inside strings and "'c" constants
+    std::string comment;   // a comment line's text after its "*" or ";"
+    bool labelReadAsMnemonic = false;  // an instruction in column 1 read as the mnemonic
+};
+
+OrdinaryLine SplitOrdinaryLine(std::string_view text);
+
+// One item of a data directive: the characters of a quoted string, or an expression.
+struct DataItem {
+    bool isString = false;
+    std::string text;
+};
+
+// The items of a data directive's operand, split at the commas outside strings and
+// character constants. With `delimitedString` (FCC) the operand's first character opens
+// a string that the next occurrence of the same character closes.
+std::vector<DataItem> SplitDataItems(std::string_view operand, bool delimitedString);
+
+}  // namespace hc11

@@ -1,0 +1,39 @@
+#pragma once
+// Import of a source written for an ordinary Motorola-syntax 68HC11 assembler: it is
+// translated into the simulator's own assembly source, which the assembly file reader then
+// replays as if the file had been opened. Plain text to text, with no window or machine
+// state.
+//
+// The translation keeps what the author meant where the simulator can express it: RMB and
+// DS become EQU names at RAM cells given out from $000 (or where an ORG in the RAM asks);
+// FCB, FDB and FCC data become ORG and FCB lines at their cells, with labels as EQU names;
+// ORG of program lines is dropped (lines have no address); NAME+n and (NAME-n) become
+// equates of their own; character constants become numbers; ",x" becomes ",X"; names are
+// shortened to six characters without two becoming one; ADDD and SUBD become byte pairs;
+// BRA * becomes STOP; every line is laid out within the reader's 30 columns. Lines the
+// simulator cannot express stay in the program as comments starting "*!".
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hc11 {
+
+struct ImportReportEntry {
+    int sourceLine = 0;       // 1-based line of the imported source
+    std::string sourceText;   // that line as it stands, without its line end
+    std::string what;         // what the translation did
+    bool translated = true;   // false: the line could not be translated
+};
+
+struct ImportResult {
+    std::string text;                       // the simulator's own assembly source, CR LF line ends
+    std::vector<int> sourceLineOfOutput;    // for each line of `text`, the source line it comes from
+    std::vector<ImportReportEntry> report;  // in source line order
+    int translatedLines = 0;                // source lines carried over, comments included
+    int untranslatedLines = 0;              // source lines that could not be translated
+};
+
+ImportResult TranslateOrdinarySource(std::string_view source);
+
+}  // namespace hc11

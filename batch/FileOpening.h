@@ -1,0 +1,20 @@
+#pragma once
+// Reading FILE into a fresh main window as "&Open as New" reads a file already chosen.
+
+#include <optional>
+#include <string>
+
+namespace hc11 {
+class frmCPU_68HC11;
+}
+namespace hc11::batch {
+class ConsolePlatform;
+}
+
+namespace hc11::batch {
+
+// No value when the file was read; otherwise why it could not be, as the box the reader
+// showed says it.
+std::optional<std::string> OpenAsNew(frmCPU_68HC11& form, const ConsolePlatform& platform, const std::string& path);
+
+}  // namespace hc11::batch

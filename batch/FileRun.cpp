@@ -1,0 +1,136 @@
+#include "batch/FileRun.h"
+
+#include <exception>
+#include <memory>
+
+#include "batch/ConsolePlatform.h"
+#include "batch/FileOpening.h"
+#include "batch/ReaderLine.h"
+#include "batch/RegisterInit.h"
+#include "batch/StatusOutput.h"
+#include "ui/CPU_6811/frmCPU_68HC11.h"
+
+namespace hc11::batch {
+
+namespace {
+
+const char* endName(bool runAsked, RunEnd end) {
+    if (!runAsked) return "not-run";
+    switch (end) {
+        case RunEnd::Done: return "done";
+        case RunEnd::LineBudget: return "max-lines";
+        case RunEnd::Stop:
+        case RunEnd::Interrupted: return "stop";  // nobody interrupts here: every box takes its first button
+        case RunEnd::NotRun: break;
+    }
+    return "not-run";  // an empty list, or no START line
+}
+
+class FileSession {
+public:
+    explicit FileSession(const BatchOptions& options)
+        : options_(options), platform_(options.seed), form_(platform_), output_(form_.Text5), reader_(form_) {}
+
+    FileOutcome run(const std::string& path, std::ostream* trace) {
+        try {
+            form_.Form_Load();
+            form_.runner.settings.lineBudget = options_.maxLines;
+            for (const RegisterSetting& setting : options_.init) CommitRegister(form_, setting);
+            phase_ = Phase::Loading;
+            if (const auto why = OpenAsNew(form_, platform_, path)) return failure(kExitUsage, *why);
+            phase_ = Phase::Running;
+            if (trace) traceTo(*trace);
+            if (options_.run) start();
+            return result();
+        } catch (const NeedsPerson& question) {
+            return needsPerson(question.what());
+        } catch (const std::exception& problem) {
+            // Out of memory, say: this file fails, and the others still run.
+            return failure(kExitUsage, std::string("could not be run: ") + problem.what());
+        }
+    }
+
+private:
+    enum class Phase { StartUp, Loading, Running };
+
+    void start() {
+        switch (options_.from) {
+            case RunFrom::First: form_.runMenu.mnuRunFrmStrt_Click(); break;
+            case RunFrom::Current: form_.runMenu.mnuRunFrmCrnt_Click(); break;
+            case RunFrom::Start: form_.runMenu.mnuRunFrmStart_Click(); break;
+        }
+    }
+
+    void traceTo(std::ostream& out) {
+        form_.runner.onLineProcessed = [this, &out](int line) {
+            Json step = Json::object();
+            step["index"] = line;
+            step["text"] = TextOf(form_.lines.line(line));
+            step["registers"] = RegistersJson(form_.machine, form_.lines.selected());
+            step["flags"] = form_.machine.FlagsString();
+            out << step.dump() << '\n';
+        };
+    }
+
+    FileOutcome result() const {
+        Json run = Json::object();
+        run["lines"] = form_.runner.linesProcessed();
+        run["ended"] = endName(options_.run, form_.runner.lastEnd());
+        if (platform_.boxesNotRecorded() > 0) run["boxesNotRecorded"] = platform_.boxesNotRecorded();
+
+        Json object = Json::object();
+        object["registers"] = RegistersJson(form_.machine, form_.lines.selected());
+        object["flags"] = form_.machine.FlagsString();
+        object["ram"] = RamHex(form_.machine);
+        object["lines"] = TextsJson(form_.InstructionList.items());
+        object["labels"] = TextsJson(form_.Labels[0].items());
+        object["equates"] = TextsJson(form_.Labels[1].items());
+        object["output"] = TextOf(output_.characters());
+        object["status"] = TextOf(form_.Text5.text());
+        object["messages"] = BoxesJson(platform_.boxes());
+        object["run"] = std::move(run);
+        object["boards"] = BoardsJson(form_.ports);
+        return FileOutcome{kExitDone, std::move(object), {}};
+    }
+
+    static FileOutcome failure(int status, const std::string& why) {
+        Json object = Json::object();
+        object["error"] = why;
+        object["status"] = status;
+        return FileOutcome{status, std::move(object), why};
+    }
+
+    // Where the question came: the source line the reader was at, or the running line.
+    FileOutcome needsPerson(const std::string& what) {
+        switch (phase_) {
+            case Phase::Loading: {
+                const int line = reader_.line();
+                FileOutcome outcome = failure(kExitNeedsPerson, "line " + std::to_string(line) + ": " + what);
+                outcome.object["line"] = line;
+                return outcome;
+            }
+            case Phase::Running:
+                return failure(kExitNeedsPerson,
+                               "instruction line " + std::to_string(form_.lines.selected()) + ": " + what);
+            case Phase::StartUp: break;
+        }
+        return failure(kExitNeedsPerson, "at start-up: " + what);
+    }
+
+    const BatchOptions& options_;
+    ConsolePlatform platform_;
+    frmCPU_68HC11 form_;
+    StatusOutput output_;
+    ReaderLine reader_;
+    Phase phase_ = Phase::StartUp;
+};
+
+}  // namespace
+
+FileOutcome RunFile(const std::string& path, const BatchOptions& options, std::ostream* trace) {
+    // The core is big enough to keep off a worker thread's stack.
+    auto session = std::make_unique<FileSession>(options);
+    return session->run(path, trace);
+}
+
+}  // namespace hc11::batch

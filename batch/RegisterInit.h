@@ -1,0 +1,31 @@
+#pragma once
+// --init: registers set after the start-up values and before loading, as a commit of the
+// register boxes would set them.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hc11 {
+class frmCPU_68HC11;
+}
+
+namespace hc11::batch {
+
+struct RegisterSetting {
+    int reg;  // register code: A, B, D, CCR, X, Y or SP
+    std::int32_t value;
+    bool operator==(const RegisterSetting&) const = default;
+};
+
+// "A=$12,SP=$1ef,...": register names in either case, values as number text ("$" or "&h"
+// hexadecimal, or decimal digits) that fit the register's width. No value, and `why`
+// says what is wrong, for anything else.
+std::optional<std::vector<RegisterSetting>> ParseRegisterList(std::string_view text, std::string& why);
+
+// Sets the register as committing its hexadecimal box with the value's digits does.
+void CommitRegister(frmCPU_68HC11& form, const RegisterSetting& setting);
+
+}  // namespace hc11::batch

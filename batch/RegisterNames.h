@@ -1,0 +1,21 @@
+#pragma once
+// The registers by the names the command line and the JSON give them, in output order.
+// PC is left out: it is the selected line, not a value to set.
+
+#include <array>
+#include <string_view>
+
+#include "machine/Codes.h"
+
+namespace hc11::batch {
+
+struct RegisterName {
+    std::string_view name;
+    int reg;
+};
+
+inline constexpr std::array<RegisterName, 7> kRegisterNames{{
+    {"A", kRegA}, {"B", kRegB}, {"D", kRegD}, {"CCR", kRegCCR}, {"X", kRegX}, {"Y", kRegY}, {"SP", kRegSP},
+}};
+
+}  // namespace hc11::batch

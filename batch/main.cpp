@@ -1,0 +1,23 @@
+// hc11run: runs 68HC11 CPU programs without a window and prints what they did as JSON.
+
+#include <iostream>
+
+#include "batch/BatchOptions.h"
+#include "batch/BatchRunner.h"
+#include "version/Version.h"
+
+int main(int argc, char** argv) {
+    using namespace hc11::batch;
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const CommandLine line = ParseCommandLine(arguments);
+    switch (line.action) {
+        case CommandLine::Action::PrintHelp: std::cout << HelpText(); return kExitDone;
+        case CommandLine::Action::PrintVersion: std::cout << "hc11run " << hc11::kVersion << '\n'; return kExitDone;
+        case CommandLine::Action::Refuse:
+            std::cerr << "hc11run: " << line.refusal << "\nTry 'hc11run --help'.\n";
+            return kExitUsage;
+        case CommandLine::Action::Run: break;
+    }
+    return RunBatch(line.options, std::cout, std::cerr);
+}

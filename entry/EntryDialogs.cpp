@@ -1,0 +1,13 @@
+#include "entry/EntryDialogs.h"
+
+namespace hc11 {
+
+EntryDialogs::EntryDialogs(Platform& platform, const EntryPresets& presets, const Palette& palette,
+                           InstructionList& lines, SymbolTables& symbols, CountdownTimer& countdown,
+                           const bool& closing)
+    : answers_(platform, presets, closing),
+      picking_(platform, countdown, closing),
+      operands_(answers_, picking_, palette, lines, symbols),
+      pseudo_(answers_, lines, symbols) {}
+
+}  // namespace hc11

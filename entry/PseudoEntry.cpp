@@ -1,0 +1,82 @@
+#include "entry/PseudoEntry.h"
+
+#include "entry/AnswerText.h"
+#include "entry/QuestionTexts.h"
+#include "machine/InstructionSet.h"
+#include "numtext/NumberText.h"
+
+namespace hc11 {
+
+PseudoEntry::PseudoEntry(AnswerSource& answers, InstructionList& lines, SymbolTables& symbols)
+    : answers_(answers), lines_(lines), symbols_(symbols) {}
+
+void PseudoEntry::enter(int mnemonicCode) {
+    switch (mnemonicCode) {
+        case code::LABEL: enterLabel(); break;
+        case code::EQU: enterEquate(); break;
+        case code::COMMENT:
+        case code::START:
+        case code::STOP: enterText(mnemonicCode); break;
+        default: break;
+    }
+}
+
+std::optional<std::string> PseudoEntry::askName() {
+    std::string name;
+    while (name.empty()) {
+        if (answers_.closing()) return std::nullopt;
+        // An empty preset (an EQU line without a label) is asked of the person.
+        const bool preset = answers_.loading() && !TrimBlanks(answers_.presetLabel()).empty();
+        name = TrimBlanks(preset ? answers_.presetLabel() : answers_.typed(ask::inputBox(ask::kLabelName)));
+    }
+    if (name.size() > static_cast<std::size_t>(ask::kNameLength)) {
+        name.resize(static_cast<std::size_t>(ask::kNameLength));
+        ask::show(answers_.platform(), ask::kNameCut, name);
+    }
+    return name;
+}
+
+void PseudoEntry::enterLabel() {
+    const std::optional<std::string> name = askName();
+    if (!name) return;
+    const std::optional<int> row = symbols_.addAddressLabel(*name);
+    if (!row) return;  // the table is full; it said so
+    // The line the label marks is where the writer puts it, whatever the edit mode.
+    const int line = lines_.placeOfNextLine();
+    const bool written = lines_.writeSwitchOn();
+    lines_.WriteInstructionLine(code::LABEL, *name, "", kModeNone, kRegNone, *row);
+    if (written) symbols_.setLabelLine(*row, line);
+}
+
+void PseudoEntry::enterEquate() {
+    const std::optional<std::string> name = askName();
+    if (!name) return;
+    const std::string answer = answers_.operand(ask::inputBox(ask::kEquateValue, *name));
+    const std::int32_t value = ReadNumberAnswer(answer);
+    const bool hex = IsHexAnswer(answer);
+    const std::optional<int> row = symbols_.addEquate(SymbolTables::EquateRowText(*name, value));
+    if (!row) return;  // the table is full; it said so
+    const std::string operandText = hex ? "$" + SymbolTables::EquateHexDigits(value) : std::to_string(value);
+    lines_.WriteInstructionLine(code::EQU, *name, operandText, kModeNone, kRegNone, *row);
+    if (value < ask::kEquateLimit) {
+        symbols_.setEquateValue(*row, value);
+        symbols_.setEquateHex(*row, hex);
+    } else {
+        ask::show(answers_.platform(), ask::kEquateTooLarge);
+    }
+}
+
+void PseudoEntry::enterText(int mnemonicCode) {
+    if (!lines_.writeSwitchOn()) return;
+    std::string text;
+    if (mnemonicCode == code::START) {
+        text = kStartLine;
+    } else if (mnemonicCode == code::STOP) {
+        text = kStopLine;
+    } else {
+        text = "*" + answers_.label(ask::inputBox(ask::kComment));
+    }
+    lines_.WriteInstructionLine(mnemonicCode, text, "", kModeNone, kRegNone, -1);
+}
+
+}  // namespace hc11

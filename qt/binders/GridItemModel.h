@@ -1,0 +1,44 @@
+#pragma once
+// The cells of a Grid model as a Qt table model. The grid's fixed heading rows and columns
+// become the table's header sections (their crossing is the corner text), the other
+// cells its items. Every text is read from the grid when the view paints it, so a grid
+// that renders its cells on demand costs only the cells on screen.
+
+#include <QAbstractTableModel>
+#include <QColor>
+
+#include "controls/Grid.h"
+
+namespace hc11::qt {
+
+class GridItemModel : public QAbstractTableModel {
+public:
+    explicit GridItemModel(const Grid& grid, QObject* parent = nullptr);
+
+    // Grid rows and columns to the table's and back; -1 outside.
+    QModelIndex indexOfCell(int gridRow, int gridCol) const;
+    int gridRow(int tableRow) const { return tableRow + grid_.fixedRows(); }
+    int gridCol(int tableCol) const { return tableCol + grid_.fixedCols(); }
+
+    // The headings where the fixed rows and the fixed columns cross.
+    QString cornerText() const;
+    // The colour that marks the grid's current cell.
+    void setCurrentCellColour(const QColor& colour) { currentCellColour_ = colour; }
+
+    // The grid changed size: everything is read again.
+    void reload();
+    // Texts or the current cell changed: the view repaints what it shows.
+    void repaintAll();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    const Grid& grid_;
+    QColor currentCellColour_;
+};
+
+}  // namespace hc11::qt

@@ -1,0 +1,3 @@
+        LDAA #1
+        LDAB #2
+BACK    BRA  $fe

@@ -1,0 +1,16 @@
+COUNTER1 RMB  1
+COUNTER2 RMB  1
+COUNTE   RMB  1
+VOLTAGE1 RMB  1
+VOLTAGE2 RMB  1
+loop.1   LDAA COUNTER1
+         ADDA COUNTER2
+         ADDA VOLTAGE1
+         ADDA VOLTAGE2
+         STAA COUNTE
+         BNE  loop.1
+Loop     DECA
+         BNE  LOOP
+LOOP     NOP
+9LIVES   EQU  9
+         LDAA #9LIVES

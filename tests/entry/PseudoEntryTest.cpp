@@ -1,0 +1,219 @@
+// Labels, equates, comments, START and STOP entered from the palette: the names and values
+// asked for, the table rows they add and the lines they write.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "program/SymbolTables.h"
+#include "tests/entry/PaletteDriver.h"
+
+namespace hc11::test {
+namespace {
+
+class PseudoEntryTest : public ::testing::Test, protected PaletteDriver {
+protected:
+    SymbolTables& symbols = form.symbols;
+};
+
+// --- names ---
+struct NameCase {
+    const char* typed;
+    const char* stored;
+    bool cut;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.typed; }
+
+class LabelName : public PseudoEntryTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(LabelName, IsCutToSixCharacters) {
+    const NameCase& c = GetParam();
+    for (int code : {code::LABEL, code::EQU}) {
+        SCOPED_TRACE(code);
+        platform.clearShown();
+        platform.answerInputs({c.typed});
+        if (code == code::EQU) platform.answerInputs({"1"});
+        click(code);
+        EXPECT_EQ(inputs()[0].text, "Enter Label Name");
+        EXPECT_EQ(inputs()[0].title, "Label");
+        EXPECT_EQ(inputs()[0].defaultText, "");
+        if (c.cut) {
+            ASSERT_EQ(messages().size(), 1u);
+            EXPECT_EQ(messages()[0].text, "Equate labels must be =< 6 chars.");
+            EXPECT_EQ(messages()[0].title, std::string("Using ") + c.stored);
+            EXPECT_EQ(messages()[0].buttons, MsgButtons::OKCancel);
+        } else {
+            EXPECT_TRUE(messages().empty());
+        }
+        const int which = code == code::LABEL ? kAddressLabels : kEquates;
+        EXPECT_EQ(symbols.rowName(which, symbols.rows(which) - 1), c.stored);
+        EXPECT_EQ(LineLabelName(line(lineCount() - 1)), c.stored);
+    }
+}
+
+const NameCase kNames[] = {{"LOOP", "LOOP", false},
+                           {"ABCDEF", "ABCDEF", false},
+                           {"ABCDEFG", "ABCDEF", true},
+                           {"LOOPLONG", "LOOPLO", true},
+                           {"  X  ", "X", false}};
+INSTANTIATE_TEST_SUITE_P(Names, LabelName, ::testing::ValuesIn(kNames));
+
+TEST_F(PseudoEntryTest, AnEmptyNameIsAskedAgain) {
+    platform.answerInputs({"", "   ", "X"});
+    click(code::LABEL);
+    EXPECT_EQ(inputs().size(), 3u);
+    EXPECT_EQ(symbols.rowName(kAddressLabels, 0), "X");
+}
+
+TEST_F(PseudoEntryTest, OnceTheApplicationClosesNoNameIsAskedOrAdded) {
+    form.Form_Unload();
+    click(code::LABEL);
+    click(code::EQU);
+    EXPECT_TRUE(platform.shown().empty());
+    EXPECT_EQ(symbols.rows(kAddressLabels), 0);
+    EXPECT_EQ(symbols.rows(kEquates), 0);
+    EXPECT_EQ(lineCount(), 0);
+}
+
+// --- the line a label marks, for every place the writer puts it ---
+struct PlaceCase {
+    const char* name;
+    EditMode editMode;
+    int selected;  // of 5 lines, -1 none
+    int labelLine;
+};
+
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
+
+class LabelPlace : public PseudoEntryTest, public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(LabelPlace, MarksTheLineItIsWrittenOn) {
+    const PlaceCase& c = GetParam();
+    addNops(5, c.selected);
+    form.lines.setEditMode(c.editMode);
+    platform.answerInputs({"HERE"});
+    click(code::LABEL);
+    ASSERT_EQ(symbols.rows(kAddressLabels), 1);
+    EXPECT_EQ(symbols.labelLine(0), c.labelLine);
+    EXPECT_EQ(LineCode(line(c.labelLine)), code::LABEL);
+    EXPECT_EQ(LineSymbolIndex(line(c.labelLine)), 0);
+    EXPECT_EQ(LineLabelName(line(c.labelLine)), "HERE");
+}
+
+const PlaceCase kPlaces[] = {
+    {"append", EditMode::Append, 2, 5},
+    {"insert", EditMode::Insert, 2, 2},
+    {"insert_nothing_selected", EditMode::Insert, -1, 5},
+    {"overwrite", EditMode::Overwrite, 2, 2},
+    {"overwrite_last_line", EditMode::Overwrite, 4, 4},
+};
+INSTANTIATE_TEST_SUITE_P(Places, LabelPlace, ::testing::ValuesIn(kPlaces),
+                         [](const ::testing::TestParamInfo<PlaceCase>& info) { return info.param.name; });
+
+TEST_F(PseudoEntryTest, WithTheWriteSwitchOffALabelStillAddsItsRow) {
+    form.lines.setWriteSwitch(false);
+    platform.answerInputs({"LOOP"});
+    click(code::LABEL);
+    EXPECT_EQ(symbols.rows(kAddressLabels), 1);
+    EXPECT_EQ(lineCount(), 0);
+}
+
+TEST_F(PseudoEntryTest, AFullTableRefusesTheNameAndWritesNoLine) {
+    for (int i = 0; i < kSymbolTableRows; ++i) {
+        symbols.addAddressLabel("L" + std::to_string(i));
+        symbols.addEquate(SymbolTables::EquateRowText("E" + std::to_string(i), i));
+    }
+    platform.clearShown();
+    for (int code : {code::LABEL, code::EQU}) {
+        SCOPED_TRACE(code);
+        platform.answerInputs({"FULL", "5"});
+        click(code);
+        EXPECT_EQ(lineCount(), 0);
+        EXPECT_EQ(messages().back().icon, MsgIcon::Exclamation);
+    }
+    EXPECT_EQ(symbols.rows(kAddressLabels), kSymbolTableRows);
+    EXPECT_EQ(symbols.rows(kEquates), kSymbolTableRows);
+}
+
+// --- equate values ---
+struct EquateCase {
+    const char* typed;
+    const char* rowText;
+    const char* lineOperand;
+    bool hex;
+    std::int32_t value;  // the table's value entry
+    bool tooLarge;
+};
+
+void PrintTo(const EquateCase& c, std::ostream* os) { *os << c.typed; }
+
+class EquateValue : public PseudoEntryTest, public ::testing::WithParamInterface<EquateCase> {};
+
+TEST_P(EquateValue, FillsTheRowAndTheLine) {
+    const EquateCase& c = GetParam();
+    platform.answerInputs({"COUNT", c.typed});
+    click(code::EQU);
+    ASSERT_EQ(inputs().size(), 2u);
+    EXPECT_EQ(inputs()[1].text, " Enter label's value.\r\nFor hex put $ infront.");
+    EXPECT_EQ(inputs()[1].title, "COUNT");
+    EXPECT_EQ(inputs()[1].defaultText, "0");
+    ASSERT_EQ(symbols.rows(kEquates), 1);
+    EXPECT_EQ(form.Labels[1].list(0), c.rowText);
+    EXPECT_EQ(symbols.equateValue(0), c.value);
+    EXPECT_EQ(symbols.equateHex(0), c.hex);
+    ASSERT_EQ(lineCount(), 1);
+    EXPECT_EQ(LineCode(line(0)), code::EQU);
+    EXPECT_EQ(LineLabelName(line(0)), "COUNT");
+    EXPECT_EQ(operandOf(line(0)), c.lineOperand);
+    EXPECT_EQ(LineSymbolIndex(line(0)), 0);
+    if (c.tooLarge) {
+        ASSERT_EQ(messages().size(), 1u);
+        EXPECT_EQ(messages()[0].text, "Number too large.");
+        EXPECT_EQ(messages()[0].title, "Error");
+    } else {
+        EXPECT_TRUE(messages().empty());
+    }
+}
+
+const EquateCase kEquates[] = {
+    {"$1f", "COUNT   1f", "$1f", true, 31, false},
+    {"10", "COUNT   0a", "10", false, 10, false},
+    {"&h12c", "COUNT   012c", "$012c", true, 300, false},
+    {"300", "COUNT   012c", "300", false, 300, false},
+    {"255", "COUNT   ff", "255", false, 255, false},
+    {"256", "COUNT   0100", "256", false, 256, false},
+    {"65535", "COUNT   ffff", "65535", false, 65535, false},
+    {"65536", "COUNT   0000", "65536", false, 0, true},
+};
+INSTANTIATE_TEST_SUITE_P(Values, EquateValue, ::testing::ValuesIn(kEquates));
+
+// --- text lines ---
+TEST_F(PseudoEntryTest, CommentStartAndStopWriteTextLines) {
+    platform.answerInputs({"count down", ""});
+    click(code::COMMENT);
+    ASSERT_EQ(inputs().size(), 1u);
+    EXPECT_EQ(inputs()[0].text, "Enter a comment.* not needed");
+    EXPECT_EQ(inputs()[0].title, "Comment");
+    EXPECT_EQ(inputs()[0].defaultText, "");
+    click(code::COMMENT);  // cancelled
+    click(code::START);
+    click(code::STOP);
+    EXPECT_EQ(form.InstructionList.items(),
+              (std::vector<std::string>{"*count down", "*", "****START*****", "****STOP******"}));
+    EXPECT_EQ(LineCode(line(2)), code::START);
+    EXPECT_EQ(LineCode(line(3)), code::STOP);
+}
+
+TEST_F(PseudoEntryTest, TextLinesNeedTheWriteSwitch) {
+    form.lines.setWriteSwitch(false);
+    for (int code : {code::COMMENT, code::START, code::STOP}) click(code);
+    EXPECT_TRUE(platform.shown().empty());
+    EXPECT_EQ(lineCount(), 0);
+    EXPECT_FALSE(form.lines.modified());
+}
+
+}  // namespace
+}  // namespace hc11::test

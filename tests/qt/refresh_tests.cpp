@@ -1,0 +1,165 @@
+// Views repaint at the display's pace: a burst of model changes costs a few widget updates
+// per refresh tick, changes a model only counts in its revision show at the next tick,
+// and the user's edits never start from a text the model no longer holds.
+
+#include <QLineEdit>
+#include <QtTest>
+
+#include <string>
+
+#include "controls/Grid.h"
+#include "controls/TextBox.h"
+#include "qt/RefreshTick.h"
+#include "qt/binders/GridBinder.h"
+#include "qt/binders/TextBoxBinder.h"
+#include "qt/binders/ViewRefresh.h"
+#include "tests/qt/QtTestSupport.h"
+
+using namespace hc11;
+using namespace hc11::qt;
+using hc11::qt::test::buildRamGrid;
+using hc11::qt::test::Host;
+using hc11::qt::test::waitForRefreshTick;
+
+namespace {
+
+constexpr int kBurst = 100000;
+
+// Few widget updates for a whole burst: the immediate budget and the ticks that passed.
+bool fewShows(long long shows) { return shows <= ViewRefresh::kImmediateShowsPerTick + 3 && shows < kBurst / 1000; }
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+}  // namespace
+
+class RefreshTests : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void pacing() {
+        // A model seen only through its revision, and one that also signals.
+        QObject owner;
+        unsigned long long revision = 0;
+        int shows = 0;
+        ViewRefresh refresh(owner, [&] { return revision; }, [&] { ++shows; });
+
+        revision = 1;  // changed without a signal: nothing until the tick
+        QCOMPARE(shows, 0);
+        RefreshTick::shared().fire();
+        QCOMPARE(shows, 1);
+        RefreshTick::shared().fire();  // nothing new
+        QCOMPARE(shows, 1);
+
+        // Signalled changes show at once up to the budget, the rest once at the tick.
+        for (int i = 0; i < 3 * ViewRefresh::kImmediateShowsPerTick; ++i) {
+            ++revision;
+            refresh.modelChanged();
+        }
+        QCOMPARE(shows, 1 + ViewRefresh::kImmediateShowsPerTick);
+        RefreshTick::shared().fire();
+        QCOMPARE(shows, 2 + ViewRefresh::kImmediateShowsPerTick);
+        // The next tick gives a fresh budget.
+        ++revision;
+        refresh.modelChanged();
+        QCOMPARE(shows, 3 + ViewRefresh::kImmediateShowsPerTick);
+
+        // Catching up shows only what the view does not have yet.
+        refresh.catchUp();
+        QCOMPARE(shows, 3 + ViewRefresh::kImmediateShowsPerTick);
+        ++revision;
+        refresh.catchUp();
+        QCOMPARE(shows, 4 + ViewRefresh::kImmediateShowsPerTick);
+        QCOMPARE(refresh.shows(), shows);
+    }
+
+    void burstOfChangesShowsOncePerTick() {
+        TextBox box("Text2(0)");
+        Grid grid("Grid1");
+        buildRamGrid(grid);
+        Host host;
+        QVERIFY(host.ready());
+        auto* edit = host.place(new QLineEdit(&host));
+        auto* boxBinder = new TextBoxBinder(box, *edit);
+        auto* view = host.place(new GridView(&host));
+        auto* gridBinder = new GridBinder(grid, *view);
+        PaintCounter editPaints(*edit);
+        PaintCounter cellPaints(*view->viewport());
+        QVERIFY(waitForRefreshTick());
+        const long long boxShowsBefore = boxBinder->refresh().shows();
+        const long long gridShowsBefore = gridBinder->refresh().shows();
+        editPaints.paints = 0;
+        cellPaints.paints = 0;
+
+        for (int i = 0; i < kBurst; ++i) {
+            const std::string text = std::to_string(i);
+            box.setText(text);
+            grid.setText(1 + i % 512, 1, text);
+        }
+        QVERIFY(waitForRefreshTick());
+        QCoreApplication::processEvents();
+
+        QCOMPARE(edit->text(), QString::number(kBurst - 1));
+        QCOMPARE(view->model()->index((kBurst - 1) % 512, 0).data().toString(), QString::number(kBurst - 1));
+        // The budget of immediate shows, then the tick's; a tick or two more if the machine
+        // was slow.
+        QVERIFY(fewShows(boxBinder->refresh().shows() - boxShowsBefore));
+        QVERIFY(fewShows(gridBinder->refresh().shows() - gridShowsBefore));
+        QVERIFY(editPaints.paints <= 3);
+        QVERIFY(cellPaints.paints <= 3);
+    }
+
+    void gridWritesFollowedByTheCurrentCellAndTopRow() {
+        // As a run writing RAM moves the grid: every write makes its row current and top.
+        Grid grid("Grid1");
+        buildRamGrid(grid);
+        Host host;
+        QVERIFY(host.ready());
+        auto* view = host.place(new GridView(&host));
+        auto* binder = new GridBinder(grid, *view);
+        QVERIFY(waitForRefreshTick());
+        const long long before = binder->refresh().shows();
+        for (int i = 0; i < kBurst; ++i) {
+            const int row = 1 + i % 400;
+            grid.setCurrentCell(row, 1);
+            QVERIFY(grid.setTopRow(row));
+            grid.setText(row, 1, std::to_string(i & 0xff));
+        }
+        QVERIFY(waitForRefreshTick());
+        QVERIFY(fewShows(binder->refresh().shows() - before));
+        const int lastRow = 1 + (kBurst - 1) % 400;
+        QCOMPARE(view->currentIndex().row() + 1, lastRow);
+        QCOMPARE(view->rowAt(0) + 1, lastRow);
+        QCOMPARE(view->model()->index(lastRow - 1, 0).data().toString(), QString::number((kBurst - 1) & 0xff));
+    }
+
+    void editStartsFromTheModelsLatestText() {
+        // Changes held back for the tick must not be lost under the user's typing.
+        TextBox box("Text5");
+        Host host;
+        QVERIFY(host.ready());
+        auto* edit = host.place(new QLineEdit(&host));
+        new TextBoxBinder(box, *edit);
+        QVERIFY(waitForRefreshTick());
+        for (int i = 0; i < 3 * ViewRefresh::kImmediateShowsPerTick; ++i) box.setText("line " + std::to_string(i));
+        QVERIFY(edit->text() != QString::fromStdString(box.text()));  // held back
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClicks(edit, "!");
+        QCOMPARE(box.text(), "line " + std::to_string(3 * ViewRefresh::kImmediateShowsPerTick - 1) + "!");
+        QCOMPARE(edit->text(), QString::fromStdString(box.text()));
+    }
+};
+
+QTEST_MAIN(RefreshTests)
+#include "refresh_tests.moc"

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "boards/PortMap.h"
+#include "machine/InstructionSet.h"
+#include "tests/rig/WindowRig.h"
+
+namespace hc11::test {
+namespace {
+
+class BoardsTest : public ::testing::Test {
+protected:
+    WindowRig rig;
+    frmCPU_68HC11& form = rig.form;
+
+    // Which of the four board items are in the menu: "SHSH", "-" for one made invisible.
+    std::string menu() {
+        return std::string(form.menu("mnuKPShow").visible() ? "S" : "-") + (form.menu("mnuKPHide").visible() ? "H" : "-") +
+               (form.menu("mnuKPLEDShow").visible() ? "S" : "-") + (form.menu("mnuKPLEDSHide").visible() ? "H" : "-");
+    }
+};
+
+TEST_F(BoardsTest, AProgramDrivesTheLedsAndReadsTheKeypad) {
+    rig.addLine(code::LDA, "$41", kModeImmediate, kRegA);
+    rig.addLine(code::STA, "$01f3", kModeExtended, kRegA);
+    rig.addLine(code::STA, "$01f4", kModeExtended, kRegA);
+    rig.addLine(code::LDA, "$01f2", kModeExtended, kRegB);
+    EXPECT_EQ(form.ports.ledsIfCreated(), nullptr) << "the boards wait for their first use";
+    form.menu("mnuRunFrmStrt").click();
+
+    frmEIGHT_LEDS& leds = form.ports.leds();
+    EXPECT_TRUE(leds.visible()) << "the Show LEDS port";
+    EXPECT_EQ(leds.Text1.text(), "$41");
+    EXPECT_NE(leds.Picture1[1].backColour(), leds.Picture1[2].backColour()) << "bit 6 lit, bit 5 not";
+    EXPECT_EQ(leds.Picture1[7].backColour(), leds.Picture1[1].backColour()) << "bit 0 lit";
+    EXPECT_EQ(rig.machine().reg(kRegB), 15) << "all four rows high";
+    EXPECT_EQ(rig.machine().ram(kPortKeyboardOut), 15);
+    EXPECT_EQ(form.Grid1.text(kPortKeyboardOut + 1, 1), "0f") << "the loaded byte shows in the grid";
+    EXPECT_FALSE(form.ports.keypad().visible()) << "reading the keypad does not show it";
+}
+
+TEST_F(BoardsTest, TheMenuShowsAndHidesTheBoards) {
+    form.menu("mnuKPLEDShow").click();
+    form.menu("mnuKPShow").click();
+    EXPECT_TRUE(form.ports.leds().visible());
+    EXPECT_TRUE(form.ports.keypad().visible());
+    EXPECT_EQ(menu(), "SHSH") << "showing changes no item";
+    form.menu("mnuKPHide").click();
+    EXPECT_FALSE(form.ports.keypad().visible());
+    EXPECT_EQ(menu(), "SHSH");
+    form.menu("mnuKPLEDSHide").click();
+    EXPECT_FALSE(form.ports.leds().visible());
+    EXPECT_EQ(menu(), "SHS-");
+    form.menu("mnuKPLEDShow").click();
+    EXPECT_TRUE(form.ports.leds().visible());
+    EXPECT_EQ(menu(), "SHS-") << "the Hide item does not come back";
+}
+
+TEST_F(BoardsTest, ABoardsOwnHideButtonTakesItsHideItemOut) {
+    form.menu("mnuKPShow").click();
+    form.ports.keypad().Command1.click();
+    EXPECT_FALSE(form.ports.keypad().visible());
+    EXPECT_EQ(menu(), "S-SH");
+    rig.setRam(kPortShowKeypad, 0);
+    EXPECT_TRUE(form.ports.keypad().visible());
+    EXPECT_EQ(menu(), "S-SH");
+}
+
+TEST_F(BoardsTest, TheTwoBoardNotes) {
+    form.menu("mnuKP_Addr").click();
+    form.menu("mnuKPAbout").click();
+    ASSERT_EQ(rig.platform.shown().size(), 2u);
+    EXPECT_EQ(rig.platform.shown()[0].title, "Use extended or indexed addr.");
+    EXPECT_EQ(rig.platform.shown()[0].text.substr(0, 13), "Latch = $1F0\n");
+    EXPECT_EQ(rig.platform.shown()[1].title, "About Keypad and LEDS");
+}
+
+TEST_F(BoardsTest, FunctionKeysOnTheKeypadBringTheMainWindowForward) {
+    int fronts = 0;
+    form.broughtToFront.connect([&] { ++fronts; });
+    form.menu("mnuKPShow").click();
+    form.ports.keypad().Board_KeyDown(frmKPAD_7SEGS::kKeyCodeF1 + 4);
+    EXPECT_EQ(fronts, 1);
+    EXPECT_TRUE(form.visible());
+    form.ports.keypad().Board_KeyDown('A');
+    EXPECT_EQ(fronts, 1);
+}
+
+TEST_F(BoardsTest, EveryWriteBringsAVisibleKeypadForward) {
+    form.menu("mnuKPShow").click();
+    int fronts = 0;
+    form.ports.keypad().broughtToFront.connect([&] { ++fronts; });
+    rig.setRam(0x000, 1);
+    EXPECT_EQ(fronts, 1);
+    form.menu("mnuKPHide").click();
+    rig.setRam(0x000, 2);
+    EXPECT_EQ(fronts, 1) << "a hidden board stays behind";
+}
+
+}  // namespace
+}  // namespace hc11::test
