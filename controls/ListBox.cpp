@@ -13,7 +13,7 @@ const std::string& ListBox::list(int index) const {
 
 void ListBox::addItem(std::string_view text, int index) {
     if (index < 0 || index >= listCount()) index = listCount();
-    items_.insert(items_.begin() + index, std::string(text));
+    items_.insert(static_cast<std::size_t>(index), std::string(text));
     // The selection stays on the same item, as in a toolkit list box.
     const bool shifted = listIndex_ >= index;
     if (shifted) ++listIndex_;
@@ -24,7 +24,7 @@ void ListBox::addItem(std::string_view text, int index) {
 
 void ListBox::removeItem(int index) {
     if (index < 0 || index >= listCount()) return;
-    items_.erase(items_.begin() + index);
+    items_.erase(static_cast<std::size_t>(index));
     bool moved = false;
     if (listIndex_ == index) {
         listIndex_ = -1;

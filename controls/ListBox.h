@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controls/Control.h"
+#include "controls/GapVector.h"
 
 namespace hc11 {
 
@@ -25,7 +26,7 @@ public:
     int listCount() const { return static_cast<int>(items_.size()); }
     // The item's text; empty text for an index outside the list.
     const std::string& list(int index) const;
-    const std::vector<std::string>& items() const { return items_; }
+    const std::vector<std::string>& items() const { return items_.compact(); }
 
     // Adds at the end, or before `index` when it is inside the list.
     void addItem(std::string_view text, int index = -1);
@@ -58,7 +59,9 @@ public:
     Signal<int> selectionChanged;
 
 private:
-    std::vector<std::string> items_;
+    // Kept with a gap where the list was last edited: a pass over a long list that adds or
+    // removes items as it goes costs no more than the pass.
+    mutable GapVector<std::string> items_;
     int listIndex_ = -1;
 };
 

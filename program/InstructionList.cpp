@@ -6,16 +6,16 @@
 namespace hc11 {
 
 InstructionList::InstructionList(ListBox& list, MenuItem& writeSwitch) : list_(list), writeSwitch_(writeSwitch) {
-    cache_.resize(static_cast<std::size_t>(list_.listCount()));
+    for (int i = 0; i < list_.listCount(); ++i) cache_.insert(cache_.size(), nullptr);
     list_.itemsChanged.connect([this](const ListChange& change) { followListChange(change); });
 }
 
 void InstructionList::followListChange(const ListChange& change) {
-    const auto at = cache_.begin() + (change.index < 0 ? 0 : change.index);
+    const auto at = static_cast<std::size_t>(change.index < 0 ? 0 : change.index);
     switch (change.kind) {
         case ListChange::Kind::Inserted: cache_.insert(at, nullptr); break;
         case ListChange::Kind::Removed: cache_.erase(at); break;
-        case ListChange::Kind::Replaced: at->reset(); break;
+        case ListChange::Kind::Replaced: cache_[at].reset(); break;
         case ListChange::Kind::Cleared: cache_.clear(); break;
     }
 }

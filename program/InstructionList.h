@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "controls/GapVector.h"
 #include "controls/ListBox.h"
 #include "controls/MenuItem.h"
 #include "machine/DecodedOperation.h"
@@ -47,7 +48,7 @@ public:
     // symbol is resolved at each execution.
     void attachSymbols(const SymbolLookup& symbols) {
         symbols_ = &symbols;
-        for (auto& slot : cache_) slot.reset();
+        for (std::size_t i = 0; i < cache_.size(); ++i) cache_[i].reset();
     }
     InstructionList(const InstructionList&) = delete;
     InstructionList& operator=(const InstructionList&) = delete;
@@ -110,7 +111,8 @@ private:
     EditMode editMode_ = EditMode::Append;
     bool modified_ = false;
     const SymbolLookup* symbols_ = nullptr;
-    std::vector<std::unique_ptr<DecodedLine>> cache_;
+    // One slot per line, kept in step with the lines as they are added and removed.
+    GapVector<std::unique_ptr<DecodedLine>> cache_;
 };
 
 }  // namespace hc11

@@ -18,8 +18,14 @@ void moveUp(std::array<T, kSymbolTableRows>& table, int row) {
 SymbolTables::SymbolTables(ListBox& addressLabels, ListBox& equates, Platform& platform)
     : labels_(addressLabels), equates_(equates), platform_(platform) {
     // The rows may also be changed through the list boxes themselves.
-    labelsWatch_ = labels_.itemsChanged.connect([this](const ListChange&) { ++revision_; });
-    equatesWatch_ = equates_.itemsChanged.connect([this](const ListChange&) { ++revision_; });
+    labelsWatch_ = labels_.itemsChanged.connect([this](const ListChange&) {
+        ++revision_;
+        ++rowsRevision_[kAddressLabels];
+    });
+    equatesWatch_ = equates_.itemsChanged.connect([this](const ListChange&) {
+        ++revision_;
+        ++rowsRevision_[kEquates];
+    });
 }
 
 SymbolTables::~SymbolTables() {
@@ -30,6 +36,19 @@ SymbolTables::~SymbolTables() {
 std::string SymbolTables::rowName(int which, int row) const {
     const ListBox& box = which == kAddressLabels ? labels_ : equates_;
     return TrimBlanks(std::string_view(box.list(row)).substr(0, 6));
+}
+
+const std::vector<int>& SymbolTables::rowsNamed(int which, const std::string& name) const {
+    static const std::vector<int> kNone;
+    const auto t = static_cast<std::size_t>(which == kAddressLabels ? kAddressLabels : kEquates);
+    NameIndex& index = names_[t];
+    if (index.builtAt != rowsRevision_[t]) {
+        index.rows.clear();
+        for (int row = 0; row < rows(static_cast<int>(t)); ++row) index.rows[rowName(static_cast<int>(t), row)].push_back(row);
+        index.builtAt = rowsRevision_[t];
+    }
+    const auto found = index.rows.find(name);
+    return found == index.rows.end() ? kNone : found->second;
 }
 
 bool SymbolTables::refuseWhenFull(int which) {

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "controls/ListBox.h"
 #include "machine/SymbolLookup.h"
@@ -31,6 +33,9 @@ public:
     int rows(int which) const { return which == kAddressLabels ? labels_.listCount() : equates_.listCount(); }
     // A row's name as compared: the first six characters of its text, blanks removed.
     std::string rowName(int which, int row) const;
+    // The rows of a table with that name, lowest first: an index kept beside the table and
+    // built again after its rows change, so a look-up costs no walk over the rows.
+    const std::vector<int>& rowsNamed(int which, const std::string& name) const;
 
     // --- address labels ---
     // Adds a row; when the table is full it says so and adds nothing.
@@ -75,6 +80,13 @@ private:
     std::array<bool, kSymbolTableRows> equateHex_{};
     std::uint64_t revision_ = 0;
     Signal<const ListChange&>::Connection labelsWatch_ = 0, equatesWatch_ = 0;
+
+    struct NameIndex {
+        std::unordered_map<std::string, std::vector<int>> rows;
+        std::uint64_t builtAt = ~std::uint64_t{0};
+    };
+    std::array<std::uint64_t, 2> rowsRevision_{};  // the rows' texts, by table
+    mutable std::array<NameIndex, 2> names_;
 };
 
 }  // namespace hc11
