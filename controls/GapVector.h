@@ -14,7 +14,7 @@ namespace hc11 {
 template <typename T>
 class GapVector {
 public:
-    std::size_t size() const { return data_.size() - gapSize(); }
+    std::size_t size() const { return size_; }
     bool empty() const { return size() == 0; }
 
     T& operator[](std::size_t index) { return data_[index < gapBegin_ ? index : index + gapSize()]; }
@@ -25,14 +25,16 @@ public:
         moveGapTo(index);
         if (gapBegin_ == gapEnd_) grow();
         data_[gapBegin_++] = std::move(value);
+        ++size_;
     }
     void erase(std::size_t index) {
         moveGapTo(index);
         data_[gapEnd_++] = T{};
+        --size_;
     }
     void clear() {
         data_.clear();
-        gapBegin_ = gapEnd_ = 0;
+        gapBegin_ = gapEnd_ = size_ = 0;
     }
 
     // The elements in order, in one vector (the gap dropped).
@@ -81,6 +83,7 @@ private:
     std::vector<T> data_;
     std::size_t gapBegin_ = 0;  // the gap is data_[gapBegin_, gapEnd_)
     std::size_t gapEnd_ = 0;
+    std::size_t size_ = 0;  // kept, as every bounds check asks for it
 };
 
 }  // namespace hc11
