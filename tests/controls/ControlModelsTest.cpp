@@ -50,6 +50,37 @@ TEST(ListBoxModel, OutOfRangeAccessIsHarmless) {
     EXPECT_EQ(list.list(1), "end");
 }
 
+// Indices kept on their items: inserts at or before move them down, a removed item's index
+// goes, a cleared list takes them all.
+TEST(ListBoxModel, FollowedIndicesStayOnTheirItems) {
+    ListBox list;
+    for (const char* text : {"a", "b", "c", "d"}) list.addItem(text);
+    std::vector<int> indices{0, 1, 3, -1};
+    list.itemsChanged.connect([&](const ListChange& c) { FollowItems(indices, c, list.listCount()); });
+    list.addItem("end");  // at the end: nothing moves
+    EXPECT_EQ(indices, (std::vector<int>{0, 1, 3, -1}));
+    list.addItem("before b", 1);
+    EXPECT_EQ(indices, (std::vector<int>{0, 2, 4, -1}));
+    list.setList(2, "B");
+    EXPECT_EQ(indices, (std::vector<int>{0, 2, 4, -1}));
+    list.removeItem(2);
+    EXPECT_EQ(indices, (std::vector<int>{0, -1, 3, -1}));
+    list.removeItem(0);
+    EXPECT_EQ(indices, (std::vector<int>{-1, -1, 2, -1}));
+    EXPECT_EQ(list.list(2), "d");
+    list.clear();
+    EXPECT_EQ(indices, (std::vector<int>{-1, -1, -1, -1}));
+}
+
+TEST(ListBoxModel, ADoubleClickGoesToItsHook) {
+    ListBox list;
+    list.userDoubleClicked(0);  // no hook: nothing
+    int clicked = -1;
+    list.onDblClick = [&](int index) { clicked = index; };
+    list.userDoubleClicked(2);
+    EXPECT_EQ(clicked, 2);
+}
+
 TEST(TextBoxModel, KeyHookCanAcceptReplaceOrSwallow) {
     TextBox box;
     box.onKeyPress = [](int& key) {
