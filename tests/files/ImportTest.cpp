@@ -171,6 +171,18 @@ TEST(ImportProgram, RunsAndGivesWhatItsAuthorMeant) {
     EXPECT_EQ(rig.lines()[62].substr(0, 20), "       ADDB     TOTA");
 }
 
+// A question asked while the translation is replayed names the source line it comes from.
+TEST(ImportProgram, EachTranslatedLineKnowsItsSourceLine) {
+    FilesRig rig;
+    rig.importSource(ReportFixture("words.asm"));
+    const ProgramImport& importer = rig.form.fileMenu.importer;
+    EXPECT_EQ(importer.sourceLineOf(1), 1);
+    EXPECT_EQ(importer.sourceLineOf(5), 3);   // LEDS EQU
+    EXPECT_EQ(importer.sourceLineOf(9), 36);  // TOTAP1 EQU, made for the ADDD
+    EXPECT_EQ(importer.sourceLineOf(0), 0);
+    EXPECT_EQ(importer.sourceLineOf(1000), 0);
+}
+
 // The imported program is one of the simulator's own: saved in either layout and read back,
 // it is the same program, and it still runs.
 TEST(ImportProgram, SavesInEitherLayoutAndReadsBack) {

@@ -194,6 +194,13 @@ TEST(ReportWindow, ShownAfterAReadingWithFindingsAndMadeOnce) {
     EXPECT_TRUE(rig.form.loadReports.last().empty());
 }
 
+// The heading is a caption: an "&" in the file's name is shown, not taken as an access letter.
+TEST(ReportWindow, TheHeadingShowsTheFilesNameAsItIs) {
+    FilesRig rig;
+    rig.openAsNew(rig.file("R&D.asm", {"        LDAA  0,x"}));
+    EXPECT_TRUE(rig.form.loadReports.windowIfCreated()->Label1.caption().starts_with("R&&D.asm: 1 thing the reading"));
+}
+
 TEST(ReportWindow, ADoubleClickSelectsTheLineAndShowsTheList) {
     FilesRig rig;
     rig.openAsNew(ReportFixture("beyond.asm"));
@@ -225,6 +232,8 @@ TEST(ReportWindow, RowsLayOutTheirColumnsAndTheListFollowsTheWindow) {
     EXPECT_EQ(LoadReportRow({7, "LOOP:\tLDAA\t#1", "what", 3}), "    7  LOOP:   LDAA    #1                what");
     EXPECT_EQ(LoadReportRow({12345, std::string("a\x01") + std::string(40, 'b'), "what", -1}),
               "12345  a " + std::string(40, 'b') + "  what");
+    EXPECT_EQ(LoadReportRow({1, std::string(100, 'c'), "what", -1}), "    1  " + std::string(100, 'c') + "  what");
+    EXPECT_EQ(LoadReportRow({1, std::string(100000, 'c'), "what", -1}), "    1  " + std::string(100, 'c') + "...  what");
     frmLOAD_REPORT window;
     window.onResize(600, 300);
     EXPECT_EQ(window.List1.left(), 8);

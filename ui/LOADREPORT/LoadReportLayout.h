@@ -23,5 +23,7 @@ inline constexpr int kMarginTwips = 120;
 inline constexpr std::size_t kNumberWidth = 5;
 inline constexpr std::size_t kTextWidth = 32;
 inline constexpr std::size_t kTabStop = 8;
+// A longer source text is shown to here, then "...".
+inline constexpr std::size_t kShownTextLimit = 100;
 
 }  // namespace hc11::load_report

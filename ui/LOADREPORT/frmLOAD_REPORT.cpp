@@ -10,10 +10,12 @@ namespace {
 
 constexpr int kEnter = 13;
 
-// Tabs laid out to their stops and control characters as blanks, so the row's columns hold.
+// Tabs laid out to their stops and control characters as blanks, so the row's columns hold;
+// a very long line is shown in part.
 std::string shownText(const std::string& text) {
     std::string shown;
     for (const char c : text) {
+        if (shown.size() >= load_report::kShownTextLimit) return shown.substr(0, load_report::kShownTextLimit) + "...";
         if (c == '\t') {
             shown.append(load_report::kTabStop - shown.size() % load_report::kTabStop, ' ');
         } else {

@@ -50,8 +50,8 @@ private:
 };
 
 // A row as the list shows it: the number right-aligned in 5 places, two blanks, the source
-// text (tabs laid out, control characters as blanks) in 32 places or more, two blanks, and
-// what happened.
+// text (tabs laid out, control characters as blanks, at most 100 characters and "...") in 32
+// places or more, two blanks, and what happened.
 std::string LoadReportRow(const LoadReportEntry& entry);
 
 }  // namespace hc11
