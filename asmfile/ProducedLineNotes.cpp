@@ -10,6 +10,8 @@ namespace hc11 {
 
 namespace {
 
+constexpr std::int32_t kLastDirectAddress = 0xFF;
+
 bool hasRowNamed(const SymbolTables& tables, int which, const std::string& name) {
     for (int row = 0; row < tables.rows(which); ++row) {
         if (tables.rowName(which, row) == name) return true;
@@ -45,8 +47,8 @@ std::vector<std::string> NoteNamesAfterPurges(std::string_view line, const Symbo
     }
     if (label || LineMode(line) != kModeDirect) return {};
     const std::int32_t value = tables.equateValue(row);
-    if (value > 0x1FF) return {load_message::NamedAddressBeyondRam(name, value)};
-    if (value > 0xFF) return {load_message::NamedAddressNotDirect(name, value)};
+    if (value > kLastAddress) return {load_message::NamedAddressBeyondRam(name, value)};
+    if (value > kLastDirectAddress) return {load_message::NamedAddressNotDirect(name, value)};
     return {};
 }
 

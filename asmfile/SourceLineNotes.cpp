@@ -7,6 +7,7 @@
 #include "asmfile/ImportMnemonics.h"
 #include "asmfile/LoadReportMessages.h"
 #include "asmfile/MnemonicLookup.h"
+#include "entry/QuestionTexts.h"
 #include "machine/Codes.h"
 #include "machine/InstructionSet.h"
 #include "numtext/LineScanner.h"
@@ -16,9 +17,7 @@ namespace hc11 {
 
 namespace {
 
-constexpr std::size_t kNameLength = 6;
-constexpr std::int32_t kLastDataCell = 0x1EF;
-constexpr std::int32_t kLastAddress = 0x1FF;
+constexpr std::size_t kNameLength = ask::kNameLength;  // what label and equate entry keep
 
 std::string_view trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t");
@@ -80,7 +79,7 @@ void noteOperand(const MnemonicMatch& match, const SourceFields& fields, const A
     const std::optional<std::int32_t> value = numberValue(choice.operand);
     if (!value) return;
     if (match.code == code::ORG) {
-        if (*value > kLastDataCell || *value < 0) notes.push_back(load_message::OrgOutsideRam(fields.operand));
+        if (*value > ask::kLastOrigin || *value < 0) notes.push_back(load_message::OrgOutsideRam(fields.operand));
         return;
     }
     const Family family = InstructionFor(match.code).family;
