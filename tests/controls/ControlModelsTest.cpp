@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "controls/Buttons.h"
 #include "controls/ListBox.h"
+#include "controls/Signal.h"
 #include "controls/TextBox.h"
 
 namespace hc11 {
@@ -114,6 +117,30 @@ TEST(OptionGroupModel, OneMarkedAndClickOnlyOnChangeWhenSelected) {
     EXPECT_FALSE(group[0].value());
     EXPECT_EQ(clicks, (std::vector<int>{0, 2}));
     EXPECT_EQ(group[1].name(), "Option2(1)");
+}
+
+}  // namespace
+}  // namespace hc11
+
+namespace hc11 {
+namespace {
+
+// Listeners that come and go must not leave the signal walking a list that only grows.
+TEST(SignalModel, ListenersThatComeAndGoReuseTheirPlace) {
+    Signal<int> signal;
+    int kept = 0;
+    signal.connect([&](int v) { kept += v; });
+    std::vector<int> heard;
+    for (int round = 0; round < 1000; ++round) {
+        const auto connection = signal.connect([&, round](int) { heard.push_back(round); });
+        EXPECT_EQ(connection, 1u) << "round " << round;
+        signal.notify(1);
+        signal.disconnect(connection);
+    }
+    signal.notify(1);
+    EXPECT_EQ(kept, 1001);
+    EXPECT_EQ(heard.size(), 1000u);
+    EXPECT_EQ(heard.back(), 999);
 }
 
 }  // namespace
