@@ -365,10 +365,10 @@ TEST_F(Hc11run, ImportRunsAnOrdinarySourceAsItsAuthorMeant) {
               Json::array({finding(9, "        ORG   $C000",
                                    "ORG $C000 of program lines left out: lines have no address", -1),
                            finding(20, "        STAA  LEDS",
-                                   "\"LEDS\" is $01f3, above $ff: written as the number, which reads as extended", 43),
-                           finding(21, "        BRA   *", "BRA * became STOP", 44),
-                           finding(36, "        ADDD  TOTAL", "\"TOTAL+1\" became the equate TOTAP1 = $01", 62),
-                           finding(36, "        ADDD  TOTAL", addd, 62)}));
+                                   "\"LEDS\" is $01f3, above $ff: written as the number, which reads as extended", 44),
+                           finding(21, "        BRA   *", "BRA * became STOP", 45),
+                           finding(36, "        ADDD  TOTAL", "\"TOTAL+1\" became the equate TOTAP1 = $01", 63),
+                           finding(36, "        ADDD  TOTAL", addd, 63)}));
 }
 
 TEST_F(Hc11run, AnAssemblySourceHasALoadReportAndAProgramFileNone) {

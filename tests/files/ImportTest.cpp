@@ -161,14 +161,14 @@ TEST(ImportProgram, RunsAndGivesWhatItsAuthorMeant) {
     EXPECT_EQ(Findings(rig.form.loadReports.last()),
               (std::vector<Finding>{
                   {9, "ORG $C000" + kCodeOrg, -1},
-                  {20, "\"LEDS\" is $01f3, above $ff: written as the number, which reads as extended", 43},
-                  {21, "BRA * became STOP", 44},
-                  {36, "\"TOTAL+1\" became the equate TOTAP1 = $01", 62},
-                  {36, kAddd, 62},
+                  {20, "\"LEDS\" is $01f3, above $ff: written as the number, which reads as extended", 44},
+                  {21, "BRA * became STOP", 45},
+                  {36, "\"TOTAL+1\" became the equate TOTAP1 = $01", 63},
+                  {36, kAddd, 63},
               }));
     // The report's lines are the instructions its source lines became.
-    EXPECT_EQ(rig.lines()[43].substr(0, 20), "       STAA     $01f");
-    EXPECT_EQ(rig.lines()[62].substr(0, 20), "       ADDB     TOTA");
+    EXPECT_EQ(rig.lines()[44].substr(0, 20), "       STAA     $01f");
+    EXPECT_EQ(rig.lines()[63].substr(0, 20), "       ADDB     TOTA");
 }
 
 // A question asked while the translation is replayed names the source line it comes from.
@@ -177,8 +177,8 @@ TEST(ImportProgram, EachTranslatedLineKnowsItsSourceLine) {
     rig.importSource(ReportFixture("words.asm"));
     const ProgramImport& importer = rig.form.fileMenu.importer;
     EXPECT_EQ(importer.sourceLineOf(1), 1);
-    EXPECT_EQ(importer.sourceLineOf(5), 3);   // LEDS EQU
-    EXPECT_EQ(importer.sourceLineOf(9), 36);  // TOTAP1 EQU, made for the ADDD
+    EXPECT_EQ(importer.sourceLineOf(6), 3);    // LEDS EQU
+    EXPECT_EQ(importer.sourceLineOf(10), 36);  // TOTAP1 EQU, made for the ADDD
     EXPECT_EQ(importer.sourceLineOf(0), 0);
     EXPECT_EQ(importer.sourceLineOf(1000), 0);
 }
