@@ -63,4 +63,26 @@ void ListBox::userPressed(int index) {
     if (onClick) onClick();
 }
 
+void FollowItems(std::vector<int>& indices, const ListChange& change, int countAfter) {
+    switch (change.kind) {
+        case ListChange::Kind::Inserted:
+            // An item added at the end moves nothing.
+            if (change.index == countAfter - 1) return;
+            for (int& index : indices) {
+                if (index >= change.index) ++index;
+            }
+            return;
+        case ListChange::Kind::Removed:
+            for (int& index : indices) {
+                if (index == change.index) index = -1;
+                else if (index > change.index) --index;
+            }
+            return;
+        case ListChange::Kind::Cleared:
+            for (int& index : indices) index = -1;
+            return;
+        case ListChange::Kind::Replaced: return;
+    }
+}
+
 }  // namespace hc11

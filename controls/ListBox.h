@@ -49,11 +49,14 @@ public:
     std::function<void()> onMouseDown;
     std::function<void()> onMouseMove;
     std::function<void()> onClick;
+    std::function<void(int index)> onDblClick;
 
     // The user typed a key while the list had the focus.
     void typeKey(int keyAscii) { if (onKeyPress) onKeyPress(keyAscii); }
     // The user pressed the mouse on an item (or outside the items, with -1).
     void userPressed(int index);
+    // The user double-clicked an item.
+    void userDoubleClicked(int index) { if (onDblClick) onDblClick(index); }
 
     Signal<const ListChange&> itemsChanged;
     Signal<int> selectionChanged;
@@ -64,5 +67,11 @@ private:
     mutable GapVector<std::string> items_;
     int listIndex_ = -1;
 };
+
+// Keeps indices of a list's items on the same items as the list changes: an item inserted
+// at or before one moves it down, a removed item's index becomes -1 and the ones below it
+// move up, a cleared list leaves every index -1. `countAfter`: the list's count after the
+// change.
+void FollowItems(std::vector<int>& indices, const ListChange& change, int countAfter);
 
 }  // namespace hc11

@@ -14,9 +14,17 @@ public:
     using Slot = std::function<void(Args...)>;
     using Connection = std::size_t;
 
+    // A place freed by a disconnect is taken again, so listeners that come and go (one per
+    // file read, say) do not make every notification walk a longer list.
     Connection connect(Slot slot) {
-        slots_.push_back(std::move(slot));
         ++live_;
+        for (std::size_t i = 0; i < slots_.size(); ++i) {
+            if (!slots_[i]) {
+                slots_[i] = std::move(slot);
+                return i;
+            }
+        }
+        slots_.push_back(std::move(slot));
         return slots_.size() - 1;
     }
 

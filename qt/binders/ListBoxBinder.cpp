@@ -87,9 +87,10 @@ bool ListBoxBinder::eventFilter(QObject* watched, QEvent* event) {
             if (watched == list_.viewport()) {
                 auto* mouse = static_cast<QMouseEvent*>(event);
                 // The click gives the list the focus before it gets here.
-                if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+                if (mouse->button() == Qt::LeftButton) {
                     const int row = list_.indexAt(mouse->position().toPoint()).row();
-                    if (row >= 0) model_.userPressed(row);
+                    if (row >= 0 && event->type() == QEvent::MouseButtonPress) model_.userPressed(row);
+                    if (row >= 0 && event->type() == QEvent::MouseButtonDblClick) model_.userDoubleClicked(row);
                 }
                 return true;
             }

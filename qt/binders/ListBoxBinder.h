@@ -3,7 +3,8 @@
 //
 // Items follow the model change by change and the selection follows listIndex. The
 // model decides what the user's input does: a mouse press on an item goes to
-// userPressed and a typed character to typeKey, and neither reaches the widget itself.
+// userPressed, a double click to userDoubleClicked and a typed character to typeKey, and
+// none reaches the widget itself.
 // Keys that are no character (arrows, Page Up) move the widget's current row, which the
 // model then follows.
 

@@ -39,6 +39,7 @@ frmCPU_68HC11::frmCPU_68HC11(Platform& platform)
       fileMenu(SourceReplay{palette, entry, presets, symbols, maintenance, *this, platform, state.closing}, lines, state,
                menus),
       instructionsMenu(lines, maintenance, menus),
+      loadReports(fileMenu, lines, instructionsMenu, *this),
       runMenu(runner, platform, menus),
       listEvents(lines, maintenance, machine, runner, fileMenu, Text5, platform),
       registerEditing(machine, panel.boxes()),
