@@ -41,7 +41,10 @@ class OptionButton : public CaptionedControl {
 public:
     using CaptionedControl::CaptionedControl;
     ControlKind kind() const override { return ControlKind::OptionButton; }
-    bool value() const { return value_; }
+    bool value() const {
+        settle();
+        return value_;
+    }
     // Sets the mark only; the group decides about the others and the Click.
     void setValue(bool value) { if (value_ != value) { value_ = value; changed.notify(Property::Value); } }
 

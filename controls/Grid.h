@@ -44,8 +44,14 @@ public:
     unsigned long long revision() const { return revision_ + (source_ ? *source_ : 0); }
 
     // Current cell.
-    int row() const { return row_; }
-    int col() const { return col_; }
+    int row() const {
+        settle();
+        return row_;
+    }
+    int col() const {
+        settle();
+        return col_;
+    }
     // Every write to a RAM cell moves the current cell and the top row, so both are inline.
     void setCurrentCell(int row, int col) {
         if ((row_ == row && col_ == col) || !inside(row, col)) return;
@@ -55,7 +61,10 @@ public:
         changed.notify(Property::Selection);
     }
 
-    int topRow() const { return topRow_; }
+    int topRow() const {
+        settle();
+        return topRow_;
+    }
     // The highest row that can stand at the top with the grid's height filled.
     int maxTopRow() const {
         if (maxTopRow_ >= 0 && maxTopRowHeight_ == height()) return maxTopRow_;

@@ -16,16 +16,16 @@ void InstructionExecutor::loadStore(Step& s) {
     const int reg = s.reg;
     const std::int32_t value = s.value;
     switch (s.code) {
-        case code::LDA:
+        case code::LDA: {
             machine_.setRegister(reg, value);
-            machine_.ClearFlag(kFlagV);
-            machine_.SetNZ(reg);
+            const std::int32_t loaded = machine_.reg(reg);
+            machine_.setFlagsTo(F{kFlagV, false}, F{kFlagZ, loaded == 0}, F{kFlagN, bit7(loaded)});
             break;
+        }
         case code::LD:
             // N is left as it was.
             machine_.setRegister(reg, value);
-            machine_.ClearFlag(kFlagV);
-            machine_.setFlagTo(kFlagZ, value == 0);
+            machine_.setFlagsTo(F{kFlagV, false}, F{kFlagZ, value == 0});
             break;
         default: {  // STA, ST
             s.state = addressing_.PutOperand(s.operand, s.state, s.mode, machine_.reg(reg), s.width, s.request.entry).state;
@@ -75,12 +75,12 @@ void InstructionExecutor::add(int code, int reg, std::int32_t value) {
         ++addend;  // the carry counts in the nibble and overflow tests too
     }
     const std::int32_t sum = r + addend;
-    m.setFlagTo(kFlagH, (r % 16) + (addend % 16) > 15);
     const std::int32_t result = sum % 256;
-    m.setFlagTo(kFlagV, (r >= 128 && addend >= 128 && result < 128) || (r < 128 && addend < 128 && result >= 128));
-    m.setFlagTo(kFlagC, sum > 255);
     m.setRegister(reg, result);
-    m.SetNZ(reg);
+    const std::int32_t stored = m.reg(reg);
+    m.setFlagsTo(F{kFlagH, (r % 16) + (addend % 16) > 15},
+                 F{kFlagV, (r >= 128 && addend >= 128 && result < 128) || (r < 128 && addend < 128 && result >= 128)},
+                 F{kFlagC, sum > 255}, F{kFlagZ, stored == 0}, F{kFlagN, bit7(stored)});
 }
 
 void InstructionExecutor::subtract(int code, int reg, std::int32_t value, int width) {
@@ -117,9 +117,9 @@ void InstructionExecutor::subtract(int code, int reg, std::int32_t value, int wi
     if (d < 0) d += modulus;
     const auto result = static_cast<std::int32_t>(d);
     const bool aTop = (a & topBit) != 0, bTop = (b & topBit) != 0, rTop = (result & topBit) != 0;
-    m.setFlagsTo(F{kFlagC, borrow}, F{kFlagV, (aTop && !bTop && !rTop) || (!aTop && bTop && rTop)});
     if (code == code::SUB || code == code::SBC || code == code::SBA) m.setRegister(reg, result);
-    m.setFlagsTo(F{kFlagN, rTop}, F{kFlagZ, result == 0});
+    m.setFlagsTo(F{kFlagC, borrow}, F{kFlagV, (aTop && !bTop && !rTop) || (!aTop && bTop && rTop)}, F{kFlagN, rTop},
+                 F{kFlagZ, result == 0});
 }
 
 void InstructionExecutor::writeBack(Step& s, std::int32_t result) {
@@ -155,10 +155,7 @@ void InstructionExecutor::clearNegateComplement(Step& s) {
     const std::int32_t value = s.value;
     std::int32_t result = 0;
     if (code == code::CLR) {
-        m.SetFlag(kFlagZ);
-        m.ClearFlag(kFlagN);
-        m.ClearFlag(kFlagV);
-        m.ClearFlag(kFlagC);
+        m.setFlagsTo(F{kFlagZ, true}, F{kFlagN, false}, F{kFlagV, false}, F{kFlagC, false});
     } else {
         result = ~value & 0xFF;
         if (code == code::NEG) result = (result + 1) % 256;
@@ -198,10 +195,8 @@ void InstructionExecutor::shift(Step& s) {
         else if (code == code::LSL) result = (v / 2) & 0x7F;            // LSR
         else result = (v / 2) | (0x80 * carryIn);                       // ROR
     }
-    m.setFlagTo(kFlagC, carryOut);
-    m.setFlagTo(kFlagN, bit7(result));
-    m.setFlagTo(kFlagZ, result == 0);
-    m.setFlagTo(kFlagV, m.isSet(kFlagN) != m.isSet(kFlagC));
+    m.setFlagsTo(F{kFlagC, carryOut}, F{kFlagN, bit7(result)}, F{kFlagZ, result == 0},
+                 F{kFlagV, bit7(result) != carryOut});
     writeBack(s, result);
 }
 
@@ -223,10 +218,10 @@ void InstructionExecutor::decimalAdjust() {
     } else if (m.isSet(kFlagC)) {
         hi += 0x60;
     }
+    const bool carryOut = m.isSet(kFlagC) || carry;
     m.setRegister(kRegA, (hi + lo) & 0xFF);
-    m.setFlagTo(kFlagC, m.isSet(kFlagC) || carry);
-    m.SetNZ(kRegA);
-    m.ClearFlag(kFlagV);
+    const std::int32_t adjusted = m.reg(kRegA);
+    m.setFlagsTo(F{kFlagC, carryOut}, F{kFlagZ, adjusted == 0}, F{kFlagN, bit7(adjusted)}, F{kFlagV, false});
 }
 
 bool InstructionExecutor::multiplyDivide(Step& s) {
@@ -246,8 +241,7 @@ bool InstructionExecutor::multiplyDivide(Step& s) {
         const std::int32_t quotient = d / divisor;
         m.setRegister(kRegX, quotient);
         m.setRegister(kRegD, d % divisor);
-        m.setFlagTo(kFlagZ, quotient == 0);
-        m.ClearFlag(kFlagV);
+        m.setFlagsTo(F{kFlagZ, quotient == 0}, F{kFlagV, false});
     } else {
         platform_.showMessage(messageBox("This instruction is not implemented yet.", MsgButtons::OK,
                                          MsgIcon::Information, "FDIV"));

@@ -49,8 +49,10 @@ std::string Machine::hexText(int code) const {
 std::int32_t Machine::ReadMemory(int address, int width) {
     const int last = width == 16 ? address + 1 : address;
     if (address < 0 || last > kLastAddress) return 0;
-    if (onPortRead) {
-        for (int a = address; a <= last; ++a) onPortRead(a);
+    if (onPortRead && last >= portFirst_ && address <= portLast_) {
+        for (int a = address; a <= last; ++a) {
+            if (watchesPort(a)) onPortRead(a);
+        }
     }
     if (width == 16) return ram_[static_cast<std::size_t>(address)] * 256 + ram_[static_cast<std::size_t>(address) + 1];
     return ram_[static_cast<std::size_t>(address)];

@@ -88,17 +88,30 @@ public:
         changeFlag(position, on ? '1' : '0');
     }
     // Several of H, N, Z, V and C set one after the other, as that many setFlagTo calls
-    // would; steady and already holding their values, that is one comparison.
+    // would; steady and already holding their values, that is one comparison. With nothing
+    // typed into the panel nobody can see the states between those calls, so the CCR takes
+    // all of them at once and is shown and read back once.
     struct FlagValue {
         int position;
         bool on;
     };
     template <typename... Flags>
     void setFlagsTo(Flags... flags) {
-        if (steady_ && (registers_[kRegCCR] & (flagBit(flags) | ...)) == ((flags.on ? flagBit(flags) : 0) | ...))
-            [[likely]]
+        const std::int32_t mask = (flagBit(flags) | ...);
+        const std::int32_t wanted = ((flags.on ? flagBit(flags) : 0) | ...);
+        if (steady_ && (registers_[kRegCCR] & mask) == wanted) [[likely]]
             return;
-        (setFlagTo(flags.position, flags.on), ...);
+        if (display_ && !plain_) {
+            (setFlagTo(flags.position, flags.on), ...);
+            return;
+        }
+        // The text a first change would have edited: the CCR as shown, unless it shows the value.
+        const std::int32_t from = display_ && !steady_ ? shown_->registers[kRegCCR].value : registers_[kRegCCR];
+        ((flags_[static_cast<std::size_t>(flags.position)] = flags.on), ...);
+        registers_[kRegCCR] = ((from & ~mask) | wanted) & 0xFF;
+        steady_ = false;
+        ShowRegister(kRegCCR);
+        RefreshFlags(kRegCCR);
     }
     // Z from the register's value being 0, N from its bit 7.
     void SetNZ(int code) {
@@ -176,10 +189,20 @@ public:
     }
     void MemoryWritten(int address) {
         if (address < 0 || address > kLastAddress) return;
-        if (onPortWritten) onPortWritten(address);
+        if (onPortWritten && (watchEveryWrite_ || watchesPort(address))) onPortWritten(address);
         if (grid_) grid_->MemoryWritten(address);
         if (onGridWritten) onGridWritten(address);
     }
+    // Which writes and reads the port hooks hear: every one unless narrowed to the ports'
+    // addresses; writes elsewhere too while `everyWrite` (a board that follows every write).
+    void watchPorts(int first, int last) {
+        portFirst_ = first;
+        portLast_ = last;
+        watchEveryWrite_ = false;
+    }
+    void watchEveryWrite(bool everyWrite) { watchEveryWrite_ = everyWrite; }
+    bool watchesPort(int address) const { return address >= portFirst_ && address <= portLast_; }
+
     // The RAM grid that follows every write; none to detach it.
     void attachMemoryDisplay(MemoryDisplay* grid) { grid_ = grid; }
 
@@ -206,6 +229,9 @@ private:
     }
 
     RegisterDisplay* display_ = nullptr;
+    int portFirst_ = 0;
+    int portLast_ = kLastAddress;
+    bool watchEveryWrite_ = true;
     ShownValues* shown_ = nullptr;
     MemoryDisplay* grid_ = nullptr;
     bool steady_ = false;
