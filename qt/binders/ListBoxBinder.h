@@ -12,6 +12,7 @@
 
 #include "controls/ListBox.h"
 #include "qt/binders/ControlBinder.h"
+#include "qt/binders/ViewRefresh.h"
 
 namespace hc11::qt {
 
@@ -34,6 +35,10 @@ private:
     Signal<const ListChange&>::Connection itemsConnection_;
     Signal<int>::Connection selectionConnection_;
     bool showing_ = false;  // putting the model's state on the widget
+    // A run moves the selection at every line: a few moves show at once, the rest at the
+    // refresh tick.
+    ViewRefresh* selectionRefresh_ = nullptr;
+    unsigned long long selectionMoves_ = 0;
 };
 
 }  // namespace hc11::qt
