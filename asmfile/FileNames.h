@@ -10,6 +10,9 @@ namespace hc11 {
 inline constexpr std::string_view kProgramFileFilter =
     "Tabrin Assem Files (*.a11)|*.a11|All Assembler Files (*.asm)|*.asm";
 
+// The type list of the Import dialog: sources of any name.
+inline constexpr std::string_view kImportFileFilter = "All Assembler Files (*.asm)|*.asm|All Files (*.*)|*.*";
+
 // Opening: a program file when the name ends in ".A11" (any case); else assembly source.
 bool ReadsAsProgramFile(std::string_view path);
 // Saving: a program file when the name ends in "A11" (any case), dot or not; so 'PROGA11'

@@ -56,9 +56,9 @@ std::vector<std::string> CommentLines(std::string_view lead, std::string_view te
     trimRight(clean);
     std::string whole = std::string(lead) + clean;
     trimRight(whole);
-    if (whole.size() <= kReaderColumns) return {whole};
+    if (whole.size() <= kCommentColumns) return {whole};
 
-    const std::size_t width = kReaderColumns - lead.size();
+    const std::size_t width = kCommentColumns - lead.size();
     const std::size_t indent = std::min(clean.find_first_not_of(' '), width / 2);
     std::vector<std::string> lines;
     std::string line = std::string(lead) + std::string(indent, ' ');
@@ -73,13 +73,13 @@ std::vector<std::string> CommentLines(std::string_view lead, std::string_view te
         if (end == std::string::npos) end = clean.size();
         std::string_view word = std::string_view(clean).substr(at, end - at);
         at = clean.find_first_not_of(' ', end);
-        if (line.size() > empty && line.size() + 1 + word.size() <= kReaderColumns) {
+        if (line.size() > empty && line.size() + 1 + word.size() <= kCommentColumns) {
             line += ' ';
             line += word;
             continue;
         }
         flush();
-        const std::size_t room = kReaderColumns - empty;
+        const std::size_t room = kCommentColumns - empty;
         if (word.size() > room && std::none_of(word.begin(), word.end(), isWordCharacter)) word = word.substr(0, room);
         while (word.size() > room) {
             line += word.substr(0, room);

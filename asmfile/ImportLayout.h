@@ -12,6 +12,9 @@
 namespace hc11 {
 
 inline constexpr std::size_t kReaderColumns = 30;
+// A comment line is kept as it stands, and saved as assembly source its first 29 characters
+// are written: comments stay within those, so a save and a reading give them back whole.
+inline constexpr std::size_t kCommentColumns = 29;
 
 // One statement line; the columns close up where the standard ones would pass column 30.
 std::string LaidLine(std::string_view label, std::string_view mnemonic, std::string_view operand = {});
@@ -21,7 +24,7 @@ std::string HexNumber(std::int64_t value, int digits);
 // The value of an EQU line as the simulator writes it: 2 digits below 256, else 4.
 std::string EquateValueText(std::int64_t value);
 
-// Comment lines of at most 30 characters, each `lead` followed by a piece of `text`. Text
+// Comment lines of at most 29 characters, each `lead` followed by a piece of `text`. Text
 // that fits stays as it is; longer text is broken between words, and a word too long for
 // a line is broken too, except a word of punctuation only (a rule of stars), which is cut.
 // Control characters become blanks.

@@ -6,9 +6,9 @@
 
 namespace hc11 {
 
-SourceFields SplitSourceLine(std::string_view line) {
+SourceFields SplitSourceLine(std::string_view line, std::size_t significant) {
     SourceFields fields;
-    std::string_view text = line.substr(0, kSourceSignificantColumns);
+    std::string_view text = line.substr(0, significant);
     const std::size_t last = text.find_last_not_of(' ');
     fields.text = last == std::string_view::npos ? std::string{} : std::string(text.substr(0, last + 1));
     if (fields.text.starts_with('*')) {

@@ -16,10 +16,12 @@ struct SourceFields {
     std::string mnemonic;  // the next name
     bool immediate = false;  // "#" where the operand begins, or no operand at all
     std::string operand;   // the run of non-blank characters after the "#", as written
+    bool operator==(const SourceFields&) const = default;
 };
 
-// Fields of a comment line are left empty: its text is the whole comment.
-SourceFields SplitSourceLine(std::string_view line);
+// Fields of a comment line are left empty: its text is the whole comment. `significant`
+// other than 30 shows what a line would read as uncut.
+SourceFields SplitSourceLine(std::string_view line, std::size_t significant = kSourceSignificantColumns);
 
 struct AddressingChoice {
     int mode;             // an addressing mode code, 0 to 4

@@ -43,29 +43,53 @@ bool makeClick(const PaletteClick& click, SourceReplay& replay) {
     return !full;
 }
 
-ReplayEnd replayLines(TextLineReader& in, SourceReplay& replay) {
+// `next(line)` gives the next line, false at the end.
+template <typename NextLine>
+ReplayEnd replayLines(NextLine next, SourceReplay& replay) {
     const LoadingFlag loading(replay.presets);
     BusyPointer pointer(replay.window, replay.platform);
     std::string line;
-    while (in.next(line)) {
+    while (next(line)) {
         pointer.step();
         if (replay.closing) return ReplayEnd::Closing;
+        if (replay.reporter) replay.reporter->lineRead(line);
         for (const PaletteClick& click : PlanSourceLine(line).clicks) {
             if (!makeClick(click, replay)) return ReplayEnd::TableFull;
             if (replay.closing) return ReplayEnd::Closing;
         }
+        if (replay.reporter) replay.reporter->lineDone();
     }
-    return in.error() ? ReplayEnd::ReadFailed : ReplayEnd::Finished;
+    return ReplayEnd::Finished;
+}
+
+ReplayEnd purgeAfter(ReplayEnd end, SourceReplay& replay) {
+    if (replay.reporter) replay.reporter->lineDone();  // however the reading ended
+    if (end != ReplayEnd::Finished) return end;
+    replay.maintenance.PurgeTable(kAddressLabels);
+    replay.maintenance.PurgeTable(kEquates);
+    if (replay.reporter) replay.reporter->checkAfterPurges(replay.symbols);
+    return end;
 }
 
 }  // namespace
 
 ReplayEnd ReadAssemblySource(TextLineReader& in, SourceReplay& replay) {
-    const ReplayEnd end = replayLines(in, replay);
-    if (end != ReplayEnd::Finished) return end;
-    replay.maintenance.PurgeTable(kAddressLabels);
-    replay.maintenance.PurgeTable(kEquates);
-    return end;
+    ReplayEnd end = replayLines([&in](std::string& line) { return in.next(line); }, replay);
+    if (end == ReplayEnd::Finished && in.error()) end = ReplayEnd::ReadFailed;
+    return purgeAfter(end, replay);
+}
+
+ReplayEnd ReplayAssemblyText(std::string_view text, SourceReplay& replay) {
+    std::size_t at = 0;
+    const auto next = [&](std::string& line) {
+        if (at >= text.size()) return false;
+        std::size_t stop = text.find("\r\n", at);
+        if (stop == std::string_view::npos) stop = text.size();
+        line.assign(text.substr(at, stop - at));
+        at = stop + 2;
+        return true;
+    };
+    return purgeAfter(replayLines(next, replay), replay);
 }
 
 }  // namespace hc11

@@ -3,6 +3,9 @@
 // student would make, with the answers to the questions preset, so each instruction is
 // carried out and (with the write switch on) recorded; the tables are purged at the end.
 
+#include <string_view>
+
+#include "asmfile/LoadReporter.h"
 #include "asmfile/TextLineReader.h"
 #include "controls/Form.h"
 #include "entry/EntryPresets.h"
@@ -24,6 +27,7 @@ struct SourceReplay {
     Form& window;        // its pointer turns while the file is read
     Platform& platform;  // pending events run once a line
     const bool& closing; // the application is ending: reading stops
+    LoadReporter* reporter = nullptr;  // told of every line read and what it produced
 };
 
 enum class ReplayEnd {
@@ -37,6 +41,11 @@ enum class ReplayEnd {
 // however the reading ends. Each line first turns the busy pointer. After the last line the
 // pointer is the default again and the address labels, then the equates are purged. A
 // reading that stops early keeps the lines and symbols read so far and purges nothing.
+// With a reporter, each line is noted before its clicks, and after the purges the names
+// the produced lines give are checked against the tables.
 ReplayEnd ReadAssemblySource(TextLineReader& in, SourceReplay& replay);
+
+// The same for source already in memory (an import's translation), lines ended by CR LF.
+ReplayEnd ReplayAssemblyText(std::string_view text, SourceReplay& replay);
 
 }  // namespace hc11

@@ -33,6 +33,10 @@ constexpr std::string_view kHelp =
     "      --from WHERE        where the run starts: first (the first line, the\n"
     "                          default), current (the line selected after loading) or\n"
     "                          start (the START line)\n"
+    "      --import            read each FILE as \"Import Assembly Source...\" does: a\n"
+    "                          source for an ordinary Motorola 68HC11 assembler,\n"
+    "                          translated into the simulator's own and replayed into\n"
+    "                          a new program\n"
     "      --no-run            only load\n"
     "      --max-lines N       end a run after N processed lines (default 10000000), so a\n"
     "                          loop that never ends cannot hang a script\n"
@@ -48,9 +52,12 @@ constexpr std::string_view kHelp =
     "is selected), flags, ram (512 bytes as hexadecimal digits, address 0 first), lines,\n"
     "labels, equates, output (the characters OUTA wrote), status (the status box),\n"
     "messages (every box, in order), run (lines processed; ended: done, stop, max-lines or\n"
-    "not-run) and boards (leds, dataout, latched). Texts are given byte for byte, each\n"
-    "byte as the ISO 8859-1 character of that code. A file that could not be run is\n"
-    "reported by an object with the members error and status.\n"
+    "not-run), boards (leds, dataout, latched) and, for a FILE read as assembly source,\n"
+    "load_report (what the reading did that the author may not expect: one object per\n"
+    "finding with line, text, what and instruction_line, the line it produced or -1).\n"
+    "Texts are given byte for byte, each byte as the ISO 8859-1 character of that code.\n"
+    "A file that could not be run is reported by an object with the members error and\n"
+    "status.\n"
     "\n"
     "Exit status:\n"
     "  0  every file was run\n"
@@ -107,9 +114,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         std::optional<std::string> attached;
         if (equals != std::string::npos) attached = argument.substr(equals + 1);
 
-        if (name == "--no-run" || name == "--pretty") {
+        if (name == "--no-run" || name == "--pretty" || name == "--import") {
             if (attached) return refuse("option '" + name + "' takes no value");
             if (name == "--no-run") o.run = false;
+            else if (name == "--import") o.import = true;
             else o.pretty = true;
             continue;
         }

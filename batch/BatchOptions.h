@@ -23,6 +23,7 @@ struct BatchOptions {
     std::vector<RegisterSetting> init;
     RunFrom from = RunFrom::First;
     bool run = true;
+    bool import = false;  // each FILE read as File "Import Assembly Source..." reads it
     long long maxLines = kDefaultMaxLines;
     bool pretty = false;
     std::optional<std::string> tracePath;

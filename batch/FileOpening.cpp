@@ -5,9 +5,13 @@
 
 namespace hc11::batch {
 
-std::optional<std::string> OpenAsNew(frmCPU_68HC11& form, const ConsolePlatform& platform, const std::string& path) {
+namespace {
+
+// `read` false: why, as the reader's box says it.
+template <typename Read>
+std::optional<std::string> readBy(Read read, const ConsolePlatform& platform) {
     const std::size_t boxesBefore = platform.boxes().size();
-    if (form.fileMenu.openAsNew(path)) return std::nullopt;
+    if (read()) return std::nullopt;
     if (platform.boxes().size() <= boxesBefore) return "the file could not be read";
     // The reader's box, its lines as one: "Could not read the file F: the file does not exist."
     std::string why;
@@ -16,6 +20,16 @@ std::optional<std::string> OpenAsNew(frmCPU_68HC11& form, const ConsolePlatform&
         else why += c;
     }
     return why;
+}
+
+}  // namespace
+
+std::optional<std::string> OpenAsNew(frmCPU_68HC11& form, const ConsolePlatform& platform, const std::string& path) {
+    return readBy([&] { return form.fileMenu.openAsNew(path); }, platform);
+}
+
+std::optional<std::string> Import(frmCPU_68HC11& form, const ConsolePlatform& platform, const std::string& path) {
+    return readBy([&] { return form.fileMenu.importSource(path); }, platform);
 }
 
 }  // namespace hc11::batch

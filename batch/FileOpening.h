@@ -1,5 +1,6 @@
 #pragma once
-// Reading FILE into a fresh main window as "&Open as New" reads a file already chosen.
+// Reading FILE into a fresh main window as "&Open as New" (or the import) reads a file
+// already chosen.
 
 #include <optional>
 #include <string>
@@ -16,5 +17,7 @@ namespace hc11::batch {
 // No value when the file was read; otherwise why it could not be, as the box the reader
 // showed says it.
 std::optional<std::string> OpenAsNew(frmCPU_68HC11& form, const ConsolePlatform& platform, const std::string& path);
+// The same for FILE read as File "Import Assembly Source..." reads it.
+std::optional<std::string> Import(frmCPU_68HC11& form, const ConsolePlatform& platform, const std::string& path);
 
 }  // namespace hc11::batch

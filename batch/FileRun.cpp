@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 
+#include "asmfile/FileNames.h"
 #include "batch/ConsolePlatform.h"
 #include "batch/FileOpening.h"
 #include "batch/ReaderLine.h"
@@ -37,7 +38,9 @@ public:
             form_.runner.settings.lineBudget = options_.maxLines;
             for (const RegisterSetting& setting : options_.init) CommitRegister(form_, setting);
             phase_ = Phase::Loading;
-            if (const auto why = OpenAsNew(form_, platform_, path)) return failure(kExitUsage, *why);
+            const auto why = options_.import ? Import(form_, platform_, path) : OpenAsNew(form_, platform_, path);
+            if (why) return failure(kExitUsage, *why);
+            readAsSource_ = options_.import || !ReadsAsProgramFile(path);
             phase_ = Phase::Running;
             if (trace) traceTo(*trace);
             if (options_.run) start();
@@ -90,6 +93,7 @@ private:
         object["messages"] = BoxesJson(platform_.boxes());
         object["run"] = std::move(run);
         object["boards"] = BoardsJson(form_.ports);
+        if (readAsSource_) object["load_report"] = LoadReportJson(form_.loadReports.last());
         return FileOutcome{kExitDone, std::move(object), {}};
     }
 
@@ -104,7 +108,8 @@ private:
     FileOutcome needsPerson(const std::string& what) {
         switch (phase_) {
             case Phase::Loading: {
-                const int line = reader_.line();
+                // An import replays its translation: the line is the source line it comes from.
+                const int line = options_.import ? form_.fileMenu.importer.sourceLineOf(reader_.line()) : reader_.line();
                 FileOutcome outcome = failure(kExitNeedsPerson, "line " + std::to_string(line) + ": " + what);
                 outcome.object["line"] = line;
                 return outcome;
@@ -123,6 +128,7 @@ private:
     StatusOutput output_;
     ReaderLine reader_;
     Phase phase_ = Phase::StartUp;
+    bool readAsSource_ = false;  // replayed through the reader: the result has a load report
 };
 
 }  // namespace

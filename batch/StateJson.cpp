@@ -67,4 +67,17 @@ Json BoardsJson(const PortMap& ports) {
     return boards;
 }
 
+Json LoadReportJson(const LoadReport& report) {
+    Json list = Json::array();
+    for (const LoadReportEntry& entry : report) {
+        Json finding = Json::object();
+        finding["line"] = entry.sourceLine;
+        finding["text"] = TextOf(entry.sourceText);
+        finding["what"] = TextOf(entry.what);
+        finding["instruction_line"] = entry.instructionLine;
+        list.push_back(std::move(finding));
+    }
+    return list;
+}
+
 }  // namespace hc11::batch

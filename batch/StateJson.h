@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "asmfile/LoadReport.h"
 #include "batch/ConsolePlatform.h"
 
 namespace hc11 {
@@ -30,5 +31,7 @@ std::string RamHex(const Machine& machine);
 Json TextsJson(const std::vector<std::string>& texts);
 Json BoxesJson(const std::vector<RecordedBox>& boxes);
 Json BoardsJson(const PortMap& ports);
+// One object per finding: line, text, what and instruction_line (-1 for none).
+Json LoadReportJson(const LoadReport& report);
 
 }  // namespace hc11::batch

@@ -1,35 +1,19 @@
-// Free-runs a counting loop headless through the scripted platform, with the window
-// models but no views, and reports lines per second and the peak resident memory.
+// Free-runs the counting loop headless through the scripted platform, with the window
+// models but no views, and reports lines per wall-clock second and the peak resident
+// memory. Every run's end state is checked; a wrong one fails the benchmark.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <fstream>
 #include <string>
 
-#include "machine/InstructionSet.h"
+#include "bench/CountingLoop.h"
 #include "tests/rig/WindowRig.h"
 
 namespace {
 
 using namespace hc11;
-
-constexpr int kOuterCount = 12000;
-// LDX #0; then per outer pass: LDAA #$10, sixteen passes of (STAA, DECA, STAA, CMPA, BNE),
-// INX, CPX, BNE.
-constexpr long long kLinesPerRun = 1 + kOuterCount * (1 + 16 * 5 + 3);
-
-void buildCountingLoop(test::WindowRig& rig) {
-    rig.addLine(code::LD, "$0000", kModeImmediate, kRegX);
-    rig.addLine(code::LDA, "$10", kModeImmediate, kRegA);
-    rig.addLine(code::STA, "$0100", kModeExtended, kRegA);
-    rig.addLine(code::DEC, "", kModeImmediate, kRegA);
-    rig.addLine(code::STA, "$0101", kModeExtended, kRegA);
-    rig.addLine(code::CMP, "$00", kModeImmediate, kRegA);
-    rig.addLine(code::BNE, "$fb", kModeTarget);
-    rig.addLine(code::IN, "", kModeImmediate, kRegX);
-    rig.addLine(code::CP, "$2ee0", kModeImmediate, kRegX);
-    rig.addLine(code::BNE, "$f7", kModeTarget);
-}
 
 long long peakResidentKib() {
     std::ifstream status("/proc/self/status");
@@ -44,23 +28,38 @@ long long peakResidentKib() {
     return 0;
 }
 
-void BM_FreeRunCountingLoop(benchmark::State& state) {
+void freeRun(benchmark::State& state, const bench::CountingLoop& loop) {
     test::WindowRig rig;
-    buildCountingLoop(rig);
+    bench::WriteCountingLoop(rig.form, loop);
     long long lines = 0;
+    double seconds = 0;
     for (auto _ : state) {
+        rig.platform.clearShown();
+        const bench::RunStart start(rig.form);
+        const auto t0 = std::chrono::steady_clock::now();
         rig.form.runMenu.mnuRunFrmStrt_Click();
-        if (rig.machine().reg(kRegX) != kOuterCount) {
-            state.SkipWithError("the loop did not count to its end");
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        const long long processed = rig.form.runner.linesProcessed();
+        const std::string fault =
+            bench::EndStateFault(rig.form, loop, start, rig.platform.shownTexts(), processed);
+        if (!fault.empty()) {
+            state.SkipWithError(fault.c_str());
             return;
         }
-        lines += kLinesPerRun;
+        lines += processed;
     }
-    state.counters["lines_per_second"] = benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsRate);
-    state.counters["lines_per_run"] = static_cast<double>(kLinesPerRun);
+    state.counters["lines_per_second"] = seconds > 0 ? static_cast<double>(lines) / seconds : 0;
+    state.counters["lines_per_run"] = static_cast<double>(bench::CountingLoopLines(loop));
     state.counters["peak_rss_kib"] = static_cast<double>(peakResidentKib());
 }
-BENCHMARK(BM_FreeRunCountingLoop)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The loop of the bare interpreter, with offsets and direct stores.
+void BM_FreeRunCountingLoop(benchmark::State& state) { freeRun(state, bench::CountingLoop{600, false}); }
+BENCHMARK(BM_FreeRunCountingLoop)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// The same loop with its branches naming their labels and its stores indexed by X.
+void BM_FreeRunLabelsAndIndexedStores(benchmark::State& state) { freeRun(state, bench::CountingLoop{400, true}); }
+BENCHMARK(BM_FreeRunLabelsAndIndexedStores)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 }  // namespace
 

@@ -41,7 +41,10 @@ class OptionButton : public CaptionedControl {
 public:
     using CaptionedControl::CaptionedControl;
     ControlKind kind() const override { return ControlKind::OptionButton; }
-    bool value() const { return value_; }
+    bool value() const {
+        settle();
+        return value_;
+    }
     // Sets the mark only; the group decides about the others and the Click.
     void setValue(bool value) { if (value_ != value) { value_ = value; changed.notify(Property::Value); } }
 
@@ -63,30 +66,38 @@ public:
     OptionGroup(const OptionGroup&) = delete;
     OptionGroup& operator=(const OptionGroup&) = delete;
 
-    int count() const { return static_cast<int>(buttons_.size()); }
-    OptionButton& operator[](int index) { return *buttons_[static_cast<std::size_t>(index)]; }
-    const OptionButton& operator[](int index) const { return *buttons_[static_cast<std::size_t>(index)]; }
+    int count() const { return count_; }
+    OptionButton& operator[](int index) { return buttons_[static_cast<std::size_t>(index)]; }
+    const OptionButton& operator[](int index) const { return buttons_[static_cast<std::size_t>(index)]; }
     // The marked button, -1 if none.
-    int selected() const {
-        return marked_ >= 0 && buttons_[static_cast<std::size_t>(marked_)]->value() ? marked_ : scanMarked();
-    }
+    int selected() const { return markStands() ? marked_ : scanMarked(); }
 
     // As a click on button `index`: marks it, clears the others and runs the Click handler.
-    void click(int index);
+    void click(int index) {
+        if (index < 0 || index >= count_) return;
+        // Marks come only from here, so clearing the last one clears the group.
+        if (marked_ >= 0 && marked_ != index) (*this)[marked_].setValue(false);
+        (*this)[index].setValue(true);
+        marked_ = index;
+        if (onClick) onClick(index);
+    }
     // Marks button `index` and runs the Click handler only when it was not marked already.
-    // A running line mirrors itself this way at every step, so the common case is inline.
+    // A running line mirrors itself this way at every step.
     void select(int index) {
-        if (index == marked_ && index >= 0 && buttons_[static_cast<std::size_t>(index)]->value()) return;
-        selectSlow(index);
+        if (index == marked_ && markStands()) [[likely]]
+            return;
+        selectOther(index);
     }
 
     std::function<void(int index)> onClick;
 
 private:
+    bool markStands() const { return marked_ >= 0 && (*this)[marked_].value(); }
     int scanMarked() const;
-    void selectSlow(int index);
+    void selectOther(int index);
 
-    std::vector<std::unique_ptr<OptionButton>> buttons_;
+    std::unique_ptr<OptionButton[]> buttons_;
+    int count_ = 0;
     int marked_ = -1;  // the button click last marked
 };
 

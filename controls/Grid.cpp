@@ -63,17 +63,7 @@ void Grid::setText(int row, int col, std::string_view text) {
     cellsChanged.notify(CellChange{row, col});
 }
 
-void Grid::setCurrentCell(int row, int col) {
-    if (!inside(row, col)) return;
-    if (row_ == row && col_ == col) return;
-    row_ = row;
-    col_ = col;
-    ++revision_;
-    changed.notify(Property::Selection);
-}
-
-int Grid::maxTopRow() const {
-    if (maxTopRow_ >= 0 && maxTopRowHeight_ == height()) return maxTopRow_;
+int Grid::findMaxTopRow() const {
     maxTopRowHeight_ = height();
     if (rows_ <= fixedRows_) return maxTopRow_ = fixedRows_;
     int visible = height() * kTwipsPerUnit;
@@ -86,16 +76,6 @@ int Grid::maxTopRow() const {
         used += rowHeight(top);
     }
     return maxTopRow_ = top;
-}
-
-bool Grid::setTopRow(int row) {
-    if (row < fixedRows_ || row >= rows_ || row > maxTopRow()) return false;
-    if (topRow_ != row) {
-        topRow_ = row;
-        ++revision_;
-        changed.notify(Property::Selection);
-    }
-    return true;
 }
 
 int Grid::rowHeight(int row) const {

@@ -44,15 +44,42 @@ public:
     unsigned long long revision() const { return revision_ + (source_ ? *source_ : 0); }
 
     // Current cell.
-    int row() const { return row_; }
-    int col() const { return col_; }
-    void setCurrentCell(int row, int col);
+    int row() const {
+        settle();
+        return row_;
+    }
+    int col() const {
+        settle();
+        return col_;
+    }
+    // Every write to a RAM cell moves the current cell and the top row, so both are inline.
+    void setCurrentCell(int row, int col) {
+        if ((row_ == row && col_ == col) || !inside(row, col)) return;
+        row_ = row;
+        col_ = col;
+        ++revision_;
+        changed.notify(Property::Selection);
+    }
 
-    int topRow() const { return topRow_; }
+    int topRow() const {
+        settle();
+        return topRow_;
+    }
     // The highest row that can stand at the top with the grid's height filled.
-    int maxTopRow() const;
+    int maxTopRow() const {
+        if (maxTopRow_ >= 0 && maxTopRowHeight_ == height()) return maxTopRow_;
+        return findMaxTopRow();
+    }
     // Returns false (and leaves the top row) when the row cannot stand at the top.
-    bool setTopRow(int row);
+    bool setTopRow(int row) {
+        if (row < fixedRows_ || row >= rows_ || row > maxTopRow()) return false;
+        if (topRow_ != row) {
+            topRow_ = row;
+            ++revision_;
+            changed.notify(Property::Selection);
+        }
+        return true;
+    }
 
     int rowHeight(int row) const;
     void setRowHeight(int row, int twips);
@@ -73,6 +100,7 @@ public:
     Signal<const CellChange&> cellsChanged;
 
 private:
+    int findMaxTopRow() const;
     bool inside(int row, int col) const { return row >= 0 && row < rows_ && col >= 0 && col < cols_; }
 
     int rows_ = 0, cols_ = 0, fixedRows_ = 0, fixedCols_ = 0;

@@ -13,7 +13,7 @@ const std::string& ListBox::list(int index) const {
 
 void ListBox::addItem(std::string_view text, int index) {
     if (index < 0 || index >= listCount()) index = listCount();
-    items_.insert(items_.begin() + index, std::string(text));
+    items_.insert(static_cast<std::size_t>(index), std::string(text));
     // The selection stays on the same item, as in a toolkit list box.
     const bool shifted = listIndex_ >= index;
     if (shifted) ++listIndex_;
@@ -24,7 +24,7 @@ void ListBox::addItem(std::string_view text, int index) {
 
 void ListBox::removeItem(int index) {
     if (index < 0 || index >= listCount()) return;
-    items_.erase(items_.begin() + index);
+    items_.erase(static_cast<std::size_t>(index));
     bool moved = false;
     if (listIndex_ == index) {
         listIndex_ = -1;
@@ -57,18 +57,32 @@ void ListBox::clear() {
     if (hadSelection) selectionChanged.notify(-1);
 }
 
-void ListBox::setListIndex(int index) {
-    if (index < -1 || index >= listCount()) return;
-    if (listIndex_ == index) return;
-    listIndex_ = index;
-    changed.notify(Property::Selection);
-    selectionChanged.notify(index);
-}
-
 void ListBox::userPressed(int index) {
     setListIndex(index);
     if (onMouseDown) onMouseDown();
     if (onClick) onClick();
+}
+
+void FollowItems(std::vector<int>& indices, const ListChange& change, int countAfter) {
+    switch (change.kind) {
+        case ListChange::Kind::Inserted:
+            // An item added at the end moves nothing.
+            if (change.index == countAfter - 1) return;
+            for (int& index : indices) {
+                if (index >= change.index) ++index;
+            }
+            return;
+        case ListChange::Kind::Removed:
+            for (int& index : indices) {
+                if (index == change.index) index = -1;
+                else if (index > change.index) --index;
+            }
+            return;
+        case ListChange::Kind::Cleared:
+            for (int& index : indices) index = -1;
+            return;
+        case ListChange::Kind::Replaced: return;
+    }
 }
 
 }  // namespace hc11

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controls/Control.h"
+#include "controls/GapVector.h"
 
 namespace hc11 {
 
@@ -25,7 +26,7 @@ public:
     int listCount() const { return static_cast<int>(items_.size()); }
     // The item's text; empty text for an index outside the list.
     const std::string& list(int index) const;
-    const std::vector<std::string>& items() const { return items_; }
+    const std::vector<std::string>& items() const { return items_.compact(); }
 
     // Adds at the end, or before `index` when it is inside the list.
     void addItem(std::string_view text, int index = -1);
@@ -35,25 +36,42 @@ public:
 
     int listIndex() const { return listIndex_; }
     // Selects an item, or none with -1; other values are ignored.
-    void setListIndex(int index);
+    void setListIndex(int index) {
+        // A run moves the selection at every line.
+        if (index == listIndex_ || index < -1 || index >= listCount()) return;
+        listIndex_ = index;
+        changed.notify(Property::Selection);
+        selectionChanged.notify(index);
+    }
 
     // Event hooks the owning window sets; views call them.
     std::function<void(int& keyAscii)> onKeyPress;
     std::function<void()> onMouseDown;
     std::function<void()> onMouseMove;
     std::function<void()> onClick;
+    std::function<void(int index)> onDblClick;
 
     // The user typed a key while the list had the focus.
     void typeKey(int keyAscii) { if (onKeyPress) onKeyPress(keyAscii); }
     // The user pressed the mouse on an item (or outside the items, with -1).
     void userPressed(int index);
+    // The user double-clicked an item.
+    void userDoubleClicked(int index) { if (onDblClick) onDblClick(index); }
 
     Signal<const ListChange&> itemsChanged;
     Signal<int> selectionChanged;
 
 private:
-    std::vector<std::string> items_;
+    // Kept with a gap where the list was last edited: a pass over a long list that adds or
+    // removes items as it goes costs no more than the pass.
+    mutable GapVector<std::string> items_;
     int listIndex_ = -1;
 };
+
+// Keeps indices of a list's items on the same items as the list changes: an item inserted
+// at or before one moves it down, a removed item's index becomes -1 and the ones below it
+// move up, a cleared list leaves every index -1. `countAfter`: the list's count after the
+// change.
+void FollowItems(std::vector<int>& indices, const ListChange& change, int countAfter);
 
 }  // namespace hc11

@@ -14,9 +14,17 @@ public:
     using Slot = std::function<void(Args...)>;
     using Connection = std::size_t;
 
+    // A place freed by a disconnect is taken again, so listeners that come and go (one per
+    // file read, say) do not make every notification walk a longer list.
     Connection connect(Slot slot) {
-        slots_.push_back(std::move(slot));
         ++live_;
+        for (std::size_t i = 0; i < slots_.size(); ++i) {
+            if (!slots_[i]) {
+                slots_[i] = std::move(slot);
+                return i;
+            }
+        }
+        slots_.push_back(std::move(slot));
         return slots_.size() - 1;
     }
 
@@ -27,8 +35,16 @@ public:
         }
     }
 
+    // Cheap when nobody listens: most notifications of a run go unheard.
     void notify(Args... args) const {
-        if (live_ == 0) return;
+        if (live_ != 0) [[unlikely]]
+            notifyAll(args...);
+    }
+
+    bool empty() const { return live_ == 0; }
+
+private:
+    void notifyAll(Args... args) const {
         // Index loop over copies: a slot may connect further slots, or disconnect itself,
         // while it runs.
         for (std::size_t i = 0; i < slots_.size(); ++i) {
@@ -38,9 +54,6 @@ public:
         }
     }
 
-    bool empty() const { return live_ == 0; }
-
-private:
     std::vector<Slot> slots_;
     std::size_t live_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "entry/Palette.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/StandardColours.h"
@@ -37,6 +38,10 @@ Palette::Palette() {
         button(i).setName("Command2(" + std::to_string(i) + ")");
         button(i).setCaption(std::string(InitialCaption(i)));
         button(i).settleThrough(this);
+    }
+    // The option marks follow a mirrored line when read, as the buttons follow the options.
+    for (OptionGroup* group : {&Option1, &Option2}) {
+        for (int i = 0; i < group->count(); ++i) (*group)[i].settleThrough(this);
     }
     Option1.onClick = [this](int i) { Option1_Click(i); };
     Option2.onClick = [this](int i) { Option2_Click(i); };
@@ -117,6 +122,11 @@ void Palette::settle() {
     if (!pending_ || settling_) return;
     settling_ = true;
     pending_ = false;
+    // The mirrored line first: its option clicks are what the rules below follow.
+    const int mode = std::exchange(mirroredMode_, -1);
+    const int reg = std::exchange(mirroredRegister_, -1);
+    if (mode >= 0) Option2.select(mode);
+    if (reg >= 0) Option1.select(RegisterOption(reg));
     markRegister();
     if (!hiddenForRun_) {
         // Each rule leaves alone the buttons the others decide, so applying them all gives
@@ -132,11 +142,13 @@ void Palette::settle() {
 }
 
 void Palette::Option1_Click(int index) {
+    mirroredRegister_ = -1;  // a click is newer than any line mirrored before it
     currentRegister_ = index < 3 ? index : index + 1;
     markPending();
 }
 
 void Palette::Option2_Click(int index) {
+    mirroredMode_ = -1;
     currentMode_ = index;
     markPending();
 }
@@ -165,12 +177,18 @@ void Palette::restoreAfterRun() {
 }
 
 void Palette::mirrorLine(int mode, int reg) {
-    if (mode >= kModeImmediate && mode <= kModeIndexedY) Option2.select(mode);
-    if (reg == kRegA || reg == kRegB || reg == kRegD) Option1.select(reg);
+    const bool takesMode = mode >= kModeImmediate && mode <= kModeIndexedY;
+    const bool takesRegister = reg == kRegA || reg == kRegB || reg == kRegD;
+    if (!takesMode && !takesRegister) return;
+    if (takesMode) mirroredMode_ = mode;
+    if (takesRegister) mirroredRegister_ = reg;
+    markPending();
 }
 
 void Palette::makeCurrentRegister(int reg) {
-    if (reg == kRegA || reg == kRegB) Option1.select(reg);
+    if (reg != kRegA && reg != kRegB) return;
+    mirroredRegister_ = reg;
+    markPending();
 }
 
 }  // namespace hc11

@@ -37,8 +37,9 @@ public:
     void forEachControl(const std::function<void(Control&)>& visit);
 
     // --- what entry and execution read ---
-    int currentRegister() const { return currentRegister_; }
-    int currentMode() const { return currentMode_; }
+    // A line mirrored but not yet settled onto the options counts already.
+    int currentRegister() const { return mirroredRegister_ >= 0 ? mirroredRegister_ : currentRegister_; }
+    int currentMode() const { return mirroredMode_ >= 0 ? mirroredMode_ : currentMode_; }
     char shiftDirection() const { return shiftDirection_; }
     bool shiftRight() const { return shiftDirection_ == 'r'; }
     bool useLabels() const { return Option4.selected() == 0; }
@@ -70,7 +71,8 @@ public:
     unsigned long long pendingRevision() const override { return pendingRevision_; }
 
     // A running line's mode (0-4) and register (A, B or D) become the palette's; other
-    // values leave that group alone.
+    // values leave that group alone. The options take them when something reads them: a
+    // run mirrors every line, and only the last one before anybody looks can be seen.
     void mirrorLine(int mode, int reg);
     // ABA, TAB and the like: A or B becomes the current register.
     void makeCurrentRegister(int reg);
@@ -95,6 +97,8 @@ private:
     BranchSet branchSet_ = BranchSet::Bits;
     bool hiddenForRun_ = false;
     bool pending_ = false;
+    int mirroredMode_ = -1;      // waiting for Option2
+    int mirroredRegister_ = -1;  // waiting for Option1
     bool settling_ = false;
     unsigned long long pendingRevision_ = 0;
     std::array<Control*, kRegisterCount> registerBoxes_{};

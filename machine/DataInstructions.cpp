@@ -9,22 +9,23 @@ namespace hc11 {
 
 namespace {
 bool bit7(std::int32_t v) { return (v & 0x80) != 0; }
+using F = Machine::FlagValue;
 }  // namespace
 
 void InstructionExecutor::loadStore(Step& s) {
     const int reg = s.reg;
     const std::int32_t value = s.value;
     switch (s.code) {
-        case code::LDA:
+        case code::LDA: {
             machine_.setRegister(reg, value);
-            machine_.ClearFlag(kFlagV);
-            machine_.SetNZ(reg);
+            const std::int32_t loaded = machine_.reg(reg);
+            machine_.setFlagsTo(F{kFlagV, false}, F{kFlagZ, loaded == 0}, F{kFlagN, bit7(loaded)});
             break;
+        }
         case code::LD:
             // N is left as it was.
             machine_.setRegister(reg, value);
-            machine_.ClearFlag(kFlagV);
-            machine_.setFlagTo(kFlagZ, value == 0);
+            machine_.setFlagsTo(F{kFlagV, false}, F{kFlagZ, value == 0});
             break;
         default: {  // STA, ST
             s.state = addressing_.PutOperand(s.operand, s.state, s.mode, machine_.reg(reg), s.width, s.request.entry).state;
@@ -74,12 +75,12 @@ void InstructionExecutor::add(int code, int reg, std::int32_t value) {
         ++addend;  // the carry counts in the nibble and overflow tests too
     }
     const std::int32_t sum = r + addend;
-    m.setFlagTo(kFlagH, (r % 16) + (addend % 16) > 15);
     const std::int32_t result = sum % 256;
-    m.setFlagTo(kFlagV, (r >= 128 && addend >= 128 && result < 128) || (r < 128 && addend < 128 && result >= 128));
-    m.setFlagTo(kFlagC, sum > 255);
     m.setRegister(reg, result);
-    m.SetNZ(reg);
+    const std::int32_t stored = m.reg(reg);
+    m.setFlagsTo(F{kFlagH, (r % 16) + (addend % 16) > 15},
+                 F{kFlagV, (r >= 128 && addend >= 128 && result < 128) || (r < 128 && addend < 128 && result >= 128)},
+                 F{kFlagC, sum > 255}, F{kFlagZ, stored == 0}, F{kFlagN, bit7(stored)});
 }
 
 void InstructionExecutor::subtract(int code, int reg, std::int32_t value, int width) {
@@ -112,14 +113,13 @@ void InstructionExecutor::subtract(int code, int reg, std::int32_t value, int wi
         }
     }
     std::int64_t d = std::int64_t{a} - b;
-    m.setFlagTo(kFlagC, d < 0 || forcedCarry);
+    const bool borrow = d < 0 || forcedCarry;
     if (d < 0) d += modulus;
     const auto result = static_cast<std::int32_t>(d);
     const bool aTop = (a & topBit) != 0, bTop = (b & topBit) != 0, rTop = (result & topBit) != 0;
-    m.setFlagTo(kFlagV, (aTop && !bTop && !rTop) || (!aTop && bTop && rTop));
     if (code == code::SUB || code == code::SBC || code == code::SBA) m.setRegister(reg, result);
-    m.setFlagTo(kFlagN, rTop);
-    m.setFlagTo(kFlagZ, result == 0);
+    m.setFlagsTo(F{kFlagC, borrow}, F{kFlagV, (aTop && !bTop && !rTop) || (!aTop && bTop && rTop)}, F{kFlagN, rTop},
+                 F{kFlagZ, result == 0});
 }
 
 void InstructionExecutor::writeBack(Step& s, std::int32_t result) {
@@ -144,9 +144,8 @@ void InstructionExecutor::incrementDecrement(Step& s) {
     }
     const bool increment = code == code::INC;
     const std::int32_t result = increment ? (value + 1) % 256 : (value > 0 ? value - 1 : 255);
-    m.setFlagTo(kFlagV, increment ? value == 0x7F : value == 0x80);
-    m.setFlagTo(kFlagZ, result == 0);
-    m.setFlagTo(kFlagN, bit7(result));
+    m.setFlagsTo(F{kFlagV, increment ? value == 0x7F : value == 0x80}, F{kFlagZ, result == 0},
+                 F{kFlagN, bit7(result)});
     writeBack(s, result);
 }
 
@@ -156,10 +155,7 @@ void InstructionExecutor::clearNegateComplement(Step& s) {
     const std::int32_t value = s.value;
     std::int32_t result = 0;
     if (code == code::CLR) {
-        m.SetFlag(kFlagZ);
-        m.ClearFlag(kFlagN);
-        m.ClearFlag(kFlagV);
-        m.ClearFlag(kFlagC);
+        m.setFlagsTo(F{kFlagZ, true}, F{kFlagN, false}, F{kFlagV, false}, F{kFlagC, false});
     } else {
         result = ~value & 0xFF;
         if (code == code::NEG) result = (result + 1) % 256;
@@ -178,9 +174,7 @@ void InstructionExecutor::logic(int code, int reg, std::int32_t value) {
     }
     result %= 256;
     if (code != code::BIT) m.setRegister(reg, result);
-    m.setFlagTo(kFlagZ, result == 0);
-    m.setFlagTo(kFlagN, bit7(result));
-    m.ClearFlag(kFlagV);
+    m.setFlagsTo(F{kFlagZ, result == 0}, F{kFlagN, bit7(result)}, F{kFlagV, false});
 }
 
 void InstructionExecutor::shift(Step& s) {
@@ -201,10 +195,8 @@ void InstructionExecutor::shift(Step& s) {
         else if (code == code::LSL) result = (v / 2) & 0x7F;            // LSR
         else result = (v / 2) | (0x80 * carryIn);                       // ROR
     }
-    m.setFlagTo(kFlagC, carryOut);
-    m.setFlagTo(kFlagN, bit7(result));
-    m.setFlagTo(kFlagZ, result == 0);
-    m.setFlagTo(kFlagV, m.isSet(kFlagN) != m.isSet(kFlagC));
+    m.setFlagsTo(F{kFlagC, carryOut}, F{kFlagN, bit7(result)}, F{kFlagZ, result == 0},
+                 F{kFlagV, bit7(result) != carryOut});
     writeBack(s, result);
 }
 
@@ -226,13 +218,13 @@ void InstructionExecutor::decimalAdjust() {
     } else if (m.isSet(kFlagC)) {
         hi += 0x60;
     }
+    const bool carryOut = m.isSet(kFlagC) || carry;
     m.setRegister(kRegA, (hi + lo) & 0xFF);
-    m.setFlagTo(kFlagC, m.isSet(kFlagC) || carry);
-    m.SetNZ(kRegA);
-    m.ClearFlag(kFlagV);
+    const std::int32_t adjusted = m.reg(kRegA);
+    m.setFlagsTo(F{kFlagC, carryOut}, F{kFlagZ, adjusted == 0}, F{kFlagN, bit7(adjusted)}, F{kFlagV, false});
 }
 
-void InstructionExecutor::multiplyDivide(Step& s) {
+bool InstructionExecutor::multiplyDivide(Step& s) {
     Machine& m = machine_;
     const int mnemonicCode = s.code;
     if (mnemonicCode == code::MUL) {
@@ -243,20 +235,18 @@ void InstructionExecutor::multiplyDivide(Step& s) {
         if (divisor == 0) {
             platform_.showMessage(messageBox("IDIV: IX=0  Skipping instruction.", MsgButtons::OK, MsgIcon::Stop,
                                              "Divide by zero error."));
-            return;
+            return false;
         }
         const std::int32_t d = m.reg(kRegD);
         const std::int32_t quotient = d / divisor;
         m.setRegister(kRegX, quotient);
         m.setRegister(kRegD, d % divisor);
-        m.setFlagTo(kFlagZ, quotient == 0);
-        m.ClearFlag(kFlagV);
+        m.setFlagsTo(F{kFlagZ, quotient == 0}, F{kFlagV, false});
     } else {
         platform_.showMessage(messageBox("This instruction is not implemented yet.", MsgButtons::OK,
                                          MsgIcon::Information, "FDIV"));
     }
-    display(s);
-    if (s.entering) s.outcome.line = RecordedLine{mnemonicCode, "", "", kModeNone, kRegNone, -1};
+    return true;
 }
 
 void InstructionExecutor::flagsAndOthers(int code, int reg) {

@@ -11,149 +11,149 @@ InstructionExecutor::InstructionExecutor(Machine& machine, OperandAddressing& ad
     : machine_(machine), addressing_(addressing), status_(statusBox), platform_(platform) {}
 
 Outcome InstructionExecutor::PerformInstruction(ExecutionRequest& request) {
-    const Instruction& instruction = InstructionFor(request.code);
-    if (instruction.family == Family::NotImplemented) {
-        platform_.showMessage(messageBox(std::string(msg::kNotImplemented), MsgButtons::OK, MsgIcon::None, ""));
-        return {};
-    }
-    const bool entering = request.invocation == Invocation::Entry;
-    if (entering) request.operand = Operand{};
-    Step s{request,
-           instruction,
-           entering,
-           request.code,
-           request.reg,
-           request.mode,
-           RegisterWidth(request.reg),
-           request.operand,
-           entering ? OperandState::Ask : OperandState::FromLine,
-           0,
-           {}};
-
-    // ORG and FCB take immediate values of their own width.
-    if (s.code == code::ORG) {
-        s.width = 16;
-        s.mode = kModeImmediate;
-    } else if (s.code == code::FCB) {
-        s.width = 8;
-        s.mode = kModeImmediate;
-    }
-
-    fetch(s);
-    execute(s);
-    return std::move(s.outcome);
+    Outcome outcome;
+    const OperandState state = request.invocation == Invocation::Entry ? OperandState::Ask : OperandState::FromLine;
+    PerformDecoded(DecodeOperation(request.code, request.reg, request.mode, state), request, outcome);
+    return outcome;
 }
 
-void InstructionExecutor::fetch(Step& s) {
-    OperandEntry* entry = s.request.entry;
-    auto get = [&](int mode, int width) {
-        const Fetched f = addressing_.GetOPerand2(false, s.operand, s.state, mode, 0, width, entry);
-        s.state = f.state;
-        return f.value;
-    };
-    // A program file is read as written, so a data line (one whose operand may name an
-    // equate) can carry the target mode that only branches, jumps and calls take: refused
-    // like any illegal mode, its operand reads 0.
-    if (s.mode == kModeTarget && TakesEquateOperand(s.code)) {
-        msg::ShowIllegalModeError(platform_, s.mode);
-        s.operand.value = 0;
-        s.state = OperandState::Refused;
+// Each row of the instruction set runs through its own performer: the fetch of its operand
+// kind, the execution of its family and the display of its rule, chosen when this is
+// compiled rather than at every execution.
+template <std::size_t... Row>
+constexpr auto InstructionExecutor::performers(std::index_sequence<Row...>) {
+    return std::array<Performer, sizeof...(Row)>{
+        &performAs<kInstructionSet[Row].operand, kInstructionSet[Row].family, kInstructionSet[Row].display>...};
+}
+
+void InstructionExecutor::PerformDecoded(const DecodedOperation& op, ExecutionRequest& request, Outcome& outcome) {
+    static constexpr auto kPerformers = performers(std::make_index_sequence<kInstructionCount>{});
+    kPerformers[static_cast<std::size_t>(op.row)](*this, op, request, outcome);
+}
+
+template <OperandKind Kind, Family Fam, Display Rule>
+void InstructionExecutor::performAs(InstructionExecutor& self, const DecodedOperation& op, ExecutionRequest& request,
+                                    Outcome& outcome) {
+    if constexpr (Fam == Family::NotImplemented) {
+        self.showNotImplemented();
+    } else {
+        const bool entering = request.invocation == Invocation::Entry;
+        if (entering) [[unlikely]]
+            request.operand = Operand{};
+        Step s{request, *op.instruction, entering, op.code, op.reg, op.mode, op.width, request.operand, op.state, 0,
+               outcome};
+        self.fetchAs<Kind>(s);
+        if (!self.executeAs<Fam>(s)) return;
+        self.displayAs<Rule>(s);
+        if (s.entering) [[unlikely]]
+            self.record(s);
     }
-    switch (s.instruction.operand) {
-        case OperandKind::Value: s.value = get(s.mode, s.width); break;
-        case OperandKind::Modify:
-            if (s.mode == kModeImmediate) {
-                s.value = machine_.reg(s.reg);
-            } else {
-                s.reg = kRegNone;
-                s.width = 8;
-                s.value = get(s.mode, 8);
-            }
-            break;
-        case OperandKind::OwnRegister:
+}
+
+void InstructionExecutor::showNotImplemented() {
+    platform_.showMessage(messageBox(std::string(msg::kNotImplemented), MsgButtons::OK, MsgIcon::None, ""));
+}
+
+std::int32_t InstructionExecutor::fetchOperand(Step& s, const OperandAccess& access) {
+    const Fetched f =
+        addressing_.GetOPerand2(false, s.operand, s.state, access.mode, 0, access.width, s.request.entry);
+    s.state = f.state;
+    return f.value;
+}
+
+template <OperandKind Kind>
+void InstructionExecutor::fetchAs(Step& s) {
+    if constexpr (Kind == OperandKind::Value || Kind == OperandKind::Modify || Kind == OperandKind::Store) {
+        // A program file is read as written, so a data line (one whose operand may name an
+        // equate) can carry the target mode that only branches, jumps and calls take:
+        // refused like any illegal mode, its operand reads 0.
+        if (s.mode == kModeTarget) [[unlikely]] {
+            msg::ShowIllegalModeError(platform_, s.mode);
+            s.operand.value = 0;
+            s.state = OperandState::Refused;
+        }
+    }
+    const std::optional<OperandAccess> access = FirstOperandAccess(Kind, s.mode, s.width);
+    if constexpr (Kind == OperandKind::Value) {
+        s.value = fetchOperand(s, *access);
+    } else if constexpr (Kind == OperandKind::Modify) {
+        if (!access) {
             s.value = machine_.reg(s.reg);
-            s.mode = kModeImmediate;
-            break;
-        case OperandKind::RelativeTarget:
-        case OperandKind::AbsoluteTarget:
-            get(kModeTarget, 8);
-            s.value = s.operand.value;
-            // A recorded offset is an 8-bit two's complement number; a label, or a line
-            // picked at entry, is a line index.
-            if (s.instruction.operand == OperandKind::RelativeTarget && !s.entering && s.operand.text.empty() &&
-                s.value >= 128)
-                s.value -= 256;
-            break;
-        case OperandKind::Store:
-        case OperandKind::None: break;
+        } else {
+            s.reg = kRegNone;
+            s.width = access->width;
+            s.value = fetchOperand(s, *access);
+        }
+    } else if constexpr (Kind == OperandKind::OwnRegister) {
+        s.value = machine_.reg(s.reg);
+        s.mode = kModeImmediate;
+    } else if constexpr (Kind == OperandKind::RelativeTarget || Kind == OperandKind::AbsoluteTarget) {
+        fetchOperand(s, *access);
+        s.value = s.operand.value;
+        // A recorded offset is an 8-bit two's complement number; a label, or a line picked
+        // at entry, is a line index.
+        if (Kind == OperandKind::RelativeTarget && !s.entering && s.operand.text.empty() && s.value >= 128)
+            s.value -= 256;
     }
 }
 
-void InstructionExecutor::execute(Step& s) {
-    switch (s.instruction.family) {
-        case Family::LoadStore: loadStore(s); break;
-        case Family::Transfer: transfer(s.code); break;
-        case Family::Addition: add(s.code, s.reg, s.value); break;
-        case Family::Subtraction: subtract(s.code, s.reg, s.value, s.width); break;
-        case Family::IncDec: incrementDecrement(s); break;
-        case Family::ClearNegCom: clearNegateComplement(s); break;
-        case Family::Logic: logic(s.code, s.reg, s.value); break;
-        case Family::Shift: shift(s); break;
-        case Family::DecimalAdjust: decimalAdjust(); break;
-        case Family::MultiplyDivide: multiplyDivide(s); return;
-        case Family::FlagsAndOthers: flagsAndOthers(s.code, s.reg); break;
-        case Family::Pseudo:
-            // Names, values and text lines leave the machine alone; entering them is the
-            // palette's business.
-            if (s.code != code::ORG && s.code != code::FCB) return;
-            pseudo(s);
-            break;
-        case Family::Branch:
-        case Family::Jump:
-        case Family::Stack: flow(s); break;
-        case Family::NotImplemented: return;
-    }
-    display(s);
-    if (s.entering) record(s);
+template <Family Fam>
+bool InstructionExecutor::executeAs(Step& s) {
+    if constexpr (Fam == Family::LoadStore) loadStore(s);
+    else if constexpr (Fam == Family::Transfer) transfer(s.code);
+    else if constexpr (Fam == Family::Addition) add(s.code, s.reg, s.value);
+    else if constexpr (Fam == Family::Subtraction) subtract(s.code, s.reg, s.value, s.width);
+    else if constexpr (Fam == Family::IncDec) incrementDecrement(s);
+    else if constexpr (Fam == Family::ClearNegCom) clearNegateComplement(s);
+    else if constexpr (Fam == Family::Logic) logic(s.code, s.reg, s.value);
+    else if constexpr (Fam == Family::Shift) shift(s);
+    else if constexpr (Fam == Family::DecimalAdjust) decimalAdjust();
+    else if constexpr (Fam == Family::MultiplyDivide) {
+        if (!multiplyDivide(s)) return false;
+    } else if constexpr (Fam == Family::FlagsAndOthers) flagsAndOthers(s.code, s.reg);
+    else if constexpr (Fam == Family::Pseudo) {
+        // Names, values and text lines leave the machine alone; entering them is the
+        // palette's business.
+        if (s.code != code::ORG && s.code != code::FCB) return false;
+        pseudo(s);
+    } else if constexpr (Fam == Family::Branch || Fam == Family::Jump || Fam == Family::Stack) flow(s);
+    return true;
 }
 
-void InstructionExecutor::display(Step& s) {
+template <Display Rule>
+void InstructionExecutor::displayAs(Step& s) {
     auto show = [&](int r, bool withFlags) {
         machine_.ShowRegister(r);
         if (withFlags) machine_.RefreshFlags(r);
     };
     Outcome& out = s.outcome;
-    switch (s.instruction.display) {
-        case Display::Nothing: break;
-        case Display::Register: show(s.reg, true); break;
-        case Display::RegisterUnlessMemory:
-            if (s.reg != kRegNone) show(s.reg, true);
-            break;
-        case Display::MakeA:
-            show(kRegA, true);
-            out.currentRegister = kRegA;
-            break;
-        case Display::MakeB:
-            show(kRegB, true);
-            out.currentRegister = kRegB;
-            break;
-        case Display::IndexAndStack:
-            show(kRegX, false);
-            show(kRegY, false);
-            show(kRegSP, false);
-            break;
-        case Display::Exchange:
-            show(kRegD, true);
-            show(kRegX, false);
-            show(kRegY, false);
-            break;
-        case Display::Ccr: show(kRegCCR, true); break;
-        case Display::A: show(kRegA, true); break;
-        case Display::MultiplyDivide:
-            show(kRegD, true);
-            if (s.code == code::IDIV) show(kRegX, true);
-            break;
-        case Display::ProgramCounter: show(kRegPC, false); break;
+    if constexpr (Rule == Display::Register) {
+        show(s.reg, true);
+    } else if constexpr (Rule == Display::RegisterUnlessMemory) {
+        if (s.reg != kRegNone) show(s.reg, true);
+    } else if constexpr (Rule == Display::MakeA) {
+        show(kRegA, true);
+        out.currentRegister = kRegA;
+    } else if constexpr (Rule == Display::MakeB) {
+        show(kRegB, true);
+        out.currentRegister = kRegB;
+    } else if constexpr (Rule == Display::IndexAndStack) {
+        show(kRegX, false);
+        show(kRegY, false);
+        show(kRegSP, false);
+    } else if constexpr (Rule == Display::Exchange) {
+        show(kRegD, true);
+        show(kRegX, false);
+        show(kRegY, false);
+    } else if constexpr (Rule == Display::Ccr) {
+        show(kRegCCR, true);
+    } else if constexpr (Rule == Display::A) {
+        show(kRegA, true);
+    } else if constexpr (Rule == Display::MultiplyDivide) {
+        show(kRegD, true);
+        if (s.code == code::IDIV) show(kRegX, true);
+    } else if constexpr (Rule == Display::ProgramCounter) {
+        show(kRegPC, false);
     }
 }
 

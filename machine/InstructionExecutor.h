@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "controls/TextBox.h"
+#include "machine/DecodedOperation.h"
 #include "machine/EditMode.h"
 #include "machine/InstructionSet.h"
 #include "machine/Machine.h"
@@ -47,6 +49,11 @@ public:
 
     // The request's operand is resolved in place (a symbol's value, an entry's answer).
     Outcome PerformInstruction(ExecutionRequest& request);
+    // The same execution of an instruction decoded ahead (a run line): `request` gives the
+    // context and holds the operand worked on; code, register and mode come from `op`, read
+    // before anything can let events run. `outcome` is filled in as PerformInstruction
+    // returns it.
+    void PerformDecoded(const DecodedOperation& op, ExecutionRequest& request, Outcome& outcome);
 
 private:
     // The state of one execution.
@@ -61,11 +68,24 @@ private:
         Operand& operand;
         OperandState state;
         std::int32_t value = 0;  // the fetched operand value
-        Outcome outcome;
+        Outcome& outcome;
     };
 
-    void fetch(Step& s);
-    void execute(Step& s);
+    using Performer = void (*)(InstructionExecutor&, const DecodedOperation&, ExecutionRequest&, Outcome&);
+    template <std::size_t... Row>
+    static constexpr auto performers(std::index_sequence<Row...>);
+    template <OperandKind Kind, Family Fam, Display Rule>
+    static void performAs(InstructionExecutor& self, const DecodedOperation& op, ExecutionRequest& request,
+                          Outcome& outcome);
+    void showNotImplemented();
+    template <OperandKind Kind>
+    void fetchAs(Step& s);
+    // False when the instruction has nothing (more) to show or record.
+    template <Family Fam>
+    bool executeAs(Step& s);
+    template <Display Rule>
+    void displayAs(Step& s);
+    std::int32_t fetchOperand(Step& s, const OperandAccess& access);
 
     // Data instructions.
     void loadStore(Step& s);
@@ -77,7 +97,8 @@ private:
     void logic(int code, int reg, std::int32_t value);
     void shift(Step& s);
     void decimalAdjust();
-    void multiplyDivide(Step& s);
+    // False when the instruction is skipped: nothing to show or record.
+    bool multiplyDivide(Step& s);
     void flagsAndOthers(int code, int reg);
     void pseudo(Step& s);
     // Writes an 8-bit read-modify-write result back to its register or memory byte.
@@ -97,7 +118,6 @@ private:
     std::int32_t readStackByte(std::int32_t address);
     void selectLineIfInList(Step& s, std::int32_t line);
 
-    void display(Step& s);
     void record(Step& s);
 
     Machine& machine_;

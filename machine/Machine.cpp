@@ -5,26 +5,12 @@
 
 namespace hc11 {
 
-void Machine::setRegister(int code, std::int32_t value) {
-    if (code < 0 || code >= kRegisterCount) return;
-    if (code == kRegCCR) steady_ = false;
-    // Whatever an instruction computed, a register holds only its width; PC is a line index.
-    if (code != kRegPC) value &= (1 << kRegisters[static_cast<std::size_t>(code)].width) - 1;
-    registers_[static_cast<std::size_t>(code)] = value;
-    if (code == kRegA || code == kRegB) {
-        registers_[kRegD] = registers_[kRegA] * 256 + registers_[kRegB];
-    } else if (code == kRegD) {
-        const std::int32_t d = value & 0xFFFF;
-        registers_[kRegA] = d / 256;
-        registers_[kRegB] = d % 256;
-    }
-}
-
 void Machine::changeFlag(int position, char digit) {
     if (position < 1 || position > kFlagPositions) return;
     const int entry = digit == '1' ? 1 : 0;
     std::int32_t value = 0;
-    if (display_) {
+    // Steady, the CCR's binary text is its value's.
+    if (display_ && !steady_) {
         value = display_->ccrValueWith(position, digit);
     } else {
         value = registers_[kRegCCR] & 0xFF;
@@ -33,14 +19,10 @@ void Machine::changeFlag(int position, char digit) {
     }
     flags_[static_cast<std::size_t>(position)] = entry;
     registers_[kRegCCR] = value;
+    // The panel no longer shows this CCR: the refresh below must read it back.
+    steady_ = false;
     ShowRegister(kRegCCR);
     RefreshFlags(kRegCCR);
-}
-
-void Machine::SetNZ(int code) {
-    const std::int32_t value = reg(code);
-    setFlagTo(kFlagZ, value == 0);
-    setFlagTo(kFlagN, (value & 0x80) != 0);
 }
 
 std::string Machine::FlagsString() const {
@@ -51,36 +33,12 @@ std::string Machine::FlagsString() const {
     return text;
 }
 
-void Machine::rereadFlags(std::uint8_t ccrBits) {
-    const bool n = (ccrBits >> 3) & 1, z = (ccrBits >> 2) & 1, v = (ccrBits >> 1) & 1, c = ccrBits & 1;
-    flags_[kFlagH] = (ccrBits >> 5) & 1;
-    flags_[kFlagN] = n;
-    flags_[kFlagZ] = z;
-    flags_[kFlagV] = v;
-    flags_[kFlagC] = c;
-    ConditionSummary& s = conditions_;
-    s.signedLess = n != v;
-    s.signedLessOrEqual = z || (n != v);
-    s.signedGreaterOrEqual = !(n != v);
-    s.signedGreater = !(z || (n != v));
-    s.unsignedLower = c;
-    s.unsignedLowerOrSame = c || z;
-    s.unsignedHigherOrSame = !c;
-    s.unsignedHigher = !(c || z);
-}
-
-void Machine::RefreshFlags(int code) {
+void Machine::refreshFlagsNow(int code) {
     if (display_) {
         display_->RefreshFlags(code);
     } else {
         rereadFlags(static_cast<std::uint8_t>(registers_[kRegCCR] & 0xFF));
     }
-}
-
-void Machine::ShowPC(int selectedLine) {
-    registers_[kRegPC] = selectedLine;
-    ShowRegister(kRegPC);
-    RefreshFlags(kRegPC);
 }
 
 std::string Machine::hexText(int code) const {
@@ -91,17 +49,13 @@ std::string Machine::hexText(int code) const {
 std::int32_t Machine::ReadMemory(int address, int width) {
     const int last = width == 16 ? address + 1 : address;
     if (address < 0 || last > kLastAddress) return 0;
-    if (onPortRead) {
-        for (int a = address; a <= last; ++a) onPortRead(a);
+    if (onPortRead && last >= portFirst_ && address <= portLast_) {
+        for (int a = address; a <= last; ++a) {
+            if (watchesPort(a)) onPortRead(a);
+        }
     }
     if (width == 16) return ram_[static_cast<std::size_t>(address)] * 256 + ram_[static_cast<std::size_t>(address) + 1];
     return ram_[static_cast<std::size_t>(address)];
-}
-
-void Machine::MemoryWritten(int address) {
-    if (address < 0 || address > kLastAddress) return;
-    if (onPortWritten) onPortWritten(address);
-    if (onGridWritten) onGridWritten(address);
 }
 
 void Machine::startUp(Platform& platform) {
@@ -112,7 +66,7 @@ void Machine::startUp(Platform& platform) {
     };
     setRegister(kRegA, randomBelow(255));
     setRegister(kRegB, randomBelow(255));
-    registers_[kRegCCR] = 0;
+    setRegister(kRegCCR, 0);
     registers_[kRegPC] = randomBelow(511);
     registers_[kRegX] = randomBelow(65535);
     registers_[kRegY] = randomBelow(65535);

@@ -1,8 +1,9 @@
 #pragma once
 // The simulated machine: registers, flags, the condition summary and 512 bytes of RAM,
 // with the operations through which everything else reads and changes them. Values are
-// the truth; the register panel (a RegisterDisplay) shows them and is where the flags are
-// read back from, as the CCR's binary text.
+// the truth; showing a register records its value in what the register panel shows
+// (ShownValues), and the panel (a RegisterDisplay) is where the flags are read back from,
+// as the CCR's binary text.
 
 #include <array>
 #include <cstdint>
@@ -10,23 +11,14 @@
 #include <string>
 
 #include "machine/Codes.h"
+#include "machine/Conditions.h"
+#include "machine/MemoryDisplay.h"
 #include "machine/RegisterDisplay.h"
+#include "machine/ShownValues.h"
 
 namespace hc11 {
 
 class Platform;
-
-// Signed and unsigned comparisons derived from N, Z, V and C.
-struct ConditionSummary {
-    bool signedLess = false;
-    bool signedLessOrEqual = false;
-    bool signedGreaterOrEqual = false;
-    bool signedGreater = false;
-    bool unsignedLower = false;
-    bool unsignedLowerOrSame = false;
-    bool unsignedHigherOrSame = false;
-    bool unsignedHigher = false;
-};
 
 // The CCR bit behind a flag position of its binary text; -1 for the blank.
 constexpr int CcrBit(int position) {
@@ -41,14 +33,22 @@ public:
     Machine(const Machine&) = delete;
     Machine& operator=(const Machine&) = delete;
 
-    // The panel that shows the registers; without one the flags work on values alone.
-    void attachDisplay(RegisterDisplay* display) {
+    // The panel that shows the registers, with the values it shows; without one the flags
+    // work on values alone.
+    void attachDisplay(RegisterDisplay* display, ShownValues* shown) {
         display_ = display;
+        shown_ = display ? shown : nullptr;
         steady_ = false;
+        plain_ = false;
     }
     // The panel tells whether it shows the CCR's value with its flags refreshed from it and
-    // nothing typed into the flag boxes: a flag set to what it holds then changes nothing.
-    void setDisplaySteady(bool steady) { steady_ = steady; }
+    // nothing typed into the flag boxes: a flag set to what it holds then changes nothing,
+    // and a refresh for a register other than A, B and D does nothing. Never steady
+    // without a panel.
+    void setDisplaySteady(bool steady) { steady_ = steady && display_; }
+    // The panel tells whether nothing is typed into any of its boxes: showing a value then
+    // only records it.
+    void setDisplayPlain(bool plain) { plain_ = plain && display_; }
 
     // --- registers ---
     std::int32_t reg(int code) const {
@@ -56,7 +56,20 @@ public:
     }
     // Stores a value; writing A or B recomputes D, writing D splits it into A and B.
     // Nothing is shown: ShowRegister and RefreshFlags do that.
-    void setRegister(int code, std::int32_t value);
+    void setRegister(int code, std::int32_t value) {
+        if (code < 0 || code >= kRegisterCount) return;
+        if (code == kRegCCR) steady_ = false;
+        // Whatever an instruction computed, a register holds only its width; PC is a line index.
+        if (code != kRegPC) value &= (1 << kRegisters[static_cast<std::size_t>(code)].width) - 1;
+        registers_[static_cast<std::size_t>(code)] = value;
+        if (code == kRegA || code == kRegB) {
+            registers_[kRegD] = registers_[kRegA] * 256 + registers_[kRegB];
+        } else if (code == kRegD) {
+            const std::int32_t d = value & 0xFFFF;
+            registers_[kRegA] = d / 256;
+            registers_[kRegB] = d % 256;
+        }
+    }
 
     // --- flags ---
     int flag(int position) const {
@@ -70,24 +83,96 @@ public:
         // Most flag writes of a run leave the flag as it was: nothing to redo then.
         const int bit = CcrBit(position);
         if (bit >= 0 && (steady_ || !display_) && flags_[static_cast<std::size_t>(position)] == on &&
-            ((registers_[kRegCCR] >> bit) & 1) == on)
+            ((registers_[kRegCCR] >> bit) & 1) == on) [[likely]]
             return;
         changeFlag(position, on ? '1' : '0');
     }
+    // Several of H, N, Z, V and C set one after the other, as that many setFlagTo calls
+    // would; steady and already holding their values, that is one comparison. With nothing
+    // typed into the panel nobody can see the states between those calls, so the CCR takes
+    // all of them at once and is shown and read back once.
+    struct FlagValue {
+        int position;
+        bool on;
+    };
+    template <typename... Flags>
+    void setFlagsTo(Flags... flags) {
+        const std::int32_t mask = (flagBit(flags) | ...);
+        const std::int32_t wanted = ((flags.on ? flagBit(flags) : 0) | ...);
+        if (steady_ && (registers_[kRegCCR] & mask) == wanted) [[likely]]
+            return;
+        if (display_ && !plain_) {
+            (setFlagTo(flags.position, flags.on), ...);
+            return;
+        }
+        // The text a first change would have edited: the CCR as shown, unless it shows the value.
+        const std::int32_t from = display_ && !steady_ ? shown_->registers[kRegCCR].value : registers_[kRegCCR];
+        ((flags_[static_cast<std::size_t>(flags.position)] = flags.on), ...);
+        registers_[kRegCCR] = ((from & ~mask) | wanted) & 0xFF;
+        steady_ = false;
+        ShowRegister(kRegCCR);
+        RefreshFlags(kRegCCR);
+    }
     // Z from the register's value being 0, N from its bit 7.
-    void SetNZ(int code);
+    void SetNZ(int code) {
+        const std::int32_t value = reg(code);
+        setFlagsTo(FlagValue{kFlagZ, value == 0}, FlagValue{kFlagN, (value & 0x80) != 0});
+    }
     // S X H I N Z V C, upper case when set.
     std::string FlagsString() const;
     // The flags a refresh reads back (C, H, V, Z and N) from the CCR's binary text, given as
     // its eight bits; S, X and I change only through SetFlag and ClearFlag. The condition
     // summary follows.
-    void rereadFlags(std::uint8_t ccrBits);
+    void rereadFlags(std::uint8_t ccrBits) {
+        flags_[kFlagH] = (ccrBits >> 5) & 1;
+        flags_[kFlagN] = (ccrBits >> 3) & 1;
+        flags_[kFlagZ] = (ccrBits >> 2) & 1;
+        flags_[kFlagV] = (ccrBits >> 1) & 1;
+        flags_[kFlagC] = ccrBits & 1;
+        conditions_ = kSummaryByNzvc[ccrBits & 0x0F];
+    }
 
     // --- display, through the panel ---
-    void ShowRegister(int code) { if (display_) display_->ShowRegister(code); }
-    void RefreshFlags(int code);
+    void ShowRegister(int code) {
+        if (!shown_ || code < 0 || code >= kRegisterCount) return;
+        shown_->showRegister(code, registers_[static_cast<std::size_t>(code)]);
+        if (!plain_) [[unlikely]]
+            display_->dropTyping(code);
+    }
+    void RefreshFlags(int code) {
+        // Steady, a refresh would read back what the flags hold; only the accumulators'
+        // joining is left to do, on values alone when nothing is typed.
+        if (steady_) {
+            if (code != kRegA && code != kRegB && code != kRegD) return;
+            if (plain_) return joinShownAccumulators(code);
+        }
+        if (plain_) [[likely]] {
+            // What the panel does when nothing is typed into it.
+            rereadShownCcr();
+            joinShownAccumulators(code);
+            return;
+        }
+        refreshFlagsNow(code);
+    }
+    // The refresh's flags read back from the CCR as shown, which is its text while nothing
+    // is typed into the CCR's boxes; for the panel.
+    void rereadShownCcr() {
+        const std::int32_t ccr = shown_->registers[kRegCCR].value;
+        // Reading the same CCR again would change nothing.
+        if (ccr != shown_->flagsReadFrom) {
+            shown_->flagsReadFrom = ccr;
+            const auto bits = static_cast<std::uint8_t>(ccr & 0xFF);
+            rereadFlags(bits);
+            shown_->showFlags(bits);
+        }
+        steady_ = ccr == registers_[kRegCCR];
+    }
     // PC := the selected line of the instruction list (-1 for none), then shows it.
-    void ShowPC(int selectedLine);
+    void ShowPC(int selectedLine) {
+        registers_[kRegPC] = selectedLine;
+        ShowRegister(kRegPC);
+        RefreshFlags(kRegPC);
+    }
     // A register's hexadecimal text as the panel shows it.
     std::string hexText(int code) const;
 
@@ -102,7 +187,24 @@ public:
     void writeRam(int address, std::int32_t value) {
         if (address >= 0 && address <= kLastAddress) ram_[static_cast<std::size_t>(address)] = static_cast<std::uint8_t>(value & 0xFF);
     }
-    void MemoryWritten(int address);
+    void MemoryWritten(int address) {
+        if (address < 0 || address > kLastAddress) return;
+        if (onPortWritten && (watchEveryWrite_ || watchesPort(address))) onPortWritten(address);
+        if (grid_) grid_->MemoryWritten(address);
+        if (onGridWritten) onGridWritten(address);
+    }
+    // Which writes and reads the port hooks hear: every one unless narrowed to the ports'
+    // addresses; writes elsewhere too while `everyWrite` (a board that follows every write).
+    void watchPorts(int first, int last) {
+        portFirst_ = first;
+        portLast_ = last;
+        watchEveryWrite_ = false;
+    }
+    void watchEveryWrite(bool everyWrite) { watchEveryWrite_ = everyWrite; }
+    bool watchesPort(int address) const { return address >= portFirst_ && address <= portLast_; }
+
+    // The RAM grid that follows every write; none to detach it.
+    void attachMemoryDisplay(MemoryDisplay* grid) { grid_ = grid; }
 
     // Start-up: random A, B, PC, X, Y and SP, CCR 0, RAM 0; every register shown.
     void startUp(Platform& platform);
@@ -110,24 +212,33 @@ public:
     // The RAM address set by ORG and advanced by FCB.
     std::int32_t dataPointer = 0;
 
-    // Hooks the window wires up: a port reacting to a write, the RAM grid following a
-    // cell, a port answering a read.
+    // Hooks the window wires up: a port reacting to a write, another follower of a written
+    // cell (after the RAM grid), a port answering a read.
     std::function<void(int address)> onPortWritten;
     std::function<void(int address)> onGridWritten;
     std::function<void(int address)> onPortRead;
 
 private:
     void changeFlag(int position, char digit);
+    static constexpr std::int32_t flagBit(FlagValue flag) { return 1 << CcrBit(flag.position); }
+    void refreshFlagsNow(int code);
+    // With nothing typed into the panel: D's texts are A's and B's, or the other way round.
+    void joinShownAccumulators(int code) {
+        if (code == kRegD) shown_->splitD(registers_[kRegA], registers_[kRegB]);
+        else if (code == kRegA || code == kRegB) shown_->joinIntoD();
+    }
 
     RegisterDisplay* display_ = nullptr;
+    int portFirst_ = 0;
+    int portLast_ = kLastAddress;
+    bool watchEveryWrite_ = true;
+    ShownValues* shown_ = nullptr;
+    MemoryDisplay* grid_ = nullptr;
     bool steady_ = false;
+    bool plain_ = false;
     std::array<std::int32_t, kRegisterCount> registers_{};
     std::array<int, kFlagPositions + 1> flags_{};  // by position, 1-based
-    ConditionSummary conditions_ = [] {
-        ConditionSummary s;
-        s.signedGreaterOrEqual = s.signedGreater = s.unsignedHigherOrSame = s.unsignedHigher = true;
-        return s;
-    }();
+    ConditionSummary conditions_ = SummaryOfNzvc(0);
     std::array<std::uint8_t, kRamSize> ram_{};
 };
 

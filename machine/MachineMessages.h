@@ -14,15 +14,9 @@ inline constexpr std::string_view kExtendedAddressTitle = "Error with extended a
 inline constexpr std::string_view kNotImplemented = "This command is not yet implemented";
 
 // An access that would leave the RAM.
-inline void ShowExtendedAddressError(Platform& platform) {
-    platform.showMessage(messageBox(std::string(kExtendedAddress), MsgButtons::OK, MsgIcon::Exclamation,
-                                    std::string(kExtendedAddressTitle)));
-}
+void ShowExtendedAddressError(Platform& platform);
 
 // A mode GetOPerand2 does not take (or a data operand in the target mode).
-inline void ShowIllegalModeError(Platform& platform, int mode) {
-    platform.showMessage(messageBox("Error, illegal address mode in GetOPerand2 : " + SignedDecimal(mode),
-                                    MsgButtons::OK, MsgIcon::None, ""));
-}
+void ShowIllegalModeError(Platform& platform, int mode);
 
 }  // namespace hc11::msg

@@ -25,6 +25,7 @@ enum class OperandState {
     Unchecked,    // answered by a file replay: used as it stands, not range-checked
     Placeholder,  // a replayed name the purges resolve later: 0, unchecked, no memory access
     Refused,      // a mode the instruction does not take, reported once: 0, no memory access
+    Checked,      // read from a line, resolved and range-checked when the line was decoded
 };
 
 // The symbol indices a file replay writes until the purges give real rows.

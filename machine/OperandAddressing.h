@@ -4,6 +4,7 @@
 // the flags a store sets.
 
 #include <cstdint>
+#include <optional>
 
 #include "machine/Machine.h"
 #include "machine/Operand.h"
@@ -21,6 +22,14 @@ struct Fetched {
     OperandState state = OperandState::FromLine;
 };
 
+// The range checks an operand fails, in the order they are made.
+enum class RangeFault { None, Immediate8, Immediate16, DirectOrOffset, Extended };
+RangeFault FindRangeFault(std::int32_t operand, int mode, int width);
+
+// The value behind a symbol row: a label's line for a target (mode 5), else an equate's value.
+// No value for a row the table does not have.
+std::optional<std::int32_t> LookUpSymbol(const SymbolLookup& symbols, int symbol, int mode);
+
 class OperandAddressing {
 public:
     OperandAddressing(Machine& machine, const SymbolLookup& symbols, Platform& platform);
@@ -29,7 +38,17 @@ public:
     // questions of an operand in state Ask; without it such an operand reads as a
     // cancelled question (0).
     Fetched GetOPerand2(bool store, Operand& operand, OperandState state, int mode, std::int32_t storeValue,
-                        int width, OperandEntry* entry = nullptr);
+                        int width, OperandEntry* entry = nullptr) {
+        // A run line's operand was resolved and range-checked when the line was decoded:
+        // an immediate value or a target is all there is to it, an address goes straight
+        // to the access.
+        if (state == OperandState::Checked && mode >= kModeImmediate && mode <= kModeTarget &&
+            !(store && mode == kModeImmediate)) [[likely]] {
+            if (mode == kModeImmediate || mode == kModeTarget) return Fetched{operand.value, state};
+            return access(store, operand, state, mode, storeValue, width);
+        }
+        return fetchOrStore(store, operand, state, mode, storeValue, width, entry);
+    }
     Fetched PutOperand(Operand& operand, OperandState state, int mode, std::int32_t storeValue, int width,
                        OperandEntry* entry = nullptr) {
         return GetOPerand2(true, operand, state, mode, storeValue, width, entry);
@@ -39,6 +58,11 @@ public:
     bool rangeCheckFails(std::int32_t operand, int mode, int width);
 
 private:
+    Fetched fetchOrStore(bool store, Operand& operand, OperandState state, int mode, std::int32_t storeValue,
+                         int width, OperandEntry* entry);
+    // The memory access of modes 1 to 4, the operand checked: the store with its flags,
+    // then the read.
+    Fetched access(bool store, Operand& operand, OperandState state, int mode, std::int32_t storeValue, int width);
     void resolveSymbol(Operand& operand, int mode);
 
     Machine& machine_;

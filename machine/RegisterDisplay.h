@@ -1,7 +1,9 @@
 #pragma once
-// What the machine's flag operations need of the register panel: the CCR's flags are read
-// back from its binary text, which may hold more than the value (typing not yet
-// committed). The register panel implements it; a machine without one works on values.
+// What the machine's display operations need of the register panel beyond the values it
+// shows (ShownValues): text typed into its boxes gives way when a register is shown, and
+// the flags are read back from the CCR's binary text, which may hold more than the value
+// (typing not yet committed). The register panel implements it; a machine without one
+// works on values.
 
 #include <cstdint>
 #include <string>
@@ -11,7 +13,9 @@ namespace hc11 {
 class RegisterDisplay {
 public:
     virtual ~RegisterDisplay() = default;
-    virtual void ShowRegister(int code) = 0;
+    // A register was shown: its boxes drop what was typed into them.
+    virtual void dropTyping(int code) = 0;
+    // The whole flag refresh, reading the CCR's binary text as it stands.
     virtual void RefreshFlags(int code) = 0;
     // The CCR value its binary text gives with the character at `position` replaced by
     // `digit`: blanks removed, the right-most eight digits, "1" counting as a set bit.

@@ -10,15 +10,6 @@ constexpr std::string_view kNoLineHex = "----";
 constexpr std::string_view kNoLineBinary = "---- ---- ---- ----";
 constexpr std::int32_t kNeverShown = -0x7FFFFFFF;
 
-// The condition box's marks, one bit each: signed >, =, <, then unsigned >, =, <.
-std::int32_t conditionMarks(const ConditionSummary& s) {
-    const bool marks[6] = {s.signedGreater,  s.signedGreaterOrEqual && s.signedLessOrEqual,   s.signedLess,
-                           s.unsignedHigher, s.unsignedHigherOrSame && s.unsignedLowerOrSame, s.unsignedLower};
-    std::int32_t packed = 0;
-    for (int i = 0; i < 6; ++i) packed |= (marks[i] ? 1 : 0) << i;
-    return packed;
-}
-
 char charAt(const std::string& text, int position) {
     return position >= 1 && position <= static_cast<int>(text.size()) ? text[static_cast<std::size_t>(position) - 1] : '\0';
 }
@@ -40,18 +31,26 @@ int widthOf(int code) { return kRegisters[static_cast<std::size_t>(code)].width;
 }  // namespace
 
 RegisterPanel::RegisterPanel(Machine& machine, const RegisterBoxes& boxes) : machine_(machine), boxes_(boxes) {
-    for (Snapshot& s : registers_) s.value = kNeverShown;
+    for (ShownValue& s : shown_.registers) s.value = kNeverShown;
     install();
-    // Typing, or a new font size, in the boxes a refresh reads or writes.
-    for (TextBox* box : {boxes_.binary[kRegCCR], boxes_.hex[kRegCCR], boxes_.carry[0], boxes_.carry[1], boxes_.conditions}) {
-        if (box) watched_.emplace_back(box, box->changed.connect([this](Property) { flagBoxChanged(); }));
+    // Typing in any box, or a new font size in the boxes a refresh reads or writes.
+    auto watch = [this](TextBox* box, bool flagBox) {
+        if (box) watched_.emplace_back(box, box->changed.connect([this, flagBox](Property) { boxChanged(flagBox); }));
+    };
+    for (int code = 0; code < kRegisterCount; ++code) {
+        const bool ccr = code == kRegCCR;
+        watch(boxes_.binary[static_cast<std::size_t>(code)], ccr);
+        watch(boxes_.hex[static_cast<std::size_t>(code)], ccr);
     }
-    machine_.attachDisplay(this);
+    for (TextBox* box : boxes_.character) watch(box, false);
+    for (TextBox* box : boxes_.carry) watch(box, true);
+    watch(boxes_.conditions, true);
+    machine_.attachDisplay(this, &shown_);
 }
 
 RegisterPanel::~RegisterPanel() {
     for (auto& [box, connection] : watched_) box->changed.disconnect(connection);
-    machine_.attachDisplay(nullptr);
+    machine_.attachDisplay(nullptr, nullptr);
 }
 
 void RegisterPanel::install() {
@@ -59,30 +58,30 @@ void RegisterPanel::install() {
         const auto i = static_cast<std::size_t>(code);
         if (TextBox* box = boxes_.hex[i]) {
             const std::string before = box->text();
-            box->renderFrom([this, code](std::string& out) { renderHex(code, out); }, &registers_[i].revision);
+            box->renderFrom([this, code](std::string& out) { renderHex(code, out); }, &shown_.registers[i].revision);
             // Until a register is first shown its boxes keep the text they had.
             box->setText(before);
         }
         if (TextBox* box = boxes_.binary[i]) {
             const std::string before = box->text();
-            box->renderFrom([this, code](std::string& out) { renderBinary(code, out); }, &registers_[i].revision);
+            box->renderFrom([this, code](std::string& out) { renderBinary(code, out); }, &shown_.registers[i].revision);
             box->setText(before);
         }
     }
     for (std::size_t i = 0; i < 2; ++i) {
         if (TextBox* box = boxes_.character[i]) {
             const std::string before = box->text();
-            box->renderFrom([this, i](std::string& out) { out.push_back(static_cast<char>(characters_[i].value)); },
-                            &characters_[i].revision);
+            box->renderFrom([this, i](std::string& out) { out.push_back(static_cast<char>(shown_.characters[i].value)); },
+                            &shown_.characters[i].revision);
             box->setText(before);
         }
         if (TextBox* box = boxes_.carry[i]) {
             const std::string before = box->text();
             box->renderFrom(
                 [this](std::string& out) {
-                    if (carry_.value) out.push_back(static_cast<char>(carry_.value));
+                    if (shown_.carry.value) out.push_back(static_cast<char>(shown_.carry.value));
                 },
-                &carry_.revision);
+                &shown_.carry.revision);
             box->setText(before);
         }
     }
@@ -93,16 +92,16 @@ void RegisterPanel::install() {
                 const char* marks = ">=<>=<";
                 out = " S:   \r\nUS:   ";
                 for (int i = 0; i < 6; ++i) {
-                    if ((conditions_.value >> i) & 1) out[static_cast<std::size_t>(i < 3 ? 3 + i : 11 + i - 3)] = marks[i];
+                    if ((shown_.conditions.value >> i) & 1) out[static_cast<std::size_t>(i < 3 ? 3 + i : 11 + i - 3)] = marks[i];
                 }
             },
-            &conditions_.revision);
+            &shown_.conditions.revision);
         box->setText(before);
     }
 }
 
 void RegisterPanel::renderHex(int code, std::string& out) const {
-    const std::int32_t value = registers_[static_cast<std::size_t>(code)].value;
+    const std::int32_t value = shown_.registers[static_cast<std::size_t>(code)].value;
     if (code == kRegPC && value < 0) {
         out = kNoLineHex;
         return;
@@ -111,7 +110,7 @@ void RegisterPanel::renderHex(int code, std::string& out) const {
 }
 
 void RegisterPanel::renderBinary(int code, std::string& out) const {
-    const std::int32_t value = registers_[static_cast<std::size_t>(code)].value;
+    const std::int32_t value = shown_.registers[static_cast<std::size_t>(code)].value;
     if (code == kRegPC && value < 0) {
         out = kNoLineBinary;
         return;
@@ -119,29 +118,20 @@ void RegisterPanel::renderBinary(int code, std::string& out) const {
     AppendBinary(out, static_cast<std::uint32_t>(value), widthOf(code) / 4);
 }
 
-void RegisterPanel::show(Snapshot& snapshot, std::int32_t value) {
-    if (snapshot.value == value) return;
-    snapshot.value = value;
-    ++snapshot.revision;
-}
-
-void RegisterPanel::ShowRegister(int code) {
-    if (code < 0 || code >= kRegisterCount) return;
-    const auto i = static_cast<std::size_t>(code);
-    const std::int32_t value = machine_.reg(code);
-    show(registers_[i], value);
-    clear(boxes_.hex[i]);
-    clear(boxes_.binary[i]);
-    if (code == kRegA || code == kRegB) {
-        show(characters_[i], value & 0xFF);
-        clear(boxes_.character[i]);
+void RegisterPanel::dropTyping(int code) {
+    if (!noOverrides()) {
+        const auto i = static_cast<std::size_t>(code);
+        clear(boxes_.hex[i]);
+        clear(boxes_.binary[i]);
+        if (code == kRegA || code == kRegB) clear(boxes_.character[i]);
     }
+    machine_.setDisplayPlain(noOverrides());
 }
 
 std::uint8_t RegisterPanel::rereadBits(char& carry) const {
     const TextBox* ccr = boxes_.binary[kRegCCR];
     if (!overridden(ccr)) {
-        const auto bits = static_cast<std::uint8_t>(registers_[kRegCCR].value & 0xFF);
+        const auto bits = static_cast<std::uint8_t>(shown_.registers[kRegCCR].value & 0xFF);
         carry = (bits & 1) ? '1' : '0';
         return bits;
     }
@@ -154,61 +144,60 @@ std::uint8_t RegisterPanel::rereadBits(char& carry) const {
     return bits;
 }
 
-bool RegisterPanel::flagBoxesPlain() const {
-    if (!plainKnown_) {
-        plain_ = !overridden(boxes_.binary[kRegCCR]) && !overridden(boxes_.hex[kRegCCR]) &&
-                 !overridden(boxes_.carry[0]) && !overridden(boxes_.carry[1]) && !overridden(boxes_.conditions) &&
-                 (!boxes_.conditions || boxes_.conditions->fontSize() == 10);
-        plainKnown_ = true;
-    }
-    return plain_;
+void RegisterPanel::recomputePlain() const {
+    bool none = true;
+    for (std::size_t i = 0; i < kRegisterCount; ++i) none = none && !overridden(boxes_.binary[i]) && !overridden(boxes_.hex[i]);
+    for (const TextBox* box : boxes_.character) none = none && !overridden(box);
+    flagBoxesPlain_ = !overridden(boxes_.binary[kRegCCR]) && !overridden(boxes_.hex[kRegCCR]) &&
+                      !overridden(boxes_.carry[0]) && !overridden(boxes_.carry[1]) && !overridden(boxes_.conditions) &&
+                      (!boxes_.conditions || boxes_.conditions->fontSize() == 10);
+    noOverrides_ = none && flagBoxesPlain_;
+    plainKnown_ = true;
 }
 
-void RegisterPanel::flagBoxChanged() {
+void RegisterPanel::boxChanged(bool flagBox) {
     plainKnown_ = false;
-    machine_.setDisplaySteady(false);
+    machine_.setDisplayPlain(false);
+    if (flagBox) machine_.setDisplaySteady(false);
 }
 
 void RegisterPanel::RefreshFlags(int code) {
-    const bool plain = flagBoxesPlain();
-    if (plain && registers_[kRegCCR].value == refreshedFrom_) {
-        // Reading the same CCR text again would change nothing.
-        machine_.setDisplaySteady(registers_[kRegCCR].value == machine_.reg(kRegCCR));
-        if (code == kRegA || code == kRegB || code == kRegD) joinAccumulators(code);
-        return;
+    if (flagBoxesPlain()) {
+        machine_.rereadShownCcr();
+    } else {
+        // Typed text in the CCR's boxes is read as it stands, and read again next time.
+        shown_.flagsReadFrom = -1;
+        char carry = 0;
+        const std::uint8_t bits = rereadBits(carry);
+        machine_.rereadFlags(bits);
+        shown_.carry.show(static_cast<unsigned char>(carry));
+        for (TextBox* box : boxes_.carry) clear(box);
+        shown_.conditions.show(kMarksByNzvc[bits & 0x0F]);
+        if (boxes_.conditions) {
+            boxes_.conditions->setFontSize(10);
+            clear(boxes_.conditions);
+        }
+        machine_.setDisplaySteady(false);
     }
-    refreshedFrom_ = plain ? registers_[kRegCCR].value : -1;
-    char carry = 0;
-    machine_.rereadFlags(rereadBits(carry));
-    show(carry_, static_cast<unsigned char>(carry));
-    for (TextBox* box : boxes_.carry) clear(box);
-    show(conditions_, conditionMarks(machine_.conditions()));
-    if (boxes_.conditions) {
-        boxes_.conditions->setFontSize(10);
-        clear(boxes_.conditions);
-    }
-    machine_.setDisplaySteady(flagBoxesPlain() && registers_[kRegCCR].value == machine_.reg(kRegCCR) &&
-                              refreshedFrom_ == registers_[kRegCCR].value);
     if (code == kRegA || code == kRegB || code == kRegD) joinAccumulators(code);
+    machine_.setDisplayPlain(noOverrides());
 }
 
 void RegisterPanel::joinAccumulators(int code) {
     TextBox *hexA = boxes_.hex[kRegA], *hexB = boxes_.hex[kRegB], *hexD = boxes_.hex[kRegD];
     TextBox *binA = boxes_.binary[kRegA], *binB = boxes_.binary[kRegB], *binD = boxes_.binary[kRegD];
     if (code == kRegD) {
-        // The character boxes follow their accumulators too.
-        for (int r : {kRegA, kRegB}) {
-            show(characters_[static_cast<std::size_t>(r)], machine_.reg(r) & 0xFF);
-            clear(boxes_.character[static_cast<std::size_t>(r)]);
-        }
         if (!overridden(hexD) && !overridden(binD)) {
-            const std::int32_t d = registers_[kRegD].value & 0xFFFF;
-            show(registers_[kRegA], d / 256);
-            show(registers_[kRegB], d % 256);
-            for (TextBox* box : {hexA, hexB, binA, binB}) clear(box);
+            shown_.splitD(machine_.reg(kRegA), machine_.reg(kRegB));
+            for (TextBox* box : {boxes_.character[0], boxes_.character[1], hexA, hexB, binA, binB}) clear(box);
             return;
         }
-        // Typed text in D's boxes is split as it stands.
+        // The character boxes follow their accumulators; typed text in D's boxes is split
+        // as it stands.
+        for (int r : {kRegA, kRegB}) {
+            shown_.characters[static_cast<std::size_t>(r)].show(machine_.reg(r) & 0xFF);
+            clear(boxes_.character[static_cast<std::size_t>(r)]);
+        }
         const std::string hex = hexD ? hexD->text() : std::string();
         const std::string bin = binD ? binD->text() : std::string();
         if (hexA) hexA->setText(std::string_view(hex).substr(0, 2));
@@ -218,7 +207,7 @@ void RegisterPanel::joinAccumulators(int code) {
         return;
     }
     if (!overridden(hexA) && !overridden(hexB) && !overridden(binA) && !overridden(binB)) {
-        show(registers_[kRegD], (registers_[kRegA].value & 0xFF) * 256 + (registers_[kRegB].value & 0xFF));
+        shown_.joinIntoD();
         clear(hexD);
         clear(binD);
         return;
@@ -231,7 +220,7 @@ std::int32_t RegisterPanel::ccrValueWith(int position, char digit) const {
     const TextBox* ccr = boxes_.binary[kRegCCR];
     const int bit = CcrBit(position);
     if (!overridden(ccr) && bit >= 0) {
-        const std::int32_t value = registers_[kRegCCR].value & 0xFF;
+        const std::int32_t value = shown_.registers[kRegCCR].value & 0xFF;
         return digit == '1' ? (value | (1 << bit)) : (value & ~(1 << bit));
     }
     std::string text = ccr ? ccr->text() : std::string();

@@ -1,10 +1,11 @@
 #pragma once
 // The register panel's rendering: the binary, hexadecimal, character and carry boxes of
 // the registers and the condition box. Each box renders its text from what was last shown
-// (ShowRegister and RefreshFlags take a snapshot of the machine's values) when something
-// reads it, so a free run formats nothing that nobody looks at, and every reader sees what
-// showing the texts at once would have shown. Text typed into a box stands until the box
-// is shown again; the flags are read back from the CCR's binary text, typing included.
+// (ShowRegister and RefreshFlags record the machine's values in the panel's ShownValues)
+// when something reads it, so a free run formats nothing that nobody looks at, and every
+// reader sees what showing the texts at once would have shown. Text typed into a box
+// stands until the box is shown again; the flags are read back from the CCR's binary text,
+// typing included.
 
 #include <array>
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "machine/Codes.h"
 #include "machine/Machine.h"
 #include "machine/RegisterDisplay.h"
+#include "machine/ShownValues.h"
 
 namespace hc11 {
 
@@ -28,7 +30,7 @@ struct RegisterBoxes {
     TextBox* conditions = nullptr;                  // Text6
 };
 
-class RegisterPanel : public RegisterDisplay {
+class RegisterPanel final : public RegisterDisplay {
 public:
     // Makes the boxes render from the panel and attaches the panel to the machine.
     RegisterPanel(Machine& machine, const RegisterBoxes& boxes);
@@ -36,7 +38,7 @@ public:
     RegisterPanel(const RegisterPanel&) = delete;
     RegisterPanel& operator=(const RegisterPanel&) = delete;
 
-    void ShowRegister(int code) override;
+    void dropTyping(int code) override;
     void RefreshFlags(int code) override;
     std::int32_t ccrValueWith(int position, char digit) const override;
 
@@ -45,21 +47,27 @@ public:
     const RegisterBoxes& boxes() const { return boxes_; }
 
 private:
-    struct Snapshot {
-        std::int32_t value = 0;
-        std::uint64_t revision = 0;
-    };
     void install();
     void renderHex(int code, std::string& out) const;
     void renderBinary(int code, std::string& out) const;
-    void show(Snapshot& snapshot, std::int32_t value);
     void clear(TextBox* box) {
-        if (box && box->overridden()) box->clearOverride();
+        if (!box || !box->overridden()) return;
+        box->clearOverride();
+        plainKnown_ = false;
     }
     // Nothing typed into the boxes a refresh writes or reads, and the condition box keeps
     // the size a refresh gives it. Known until one of those boxes changes.
-    bool flagBoxesPlain() const;
-    void flagBoxChanged();
+    bool flagBoxesPlain() const {
+        if (!plainKnown_) recomputePlain();
+        return flagBoxesPlain_;
+    }
+    // Nothing typed into any box of the panel, and flag boxes plain.
+    bool noOverrides() const {
+        if (!plainKnown_) recomputePlain();
+        return noOverrides_;
+    }
+    void recomputePlain() const;
+    void boxChanged(bool flagBox);
     bool overridden(const TextBox* box) const { return box && box->overridden(); }
     void joinAccumulators(int code);
     // The five flags a refresh reads, as CCR bits, and the carry box's character, from the
@@ -68,14 +76,11 @@ private:
 
     Machine& machine_;
     RegisterBoxes boxes_;
-    std::array<Snapshot, kRegisterCount> registers_{};  // hexadecimal and binary boxes
-    std::array<Snapshot, 2> characters_{};
-    Snapshot carry_{};                                   // the character code, 0 for none
-    Snapshot conditions_{};                              // the six marks, packed
-    std::int32_t refreshedFrom_ = -1;                    // the CCR a plain refresh last read
+    ShownValues shown_;
     std::vector<std::pair<TextBox*, Signal<Property>::Connection>> watched_;
     mutable bool plainKnown_ = false;
-    mutable bool plain_ = false;
+    mutable bool flagBoxesPlain_ = false;
+    mutable bool noOverrides_ = false;
 };
 
 }  // namespace hc11

@@ -1,6 +1,7 @@
 #pragma once
 // What operand addressing needs of the symbol tables: row counts and the value behind a
-// row. The program's symbol tables implement it.
+// row, and a revision that advances at every change of either, so that what was looked up
+// ahead can be known to still hold. The program's symbol tables implement it.
 
 #include <cstdint>
 
@@ -13,6 +14,7 @@ public:
     virtual int labelLineAt(int row) const = 0;  // the line index the label marks
     virtual int equateRows() const = 0;
     virtual std::int32_t equateValueAt(int row) const = 0;
+    virtual std::uint64_t revision() const = 0;
 };
 
 }  // namespace hc11

@@ -6,16 +6,16 @@
 namespace hc11 {
 
 InstructionList::InstructionList(ListBox& list, MenuItem& writeSwitch) : list_(list), writeSwitch_(writeSwitch) {
-    cache_.resize(static_cast<std::size_t>(list_.listCount()));
+    for (int i = 0; i < list_.listCount(); ++i) cache_.insert(cache_.size(), nullptr);
     list_.itemsChanged.connect([this](const ListChange& change) { followListChange(change); });
 }
 
 void InstructionList::followListChange(const ListChange& change) {
-    const auto at = cache_.begin() + (change.index < 0 ? 0 : change.index);
+    const auto at = static_cast<std::size_t>(change.index < 0 ? 0 : change.index);
     switch (change.kind) {
-        case ListChange::Kind::Inserted: cache_.insert(at, std::nullopt); break;
+        case ListChange::Kind::Inserted: cache_.insert(at, nullptr); break;
         case ListChange::Kind::Removed: cache_.erase(at); break;
-        case ListChange::Kind::Replaced: at->reset(); break;
+        case ListChange::Kind::Replaced: cache_[at].reset(); break;
         case ListChange::Kind::Cleared: cache_.clear(); break;
     }
 }
@@ -62,21 +62,23 @@ std::optional<int> InstructionList::deleteSelectedLine() {
     return removedCode;
 }
 
-const LineFields& InstructionList::parse(int index) {
-    std::optional<LineFields>& slot = cache_[static_cast<std::size_t>(index)];
-    {
-        const std::string& text = list_.list(index);
-        LineFields f;
-        f.code = LineCode(text);
-        f.mode = LineMode(text);
-        f.reg = LineRegister(text);
-        f.symbol = LineSymbolIndex(text);
-        const std::string operand = LineOperandText(text);
-        f.operandText = TrimBlanks(operand);
-        f.operandValue = LineOperandValue(operand);
-        slot = std::move(f);
-    }
-    return *slot;
+const DecodedLine& InstructionList::decode(int index) {
+    std::unique_ptr<DecodedLine>& slot = cache_[static_cast<std::size_t>(index)];
+    if (!slot) slot = std::make_unique<DecodedLine>();
+    DecodedLine& line = *slot;
+    const std::string& text = list_.list(index);
+    LineFields& f = line.fields;
+    f.code = LineCode(text);
+    f.mode = LineMode(text);
+    f.reg = LineRegister(text);
+    f.symbol = LineSymbolIndex(text);
+    const std::string operand = LineOperandText(text);
+    f.operandText = TrimBlanks(operand);
+    f.operandValue = LineOperandValue(operand);
+    // A line that names a symbol runs with the symbol's value, not its number.
+    line.operation = DecodeLine(f.code, f.reg, f.mode, f.symbol == -1 ? f.operandValue : 0, f.symbol, symbols_);
+    line.symbolsRevision = symbols_ ? symbols_->revision() : 0;
+    return line;
 }
 
 }  // namespace hc11

@@ -1,17 +1,23 @@
 #pragma once
 // The program: the lines of the list box InstructionList, where new lines go (edit mode),
 // whether they are written at all (the write switch, held as a menu caption), the
-// modified flag, and the parsed fields of each line, cached until the line changes.
+// modified flag, and each line decoded: its fields and its instruction, cached until the
+// line changes or, for a line that names a symbol, until the symbol tables change.
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "controls/GapVector.h"
 #include "controls/ListBox.h"
 #include "controls/MenuItem.h"
+#include "machine/DecodedOperation.h"
 #include "machine/EditMode.h"
 #include "machine/RecordedLine.h"
+#include "machine/SymbolLookup.h"
 
 namespace hc11 {
 
@@ -28,9 +34,22 @@ struct LineFields {
     int operandValue = 0;     // the hexadecimal number after the "$"
 };
 
+// A line as a run executes it.
+struct DecodedLine {
+    LineFields fields;
+    DecodedOperation operation;  // the operand resolved through the tables ahead when it can be
+    std::uint64_t symbolsRevision = 0;
+};
+
 class InstructionList {
 public:
     InstructionList(ListBox& list, MenuItem& writeSwitch);
+    // The tables a line's symbol is resolved through when the line is decoded; without them a
+    // symbol is resolved at each execution.
+    void attachSymbols(const SymbolLookup& symbols) {
+        symbols_ = &symbols;
+        for (std::size_t i = 0; i < cache_.size(); ++i) cache_[i].reset();
+    }
     InstructionList(const InstructionList&) = delete;
     InstructionList& operator=(const InstructionList&) = delete;
 
@@ -74,20 +93,26 @@ public:
     void removeAllLines() { list_.clear(); }
 
     // The parsed fields of line `index` (a valid index).
-    const LineFields& fields(int index) {
-        const std::optional<LineFields>& slot = cache_[static_cast<std::size_t>(index)];
-        return slot ? *slot : parse(index);
+    const LineFields& fields(int index) { return decoded(index).fields; }
+    // Line `index` (a valid index) decoded.
+    const DecodedLine& decoded(int index) {
+        const DecodedLine* line = cache_[static_cast<std::size_t>(index)].get();
+        if (line && (line->fields.symbol == -1 || !symbols_ || line->symbolsRevision == symbols_->revision()))
+            return *line;
+        return decode(index);
     }
 
 private:
     void followListChange(const ListChange& change);
-    const LineFields& parse(int index);
+    const DecodedLine& decode(int index);
 
     ListBox& list_;
     MenuItem& writeSwitch_;
     EditMode editMode_ = EditMode::Append;
     bool modified_ = false;
-    std::vector<std::optional<LineFields>> cache_;
+    const SymbolLookup* symbols_ = nullptr;
+    // One slot per line, kept in step with the lines as they are added and removed.
+    GapVector<std::unique_ptr<DecodedLine>> cache_;
 };
 
 }  // namespace hc11

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "machine/Codes.h"
 #include "machine/InstructionSet.h"
@@ -62,14 +63,13 @@ public:
 
     // Without duplicate detection: every row of the name takes the line's value.
     void markEquateRows(const std::string& lineText, const std::string& name) {
-        bool any = false;
-        for (int row = 0; row < tables_.rows(kEquates); ++row) any = any || tables_.rowName(kEquates, row) == name;
-        if (!any) return;
+        const std::vector<int>& rows = tables_.rowsNamed(kEquates, name);
+        if (rows.empty()) return;
         const std::int32_t value = equateValueOf(lineText, name);
-        for (int row = tables_.rows(kEquates) - 1; row >= 0; --row) {
-            if (tables_.rowName(kEquates, row) != name) continue;
-            used_[static_cast<std::size_t>(row)] = true;
-            setEquate(row, name, value);
+        // Rewriting a row's text keeps its name, so the rows of the name stay these.
+        for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+            used_[static_cast<std::size_t>(*row)] = true;
+            setEquate(*row, name, value);
         }
     }
 
@@ -89,10 +89,11 @@ public:
     bool refreshLabelLine(int index) {
         const std::string text = lines_.line(index);
         const std::string name = LineLabelName(text);
-        for (int row = tables_.rows(kAddressLabels) - 1; row >= 0; --row) {
-            if (tables_.rowName(kAddressLabels, row) == name && tables_.labelLine(row) == index) {
+        const std::vector<int>& rows = tables_.rowsNamed(kAddressLabels, name);
+        for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+            if (tables_.labelLine(*row) == index) {
                 lines_.rewriteLine(index, code::LABEL, name, LineOperandName(text), LineMode(text),
-                                   LineRegister(text), row);
+                                   LineRegister(text), *row);
                 return false;
             }
         }
@@ -182,8 +183,11 @@ private:
     template <typename Take>
     void takeRows(int which, const std::string& name, bool purging, Take take) {
         bool taken = false;
-        for (int row = tables_.rows(which) - 1; row >= 0; --row) {
-            if (tables_.rowName(which, row) != name) continue;
+        // Taking a row rewrites its line or value, never its name: the rows of the name
+        // stay these.
+        const std::vector<int>& rows = tables_.rowsNamed(which, name);
+        for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+            const int row = *it;
             const auto r = static_cast<std::size_t>(row);
             if (taken) {
                 if (!duplicate_[r]) {
@@ -233,12 +237,9 @@ private:
     }
 
     int findRow(int which, const std::string& name, bool fromLast) const {
-        const int rows = tables_.rows(which);
-        for (int i = 0; i < rows; ++i) {
-            const int row = fromLast ? rows - 1 - i : i;
-            if (tables_.rowName(which, row) == name) return row;
-        }
-        return -1;
+        const std::vector<int>& rows = tables_.rowsNamed(which, name);
+        if (rows.empty()) return -1;
+        return fromLast ? rows.back() : rows.front();
     }
 
     // Line and label line entries after the deleted line move up, and so does the

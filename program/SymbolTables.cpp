@@ -16,11 +16,39 @@ void moveUp(std::array<T, kSymbolTableRows>& table, int row) {
 }  // namespace
 
 SymbolTables::SymbolTables(ListBox& addressLabels, ListBox& equates, Platform& platform)
-    : labels_(addressLabels), equates_(equates), platform_(platform) {}
+    : labels_(addressLabels), equates_(equates), platform_(platform) {
+    // The rows may also be changed through the list boxes themselves.
+    labelsWatch_ = labels_.itemsChanged.connect([this](const ListChange&) {
+        ++revision_;
+        ++rowsRevision_[kAddressLabels];
+    });
+    equatesWatch_ = equates_.itemsChanged.connect([this](const ListChange&) {
+        ++revision_;
+        ++rowsRevision_[kEquates];
+    });
+}
+
+SymbolTables::~SymbolTables() {
+    labels_.itemsChanged.disconnect(labelsWatch_);
+    equates_.itemsChanged.disconnect(equatesWatch_);
+}
 
 std::string SymbolTables::rowName(int which, int row) const {
     const ListBox& box = which == kAddressLabels ? labels_ : equates_;
     return TrimBlanks(std::string_view(box.list(row)).substr(0, 6));
+}
+
+const std::vector<int>& SymbolTables::rowsNamed(int which, const std::string& name) const {
+    static const std::vector<int> kNone;
+    const auto t = static_cast<std::size_t>(which == kAddressLabels ? kAddressLabels : kEquates);
+    NameIndex& index = names_[t];
+    if (index.builtAt != rowsRevision_[t]) {
+        index.rows.clear();
+        for (int row = 0; row < rows(static_cast<int>(t)); ++row) index.rows[rowName(static_cast<int>(t), row)].push_back(row);
+        index.builtAt = rowsRevision_[t];
+    }
+    const auto found = index.rows.find(name);
+    return found == index.rows.end() ? kNone : found->second;
 }
 
 bool SymbolTables::refuseWhenFull(int which) {
@@ -37,13 +65,16 @@ std::optional<int> SymbolTables::addAddressLabel(std::string_view name) {
     labels_.addItem(name);
     const int row = labels_.listCount() - 1;
     labelLines_[static_cast<std::size_t>(row)] = 0;
+    ++revision_;
     return row;
 }
 
 int SymbolTables::labelLine(int row) const { return validRow(row) ? labelLines_[static_cast<std::size_t>(row)] : 0; }
 
 void SymbolTables::setLabelLine(int row, int line) {
-    if (validRow(row)) labelLines_[static_cast<std::size_t>(row)] = line;
+    if (!validRow(row)) return;
+    labelLines_[static_cast<std::size_t>(row)] = line;
+    ++revision_;
 }
 
 std::optional<int> SymbolTables::addEquate(std::string_view rowText) {
@@ -52,6 +83,7 @@ std::optional<int> SymbolTables::addEquate(std::string_view rowText) {
     const int row = equates_.listCount() - 1;
     equateValues_[static_cast<std::size_t>(row)] = 0;
     equateHex_[static_cast<std::size_t>(row)] = false;
+    ++revision_;
     return row;
 }
 
@@ -62,7 +94,9 @@ std::int32_t SymbolTables::equateValue(int row) const {
 bool SymbolTables::equateHex(int row) const { return validRow(row) && equateHex_[static_cast<std::size_t>(row)]; }
 
 void SymbolTables::setEquateValue(int row, std::int32_t value) {
-    if (validRow(row)) equateValues_[static_cast<std::size_t>(row)] = value;
+    if (!validRow(row)) return;
+    equateValues_[static_cast<std::size_t>(row)] = value;
+    ++revision_;
 }
 
 void SymbolTables::setEquateHex(int row, bool hex) {
@@ -82,6 +116,7 @@ void SymbolTables::removeRow(int which, int row) {
         moveUp(equateValues_, row);
         moveUp(equateHex_, row);
     }
+    ++revision_;
 }
 
 std::string SymbolTables::EquateHexDigits(std::int32_t value) {

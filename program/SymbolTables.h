@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "controls/ListBox.h"
 #include "machine/SymbolLookup.h"
@@ -23,11 +25,17 @@ inline constexpr int kEquates = 1;
 class SymbolTables : public SymbolLookup {
 public:
     SymbolTables(ListBox& addressLabels, ListBox& equates, Platform& platform);
+    ~SymbolTables() override;
+    SymbolTables(const SymbolTables&) = delete;
+    SymbolTables& operator=(const SymbolTables&) = delete;
 
     ListBox& box(int which) { return which == kAddressLabels ? labels_ : equates_; }
     int rows(int which) const { return which == kAddressLabels ? labels_.listCount() : equates_.listCount(); }
     // A row's name as compared: the first six characters of its text, blanks removed.
     std::string rowName(int which, int row) const;
+    // The rows of a table with that name, lowest first: an index kept beside the table and
+    // built again after its rows change, so a look-up costs no walk over the rows.
+    const std::vector<int>& rowsNamed(int which, const std::string& name) const;
 
     // --- address labels ---
     // Adds a row; when the table is full it says so and adds nothing.
@@ -57,6 +65,8 @@ public:
     int labelLineAt(int row) const override { return labelLine(row); }
     int equateRows() const override { return equates_.listCount(); }
     std::int32_t equateValueAt(int row) const override { return equateValue(row); }
+    // Advances at every change of a row, its line or its value, by whatever made it.
+    std::uint64_t revision() const override { return revision_; }
 
 private:
     bool refuseWhenFull(int which);
@@ -68,6 +78,15 @@ private:
     std::array<int, kSymbolTableRows> labelLines_{};
     std::array<std::int32_t, kSymbolTableRows> equateValues_{};
     std::array<bool, kSymbolTableRows> equateHex_{};
+    std::uint64_t revision_ = 0;
+    Signal<const ListChange&>::Connection labelsWatch_ = 0, equatesWatch_ = 0;
+
+    struct NameIndex {
+        std::unordered_map<std::string, std::vector<int>> rows;
+        std::uint64_t builtAt = ~std::uint64_t{0};
+    };
+    std::array<std::uint64_t, 2> rowsRevision_{};  // the rows' texts, by table
+    mutable std::array<NameIndex, 2> names_;
 };
 
 }  // namespace hc11

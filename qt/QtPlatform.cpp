@@ -273,7 +273,14 @@ void QtPlatform::print(const PrintJob& job) {
     painter.end();
 }
 
-void QtPlatform::yield() { QCoreApplication::processEvents(); }
+void QtPlatform::yield() {
+    if (++yieldsUnchecked_ < kYieldsPerClockCheck) return;
+    yieldsUnchecked_ = 0;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - eventsRanAt_ < kEventInterval) return;
+    eventsRanAt_ = now;
+    QCoreApplication::processEvents();
+}
 
 void QtPlatform::follow(Timer& timer, QTimer& qtimer) {
     // An interval of 0 stops a timer just as turning it off does.

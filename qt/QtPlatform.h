@@ -2,6 +2,7 @@
 // The desktop platform: Qt message and input boxes, file dialogs, the default printer,
 // the Qt event loop and QTimer-driven model timers.
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -65,7 +66,12 @@ public:
     std::optional<std::string> askOpenPath(const FileDialogRequest& request) override;
     std::optional<std::string> askSavePath(const FileDialogRequest& request) override;
     void print(const PrintJob& job) override;
+    // Lets pending events run when a few milliseconds have passed since they last did: a
+    // run yields at every line, and letting events run costs more than the line.
     void yield() override;
+    // Calls between two readings of the clock, and the least time between two event runs.
+    static constexpr int kYieldsPerClockCheck = 16;
+    static constexpr std::chrono::milliseconds kEventInterval{4};
     // The timer must be detached before it is destroyed.
     void attachTimer(Timer& timer) override;
     void detachTimer(Timer& timer) override;
@@ -85,6 +91,9 @@ private:
 
     std::map<Timer*, TimerLink> timers_;
     std::mt19937 random_;
+    // Pacing of yields: calls since the clock was last read, and when events last ran.
+    int yieldsUnchecked_ = 0;
+    std::chrono::steady_clock::time_point eventsRanAt_{};
 };
 
 }  // namespace hc11::qt

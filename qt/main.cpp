@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "qt/BoardWindows.h"
+#include "qt/LoadReportWindow.h"
 #include "qt/MainWindow.h"
 #include "qt/QtPlatform.h"
 #include "qt/StartOptions.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
     hc11::qt::MainWindow window(form);
     window.bindControls(form.menus.bar);
     hc11::qt::BoardWindows boards(form.ports, window);
+    hc11::qt::LoadReportWindow report(form.loadReports, window);
     hc11::qt::bindApplicationEnd(window, form);
     // The design's size and place; the resize rule fits the controls to the client area.
     window.move(form.left(), form.top());

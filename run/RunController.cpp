@@ -14,10 +14,7 @@ bool isTextLine(int code) {
     return code == code::COMMENT || code == code::LABEL || code == code::STOP || code == code::START;
 }
 
-bool movesTheLine(int code) {
-    const Family family = InstructionFor(code).family;
-    return family == Family::Branch || family == Family::Jump;
-}
+bool movesTheLine(Family family) { return family == Family::Branch || family == Family::Jump; }
 
 // Clears the running flag however the run ends.
 struct RunningGuard {
@@ -106,6 +103,44 @@ bool RunController::stepDialogDue() {
     return true;
 }
 
+bool RunController::abortConfirmed() {
+    const MsgAnswer answer =
+        platform_.showMessage(messageBox("Aborting Run", MsgButtons::OKCancel, MsgIcon::Stop, "Abort"));
+    if (closing_ || answer != MsgAnswer::Cancel) return true;
+    settings.abortRequested = false;
+    return false;
+}
+
+bool RunController::stepDialogCancelled(int index) {
+    const std::string text = lines_.line(index);
+    const std::string dialog = stepDialogText(text);
+    previousLine_ = text.substr(0, kShownLineLength);
+    const MsgAnswer answer = platform_.showMessage(
+        messageBox(dialog, MsgButtons::OKCancel, MsgIcon::Information, "PC" + std::to_string(index) + " "));
+    return closing_ || answer == MsgAnswer::Cancel;
+}
+
+void RunController::executeLine(const DecodedLine& line, int index, ExecutionRequest& request, Outcome& outcome) {
+    // Execution takes what it needs of the line before anything lets events run (a message
+    // box) and so could change the line.
+    const DecodedOperation& op = line.operation;
+    Operand& operand = request.operand;
+    operand.value = op.operand;
+    operand.symbol = op.symbol;
+    // A symbol's name goes with it, for the messages that name it.
+    if (op.symbol != -1) operand.text = line.fields.operandText;
+    else operand.text.clear();
+    request.shiftRight = view_.shiftRight();
+    request.selectedLine = index;
+    request.lineCount = lines_.count();
+    view_.mirrorLine(line.fields.mode, line.fields.reg);
+    outcome.selectLine = -1;
+    outcome.currentRegister = kRegNone;
+    executor_.PerformDecoded(op, request, outcome);
+    if (outcome.currentRegister != kRegNone) view_.makeCurrentRegister(outcome.currentRegister);
+    if (outcome.selectLine >= 0) lines_.box().setListIndex(outcome.selectLine);
+}
+
 void RunController::RunLoop() {
     if (running_) return;  // one run at a time
     ListBox& list = lines_.box();
@@ -124,6 +159,7 @@ void RunController::RunLoop() {
 
     ExecutionRequest request;
     request.invocation = Invocation::Run;
+    Outcome outcome;
 
     SetRunDisplay(true);
     while (list.listIndex() != startOfStep && !stopped) {
@@ -136,52 +172,25 @@ void RunController::RunLoop() {
         platform_.yield();
         if (closing_) return finish();
 
-        if (settings.abortRequested) {
-            const MsgAnswer answer =
-                platform_.showMessage(messageBox("Aborting Run", MsgButtons::OKCancel, MsgIcon::Stop, "Abort"));
-            if (closing_ || answer != MsgAnswer::Cancel) return finish();
-            settings.abortRequested = false;
-        }
+        if (settings.abortRequested && abortConfirmed()) [[unlikely]]
+            return finish();
 
         startOfStep = list.listIndex();
         // Lines deleted while the run waited can leave nothing selected.
         if (startOfStep < 0 || startOfStep >= lines_.count()) break;
-        const LineFields& fields = lines_.fields(startOfStep);
-        const int code = fields.code;
-        const bool textLine = isTextLine(code);
+        const DecodedLine* line = &lines_.decoded(startOfStep);
+        const int code = line->fields.code;
+        const bool flow = movesTheLine(line->operation.instruction->family);
 
         ++lineCount_;
-        if (stepDialogDue()) {
-            const std::string line = lines_.line(startOfStep);
-            const std::string text = stepDialogText(line);
-            previousLine_ = line.substr(0, kShownLineLength);
-            const MsgAnswer answer = platform_.showMessage(messageBox(
-                text, MsgButtons::OKCancel, MsgIcon::Information, "PC" + std::to_string(startOfStep) + " "));
-            if (closing_ || answer == MsgAnswer::Cancel) return finish();
+        if (stepDialogDue()) [[unlikely]] {
+            if (stepDialogCancelled(startOfStep)) return finish();
+            // The dialog may have let the user change the line, or delete it.
+            if (startOfStep >= lines_.count()) break;
+            line = &lines_.decoded(startOfStep);
         }
 
-        if (!textLine) {
-            // The dialog may have let the user change the line.
-            const LineFields& f = lines_.fields(startOfStep);
-            request.code = f.code;
-            request.reg = f.reg;
-            request.mode = f.mode;
-            request.operand.symbol = f.symbol;
-            if (f.symbol == -1) {
-                request.operand.value = f.operandValue;
-                request.operand.text.clear();
-            } else {
-                request.operand.value = 0;
-                request.operand.text = f.operandText;
-            }
-            request.shiftRight = view_.shiftRight();
-            request.selectedLine = startOfStep;
-            request.lineCount = lines_.count();
-            view_.mirrorLine(request.mode, request.reg);
-            const Outcome outcome = executor_.PerformInstruction(request);
-            if (outcome.currentRegister != kRegNone) view_.makeCurrentRegister(outcome.currentRegister);
-            if (outcome.selectLine >= 0) list.setListIndex(outcome.selectLine);
-        }
+        if (!isTextLine(code)) executeLine(*line, startOfStep, request, outcome);
         timer_.WaitTicks(kAnimationSlot, settings.animationDelay);
         if (closing_) return finish();
 
@@ -190,7 +199,7 @@ void RunController::RunLoop() {
         if (code == code::STOP) {
             stopped = true;
             if (!onLastLine) list.setListIndex(startOfStep + 1);
-        } else if (!movesTheLine(code)) {
+        } else if (!flow) {
             if (!onLastLine) list.setListIndex(startOfStep + 1);
         }
         if (onLineProcessed) onLineProcessed(startOfStep);

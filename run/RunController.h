@@ -65,6 +65,12 @@ private:
     // Ends the run: PC shown and the display restored.
     void finish();
     bool stepDialogDue();
+    // The abort box: true when the run is to end.
+    bool abortConfirmed();
+    // The step dialog before line `index`: true when the user cancels the run.
+    bool stepDialogCancelled(int index);
+    // Executes a line that is no text line; a flow instruction moves the selection.
+    void executeLine(const DecodedLine& line, int index, ExecutionRequest& request, Outcome& outcome);
 
     InstructionList& lines_;
     Machine& machine_;

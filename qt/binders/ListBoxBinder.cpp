@@ -22,7 +22,12 @@ ListBoxBinder::ListBoxBinder(ListBox& model, QListWidget& list)
     showSelection();
 
     itemsConnection_ = model_.itemsChanged.connect([this](const ListChange& change) { showChange(change); });
-    selectionConnection_ = model_.selectionChanged.connect([this](int) { showSelection(); });
+    selectionRefresh_ = new ViewRefresh(*this, [this] { return selectionMoves_; }, [this] { showSelection(); });
+    selectionRefresh_->markShown();
+    selectionConnection_ = model_.selectionChanged.connect([this](int) {
+        ++selectionMoves_;
+        selectionRefresh_->modelChanged();
+    });
     // The selection, not the current row: focus alone moves the current row to the top
     // without selecting anything, and the model must not take that as a choice.
     connect(&list_, &QListWidget::itemSelectionChanged, this, [this] {
@@ -42,6 +47,8 @@ QListWidget* ListBoxBinder::create(ListBox& model, QWidget* parent) {
 }
 
 void ListBoxBinder::showChange(const ListChange& change) {
+    // A move still held comes first, so the rows keep their order with it.
+    selectionRefresh_->catchUp();
     showing_ = true;
     switch (change.kind) {
         case ListChange::Kind::Inserted:
@@ -87,9 +94,10 @@ bool ListBoxBinder::eventFilter(QObject* watched, QEvent* event) {
             if (watched == list_.viewport()) {
                 auto* mouse = static_cast<QMouseEvent*>(event);
                 // The click gives the list the focus before it gets here.
-                if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+                if (mouse->button() == Qt::LeftButton) {
                     const int row = list_.indexAt(mouse->position().toPoint()).row();
-                    if (row >= 0) model_.userPressed(row);
+                    if (row >= 0 && event->type() == QEvent::MouseButtonPress) model_.userPressed(row);
+                    if (row >= 0 && event->type() == QEvent::MouseButtonDblClick) model_.userDoubleClicked(row);
                 }
                 return true;
             }

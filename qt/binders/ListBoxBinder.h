@@ -3,7 +3,8 @@
 //
 // Items follow the model change by change and the selection follows listIndex. The
 // model decides what the user's input does: a mouse press on an item goes to
-// userPressed and a typed character to typeKey, and neither reaches the widget itself.
+// userPressed, a double click to userDoubleClicked and a typed character to typeKey, and
+// none reaches the widget itself.
 // Keys that are no character (arrows, Page Up) move the widget's current row, which the
 // model then follows.
 
@@ -11,6 +12,7 @@
 
 #include "controls/ListBox.h"
 #include "qt/binders/ControlBinder.h"
+#include "qt/binders/ViewRefresh.h"
 
 namespace hc11::qt {
 
@@ -33,6 +35,10 @@ private:
     Signal<const ListChange&>::Connection itemsConnection_;
     Signal<int>::Connection selectionConnection_;
     bool showing_ = false;  // putting the model's state on the widget
+    // A run moves the selection at every line: a few moves show at once, the rest at the
+    // refresh tick.
+    ViewRefresh* selectionRefresh_ = nullptr;
+    unsigned long long selectionMoves_ = 0;
 };
 
 }  // namespace hc11::qt

@@ -398,7 +398,7 @@ const FixtureCase kFixtures[] = {
      "* A comment of more than\n"
      "* thirty characters, broken\n"
      "* between its words\n"
-     "******************************\n"
+     "*****************************\n"
      "* semicolon comment\n"
      "START  LDAA   #$01\n"
      "       STAA   $20\n"
@@ -554,7 +554,8 @@ const EdgeCase kEdges[] = {
     {"RamFull", " ORG 0\n RMB $1F0\nX FCB 1", "*! X FCB 1", false},
     {"RamFullMoved", " RMB $1E0\n ORG $1E0\nX RMB 16\nY FCB 1", "*! Y FCB 1", false},
     {"RamJustFull", " ORG 0\n RMB $1EF\nX FCB 1", "       FCB    $01", true},
-    {"Comment_30", "*23456789012345678901234567890", "*23456789012345678901234567890", true},
+    {"Comment_29", "*2345678901234567890123456789", "*2345678901234567890123456789", true},
+    {"Comment_30", "*23456789012345678901234567890", "*0", true},
     {"Comment_31", "*23456789012345678901234 678901", "*678901", true},
     {"Name_6", "ABCDEF EQU 1\n LDAA #ABCDEF", "       LDAA   #ABCDEF", true},
     {"Name_7", "ABCDEFG EQU 1\n LDAA #ABCDEFG", "       LDAA   #ABCDEF", true},

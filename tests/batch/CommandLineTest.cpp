@@ -52,6 +52,20 @@ TEST(CommandLine, HelpDescribesEveryOption) {
     }
 }
 
+TEST(CommandLine, ImportReadsEveryFileAsTheImportDoes) {
+    EXPECT_FALSE(ParseCommandLine({"a.asm"}).options.import);
+    const CommandLine import = ParseCommandLine({"--import", "a.asm", "b.s"});
+    ASSERT_EQ(import.action, CommandLine::Action::Run) << import.refusal;
+    EXPECT_TRUE(import.options.import);
+    EXPECT_EQ(import.options.files, (Args{"a.asm", "b.s"}));
+    const CommandLine valued = ParseCommandLine({"--import=yes", "a.asm"});
+    EXPECT_EQ(valued.action, CommandLine::Action::Refuse);
+    EXPECT_EQ(valued.refusal, "option '--import' takes no value");
+    for (const char* word : {"--import", "load_report", "instruction_line"}) {
+        EXPECT_NE(HelpText().find(word), std::string_view::npos) << word;
+    }
+}
+
 TEST(CommandLine, RefusalsSayWhatIsWrong) {
     const struct {
         Args args;

@@ -327,4 +327,74 @@ TEST_F(Hc11run, AQuestionOnlyAPersonCanAnswerEndsTheFileAtItsSourceLine) {
     EXPECT_EQ(objects[2]["status"], 2);
 }
 
+// ---------------------------------------------------------------------------
+// The import and the load report.
+
+std::string reportFixture(const std::string& name) {
+    const fs::path here = fs::canonical(__FILE__);
+    return (here.parent_path().parent_path() / "data" / "report" / name).string();
+}
+
+Json finding(int line, const std::string& text, const std::string& what, int instructionLine) {
+    return {{"line", line}, {"text", text}, {"what", what}, {"instruction_line", instructionLine}};
+}
+
+std::string ramAt(const Json& result, int address, int bytes) {
+    return std::string(result["ram"]).substr(static_cast<std::size_t>(2 * address), static_cast<std::size_t>(2 * bytes));
+}
+
+TEST_F(Hc11run, ImportRunsAnOrdinarySourceAsItsAuthorMeant) {
+    const Ran ran = run({"--seed", "1", "--import", reportFixture("words.asm")});
+    ASSERT_EQ(ran.status, 0) << ran.err;
+    const Json result = ran.json();
+    EXPECT_EQ(keys(result), (std::vector<std::string>{"registers", "flags", "ram", "lines", "labels", "equates", "output",
+                                                      "status", "messages", "run", "boards", "load_report"}));
+    // TOTAL at $00, ECOUNT at $02: the lengths 5 + 5 + 6 and seven letters E, on the LEDs.
+    EXPECT_EQ(ramAt(result, 0x00, 3), "001007");
+    EXPECT_EQ(result["boards"]["leds"], "00000111");
+    EXPECT_EQ(result["run"]["ended"], "stop");
+    const Json imported = {{"kind", "message"},
+                           {"title", "Import"},
+                           {"text", "43 lines translated, 0 could not be translated.\nThe load report shows every change, "
+                                    "line by line."},
+                           {"icon", "information"},
+                           {"buttons", "OK"}};
+    EXPECT_EQ(result["messages"], Json::array({kStartUpNotice, imported, kDone}));
+    const std::string addd = "ADDD became ADDB then ADCA: Z then tells only whether the high byte is 0";
+    EXPECT_EQ(result["load_report"],
+              Json::array({finding(9, "        ORG   $C000",
+                                   "ORG $C000 of program lines left out: lines have no address", -1),
+                           finding(20, "        STAA  LEDS",
+                                   "\"LEDS\" is $01f3, above $ff: written as the number, which reads as extended", 44),
+                           finding(21, "        BRA   *", "BRA * became STOP", 45),
+                           finding(36, "        ADDD  TOTAL", "\"TOTAL+1\" became the equate TOTAP1 = $01", 63),
+                           finding(36, "        ADDD  TOTAL", addd, 63)}));
+}
+
+TEST_F(Hc11run, AnAssemblySourceHasALoadReportAndAProgramFileNone) {
+    const Ran source = run({"--no-run", reportFixture("skipped.asm")});
+    ASSERT_EQ(source.status, 0) << source.err;
+    const Json report = source.json()["load_report"];
+    ASSERT_EQ(report.size(), 5U);
+    EXPECT_EQ(report[1], finding(2, "COUNT   RMB   1",
+                                 "RMB is a directive the reader does not know: the line is skipped, and COUNT becomes "
+                                 "an address label",
+                                 1));
+    EXPECT_EQ(report[4], finding(7, "        END", "END is a directive the reader does not know: the line is skipped", -1));
+
+    const Ran clean = run({"--no-run", fixture("count_loop.asm")});
+    ASSERT_EQ(clean.status, 0) << clean.err;
+    EXPECT_EQ(clean.json()["load_report"], Json::array());
+
+    const Ran program = run({"--no-run", fixture("count_loop.a11")});
+    EXPECT_FALSE(program.json().contains("load_report"));
+}
+
+TEST_F(Hc11run, AnImportThatCannotReadItsFileSaysWhy) {
+    const Ran missing = run({"--import", (scratch_ / "missing.asm").string()});
+    EXPECT_EQ(missing.status, 2);
+    const std::string why = missing.json()["error"];
+    EXPECT_TRUE(why.starts_with("Could not read the file " + (scratch_ / "missing.asm").string())) << why;
+}
+
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "controls/Buttons.h"
 #include "controls/ListBox.h"
+#include "controls/Signal.h"
 #include "controls/TextBox.h"
 
 namespace hc11 {
@@ -50,6 +53,37 @@ TEST(ListBoxModel, OutOfRangeAccessIsHarmless) {
     EXPECT_EQ(list.list(1), "end");
 }
 
+// Indices kept on their items: inserts at or before move them down, a removed item's index
+// goes, a cleared list takes them all.
+TEST(ListBoxModel, FollowedIndicesStayOnTheirItems) {
+    ListBox list;
+    for (const char* text : {"a", "b", "c", "d"}) list.addItem(text);
+    std::vector<int> indices{0, 1, 3, -1};
+    list.itemsChanged.connect([&](const ListChange& c) { FollowItems(indices, c, list.listCount()); });
+    list.addItem("end");  // at the end: nothing moves
+    EXPECT_EQ(indices, (std::vector<int>{0, 1, 3, -1}));
+    list.addItem("before b", 1);
+    EXPECT_EQ(indices, (std::vector<int>{0, 2, 4, -1}));
+    list.setList(2, "B");
+    EXPECT_EQ(indices, (std::vector<int>{0, 2, 4, -1}));
+    list.removeItem(2);
+    EXPECT_EQ(indices, (std::vector<int>{0, -1, 3, -1}));
+    list.removeItem(0);
+    EXPECT_EQ(indices, (std::vector<int>{-1, -1, 2, -1}));
+    EXPECT_EQ(list.list(2), "d");
+    list.clear();
+    EXPECT_EQ(indices, (std::vector<int>{-1, -1, -1, -1}));
+}
+
+TEST(ListBoxModel, ADoubleClickGoesToItsHook) {
+    ListBox list;
+    list.userDoubleClicked(0);  // no hook: nothing
+    int clicked = -1;
+    list.onDblClick = [&](int index) { clicked = index; };
+    list.userDoubleClicked(2);
+    EXPECT_EQ(clicked, 2);
+}
+
 TEST(TextBoxModel, KeyHookCanAcceptReplaceOrSwallow) {
     TextBox box;
     box.onKeyPress = [](int& key) {
@@ -83,6 +117,30 @@ TEST(OptionGroupModel, OneMarkedAndClickOnlyOnChangeWhenSelected) {
     EXPECT_FALSE(group[0].value());
     EXPECT_EQ(clicks, (std::vector<int>{0, 2}));
     EXPECT_EQ(group[1].name(), "Option2(1)");
+}
+
+}  // namespace
+}  // namespace hc11
+
+namespace hc11 {
+namespace {
+
+// Listeners that come and go must not leave the signal walking a list that only grows.
+TEST(SignalModel, ListenersThatComeAndGoReuseTheirPlace) {
+    Signal<int> signal;
+    int kept = 0;
+    signal.connect([&](int v) { kept += v; });
+    std::vector<int> heard;
+    for (int round = 0; round < 1000; ++round) {
+        const auto connection = signal.connect([&, round](int) { heard.push_back(round); });
+        EXPECT_EQ(connection, 1u) << "round " << round;
+        signal.notify(1);
+        signal.disconnect(connection);
+    }
+    signal.notify(1);
+    EXPECT_EQ(kept, 1001);
+    EXPECT_EQ(heard.size(), 1000u);
+    EXPECT_EQ(heard.back(), 999);
 }
 
 }  // namespace

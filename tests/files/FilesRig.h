@@ -28,6 +28,7 @@ public:
     void openAsNew(std::optional<std::string> path) { choose(path, &FileMenu::mnuFileOpenNew_Click); }
     void openPassOnly(std::optional<std::string> path) { choose(path, &FileMenu::mnuFileOpenPass_Click); }
     void openAppend(std::optional<std::string> path) { choose(path, &FileMenu::mnuFileOpenAppend_Click); }
+    void importSource(std::optional<std::string> path) { choose(path, &FileMenu::mnuFileImport_Click); }
     void saveAs(std::optional<std::string> path) {
         platform.answerSave(std::move(path));
         form.fileMenu.mnuFileSaveAs_Click();

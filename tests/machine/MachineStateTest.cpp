@@ -610,6 +610,7 @@ TEST(MachineMemory, PortReadHookRunsBeforeTheValueIsTaken) {
 TEST(MachineMemory, MemoryWrittenLetsThePortReactAndRefreshesTheGrid) {
     WindowRig rig;
     std::vector<int> ports;
+    rig.machine().watchPorts(0, kLastAddress);
     rig.machine().onPortWritten = [&](int a) { ports.push_back(a); };
     rig.machine().writeRam(0x10, 0x3A);
     rig.machine().MemoryWritten(0x10);

@@ -80,6 +80,7 @@ protected:
     std::vector<int> portReads;
 
     OperandAddressingTest() {
+        rig.machine().watchPorts(0, kLastAddress);  // these hooks hear every address
         rig.machine().onPortWritten = [this](int a) { portWrites.push_back(a); };
         rig.machine().onPortRead = [this](int a) { portReads.push_back(a); };
     }
@@ -394,6 +395,7 @@ TEST_F(OperandAddressingTest, StoresWriteHighByteFirstAndSetNZV) {
                                         << " value " << c.value);
         WindowRig fresh;
         std::vector<int> written;
+        fresh.machine().watchPorts(0, kLastAddress);
         fresh.machine().onPortWritten = [&](int a) { written.push_back(a); };
         fresh.machine().SetFlag(kFlagS);
         fresh.setReg(kRegX, c.x);

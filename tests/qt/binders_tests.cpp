@@ -24,6 +24,7 @@
 #include "controls/MenuItem.h"
 #include "controls/TextBox.h"
 #include "qt/MainWindow.h"
+#include "qt/RefreshTick.h"
 #include "qt/binders/CommandButtonBinder.h"
 #include "qt/binders/ControlBinder.h"
 #include "qt/binders/ListBoxBinder.h"
@@ -411,6 +412,8 @@ private Q_SLOTS:
         };
         for (const auto& [name, step] : steps) {
             step();
+            // Many moves in a row show at the next refresh tick.
+            QTest::qWait(2 * RefreshTick::kIntervalMs);
             const QByteArray where = QByteArray("after: ") + name;
             QVERIFY2(rowsOf(*list) == itemsOf(model), where.constData());
             QVERIFY2(list->currentRow() == model.listIndex(), where.constData());

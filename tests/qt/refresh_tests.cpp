@@ -3,14 +3,17 @@
 // and the user's edits never start from a text the model no longer holds.
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QtTest>
 
 #include <string>
 
 #include "controls/Grid.h"
+#include "controls/ListBox.h"
 #include "controls/TextBox.h"
 #include "qt/RefreshTick.h"
 #include "qt/binders/GridBinder.h"
+#include "qt/binders/ListBoxBinder.h"
 #include "qt/binders/TextBoxBinder.h"
 #include "qt/binders/ViewRefresh.h"
 #include "tests/qt/QtTestSupport.h"
@@ -117,6 +120,22 @@ private Q_SLOTS:
         QVERIFY(fewShows(gridBinder->refresh().shows() - gridShowsBefore));
         QVERIFY(editPaints.paints <= 3);
         QVERIFY(cellPaints.paints <= 3);
+    }
+
+    void listSelectionMovedAtEveryLine() {
+        // As a run moves the current line at every step.
+        ListBox model("InstructionList");
+        for (int i = 0; i < 20; ++i) model.addItem("line " + std::to_string(i));
+        Host host;
+        QVERIFY(host.ready());
+        auto* list = host.place(ListBoxBinder::create(model, &host));
+        QVERIFY(waitForRefreshTick());
+        int rowMoves = 0;
+        QObject::connect(list, &QListWidget::currentRowChanged, [&] { ++rowMoves; });
+        for (int i = 0; i < kBurst; ++i) model.setListIndex(i % 20);
+        QVERIFY(waitForRefreshTick());
+        QCOMPARE(list->currentRow(), (kBurst - 1) % 20);
+        QVERIFY(fewShows(rowMoves));
     }
 
     void gridWritesFollowedByTheCurrentCellAndTopRow() {

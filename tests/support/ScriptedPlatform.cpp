@@ -21,6 +21,7 @@ void ScriptedPlatform::answerInputs(std::initializer_list<std::string> answers) 
 
 void ScriptedPlatform::atYield(int yieldsFromNow, std::function<void()> action) {
     yieldActions_.push_back(YieldAction{yields_ + std::max(yieldsFromNow, 1), std::move(action)});
+    idle_ = false;
 }
 
 void ScriptedPlatform::onMessage(std::string text, std::function<void()> action) {
@@ -48,6 +49,10 @@ MsgAnswer ScriptedPlatform::showMessage(const MessageBoxRequest& request) {
     shown_.push_back(ShownBox{ShownBox::Kind::Message, request.text, request.title, request.buttons,
                               request.icon, {}, request.defaultButton});
     guardRunaway();
+    if (everyMessage_) {
+        const ShownBox box = shown_.back();  // the action may show boxes of its own
+        everyMessage_(box);
+    }
     auto it = std::find_if(messageActions_.begin(), messageActions_.end(),
                            [&](const auto& entry) { return entry.first == request.text; });
     if (it != messageActions_.end()) {
@@ -101,6 +106,23 @@ void ScriptedPlatform::runDueActionsAndTimers() {
         }
     }
     timers_.fireNext();
+}
+
+void ScriptedPlatform::attachTimer(Timer& timer) {
+    timers_.attach(timer);
+    // A timer that starts or stops ends a stretch of idle yields.
+    timerWatches_.push_back(TimerWatch{&timer, timer.changed.connect([this](Property) { idle_ = false; })});
+    idle_ = false;
+}
+
+void ScriptedPlatform::detachTimer(Timer& timer) {
+    timers_.detach(timer);
+    std::erase_if(timerWatches_, [&](const TimerWatch& watch) {
+        if (watch.timer != &timer) return false;
+        timer.changed.disconnect(watch.connection);
+        return true;
+    });
+    idle_ = false;
 }
 
 double ScriptedPlatform::nextRandom() {

@@ -42,6 +42,8 @@ public:
     // Runs `action` when the next message box with exactly this text is shown, before it
     // is answered.
     void onMessage(std::string text, std::function<void()> action);
+    // Runs `action` for every message box shown from now on, before it is answered.
+    void onEveryMessage(std::function<void(const ShownBox&)> action) { everyMessage_ = std::move(action); }
     // Values returned by nextRandom, in order; afterwards 0.5.
     void scriptRandom(std::initializer_list<double> values);
 
@@ -62,16 +64,25 @@ public:
     void print(const PrintJob& job) override { printed_.push_back(job); }
     void yield() override {
         ++yields_;
-        // Nothing scripted and no timer running: nothing to do, and a free run yields per line.
-        if (yieldActions_.empty() && timers_.quiet()) return;
+        // Nothing scripted and no timer running: nothing to do, and a free run yields per
+        // line. Known so until an action is scripted or a timer changes.
+        if (idle_) return;
+        if (yieldActions_.empty() && timers_.quiet()) {
+            idle_ = true;
+            return;
+        }
         runDueActionsAndTimers();
     }
-    void attachTimer(Timer& timer) override { timers_.attach(timer); }
-    void detachTimer(Timer& timer) override { timers_.detach(timer); }
+    void attachTimer(Timer& timer) override;
+    void detachTimer(Timer& timer) override;
     void seedRandomFromClock() override { seeded_ = true; }
     double nextRandom() override;
 
 private:
+    struct TimerWatch {
+        Timer* timer;
+        Signal<Property>::Connection connection;
+    };
     struct YieldAction {
         long long atYield;
         std::function<void()> action;
@@ -85,11 +96,14 @@ private:
     std::deque<std::optional<std::string>> saveAnswers_;
     std::vector<YieldAction> yieldActions_;
     std::vector<std::pair<std::string, std::function<void()>>> messageActions_;
+    std::function<void(const ShownBox&)> everyMessage_;
     std::deque<double> randoms_;
     std::vector<ShownBox> shown_;
     std::vector<PrintJob> printed_;
     FastForwardTimers timers_;
     long long yields_ = 0;
+    std::vector<TimerWatch> timerWatches_;
+    bool idle_ = false;
     bool seeded_ = false;
 };
 

@@ -96,6 +96,14 @@ TEST_F(BoardsTest, EveryWriteBringsAVisibleKeypadForward) {
     form.menu("mnuKPHide").click();
     rig.setRam(0x000, 2);
     EXPECT_EQ(fronts, 1) << "a hidden board stays behind";
+    // Shown and hidden by its ports and its own button, it follows the writes the same way.
+    rig.setRam(0x1F6, 0);
+    const int shownByPort = fronts;
+    rig.setRam(0x0FF, 3);
+    EXPECT_EQ(fronts, shownByPort + 1);
+    form.ports.keypad().Command1_Click();
+    rig.setRam(0x0FF, 4);
+    EXPECT_EQ(fronts, shownByPort + 1) << "hidden by its own button";
 }
 
 }  // namespace

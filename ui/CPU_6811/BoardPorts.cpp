@@ -13,6 +13,15 @@ BoardPorts::BoardPorts(PortMap& ports, Machine& machine, const MenuTree& menus, 
     : ports_(ports), machine_(machine) {
     machine_.onPortWritten = [this](int address) { ports_.written(address, machine_.ram(address)); };
     machine_.onPortRead = [this](int address) { portRead(address); };
+    // Only the ports react; every other write matters only while the keypad board is up,
+    // which comes to the front at each one.
+    machine_.watchPorts(kPortLatch, kPortHideKeypad);
+    ports_.keypadCreated.connect([this](frmKPAD_7SEGS& keypad) {
+        keypad.changed.connect([this, &keypad](Property property) {
+            if (property == Property::Visible) machine_.watchEveryWrite(keypad.visible());
+        });
+        machine_.watchEveryWrite(keypad.visible());
+    });
     const std::pair<const char*, void (PortMap::*)()> items[] = {
         {"mnuKPShow", &PortMap::mnuKPShow_Click},         {"mnuKPHide", &PortMap::mnuKPHide_Click},
         {"mnuKPLEDShow", &PortMap::mnuKPLEDShow_Click},   {"mnuKPLEDSHide", &PortMap::mnuKPLEDSHide_Click},

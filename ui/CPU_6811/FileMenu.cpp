@@ -4,6 +4,7 @@ namespace hc11 {
 
 FileMenu::FileMenu(const SourceReplay& replay, InstructionList& lines, WindowState& state, const MenuTree& menus)
     : reader(replay, lines, state),
+      importer(replay, lines, state),
       writer(replay.window, lines, replay.symbols, state, replay.platform),
       exit(lines, writer, state, replay.platform),
       lines_(lines),
@@ -15,6 +16,7 @@ FileMenu::FileMenu(const SourceReplay& replay, InstructionList& lines, WindowSta
     menus.item("mnuFileOpenNew").onClick = [this] { mnuFileOpenNew_Click(); };
     menus.item("mnuFileOpenPass").onClick = [this] { mnuFileOpenPass_Click(); };
     menus.item("mnuFileOpenAppend").onClick = [this] { mnuFileOpenAppend_Click(); };
+    menus.item("mnuFileImport").onClick = [this] { mnuFileImport_Click(); };
     menus.item("mnuFileSave").onClick = [this] { mnuFileSave_Click(); };
     menus.item("mnuFileSaveAs").onClick = [this] { mnuFileSaveAs_Click(); };
     menus.item("mnuFilePrint").onClick = [this] { mnuFilePrint_Click(); };
@@ -37,9 +39,16 @@ void FileMenu::mnuFileOpenNew_Click() {
     if (const std::optional<std::string> path = reader.askPath()) openAsNew(*path);
 }
 
+bool FileMenu::readReported(const std::string& path, const std::function<bool(LoadReporter&)>& read) {
+    LoadReporter reporter(lines_.box());
+    const bool whole = read(reporter);
+    readingReported.notify(path, reporter.report());
+    return whole;
+}
+
 bool FileMenu::openAsNew(const std::string& path) {
     mnuFileNew_Click();
-    return reader.readFile(path);
+    return readReported(path, [&](LoadReporter& reporter) { return reader.readFile(path, &reporter); });
 }
 
 void FileMenu::openWithWriteSwitch(bool on) {
@@ -48,9 +57,32 @@ void FileMenu::openWithWriteSwitch(bool on) {
     if (!path) return;
     const std::string caption = writeSwitch_.caption();
     lines_.setWriteSwitch(on);
-    reader.readFile(*path);
-    maintenance_.RecalcTables(true, false);
+    readReported(*path, [&](LoadReporter& reporter) {
+        const bool whole = reader.readFile(*path, &reporter);
+        maintenance_.RecalcTables(true, false);
+        return whole;
+    });
     writeSwitch_.setCaption(caption);
+}
+
+void FileMenu::mnuFileImport_Click() {
+    if (presets_.loading) return;
+    if (const std::optional<std::string> path = importer.askPath()) importSource(*path);
+}
+
+// The file is read before New, so that a file that cannot be read does not cost the program.
+bool FileMenu::importSource(const std::string& path) {
+    if (presets_.loading) return false;
+    const std::optional<std::vector<std::string>> source = importer.readSource(path);
+    if (!source) {
+        readingReported.notify(path, LoadReport{});
+        return false;
+    }
+    mnuFileNew_Click();
+    const ImportOutcome outcome = importer.replay(path, *source);
+    readingReported.notify(path, outcome.report);
+    if (!state_.closing) importer.sayCounts(outcome);
+    return outcome.finished;
 }
 
 }  // namespace hc11

@@ -1,14 +1,18 @@
 #pragma once
-// The File menu: New, the three ways to open a file, Save, Save As, Print and E&xit.
+// The File menu: New, the three ways to open a file, the import of an ordinary 68HC11
+// source, Save, Save As, Print and E&xit. Every reading of a file ends with its load report.
 
+#include <functional>
 #include <string>
 
+#include "asmfile/LoadReport.h"
 #include "asmfile/SourceReplay.h"
 #include "controls/MenuItem.h"
 #include "program/InstructionList.h"
 #include "program/SymbolMaintenance.h"
 #include "ui/CPU_6811/ApplicationExit.h"
 #include "ui/CPU_6811/MainMenus.h"
+#include "ui/CPU_6811/ProgramImport.h"
 #include "ui/CPU_6811/ProgramReader.h"
 #include "ui/CPU_6811/ProgramWriter.h"
 #include "ui/CPU_6811/WindowState.h"
@@ -21,6 +25,7 @@ public:
     FileMenu(const SourceReplay& replay, InstructionList& lines, WindowState& state, const MenuTree& menus);
 
     ProgramReader reader;
+    ProgramImport importer;
     ProgramWriter writer;
     ApplicationExit exit;
 
@@ -32,6 +37,9 @@ public:
     // but not recorded) or on; the switch is restored afterwards.
     void mnuFileOpenPass_Click() { openWithWriteSwitch(false); }
     void mnuFileOpenAppend_Click() { openWithWriteSwitch(true); }
+    // The chosen source translated and replayed into a new program; one closing message
+    // gives the counts.
+    void mnuFileImport_Click();
     void mnuFileSave_Click() { writer.SaveProgramFile(); }
     void mnuFileSaveAs_Click() { writer.SaveProgramFileAs(); }
     void mnuFilePrint_Click() { writer.PrintProgram(); }
@@ -41,9 +49,19 @@ public:
     // runner): New, then the file read as OpenProgramFile reads the path its dialog gives.
     // False when the file could not be read.
     bool openAsNew(const std::string& path);
+    // The import of a file already chosen: New once the file has been read, then its
+    // translation replayed with the write switch on. False when the file could not be read
+    // or the replay stopped early.
+    bool importSource(const std::string& path);
+
+    // After every reading of a file (the path, and what the reading did that its author may
+    // not expect; empty for a program file or a file that could not be read).
+    Signal<const std::string&, const LoadReport&> readingReported;
 
 private:
     void openWithWriteSwitch(bool on);
+    // Reads the file into the program as `read` does, with a reporter, and reports.
+    bool readReported(const std::string& path, const std::function<bool(LoadReporter&)>& read);
 
     InstructionList& lines_;
     SymbolMaintenance& maintenance_;

@@ -27,6 +27,7 @@ constexpr MenuRow kMenus[] = {
     {"mnuFileOpenNew", "&Open as New", "Ctrl+O", 1, true, true},
     {"mnuFileOpenPass", "Open and &Pass Only", "", 1, true, true},
     {"mnuFileOpenAppend", "Open and &Append", "Ctrl+L", 1, true, true},
+    {"mnuFileImport", "&Import Assembly Source...", "", 1, true, true},
     {"mnuFileSep1", kDashes30, "", 1, true, false},
     {"mnuFileSave", "&Save", "Ctrl+S", 1, true, true},
     {"mnuFileSaveAs", "Save &As", "", 1, true, true},

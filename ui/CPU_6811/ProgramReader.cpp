@@ -24,7 +24,7 @@ bool ProgramReader::fail(const FileError& error) {
     return false;
 }
 
-bool ProgramReader::readFile(const std::string& path) {
+bool ProgramReader::readFile(const std::string& path, LoadReporter* reporter) {
     state_.currentFileName = path;
     TextLineReader in(path);
     if (in.error()) return fail(*in.error());
@@ -35,7 +35,9 @@ bool ProgramReader::readFile(const std::string& path) {
     if (ReadsAsProgramFile(path)) {
         if (const std::optional<FileError> error = ReadProgramFile(in, lines_, replay_.symbols)) return fail(*error);
     } else {
-        switch (ReadAssemblySource(in, replay_)) {
+        SourceReplay replay = replay_;
+        replay.reporter = reporter;
+        switch (ReadAssemblySource(in, replay)) {
             case ReplayEnd::Finished: break;
             case ReplayEnd::ReadFailed: return fail(*in.error());
             case ReplayEnd::TableFull:

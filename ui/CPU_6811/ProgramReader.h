@@ -21,8 +21,9 @@ public:
     // The Open dialog; no value when it was cancelled.
     std::optional<std::string> askPath();
     // Reads the file into the program as OpenProgramFile does with the path its dialog gave.
-    // True when the whole file was read.
-    bool readFile(const std::string& path);
+    // True when the whole file was read. An assembly source file tells `reporter` what its
+    // reading did.
+    bool readFile(const std::string& path, LoadReporter* reporter = nullptr);
     // The Open dialog, then the file read: no value when the dialog was cancelled (nothing
     // changes), else whether the whole file was read.
     std::optional<bool> OpenProgramFile();

@@ -40,7 +40,13 @@ RamGrid::RamGrid(Grid& grid, Machine& machine, Platform& platform)
     grid_.renderCellsFrom([this](int row, int col, std::string& out) { return renderCell(row, col, out); }, &revision_);
     grid_.onMouseUp = [this] { Grid1_MouseUp(); };
     grid_.onKeyPress = [this](int& key) { Grid1_KeyPress(key); };
-    machine_.onGridWritten = [this](int address) { MemoryWritten(address); };
+    machine_.attachMemoryDisplay(this);
+    grid_.settleThrough(this);
+}
+
+RamGrid::~RamGrid() {
+    grid_.settleThrough(nullptr);
+    machine_.attachMemoryDisplay(nullptr);
 }
 
 bool RamGrid::renderCell(int row, int col, std::string& out) const {
@@ -71,12 +77,18 @@ void RamGrid::MemoryWritten(int address) {
     if (address < 0 || address >= kRamSize) return;
     written_[static_cast<std::size_t>(address)] = true;
     ++revision_;
-    const int row = address + 1;
+    lastWritten_ = address;
+}
+
+void RamGrid::settle() {
+    if (lastWritten_ < 0) return;
+    const int row = std::exchange(lastWritten_, -1) + 1;
     grid_.setCurrentCell(row, 1);
     scrollToTop(row);
 }
 
 void RamGrid::scrollToTop(int row) {
+    settle();  // a write still to follow comes before this scroll
     if (row >= grid_.fixedRows()) grid_.setTopRow(std::min(row, grid_.maxTopRow()));
 }
 

@@ -12,19 +12,30 @@
 #include "controls/Grid.h"
 #include "machine/Codes.h"
 #include "machine/Machine.h"
+#include "machine/MemoryDisplay.h"
 
 namespace hc11 {
 
 class Platform;
 
-class RamGrid {
+// A write marks its cell; the current cell and the top row follow the last write when the
+// grid is next read (a free run stores on many lines, and only the last store before
+// anybody looks can be seen).
+class RamGrid final : public MemoryDisplay, public Settling {
 public:
     RamGrid(Grid& grid, Machine& machine, Platform& platform);
+    ~RamGrid() override;
+    RamGrid(const RamGrid&) = delete;
+    RamGrid& operator=(const RamGrid&) = delete;
 
     // Headings, addresses, "$00" cells, row heights and font size.
     void setUp(double fontSize);
     // The grid part of MemoryWritten.
-    void MemoryWritten(int address);
+    void MemoryWritten(int address) override;
+
+    // Settling: the last written row becomes the current cell and scrolls to the top.
+    void settle() override;
+    unsigned long long pendingRevision() const override { return revision_; }
 
     // The mouse was released over selected rows: asks for a value and fills them with it.
     void Grid1_MouseUp();
@@ -44,6 +55,7 @@ private:
     Platform& platform_;
     std::array<bool, kRamSize> written_{};
     std::uint64_t revision_ = 0;
+    int lastWritten_ = -1;  // the write the current cell has not followed yet
 };
 
 }  // namespace hc11

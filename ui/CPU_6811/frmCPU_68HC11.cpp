@@ -39,6 +39,7 @@ frmCPU_68HC11::frmCPU_68HC11(Platform& platform)
       fileMenu(SourceReplay{palette, entry, presets, symbols, maintenance, *this, platform, state.closing}, lines, state,
                menus),
       instructionsMenu(lines, maintenance, menus),
+      loadReports(fileMenu, lines, instructionsMenu, *this),
       runMenu(runner, platform, menus),
       listEvents(lines, maintenance, machine, runner, fileMenu, Text5, platform),
       registerEditing(machine, panel.boxes()),
@@ -49,6 +50,7 @@ frmCPU_68HC11::frmCPU_68HC11(Platform& platform)
       platform_(platform) {
     nameControls();
     registerControls();
+    lines.attachSymbols(symbols);
     ApplyMainLayout(*this);
     for (int i = 0; i < kInstructionCount; ++i) {
         palette.Command2[static_cast<std::size_t>(i)].onClick = [this, i] { entry.Command2_Click(i); };

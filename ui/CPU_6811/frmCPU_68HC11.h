@@ -36,6 +36,7 @@
 #include "ui/CPU_6811/FileMenu.h"
 #include "ui/CPU_6811/InstructionListEvents.h"
 #include "ui/CPU_6811/InstructionsMenu.h"
+#include "ui/CPU_6811/LoadReports.h"
 #include "ui/CPU_6811/MainLayout.h"
 #include "ui/CPU_6811/MainMenus.h"
 #include "ui/CPU_6811/NotesMenu.h"
@@ -101,6 +102,7 @@ public:
     RamGrid ramGrid;
     FileMenu fileMenu;
     InstructionsMenu instructionsMenu;
+    LoadReports loadReports;  // the report window, created on first use
     RunMenu runMenu;
     InstructionListEvents listEvents;
     RegisterEditing registerEditing;

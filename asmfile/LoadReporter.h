@@ -1,0 +1,64 @@
+#pragma once
+// The reader's side of the load report: the findings for each line read, the instruction
+// line each line produced (followed through later inserts and deletions), and after the
+// purges the names those lines give that no table row holds. Only the lines with a
+// finding, or with a name to check, are kept, so a file of any size costs little.
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "asmfile/ImportTranslator.h"
+#include "asmfile/LoadReport.h"
+#include "asmfile/SourceLineNotes.h"
+#include "controls/ListBox.h"
+#include "program/SymbolTables.h"
+
+namespace hc11 {
+
+class LoadReporter {
+public:
+    // `program`: the instruction list's box, which the reading writes to.
+    explicit LoadReporter(ListBox& program);
+    ~LoadReporter();
+    LoadReporter(const LoadReporter&) = delete;
+    LoadReporter& operator=(const LoadReporter&) = delete;
+
+    // The reader takes the next line; the instruction lines written until lineDone() are its.
+    void lineRead(std::string_view line);
+    void lineDone() { reading_ = false; }
+    // After both purges.
+    void checkAfterPurges(const SymbolTables& tables);
+
+    int linesRead() const { return linesRead_; }
+    // The instruction line that line `number` (1-based) produced last, -1 for none.
+    int producedBy(int number) const;
+
+    // The entries, in line order.
+    LoadReport report() const;
+    // An import's: the translation's entries and the reader's own on its translated lines,
+    // each at the source line it comes from; `sourceLines`: the source as the import read it.
+    LoadReport report(const ImportResult& translation, const std::vector<std::string>& sourceLines) const;
+
+private:
+    void follow(const ListChange& change);
+    const std::string& textOf(int number) const;
+
+    struct Note {
+        int line;
+        std::string what;
+    };
+    ListBox& program_;
+    Signal<const ListChange&>::Connection connection_;
+    SourceLineNotes notes_;
+    int linesRead_ = 0;
+    bool reading_ = false;
+    bool keepText_ = false;  // the line being read has a finding or a name to check
+    std::vector<Note> found_;
+    std::vector<std::pair<int, std::string>> texts_;  // by line number, ascending
+    std::vector<int> producers_;  // lines that produced an instruction line, ascending
+    std::vector<int> produced_;   // the instruction line each of them produced last
+};
+
+}  // namespace hc11

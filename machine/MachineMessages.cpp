@@ -1,0 +1,17 @@
+#include "machine/MachineMessages.h"
+
+#include "numtext/NumberText.h"
+
+namespace hc11::msg {
+
+void ShowExtendedAddressError(Platform& platform) {
+    platform.showMessage(messageBox(std::string(kExtendedAddress), MsgButtons::OK, MsgIcon::Exclamation,
+                                    std::string(kExtendedAddressTitle)));
+}
+
+void ShowIllegalModeError(Platform& platform, int mode) {
+    platform.showMessage(messageBox("Error, illegal address mode in GetOPerand2 : " + SignedDecimal(mode),
+                                    MsgButtons::OK, MsgIcon::None, ""));
+}
+
+}  // namespace hc11::msg

@@ -1,0 +1,3 @@
+        LDAA  #'A
+        LDAB  #'z'
+        CMPA  #'A

@@ -1,0 +1,3 @@
+* A comment longer than thirty characters
+        LDAA                  #$41  far right
+        STAA  $0010           keep it

@@ -1,0 +1,7 @@
+        LDAA  #1
+LOOP    INCA
+        CMPA  #4
+        BNE   LOOP
+        BRA   *
+        LDAA  #$FF
+        END

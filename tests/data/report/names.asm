@@ -1,0 +1,6 @@
+COUNTER1 EQU  $20
+COUNTER2 EQU  $21
+        LDAA  #1
+        STAA  COUNTER1
+        LDAA  #2
+        STAA  COUNTER2

@@ -1,0 +1,5 @@
+        LDAA  #3
+        ABX
+        BRCLR 0,X $80 *
+        STAA  $1000
+        LDAB  #4

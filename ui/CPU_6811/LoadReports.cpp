@@ -1,0 +1,45 @@
+#include "ui/CPU_6811/LoadReports.h"
+
+namespace hc11 {
+
+LoadReports::LoadReports(FileMenu& files, InstructionList& lines, InstructionsMenu& instructions, Form& mainWindow)
+    : files_(files), lines_(lines), instructions_(instructions), mainWindow_(mainWindow) {
+    reportConnection_ = files_.readingReported.connect(
+        [this](const std::string& path, const LoadReport& report) { present(path, report); });
+    linesConnection_ = lines_.box().itemsChanged.connect([this](const ListChange& change) {
+        if (window_) window_->followProgram(change, lines_.count());
+    });
+}
+
+LoadReports::~LoadReports() {
+    files_.readingReported.disconnect(reportConnection_);
+    lines_.box().itemsChanged.disconnect(linesConnection_);
+}
+
+frmLOAD_REPORT& LoadReports::window() {
+    if (!window_) {
+        window_ = std::make_unique<frmLOAD_REPORT>();
+        window_->onLineChosen = [this](int line) { selectLine(line); };
+        windowCreated.notify(*window_);
+    }
+    return *window_;
+}
+
+void LoadReports::present(const std::string& path, const LoadReport& report) {
+    last_ = report;
+    if (!report.empty()) {
+        window().showReport(path, report);
+    } else if (window_) {
+        window_->clearReport();
+    }
+}
+
+void LoadReports::selectLine(int line) {
+    if (line < 0 || line >= lines_.count()) return;
+    if (!lines_.box().visible()) instructions_.mnuInstrnListShow_Click();
+    lines_.box().setListIndex(line);
+    mainWindow_.show();
+    mainWindow_.setFocus(lines_.box());
+}
+
+}  // namespace hc11

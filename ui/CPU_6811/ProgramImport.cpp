@@ -1,0 +1,73 @@
+#include "ui/CPU_6811/ProgramImport.h"
+
+#include "asmfile/FileNames.h"
+#include "asmfile/ImportTranslator.h"
+#include "asmfile/LoadReporter.h"
+#include "asmfile/TextLineReader.h"
+
+namespace hc11 {
+
+namespace {
+
+constexpr std::string_view kImportTitle = "Import";
+
+std::string lines(int count) { return std::to_string(count) + (count == 1 ? " line" : " lines"); }
+
+std::string countsText(const ImportOutcome& outcome) {
+    std::string text = lines(outcome.translatedLines) + " translated, " + std::to_string(outcome.untranslatedLines) +
+                       " could not be translated.";
+    if (outcome.untranslatedLines > 0) text += "\nThose stay in the program as comments starting \"*!\".";
+    if (!outcome.report.empty()) text += "\nThe load report shows every change, line by line.";
+    return text;
+}
+
+}  // namespace
+
+ProgramImport::ProgramImport(SourceReplay replay, InstructionList& lines, WindowState& state)
+    : replay_(replay), lines_(lines), state_(state) {}
+
+std::optional<std::string> ProgramImport::askPath() {
+    return replay_.platform.askOpenPath(FileDialogRequest{std::string(kImportFileFilter), ""});
+}
+
+std::optional<std::vector<std::string>> ProgramImport::readSource(const std::string& path) {
+    TextLineReader in(path);
+    std::vector<std::string> source;
+    std::string line;
+    while (in.next(line)) source.push_back(line);
+    if (in.error()) {
+        replay_.platform.showMessage(FileErrorBox(*in.error()));
+        return std::nullopt;
+    }
+    return source;
+}
+
+ImportOutcome ProgramImport::replay(const std::string& path, const std::vector<std::string>& source) {
+    std::string text;
+    for (const std::string& line : source) (text += line) += '\n';
+    const ImportResult translation = TranslateOrdinarySource(text);
+    sourceLineOfOutput_ = translation.sourceLineOfOutput;
+
+    state_.currentFileName.clear();
+    replay_.window.setCaption(path);
+    LoadReporter reporter(lines_.box());
+    SourceReplay replay = replay_;
+    replay.reporter = &reporter;
+    const ReplayEnd end = ReplayAssemblyText(translation.text, replay);
+    // A program nobody has saved yet.
+    lines_.setModified(lines_.count() > 0);
+    return ImportOutcome{end == ReplayEnd::Finished, reporter.report(translation, source), translation.translatedLines,
+                         translation.untranslatedLines};
+}
+
+int ProgramImport::sourceLineOf(int line) const {
+    const std::size_t at = static_cast<std::size_t>(line - 1);
+    return line >= 1 && at < sourceLineOfOutput_.size() ? sourceLineOfOutput_[at] : 0;
+}
+
+void ProgramImport::sayCounts(const ImportOutcome& outcome) {
+    replay_.platform.showMessage(
+        messageBox(countsText(outcome), MsgButtons::OK, MsgIcon::Information, std::string(kImportTitle)));
+}
+
+}  // namespace hc11
