@@ -1,8 +1,8 @@
 // The batch runner end to end on one file: a program file (inputs of even length) or an
 // assembly source, run as hc11run runs it from its command line, with a line budget and a
 // trace. Whatever the file, the exit status is one the runner promises, the output is one
-// JSON object holding the members it promises with every register within its width, and
-// the trace holds one JSON object per processed line.
+// JSON object holding the members it promises (a source's load report too) with every
+// register within its width, and the trace holds one JSON object per processed line.
 
 #include <cstdint>
 #include <fstream>
@@ -60,11 +60,28 @@ bool isTextList(const Json& list) {
     return true;
 }
 
-// The members of a file that was run, in their order.
-long long checkResult(const Json& result) {
-    const std::vector<std::string> members = {"registers", "flags",  "ram",      "lines", "labels", "equates",
-                                              "output",    "status", "messages", "run",   "boards"};
+// What the reading of an assembly source reports: one finding per object, each naming the
+// source line and the instruction line it produced (-1 for none).
+void checkLoadReport(const Json& report, std::size_t lineCount) {
+    HC11_FUZZ_REQUIRE(report.is_array(), report.dump());
+    for (const Json& finding : report) {
+        HC11_FUZZ_REQUIRE(keysOf(finding) == (std::vector<std::string>{"line", "text", "what", "instruction_line"}),
+                          finding.dump());
+        HC11_FUZZ_REQUIRE(within(finding["line"], 1, 1 << 30) && finding["text"].is_string() &&
+                              finding["what"].is_string() &&
+                              within(finding["instruction_line"], -1, static_cast<long long>(lineCount) - 1),
+                          finding.dump());
+    }
+}
+
+// The members of a file that was run, in their order; an assembly source's reading adds its
+// report.
+long long checkResult(const Json& result, bool source) {
+    std::vector<std::string> members = {"registers", "flags",  "ram",      "lines", "labels", "equates",
+                                        "output",    "status", "messages", "run",   "boards"};
+    if (source) members.push_back("load_report");
     HC11_FUZZ_REQUIRE(keysOf(result) == members, result.dump());
+    if (source) checkLoadReport(result["load_report"], result["lines"].size());
     checkRegisters(result["registers"], result["lines"].size());
     HC11_FUZZ_REQUIRE(result["flags"].is_string() && result["flags"].get<std::string>().size() == 8,
                       result["flags"].dump());
@@ -108,7 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace hc11;
     using namespace hc11::fuzz;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    const std::string path = WriteScratchFile(size % 2 == 0 ? "fuzz.a11" : "fuzz.asm", bytes);
+    const bool source = size % 2 == 1;
+    const std::string path = WriteScratchFile(source ? "fuzz.asm" : "fuzz.a11", bytes);
     const std::string tracePath = WriteScratchFile("trace.jsonl", "");
 
     const batch::CommandLine command =
@@ -126,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     HC11_FUZZ_REQUIRE(object.is_object(), printed);
     if (status == batch::kExitDone) {
         HC11_FUZZ_REQUIRE(err.str().empty(), err.str());
-        checkTrace(tracePath, checkResult(object));
+        checkTrace(tracePath, checkResult(object, source));
     } else {
         HC11_FUZZ_REQUIRE(object.contains("error") && object["error"].is_string() && object["status"] == status,
                           printed);
