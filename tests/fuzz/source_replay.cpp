@@ -1,13 +1,13 @@
-// Assembly sources opened through the File menu: the simulator's own source replayed
-// through the palette, or (inputs of odd length) an ordinary Motorola-syntax source
-// translated by the import first and its translation replayed; then a run within a budget.
+// Assembly sources through the File menu: the simulator's own source opened by one of the
+// three open items and replayed through the palette, or (inputs of odd length) an ordinary
+// Motorola-syntax source imported, translated and its translation replayed; then a run
+// within a budget.
 // Every box is answered with its first button, every input box cancelled, and a question
 // that waits for a line to be picked gets one.
 
 #include <cstdint>
 #include <string>
 
-#include "asmfile/ImportTranslator.h"
 #include "tests/fuzz/support/FuzzCheck.h"
 #include "tests/fuzz/support/OpenItems.h"
 #include "tests/fuzz/support/ScratchFile.h"
@@ -25,18 +25,19 @@ constexpr long long kLineBudget = 1000;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace hc11;
     using namespace hc11::fuzz;
-    std::string source(reinterpret_cast<const char*>(data), size);
-    if (size % 2 == 1) source = TranslateOrdinarySource(source).text;
+    const std::string source(reinterpret_cast<const char*>(data), size);
 
     test::WindowRig rig;
     frmCPU_68HC11& form = rig.form;
     WatchMemoryHooks(form.machine);
     WindowWatch watch(rig);
     const std::string path = WriteScratchFile("fuzz.asm", source);
-    const OpenItem item = OpenItemFor(size / 2);
+    const OpenItem item = size % 2 == 1 ? OpenItem::Import : OpenItemFor(size / 2);
     OpenThroughMenu(rig, item, path);
 
     HC11_FUZZ_REQUIRE(!form.presets.loading, "the loading flag outlived the replay");
+    // An imported file is never the current file, so a save cannot overwrite the original.
+    if (item == OpenItem::Import) HC11_FUZZ_REQUIRE(form.state.currentFileName.empty(), form.state.currentFileName);
     CheckWindow(form, false);
     // A pass carries the file out and records nothing; the recalculation after it leaves no
     // address label that no line defines.

@@ -1,6 +1,6 @@
 #pragma once
-// The File menu's three ways to open a file, chosen from the fuzz input, with the Open
-// dialog answered by the path.
+// The File menu's ways to bring a file in: the three open items, chosen from the fuzz input,
+// and the import; the dialog is answered by the path.
 
 #include <cstddef>
 #include <string>
@@ -9,7 +9,7 @@
 
 namespace hc11::fuzz {
 
-enum class OpenItem { AsNew, PassOnly, Append };
+enum class OpenItem { AsNew, PassOnly, Append, Import };
 
 inline OpenItem OpenItemFor(std::size_t choice) {
     constexpr OpenItem kItems[] = {OpenItem::AsNew, OpenItem::PassOnly, OpenItem::Append};
@@ -23,6 +23,7 @@ inline void OpenThroughMenu(test::WindowRig& rig, OpenItem item, const std::stri
         case OpenItem::AsNew: menu.mnuFileOpenNew_Click(); break;
         case OpenItem::PassOnly: menu.mnuFileOpenPass_Click(); break;
         case OpenItem::Append: menu.mnuFileOpenAppend_Click(); break;
+        case OpenItem::Import: menu.mnuFileImport_Click(); break;
     }
 }
 
