@@ -36,8 +36,8 @@ public:
 
     int listIndex() const { return listIndex_; }
     // Selects an item, or none with -1; other values are ignored.
-    void setListIndex(int index) {
-        // A run moves the selection at every line.
+    // A run moves the selection at every line: written where it is called.
+    [[gnu::always_inline]] void setListIndex(int index) {
         if (index == listIndex_ || index < -1 || index >= listCount()) return;
         listIndex_ = index;
         changed.notify(Property::Selection);

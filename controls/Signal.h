@@ -44,7 +44,8 @@ public:
     bool empty() const { return live_ == 0; }
 
 private:
-    void notifyAll(Args... args) const {
+    // Out of line, so that a notification nobody hears stays a comparison where it is made.
+    [[gnu::noinline]] void notifyAll(Args... args) const {
         // Index loop over copies: a slot may connect further slots, or disconnect itself,
         // while it runs.
         for (std::size_t i = 0; i < slots_.size(); ++i) {

@@ -86,6 +86,18 @@ void InstructionExecutor::pushReturnLine(const Step& step) {
     m.RefreshFlags(kRegSP);
 }
 
+std::int32_t InstructionExecutor::pullReturnLine() {
+    Machine& m = machine_;
+    std::int32_t sp = (m.reg(kRegSP) + 1) % 65536;
+    std::int32_t line = readStackByte(sp);
+    sp = (sp + 1) % 65536;
+    line = line * 256 + readStackByte(sp);
+    m.setRegister(kRegSP, sp);
+    m.ShowRegister(kRegSP);
+    m.RefreshFlags(kRegSP);
+    return line;
+}
+
 void InstructionExecutor::push(int reg) {
     Machine& m = machine_;
     const int width = RegisterWidth(reg);
@@ -134,14 +146,7 @@ void InstructionExecutor::flow(Step& step) {
             if (running) selectLineIfInList(step, target);
             break;
         case code::RTS: {
-            Machine& m = machine_;
-            std::int32_t sp = (m.reg(kRegSP) + 1) % 65536;
-            std::int32_t line = readStackByte(sp);
-            sp = (sp + 1) % 65536;
-            line = line * 256 + readStackByte(sp);
-            m.setRegister(kRegSP, sp);
-            m.ShowRegister(kRegSP);
-            m.RefreshFlags(kRegSP);
+            const std::int32_t line = pullReturnLine();
             if (running) selectLineIfInList(step, line);
             break;
         }

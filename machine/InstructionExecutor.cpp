@@ -36,18 +36,28 @@ void InstructionExecutor::performAs(InstructionExecutor& self, const DecodedOper
                                     Outcome& outcome) {
     if constexpr (Fam == Family::NotImplemented) {
         self.showNotImplemented();
+    } else if (request.invocation == Invocation::Entry) [[unlikely]] {
+        self.enterAs<Kind, Fam, Rule>(op, request, outcome);
     } else {
-        const bool entering = request.invocation == Invocation::Entry;
-        if (entering) [[unlikely]]
-            request.operand = Operand{};
-        Step s{request, *op.instruction, entering, op.code, op.reg, op.mode, op.width, request.operand, op.state, 0,
-               outcome};
-        self.fetchAs<Kind>(s);
-        if (!self.executeAs<Fam>(s)) return;
-        self.displayAs<Rule>(s);
-        if (s.entering) [[unlikely]]
-            self.record(s);
+        self.stepAs<Kind, Fam, Rule>(op, request, outcome, false);
     }
+}
+
+template <OperandKind Kind, Family Fam, Display Rule>
+void InstructionExecutor::enterAs(const DecodedOperation& op, ExecutionRequest& request, Outcome& outcome) {
+    request.operand = Operand{};
+    stepAs<Kind, Fam, Rule>(op, request, outcome, true);
+}
+
+template <OperandKind Kind, Family Fam, Display Rule>
+void InstructionExecutor::stepAs(const DecodedOperation& op, ExecutionRequest& request, Outcome& outcome,
+                                 bool entering) {
+    Step s{request, *op.instruction, entering, op.code, op.reg, op.mode, op.width, request.operand, op.state, 0,
+           outcome};
+    fetchAs<Kind>(s);
+    if (!executeAs<Fam>(s)) return;
+    displayAs<Rule>(s);
+    if (entering) record(s);
 }
 
 void InstructionExecutor::showNotImplemented() {

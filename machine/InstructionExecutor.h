@@ -74,10 +74,16 @@ private:
     using Performer = void (*)(InstructionExecutor&, const DecodedOperation&, ExecutionRequest&, Outcome&);
     template <std::size_t... Row>
     static constexpr auto performers(std::index_sequence<Row...>);
+    // A run line's performer is one function, its fetch, execution and display inlined (the
+    // messages stay out of line); an entry takes a function of its own.
     template <OperandKind Kind, Family Fam, Display Rule>
-    static void performAs(InstructionExecutor& self, const DecodedOperation& op, ExecutionRequest& request,
-                          Outcome& outcome);
-    void showNotImplemented();
+    [[gnu::flatten]] static void performAs(InstructionExecutor& self, const DecodedOperation& op,
+                                           ExecutionRequest& request, Outcome& outcome);
+    template <OperandKind Kind, Family Fam, Display Rule>
+    [[gnu::noinline]] void enterAs(const DecodedOperation& op, ExecutionRequest& request, Outcome& outcome);
+    template <OperandKind Kind, Family Fam, Display Rule>
+    void stepAs(const DecodedOperation& op, ExecutionRequest& request, Outcome& outcome, bool entering);
+    [[gnu::noinline]] void showNotImplemented();
     template <OperandKind Kind>
     void fetchAs(Step& s);
     // False when the instruction has nothing (more) to show or record.
@@ -98,27 +104,30 @@ private:
     void shift(Step& s);
     void decimalAdjust();
     // False when the instruction is skipped: nothing to show or record.
-    bool multiplyDivide(Step& s);
+    [[gnu::noinline]] bool multiplyDivide(Step& s);
     void flagsAndOthers(int code, int reg);
     void pseudo(Step& s);
     // Writes an 8-bit read-modify-write result back to its register or memory byte.
     void writeBack(Step& s, std::int32_t result);
 
-    // Flow instructions.
+    // Flow instructions. The stack's work stays out of line in the performers of the
+    // branches and jumps that do not use it.
     void flow(Step& s);
     bool branchTaken(int code) const;
     // Running: the next line for a taken (or not taken) branch. Entering: the chosen target
     // line turned into the offset the line records.
     void BranchTo(Step& s, bool taken, std::int32_t& target);
-    void pushReturnLine(const Step& s);
-    void push(int reg);
-    void pull(int reg);
+    [[gnu::noinline]] void pushReturnLine(const Step& s);
+    // RTS: the line it returns to.
+    [[gnu::noinline]] std::int32_t pullReturnLine();
+    [[gnu::noinline]] void push(int reg);
+    [[gnu::noinline]] void pull(int reg);
     // Stack bytes outside the RAM are reported and skipped.
     void writeStackByte(std::int32_t address, std::int32_t value);
     std::int32_t readStackByte(std::int32_t address);
     void selectLineIfInList(Step& s, std::int32_t line);
 
-    void record(Step& s);
+    [[gnu::noinline]] void record(Step& s);
 
     Machine& machine_;
     OperandAddressing& addressing_;

@@ -25,6 +25,20 @@ void Machine::changeFlag(int position, char digit) {
     RefreshFlags(kRegCCR);
 }
 
+void Machine::changeFlags(const FlagValue* flags, std::size_t count, std::int32_t mask, std::int32_t wanted) {
+    if (display_ && !plain_) {
+        for (std::size_t i = 0; i < count; ++i) setFlagTo(flags[i].position, flags[i].on);
+        return;
+    }
+    // The text a first change would have edited: the CCR as shown, unless it shows the value.
+    const std::int32_t from = display_ && !steady_ ? shown_->registers[kRegCCR].value : registers_[kRegCCR];
+    for (std::size_t i = 0; i < count; ++i) flags_[static_cast<std::size_t>(flags[i].position)] = flags[i].on;
+    registers_[kRegCCR] = ((from & ~mask) | wanted) & 0xFF;
+    steady_ = false;
+    ShowRegister(kRegCCR);
+    RefreshFlags(kRegCCR);
+}
+
 std::string Machine::FlagsString() const {
     std::string text;
     for (const FlagInfo& f : kFlags) {

@@ -101,17 +101,8 @@ public:
         const std::int32_t wanted = ((flags.on ? flagBit(flags) : 0) | ...);
         if (steady_ && (registers_[kRegCCR] & mask) == wanted) [[likely]]
             return;
-        if (display_ && !plain_) {
-            (setFlagTo(flags.position, flags.on), ...);
-            return;
-        }
-        // The text a first change would have edited: the CCR as shown, unless it shows the value.
-        const std::int32_t from = display_ && !steady_ ? shown_->registers[kRegCCR].value : registers_[kRegCCR];
-        ((flags_[static_cast<std::size_t>(flags.position)] = flags.on), ...);
-        registers_[kRegCCR] = ((from & ~mask) | wanted) & 0xFF;
-        steady_ = false;
-        ShowRegister(kRegCCR);
-        RefreshFlags(kRegCCR);
+        const FlagValue inOrder[] = {flags...};
+        changeFlags(inOrder, sizeof...(Flags), mask, wanted);
     }
     // Z from the register's value being 0, N from its bit 7.
     void SetNZ(int code) {
@@ -187,7 +178,8 @@ public:
     void writeRam(int address, std::int32_t value) {
         if (address >= 0 && address <= kLastAddress) ram_[static_cast<std::size_t>(address)] = static_cast<std::uint8_t>(value & 0xFF);
     }
-    void MemoryWritten(int address) {
+    // Every store ends here: written where it is called.
+    [[gnu::always_inline]] void MemoryWritten(int address) {
         if (address < 0 || address > kLastAddress) return;
         if (onPortWritten && (watchEveryWrite_ || watchesPort(address))) onPortWritten(address);
         if (grid_) grid_->MemoryWritten(address);
@@ -219,9 +211,13 @@ public:
     std::function<void(int address)> onPortRead;
 
 private:
-    void changeFlag(int position, char digit);
+    [[gnu::noinline]] void changeFlag(int position, char digit);
+    // setFlagsTo when a flag changes: the flags in the order given, their CCR bits `mask`
+    // to become `wanted`.
+    [[gnu::noinline]] void changeFlags(const FlagValue* flags, std::size_t count, std::int32_t mask,
+                                       std::int32_t wanted);
     static constexpr std::int32_t flagBit(FlagValue flag) { return 1 << CcrBit(flag.position); }
-    void refreshFlagsNow(int code);
+    [[gnu::noinline]] void refreshFlagsNow(int code);
     // With nothing typed into the panel: D's texts are A's and B's, or the other way round.
     void joinShownAccumulators(int code) {
         if (code == kRegD) shown_->splitD(registers_[kRegA], registers_[kRegB]);

@@ -14,9 +14,9 @@ inline constexpr std::string_view kExtendedAddressTitle = "Error with extended a
 inline constexpr std::string_view kNotImplemented = "This command is not yet implemented";
 
 // An access that would leave the RAM.
-void ShowExtendedAddressError(Platform& platform);
+[[gnu::noinline]] void ShowExtendedAddressError(Platform& platform);
 
 // A mode GetOPerand2 does not take (or a data operand in the target mode).
-void ShowIllegalModeError(Platform& platform, int mode);
+[[gnu::noinline]] void ShowIllegalModeError(Platform& platform, int mode);
 
 }  // namespace hc11::msg

@@ -58,8 +58,8 @@ public:
     bool rangeCheckFails(std::int32_t operand, int mode, int width);
 
 private:
-    Fetched fetchOrStore(bool store, Operand& operand, OperandState state, int mode, std::int32_t storeValue,
-                         int width, OperandEntry* entry);
+    [[gnu::noinline]] Fetched fetchOrStore(bool store, Operand& operand, OperandState state, int mode,
+                                           std::int32_t storeValue, int width, OperandEntry* entry);
     // The memory access of modes 1 to 4, the operand checked: the store with its flags,
     // then the read.
     Fetched access(bool store, Operand& operand, OperandState state, int mode, std::int32_t storeValue, int width);

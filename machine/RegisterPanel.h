@@ -38,7 +38,8 @@ public:
     RegisterPanel(const RegisterPanel&) = delete;
     RegisterPanel& operator=(const RegisterPanel&) = delete;
 
-    void dropTyping(int code) override;
+    // Out of line: the performers that show registers call it only while something is typed.
+    [[gnu::noinline]] void dropTyping(int code) override;
     void RefreshFlags(int code) override;
     std::int32_t ccrValueWith(int position, char digit) const override;
 

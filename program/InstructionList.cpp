@@ -1,9 +1,17 @@
 #include "program/InstructionList.h"
 
+#include "machine/Codes.h"
 #include "numtext/NumberText.h"
 #include "program/InstructionLine.h"
 
 namespace hc11 {
+
+RunStep RunStepOf(int code, Family family) {
+    if (code == code::STOP) return RunStep::Stop;
+    if (code == code::COMMENT || code == code::LABEL || code == code::START) return RunStep::Text;
+    if (family == Family::Branch || family == Family::Jump) return RunStep::Moves;
+    return RunStep::Next;
+}
 
 InstructionList::InstructionList(ListBox& list, MenuItem& writeSwitch) : list_(list), writeSwitch_(writeSwitch) {
     for (int i = 0; i < list_.listCount(); ++i) cache_.insert(cache_.size(), nullptr);
@@ -77,6 +85,7 @@ const DecodedLine& InstructionList::decode(int index) {
     f.operandValue = LineOperandValue(operand);
     // A line that names a symbol runs with the symbol's value, not its number.
     line.operation = DecodeLine(f.code, f.reg, f.mode, f.symbol == -1 ? f.operandValue : 0, f.symbol, symbols_);
+    line.step = RunStepOf(f.code, line.operation.instruction->family);
     line.symbolsRevision = symbols_ ? symbols_->revision() : 0;
     return line;
 }

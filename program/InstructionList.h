@@ -34,10 +34,17 @@ struct LineFields {
     int operandValue = 0;     // the hexadecimal number after the "$"
 };
 
+// How a run takes a line: it executes it and goes on to the next line, executes it and
+// leaves the next line to it (a branch or a jump), or passes over a text line (a comment, a
+// label, START; STOP, which also ends the run).
+enum class RunStep : std::uint8_t { Next, Moves, Text, Stop };
+RunStep RunStepOf(int code, Family family);
+
 // A line as a run executes it.
 struct DecodedLine {
     LineFields fields;
     DecodedOperation operation;  // the operand resolved through the tables ahead when it can be
+    RunStep step = RunStep::Next;
     std::uint64_t symbolsRevision = 0;
 };
 

@@ -10,12 +10,6 @@ namespace {
 constexpr std::string_view kNL = "\n\r";
 constexpr std::size_t kShownLineLength = 23;
 
-bool isTextLine(int code) {
-    return code == code::COMMENT || code == code::LABEL || code == code::STOP || code == code::START;
-}
-
-bool movesTheLine(Family family) { return family == Family::Branch || family == Family::Jump; }
-
 // Clears the running flag however the run ends.
 struct RunningGuard {
     bool& flag;
@@ -93,12 +87,15 @@ void RunController::finish() {
 // line, set again whenever the step size changes while the run goes on.
 bool RunController::stepDialogDue() {
     const long long size = settings.stepSize;
+    // The countdown goes on while the size stays (before any size, 0, the count is not read).
+    if (size == dialogStepSize_ && --untilDialog_ > 0) [[likely]]
+        return false;
     if (size <= 0) return false;
     if (size != dialogStepSize_) {
         dialogStepSize_ = size;
         untilDialog_ = size - (lineCount_ - 1) % size;
+        if (--untilDialog_ > 0) return false;
     }
-    if (--untilDialog_ > 0) return false;
     untilDialog_ = size;
     return true;
 }
@@ -128,23 +125,28 @@ void RunController::executeLine(const DecodedLine& line, int index, ExecutionReq
     operand.value = op.operand;
     operand.symbol = op.symbol;
     // A symbol's name goes with it, for the messages that name it.
-    if (op.symbol != -1) operand.text = line.fields.operandText;
-    else operand.text.clear();
-    request.shiftRight = view_.shiftRight();
+    if (op.symbol != -1) [[unlikely]]
+        operand.text = line.fields.operandText;
+    else
+        operand.text.clear();
+    // Only a shift reads the palette's direction.
+    request.shiftRight = op.instruction->family == Family::Shift && view_.shiftRight();
+    ListBox& list = lines_.box();
     request.selectedLine = index;
-    request.lineCount = lines_.count();
+    request.lineCount = list.listCount();
     view_.mirrorLine(line.fields.mode, line.fields.reg);
     outcome.selectLine = -1;
     outcome.currentRegister = kRegNone;
     executor_.PerformDecoded(op, request, outcome);
-    if (outcome.currentRegister != kRegNone) view_.makeCurrentRegister(outcome.currentRegister);
-    if (outcome.selectLine >= 0) lines_.box().setListIndex(outcome.selectLine);
+    if (outcome.currentRegister != kRegNone) [[unlikely]]
+        view_.makeCurrentRegister(outcome.currentRegister);
+    if (outcome.selectLine >= 0) list.setListIndex(outcome.selectLine);
 }
 
 void RunController::RunLoop() {
     if (running_) return;  // one run at a time
     ListBox& list = lines_.box();
-    if (lines_.count() == 0) return;
+    if (list.listCount() == 0) return;
     if (list.listIndex() < 0) list.setListIndex(0);
     RunningGuard guard(running_);
     lastEnd_ = RunEnd::Interrupted;
@@ -160,53 +162,56 @@ void RunController::RunLoop() {
     ExecutionRequest request;
     request.invocation = Invocation::Run;
     Outcome outcome;
+    // What every line reaches, held here rather than reached through the members at each line.
+    Machine& machine = machine_;
+    Platform& platform = platform_;
+    const bool& closing = closing_;
 
     SetRunDisplay(true);
     while (list.listIndex() != startOfStep && !stopped) {
-        if (lineCount_ >= settings.lineBudget) {
+        if (lineCount_ >= settings.lineBudget) [[unlikely]] {
             lastEnd_ = RunEnd::LineBudget;
             return finish();
         }
-        machine_.ShowPC(list.listIndex());
+        machine.ShowPC(list.listIndex());
         ++stepNumber_;
-        platform_.yield();
-        if (closing_) return finish();
+        platform.yield();
+        if (closing) [[unlikely]]
+            return finish();
 
         if (settings.abortRequested && abortConfirmed()) [[unlikely]]
             return finish();
 
         startOfStep = list.listIndex();
         // Lines deleted while the run waited can leave nothing selected.
-        if (startOfStep < 0 || startOfStep >= lines_.count()) break;
+        if (startOfStep < 0 || startOfStep >= list.listCount()) [[unlikely]]
+            break;
         const DecodedLine* line = &lines_.decoded(startOfStep);
-        const int code = line->fields.code;
-        const bool flow = movesTheLine(line->operation.instruction->family);
+        const RunStep step = line->step;
 
         ++lineCount_;
         if (stepDialogDue()) [[unlikely]] {
             if (stepDialogCancelled(startOfStep)) return finish();
             // The dialog may have let the user change the line, or delete it.
-            if (startOfStep >= lines_.count()) break;
+            if (startOfStep >= list.listCount()) break;
             line = &lines_.decoded(startOfStep);
         }
 
-        if (!isTextLine(code)) executeLine(*line, startOfStep, request, outcome);
+        if (step != RunStep::Text && step != RunStep::Stop) executeLine(*line, startOfStep, request, outcome);
         timer_.WaitTicks(kAnimationSlot, settings.animationDelay);
-        if (closing_) return finish();
+        if (closing) [[unlikely]]
+            return finish();
 
-        const int selected = list.listIndex();
-        const bool onLastLine = selected >= lines_.count() - 1;
-        if (code == code::STOP) {
+        const bool onLastLine = list.listIndex() >= list.listCount() - 1;
+        if (step == RunStep::Stop) [[unlikely]]
             stopped = true;
-            if (!onLastLine) list.setListIndex(startOfStep + 1);
-        } else if (!flow) {
-            if (!onLastLine) list.setListIndex(startOfStep + 1);
-        }
-        if (onLineProcessed) onLineProcessed(startOfStep);
+        if (step != RunStep::Moves && !onLastLine) list.setListIndex(startOfStep + 1);
+        if (onLineProcessed) [[unlikely]]
+            onLineProcessed(startOfStep);
     }
     lastEnd_ = stopped ? RunEnd::Stop : RunEnd::Done;
-    machine_.ShowPC(list.listIndex());
-    platform_.showMessage(messageBox("Done", MsgButtons::OKCancel, MsgIcon::Exclamation, "Simulation"));
+    machine.ShowPC(list.listIndex());
+    platform.showMessage(messageBox("Done", MsgButtons::OKCancel, MsgIcon::Exclamation, "Simulation"));
     SetRunDisplay(false);
 }
 

@@ -86,6 +86,21 @@ TEST_F(DecodedLineTest, RunsFollowEveryChangeOfTheirLines) {
     EXPECT_EQ(rig.machine().ram(0x40), 0x00);
 }
 
+TEST_F(DecodedLineTest, ALineRewrittenWhileARunWaitsRunsAsItNowReads) {
+    for (int i = 0; i < 4; ++i) rig.addLine(code::INC, "", kModeImmediate, kRegA);
+    rig.setReg(kRegA, 0);
+    run();
+    ASSERT_EQ(rig.machine().reg(kRegA), 4) << "every line decoded once";
+
+    rig.setReg(kRegA, 0);
+    // The run's twelfth yield comes before its second line.
+    rig.platform.atYield(12, [&] { box.setList(2, FormatInstructionLine(code::STOP, kStopLine, "", -1, -1, -1)); });
+    run();
+    EXPECT_EQ(rig.machine().reg(kRegA), 2) << "the third line, now STOP, ended the run";
+    EXPECT_EQ(box.listIndex(), 3);
+    EXPECT_EQ(rig.platform.shownTexts(), std::vector<std::string>{"Done"});
+}
+
 TEST_F(DecodedLineTest, RunsFollowTheValuesAndRowsOfTheSymbolTables) {
     SymbolTables& symbols = form.symbols;
     symbols.addEquate(SymbolTables::EquateRowText("VAL", 5));

@@ -89,6 +89,16 @@ TEST_F(RunTest, StepSizeThreeShowsADialogBeforeEveryThirdLine) {
     EXPECT_EQ(shown[2].text.substr(0, sixth.size()), sixth);
 }
 
+TEST_F(RunTest, AStepSizeChangedDuringARunCountsTheLinesFromItsStart) {
+    // A dialog comes before every line whose number the step size divides, for the size
+    // that line finds: 3 for the first three lines, then 4.
+    for (int i = 0; i < 14; ++i) line(code::NOP);
+    form.runner.settings.stepSize = 3;
+    rig.platform.atYield(14, [&] { form.runner.settings.stepSize = 4; });  // before the fourth line
+    form.runMenu.mnuRunFrmStrt_Click();
+    EXPECT_EQ(titles(), (std::vector<std::string>{"PC2 ", "PC3 ", "PC7 ", "PC11 ", "Simulation"}));
+}
+
 TEST_F(RunTest, CancelInTheStepDialogEndsWithoutExecutingThatLine) {
     line(code::LDA, "$01", kModeImmediate, kRegA);
     line(code::LDA, "$02", kModeImmediate, kRegA);

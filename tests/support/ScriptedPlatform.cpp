@@ -25,7 +25,7 @@ void ScriptedPlatform::atYield(int yieldsFromNow, std::function<void()> action) 
 }
 
 void ScriptedPlatform::onMessage(std::string text, std::function<void()> action) {
-    messageActions_.emplace_back(std::move(text), std::move(action));
+    messageActions_.push_back({std::move(text), std::move(action)});
 }
 
 void ScriptedPlatform::scriptRandom(std::initializer_list<double> values) {

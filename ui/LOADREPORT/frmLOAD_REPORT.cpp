@@ -15,7 +15,11 @@ constexpr int kEnter = 13;
 std::string shownText(const std::string& text) {
     std::string shown;
     for (const char c : text) {
-        if (shown.size() >= load_report::kShownTextLimit) return shown.substr(0, load_report::kShownTextLimit) + "...";
+        if (shown.size() >= load_report::kShownTextLimit) {
+            shown.resize(load_report::kShownTextLimit);
+            shown += "...";
+            return shown;
+        }
         if (c == '\t') {
             shown.append(load_report::kTabStop - shown.size() % load_report::kTabStop, ' ');
         } else {
