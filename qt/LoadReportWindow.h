@@ -28,7 +28,9 @@ private:
     LoadReports& reports_;
     QWidget& mainWindow_;
     QPointer<FormView> view_;
+    frmLOAD_REPORT* report_ = nullptr;
     Signal<frmLOAD_REPORT&>::Connection connection_;
+    Signal<>::Connection frontConnection_ = 0;
 };
 
 }  // namespace hc11::qt

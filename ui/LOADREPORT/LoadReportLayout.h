@@ -9,7 +9,8 @@
 namespace hc11::load_report {
 
 inline constexpr std::string_view kCaption = "Load Report";
-inline constexpr Geometry kWindow{600, 1200, 11400, 5400};
+// Below the main window (designed at 90, 660, 9660 x 6450), so neither hides the other.
+inline constexpr Geometry kWindow{90, 7560, 11400, 5400};
 
 inline constexpr Geometry kHeading{120, 90, 11000, 480};
 inline constexpr Geometry kList{120, 600, 11040, 3840};
