@@ -15,15 +15,16 @@ ListBoxBinder::ListBoxBinder(ListBox& model, QListWidget& list)
     list_.installEventFilter(this);
     list_.viewport()->installEventFilter(this);
 
-    showing_ = true;
-    list_.clear();
-    for (const std::string& item : model_.items()) list_.addItem(toQString(item));
-    showing_ = false;
-    showSelection();
-
-    itemsConnection_ = model_.itemsChanged.connect([this](const ListChange& change) { showChange(change); });
+    itemsRefresh_ = new ViewRefresh(*this, [this] { return itemChanges_; }, [this] { showHeldChanges(); });
     selectionRefresh_ = new ViewRefresh(*this, [this] { return selectionMoves_; }, [this] { showSelection(); });
+    showing_ = true;
+    refill();
+    showing_ = false;
+    itemsRefresh_->markShown();
+    showSelection();
     selectionRefresh_->markShown();
+
+    itemsConnection_ = model_.itemsChanged.connect([this](const ListChange& change) { modelItemsChanged(change); });
     selectionConnection_ = model_.selectionChanged.connect([this](int) {
         ++selectionMoves_;
         selectionRefresh_->modelChanged();
@@ -46,29 +47,90 @@ QListWidget* ListBoxBinder::create(ListBox& model, QWidget* parent) {
     return bindNew<ListBoxBinder>(model, new QListWidget(parent));
 }
 
-void ListBoxBinder::showChange(const ListChange& change) {
-    // A move still held comes first, so the rows keep their order with it.
-    selectionRefresh_->catchUp();
+void ListBoxBinder::modelItemsChanged(const ListChange& change) {
+    ++itemChanges_;
+    const bool append = change.kind == ListChange::Kind::Inserted && change.index == model_.listCount() - 1;
+    if (change.kind == ListChange::Kind::Cleared) {
+        // Nothing held before a clear still matters.
+        heldChanges_.clear();
+        refillHeld_ = false;
+        appendsHeldFrom_ = -1;
+        heldAreAppends_ = true;
+    }
+    if (appendsHeldFrom_ >= 0) {
+        if (!append) {
+            appendsHeldFrom_ = -1;
+            refillHeld_ = true;
+        }
+    } else if (!refillHeld_) {
+        heldAreAppends_ = heldAreAppends_ && (append || change.kind == ListChange::Kind::Cleared);
+        // The text as it is now: later changes may move other rows to this index.
+        const bool carriesText = change.kind == ListChange::Kind::Inserted || change.kind == ListChange::Kind::Replaced;
+        heldChanges_.push_back(HeldChange{change, carriesText ? toQString(model_.list(change.index)) : QString()});
+        if (heldChanges_.size() > kRefillAbove) {
+            // Rows added at the end, as a file's reading adds them, are added together;
+            // after a clear that is the refill.
+            if (heldAreAppends_ && heldChanges_.front().change.kind == ListChange::Kind::Inserted)
+                appendsHeldFrom_ = heldChanges_.front().change.index;
+            else
+                refillHeld_ = true;
+            heldChanges_.clear();
+        }
+    }
+    itemsRefresh_->modelChanged();
+}
+
+void ListBoxBinder::showHeldChanges() {
     showing_ = true;
+    if (refillHeld_) {
+        refill();
+    } else if (appendsHeldFrom_ >= 0) {
+        list_.addItems(itemTexts(appendsHeldFrom_));
+    }
+    for (const HeldChange& held : heldChanges_) showChange(held.change, held.text);
+    heldChanges_.clear();
+    refillHeld_ = false;
+    appendsHeldFrom_ = -1;
+    heldAreAppends_ = true;
+    showing_ = false;
+    // The widget moved its own selection with the rows; the model's is the one to show.
+    selectionRefresh_->catchUp();
+    showSelection();
+}
+
+void ListBoxBinder::showChange(const ListChange& change, const QString& text) {
     switch (change.kind) {
         case ListChange::Kind::Inserted:
-            list_.insertItem(change.index, toQString(model_.list(change.index)));
+            list_.insertItem(change.index, text);
             break;
         case ListChange::Kind::Removed:
             delete list_.takeItem(change.index);
             break;
         case ListChange::Kind::Replaced:
-            if (QListWidgetItem* item = list_.item(change.index)) item->setText(toQString(model_.list(change.index)));
+            if (QListWidgetItem* item = list_.item(change.index)) item->setText(text);
             break;
         case ListChange::Kind::Cleared:
             list_.clear();
             break;
     }
-    showing_ = false;
-    // Where the selection went is the model's selectionChanged to tell.
+}
+
+QStringList ListBoxBinder::itemTexts(int from) const {
+    QStringList texts;
+    const int count = model_.listCount();
+    texts.reserve(count - from);
+    for (int i = from; i < count; ++i) texts << toQString(model_.list(i));
+    return texts;
+}
+
+void ListBoxBinder::refill() {
+    list_.clear();
+    list_.addItems(itemTexts(0));
 }
 
 void ListBoxBinder::showSelection() {
+    // Rows still held would put the selection on the wrong row.
+    itemsRefresh_->catchUp();
     const int index = model_.listIndex();
     const QList<QListWidgetItem*> selected = list_.selectedItems();
     const bool shown = index < 0 ? selected.isEmpty() && list_.currentRow() < 0
@@ -80,6 +142,17 @@ void ListBoxBinder::showSelection() {
 }
 
 bool ListBoxBinder::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            // The user acts on the rows the model has.
+            itemsRefresh_->catchUp();
+            selectionRefresh_->catchUp();
+            break;
+        default:
+            break;
+    }
     switch (event->type()) {
         case QEvent::KeyPress:
             if (watched == &list_) {

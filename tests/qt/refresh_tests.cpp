@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QtTest>
 
+#include <functional>
 #include <string>
 
 #include "controls/Grid.h"
@@ -136,6 +137,59 @@ private Q_SLOTS:
         QVERIFY(waitForRefreshTick());
         QCOMPARE(list->currentRow(), (kBurst - 1) % 20);
         QVERIFY(fewShows(rowMoves));
+    }
+
+    void burstsOfItemChangesEndAsTheModel() {
+        // Changes past the immediate budget wait for the tick; past the refill threshold the
+        // widget is refilled, or given the appended rows together. Each case starts from 30
+        // rows with row 5 selected.
+        const auto insertAtTop = [](ListBox& m, int n) {
+            for (int i = 0; i < n; ++i) m.addItem("top " + std::to_string(i), 0);
+        };
+        const auto append = [](ListBox& m, int n) {
+            for (int i = 0; i < n; ++i) m.addItem("end " + std::to_string(i));
+        };
+        const auto mixed = [](ListBox& m, int n) {
+            for (int i = 0; i < n; ++i) {
+                m.addItem("new " + std::to_string(i), i % 7);
+                m.setList(i % 5, "set " + std::to_string(i));
+                m.removeItem((i * 3) % m.listCount());
+            }
+        };
+        const std::pair<const char*, std::function<void(ListBox&)>> cases[] = {
+            {"a few inserts at the top", [&](ListBox& m) { insertAtTop(m, 3); }},
+            {"inserts at the top past the budget", [&](ListBox& m) { insertAtTop(m, 40); }},
+            {"inserts at the top past the refill threshold", [&](ListBox& m) { insertAtTop(m, 200); }},
+            {"mixed changes past the budget", [&](ListBox& m) { mixed(m, 15); }},
+            {"mixed changes past the refill threshold", [&](ListBox& m) { mixed(m, 300); }},
+            {"appends past the refill threshold", [&](ListBox& m) { append(m, 500); }},
+            {"appends, then a change in the middle", [&](ListBox& m) { append(m, 500); m.removeItem(3); }},
+            {"appends, then a selection", [&](ListBox& m) { append(m, 500); m.setListIndex(400); }},
+            {"a clear, then appends", [&](ListBox& m) { m.clear(); append(m, 500); m.setListIndex(7); }},
+            {"appends, then a clear", [&](ListBox& m) { append(m, 500); m.clear(); append(m, 2); }},
+            {"the selected row removed in a burst", [&](ListBox& m) { append(m, 100); m.removeItem(5); }},
+        };
+        for (const auto& [name, change] : cases) {
+            ListBox model("InstructionList");
+            for (int i = 0; i < 30; ++i) model.addItem("line " + std::to_string(i));
+            model.setListIndex(5);
+            Host host;
+            QVERIFY(host.ready());
+            auto* list = host.place(ListBoxBinder::create(model, &host));
+            QVERIFY(waitForRefreshTick());
+            change(model);
+            QVERIFY(waitForRefreshTick());
+            QStringList rows, items;
+            for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+            for (int i = 0; i < model.listCount(); ++i) items << QString::fromStdString(model.list(i));
+            const QByteArray where = QByteArray("after: ") + name;
+            QVERIFY2(rows == items, where.constData());
+            QVERIFY2(list->currentRow() == model.listIndex(), where.constData());
+            const auto selected = list->selectedItems();
+            QVERIFY2(model.listIndex() < 0 ? selected.isEmpty()
+                                           : selected.size() == 1 && list->row(selected.front()) == model.listIndex(),
+                     where.constData());
+        }
     }
 
     void gridWritesFollowedByTheCurrentCellAndTopRow() {

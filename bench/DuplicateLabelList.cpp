@@ -1,0 +1,59 @@
+#include "bench/DuplicateLabelList.h"
+
+#include "machine/InstructionSet.h"
+#include "program/InstructionLine.h"
+
+namespace hc11::bench {
+
+namespace {
+constexpr int kLabelNames = 50;  // each name opens every fiftieth block of ten lines
+constexpr int kEquateNames = 20;
+}  // namespace
+
+int DuplicateLabelList::duplicates() const { return labelLines - kLabelNames; }
+
+DuplicateLabelList WriteDuplicateLabelList(frmCPU_68HC11& form, int lineCount) {
+    form.lines.removeAllLines();
+    form.Labels[kAddressLabels].clear();
+    form.Labels[kEquates].clear();
+    for (int e = 0; e < kEquateNames; ++e) {
+        const std::string name = "V" + std::to_string(e);
+        form.symbols.addEquate(SymbolTables::EquateRowText(name, 0x40 + e));
+        form.symbols.setEquateValue(e, 0x40 + e);
+        form.InstructionList.addItem(FormatInstructionLine(code::EQU, name, "$" + Num2HexStr(0x40 + e, 8), kModeNone,
+                                                           kRegNone, e));
+    }
+    for (int l = 0; l < kLabelNames; ++l) form.symbols.addAddressLabel("L" + std::to_string(l));
+    ListBox& box = form.InstructionList;
+    int block = 0;
+    for (; box.listCount() < lineCount; ++block) {
+        const int label = block % kLabelNames;
+        const std::string name = "L" + std::to_string(label);
+        if (block < kLabelNames) form.symbols.setLabelLine(label, box.listCount());
+        box.addItem(FormatInstructionLine(code::LABEL, name, "", kModeNone, kRegNone, label));
+        const int equate = block % kEquateNames;
+        box.addItem(FormatInstructionLine(code::LDA, "", "V" + std::to_string(equate), kModeImmediate, kRegA, equate));
+        box.addItem(FormatInstructionLine(code::STA, "", "$40", kModeDirect, kRegA, -1));
+        box.addItem(FormatInstructionLine(code::INC, "", "", kModeImmediate, kRegA, -1));
+        box.addItem(FormatInstructionLine(code::CMP, "", "$10", kModeImmediate, kRegA, -1));
+        box.addItem(FormatInstructionLine(code::LDA, "", "$00", kModeImmediate, kRegB, -1));
+        box.addItem(FormatInstructionLine(code::STA, "", "V3", kModeDirect, kRegB, 3));
+        box.addItem(FormatInstructionLine(code::DEC, "", "", kModeImmediate, kRegB, -1));
+        box.addItem(FormatInstructionLine(code::NOP, "", "", kModeNone, kRegNone, -1));
+        box.addItem(FormatInstructionLine(code::BNE, "", name, kModeTarget, kRegNone, label));
+    }
+    form.lines.setModified(false);
+    return DuplicateLabelList{block, form.lines.count()};
+}
+
+std::string RebuildFault(const frmCPU_68HC11& form, const DuplicateLabelList& list, long long questions,
+                         bool deleted) {
+    if (questions != list.duplicates()) return "the rebuild did not ask about every duplicate label line once";
+    const int expected = deleted ? list.linesBefore - list.duplicates() : list.linesBefore;
+    if (form.lines.count() != expected) return "the list has the wrong number of lines";
+    if (form.symbols.rows(kAddressLabels) != kLabelNames) return "the address label table has the wrong rows";
+    if (form.symbols.rows(kEquates) != kEquateNames) return "the equate table has the wrong rows";
+    return {};
+}
+
+}  // namespace hc11::bench
