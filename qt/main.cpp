@@ -20,6 +20,10 @@ int main(int argc, char* argv[]) {
     if (early.action != hc11::qt::StartOptions::Action::Refuse) {
         if (auto code = hc11::qt::answerWithoutWindow(early, std::cout, std::cerr)) return *code;
     }
+    // Scrolled views are repainted rather than shifted in the window's buffer: shifting left
+    // stale rows of the RAM grid's addresses over the register boxes when a long program
+    // file scrolled it many times in a burst (seen under X11). Qt reads this once.
+    if (qEnvironmentVariableIsEmpty("QT_NO_FAST_SCROLL")) qputenv("QT_NO_FAST_SCROLL", "1");
     QApplication app(argc, argv);
     const auto options = hc11::qt::parseStartOptions(hc11::qt::argumentsOf(argc, argv));
     if (auto code = hc11::qt::answerWithoutWindow(options, std::cout, std::cerr)) return *code;
