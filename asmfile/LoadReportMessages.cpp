@@ -63,6 +63,12 @@ std::string LowerCaseIndex(std::string_view suffix, std::string_view operand, bo
            (extended ? "an extended" : "a direct") + " operand";
 }
 
+std::string StoppedAtFullTable(bool addressLabels) {
+    const std::string table = addressLabels ? "address label table" : "equates table";
+    return "the " + table + " is full (" + std::to_string(kSymbolTableRows) + " entries): the name was not added, "
+           "the reading stopped here and the lines after this one were not read";
+}
+
 std::string OrgOutsideRam(std::string_view operand) {
     return "ORG " + std::string(operand) + " lies outside the RAM's cells for data, $000-$1EF";
 }

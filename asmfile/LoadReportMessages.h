@@ -29,6 +29,9 @@ std::string OrgOutsideRam(std::string_view operand);
 std::string AddressBeyondRam(std::string_view operand);
 std::string WordBeyondRam(std::string_view operand);
 
+// A label or equate found its table full: the reading ends at this line.
+std::string StoppedAtFullTable(bool addressLabels);
+
 // After the purges, against the tables. `written`: the operand as the line holds it, when
 // more than the 6 characters compared.
 std::string ReadAs(std::string_view written, std::string_view name);

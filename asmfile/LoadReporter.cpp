@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "asmfile/LoadReportMessages.h"
 #include "asmfile/ProducedLineNotes.h"
 
 namespace hc11 {
@@ -28,6 +29,12 @@ void LoadReporter::lineRead(std::string_view line) {
     if (keepText_) texts_.emplace_back(number, std::string(line));
     for (std::string& what : notes.found) found_.push_back(Note{number, std::move(what)});
     reading_ = true;
+}
+
+void LoadReporter::readingStopped(std::string_view line, bool addressLabels) {
+    if (!keepText_) texts_.emplace_back(linesRead_, std::string(line));
+    keepText_ = true;
+    found_.push_back(Note{linesRead_, load_message::StoppedAtFullTable(addressLabels)});
 }
 
 void LoadReporter::follow(const ListChange& change) {

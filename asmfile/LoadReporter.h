@@ -28,6 +28,9 @@ public:
     // The reader takes the next line; the instruction lines written until lineDone() are its.
     void lineRead(std::string_view line);
     void lineDone() { reading_ = false; }
+    // The line being read, `line`, found a table full (the address labels' or the
+    // equates'), and the reading ends with it.
+    void readingStopped(std::string_view line, bool addressLabels);
     // After both purges.
     void checkAfterPurges(const SymbolTables& tables);
 

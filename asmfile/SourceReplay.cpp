@@ -26,8 +26,9 @@ int tableFilledBy(int code) {
     return -1;
 }
 
-// Makes one click; false when it was a label or equate that found its table full.
-bool makeClick(const PaletteClick& click, SourceReplay& replay) {
+// Makes one click; false when it was a label or equate that found its table full
+// (`fullTable` then says which).
+bool makeClick(const PaletteClick& click, SourceReplay& replay, int& fullTable) {
     Palette& palette = replay.palette;
     switch (click.control) {
         case PaletteControl::Option1: palette.Option1.click(click.index); return true;
@@ -40,6 +41,7 @@ bool makeClick(const PaletteClick& click, SourceReplay& replay) {
     const int table = tableFilledBy(click.index);
     const bool full = table >= 0 && replay.symbols.rows(table) >= kSymbolTableRows;
     replay.entry.Command2_Click(click.index);
+    if (full) fullTable = table;
     return !full;
 }
 
@@ -54,7 +56,11 @@ ReplayEnd replayLines(NextLine next, SourceReplay& replay) {
         if (replay.closing) return ReplayEnd::Closing;
         if (replay.reporter) replay.reporter->lineRead(line);
         for (const PaletteClick& click : PlanSourceLine(line).clicks) {
-            if (!makeClick(click, replay)) return ReplayEnd::TableFull;
+            int fullTable = -1;
+            if (!makeClick(click, replay, fullTable)) {
+                if (replay.reporter) replay.reporter->readingStopped(line, fullTable == kAddressLabels);
+                return ReplayEnd::TableFull;
+            }
             if (replay.closing) return ReplayEnd::Closing;
         }
         if (replay.reporter) replay.reporter->lineDone();

@@ -221,23 +221,48 @@ TEST(SourceReading, AFileThatCannotBeReadIsReported) {
     }
 }
 
-// The 101st label is the last a table holds: the 102nd stops the reading at its line, and
-// what was read so far stays.
+// The 101st label or equate is the last a table holds: the 102nd stops the reading at its
+// line, what was read so far stays, and the load report says where the reading stopped.
 TEST(SourceReading, AFullTableStopsTheReadingAtItsLine) {
-    FilesRig rig;
-    std::vector<std::string> source;
-    for (int i = 0; i < kSymbolTableRows + 1; ++i) source.push_back("L" + std::to_string(i) + "     LDAA  #1");
-    source.push_back("        LDAB  #9");
-    rig.setReg(kRegB, 0x55);
-    rig.openAsNew(rig.file("FULL.ASM", source));
-    EXPECT_EQ(rig.rows(kAddressLabels).size(), static_cast<std::size_t>(kSymbolTableRows));
-    EXPECT_EQ(rig.lines().size(), static_cast<std::size_t>(2 * kSymbolTableRows));
-    EXPECT_EQ(rig.machine().reg(kRegB), 0x55);
-    EXPECT_EQ(rig.platform.shownTexts().back(),
-              "The address label table is full (101 entries). The name was not added.");
-    EXPECT_FALSE(rig.form.presets.loading);
-    EXPECT_TRUE(rig.form.lines.modified());
-    EXPECT_EQ(rig.form.mousePointer(), MousePointer::Default);
+    struct Case {
+        int table;
+        std::string line;  // with a name to number
+        int linesEach;     // instruction lines each source line writes
+        std::string message;
+        std::string reported;
+    };
+    const Case cases[] = {
+        {kAddressLabels, "L#     LDAA  #1", 2, "The address label table is full (101 entries). The name was not added.",
+         "the address label table is full (101 entries): the name was not added, the reading stopped here and the "
+         "lines after this one were not read"},
+        {kEquates, "E#     EQU   $10", 1, "The equates table is full (101 entries). The name was not added.",
+         "the equates table is full (101 entries): the name was not added, the reading stopped here and the lines "
+         "after this one were not read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        FilesRig rig;
+        std::vector<std::string> source;
+        for (int i = 0; i < kSymbolTableRows + 1; ++i) {
+            std::string line = c.line;
+            source.push_back(line.replace(line.find('#'), 1, std::to_string(i)));
+        }
+        source.push_back("        LDAB  #9");
+        rig.setReg(kRegB, 0x55);
+        rig.openAsNew(rig.file("FULL.ASM", source));
+        EXPECT_EQ(rig.rows(c.table).size(), static_cast<std::size_t>(kSymbolTableRows));
+        EXPECT_EQ(rig.lines().size(), static_cast<std::size_t>(c.linesEach * kSymbolTableRows));
+        EXPECT_EQ(rig.machine().reg(kRegB), 0x55);
+        EXPECT_EQ(rig.platform.shownTexts().back(), c.message);
+        EXPECT_FALSE(rig.form.presets.loading);
+        EXPECT_TRUE(rig.form.lines.modified());
+        EXPECT_EQ(rig.form.mousePointer(), MousePointer::Default);
+        const LoadReport& report = rig.form.loadReports.last();
+        ASSERT_FALSE(report.empty());
+        EXPECT_EQ(report.back().sourceLine, kSymbolTableRows + 1);
+        EXPECT_EQ(report.back().sourceText, source[kSymbolTableRows]);
+        EXPECT_EQ(report.back().what, c.reported);
+    }
 }
 
 // The one question a replay still asks: a branch to a numeric target waits for the user to
