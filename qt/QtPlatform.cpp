@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -280,6 +281,18 @@ void QtPlatform::yield() {
     if (now - eventsRanAt_ < kEventInterval) return;
     eventsRanAt_ = now;
     QCoreApplication::processEvents();
+}
+
+void QtPlatform::waitForEvents(std::chrono::milliseconds timeout) {
+    if (!wakeUp_) {
+        wakeUp_ = std::make_unique<QTimer>();
+        wakeUp_->setSingleShot(true);
+    }
+    wakeUp_->start(timeout);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    wakeUp_->stop();
+    eventsRanAt_ = std::chrono::steady_clock::now();
+    yieldsUnchecked_ = 0;
 }
 
 void QtPlatform::follow(Timer& timer, QTimer& qtimer) {
