@@ -15,20 +15,13 @@ namespace hc11::batch {
 
 namespace {
 
-// A file's result as it is printed: the JSON text is made by the worker that ran it.
-struct PrintedOutcome {
-    int status;
-    std::string text;
-    std::string error;
-};
-
 // Results land in their file's slot as workers finish them; the printer takes them in
 // order, each as soon as it and all before it are there.
 class ResultSlots {
 public:
     explicit ResultSlots(std::size_t count) : slots_(count) {}
 
-    void put(std::size_t index, PrintedOutcome outcome) {
+    void put(std::size_t index, FileOutcome outcome) {
         {
             std::lock_guard lock(mutex_);
             slots_[index] = std::move(outcome);
@@ -36,10 +29,10 @@ public:
         ready_.notify_all();
     }
 
-    PrintedOutcome take(std::size_t index) {
+    FileOutcome take(std::size_t index) {
         std::unique_lock lock(mutex_);
         ready_.wait(lock, [&] { return slots_[index].has_value(); });
-        PrintedOutcome outcome = std::move(*slots_[index]);
+        FileOutcome outcome = std::move(*slots_[index]);
         slots_[index].reset();
         return outcome;
     }
@@ -47,27 +40,8 @@ public:
 private:
     std::mutex mutex_;
     std::condition_variable ready_;
-    std::vector<std::optional<PrintedOutcome>> slots_;
+    std::vector<std::optional<FileOutcome>> slots_;
 };
-
-std::string printed(const Json& object, bool pretty) {
-    // Names of files come from the command line as they are; a byte that is not UTF-8
-    // is shown as U+FFFD rather than refused.
-    return object.dump(pretty ? 2 : -1, ' ', false, Json::error_handler_t::replace);
-}
-
-Json withFileFirst(const std::string& path, Json members) {
-    Json object = Json::object();
-    object["file"] = path;
-    for (auto& [name, value] : members.items()) object[name] = std::move(value);
-    return object;
-}
-
-PrintedOutcome runAndPrint(const std::string& path, const BatchOptions& options, std::ostream* trace) {
-    FileOutcome outcome = RunFile(path, options, trace);
-    Json object = options.files.size() > 1 ? withFileFirst(path, std::move(outcome.object)) : std::move(outcome.object);
-    return PrintedOutcome{outcome.status, printed(object, options.pretty), std::move(outcome.error)};
-}
 
 unsigned workerCount(const BatchOptions& options) {
     const unsigned wanted = options.jobs != 0 ? options.jobs : std::max(1U, std::thread::hardware_concurrency());
@@ -90,18 +64,21 @@ int RunBatch(const BatchOptions& options, std::ostream& out, std::ostream& err) 
     const std::vector<std::string>& files = options.files;
     ResultSlots results(files.size());
     std::atomic<std::size_t> nextFile{0};
+    // One file's result is printed as it is made; several are made whole by their workers
+    // and printed in the order given.
+    std::ostream* printTo = files.size() == 1 ? &out : nullptr;
     std::vector<std::jthread> workers;
     for (unsigned w = 0; w < workerCount(options); ++w) {
         workers.emplace_back([&] {
             for (std::size_t i = nextFile++; i < files.size(); i = nextFile++) {
-                results.put(i, runAndPrint(files[i], options, trace));
+                results.put(i, RunFile(files[i], options, trace, printTo));
             }
         });
     }
 
     int status = kExitDone;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        const PrintedOutcome outcome = results.take(i);
+        const FileOutcome outcome = results.take(i);
         status = std::max(status, outcome.status);
         if (!outcome.error.empty()) err << "hc11run: " << files[i] << ": " << outcome.error << '\n';
         out << outcome.text << '\n';

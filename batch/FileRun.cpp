@@ -6,6 +6,7 @@
 #include "asmfile/FileNames.h"
 #include "batch/ConsolePlatform.h"
 #include "batch/FileOpening.h"
+#include "batch/JsonWriter.h"
 #include "batch/ReaderLine.h"
 #include "batch/RegisterInit.h"
 #include "batch/StatusOutput.h"
@@ -29,12 +30,20 @@ const char* endName(bool runAsked, RunEnd end) {
 
 class FileSession {
 public:
-    explicit FileSession(const BatchOptions& options)
-        : options_(options), platform_(options.seed), form_(platform_), output_(form_.Text5), reader_(form_) {}
+    FileSession(const BatchOptions& options, const std::string& path, std::ostream* printTo)
+        : options_(options),
+          path_(path),
+          printTo_(printTo),
+          platform_(options.seed),
+          form_(platform_),
+          output_(form_.Text5),
+          reader_(form_) {}
 
-    FileOutcome run(const std::string& path, std::ostream* trace) {
+    FileOutcome run(std::ostream* trace) {
+        const std::string& path = path_;
         try {
             form_.Form_Load();
+            form_.loadReports.showsWindow = false;  // the result holds the report
             form_.runner.settings.lineBudget = options_.maxLines;
             for (const RegisterSetting& setting : options_.init) CommitRegister(form_, setting);
             phase_ = Phase::Loading;
@@ -75,33 +84,73 @@ private:
         };
     }
 
+    // The result's object, opened with the file's name when there are several files.
+    void beginResult(JsonWriter& out) const {
+        out.beginObject();
+        if (options_.files.size() > 1) {
+            out.key("file");
+            out.value(path_);
+        }
+    }
+
+    static void writeTexts(JsonWriter& out, std::string_view name, const std::vector<std::string>& texts) {
+        out.key(name);
+        out.beginArray();
+        for (const std::string& text : texts) out.text(text);
+        out.endArray();
+    }
+
     FileOutcome result() const {
         Json run = Json::object();
         run["lines"] = form_.runner.linesProcessed();
         run["ended"] = endName(options_.run, form_.runner.lastEnd());
         if (platform_.boxesNotRecorded() > 0) run["boxesNotRecorded"] = platform_.boxesNotRecorded();
 
-        Json object = Json::object();
-        object["registers"] = RegistersJson(form_.machine, form_.lines.selected());
-        object["flags"] = form_.machine.FlagsString();
-        object["ram"] = RamHex(form_.machine);
-        object["lines"] = TextsJson(form_.InstructionList.items());
-        object["labels"] = TextsJson(form_.Labels[0].items());
-        object["equates"] = TextsJson(form_.Labels[1].items());
-        object["output"] = TextOf(output_.characters());
-        object["status"] = TextOf(form_.Text5.text());
-        object["messages"] = BoxesJson(platform_.boxes());
-        object["run"] = std::move(run);
-        object["boards"] = BoardsJson(form_.ports);
-        if (readAsSource_) object["load_report"] = LoadReportJson(form_.loadReports.last());
-        return FileOutcome{kExitDone, std::move(object), {}};
+        std::string text;
+        JsonWriter out(text, options_.pretty, printTo_);
+        beginResult(out);
+        out.key("registers");
+        out.value(RegistersJson(form_.machine, form_.lines.selected()));
+        out.key("flags");
+        out.value(form_.machine.FlagsString());
+        out.key("ram");
+        out.value(RamHex(form_.machine));
+        writeTexts(out, "lines", form_.InstructionList.items());
+        writeTexts(out, "labels", form_.Labels[0].items());
+        writeTexts(out, "equates", form_.Labels[1].items());
+        out.key("output");
+        out.text(output_.characters());
+        out.key("status");
+        out.text(form_.Text5.text());
+        out.key("messages");
+        out.value(BoxesJson(platform_.boxes()));
+        out.key("run");
+        out.value(run);
+        out.key("boards");
+        out.value(BoardsJson(form_.ports));
+        if (readAsSource_) {
+            out.key("load_report");
+            out.beginArray();
+            for (const LoadReportEntry& entry : form_.loadReports.last()) out.value(LoadReportEntryJson(entry));
+            out.endArray();
+        }
+        out.endObject();
+        out.finish();
+        return FileOutcome{kExitDone, std::move(text), {}};
     }
 
-    static FileOutcome failure(int status, const std::string& why) {
+    FileOutcome failure(int status, const std::string& why, const Json& more = Json::object()) const {
         Json object = Json::object();
         object["error"] = why;
         object["status"] = status;
-        return FileOutcome{status, std::move(object), why};
+        std::string text;
+        JsonWriter out(text, options_.pretty, printTo_);
+        beginResult(out);
+        out.members(object);
+        out.members(more);
+        out.endObject();
+        out.finish();
+        return FileOutcome{status, std::move(text), why};
     }
 
     // Where the question came: the source line the reader was at, or the running line.
@@ -110,9 +159,9 @@ private:
             case Phase::Loading: {
                 // An import replays its translation: the line is the source line it comes from.
                 const int line = options_.import ? form_.fileMenu.importer.sourceLineOf(reader_.line()) : reader_.line();
-                FileOutcome outcome = failure(kExitNeedsPerson, "line " + std::to_string(line) + ": " + what);
-                outcome.object["line"] = line;
-                return outcome;
+                Json more = Json::object();
+                more["line"] = line;
+                return failure(kExitNeedsPerson, "line " + std::to_string(line) + ": " + what, more);
             }
             case Phase::Running:
                 return failure(kExitNeedsPerson,
@@ -123,6 +172,8 @@ private:
     }
 
     const BatchOptions& options_;
+    const std::string& path_;
+    std::ostream* printTo_;
     ConsolePlatform platform_;
     frmCPU_68HC11 form_;
     StatusOutput output_;
@@ -133,10 +184,10 @@ private:
 
 }  // namespace
 
-FileOutcome RunFile(const std::string& path, const BatchOptions& options, std::ostream* trace) {
+FileOutcome RunFile(const std::string& path, const BatchOptions& options, std::ostream* trace, std::ostream* printTo) {
     // The core is big enough to keep off a worker thread's stack.
-    auto session = std::make_unique<FileSession>(options);
-    return session->run(path, trace);
+    auto session = std::make_unique<FileSession>(options, path, printTo);
+    return session->run(trace);
 }
 
 }  // namespace hc11::batch

@@ -12,11 +12,16 @@ namespace hc11::batch {
 
 struct FileOutcome {
     int status = kExitDone;
-    Json object;        // the members of the result, or of the failure
+    std::string text;   // the result, or the failure, as the JSON text printed for the file
+                        // (empty when it was printed as it was made)
     std::string error;  // for standard error; empty when the file was run
 };
 
-// `trace`, when given, receives one JSON line per processed line of the run.
-FileOutcome RunFile(const std::string& path, const BatchOptions& options, std::ostream* trace);
+// `trace`, when given, receives one JSON line per processed line of the run. With more than
+// one file the result names its file first. The text is written while the core still holds
+// the program, member by member, so a long program costs its text and not a tree as well;
+// with `printTo` it is printed there as it is made, and costs neither.
+FileOutcome RunFile(const std::string& path, const BatchOptions& options, std::ostream* trace,
+                    std::ostream* printTo = nullptr);
 
 }  // namespace hc11::batch

@@ -39,10 +39,21 @@ void FileMenu::mnuFileOpenNew_Click() {
     if (const std::optional<std::string> path = reader.askPath()) openAsNew(*path);
 }
 
+void FileMenu::reportReading(const std::string& path, LoadReport report) {
+    lastReport_ = std::move(report);
+    readingReported.notify(path, lastReport_);
+}
+
 bool FileMenu::readReported(const std::string& path, const std::function<bool(LoadReporter&)>& read) {
-    LoadReporter reporter(lines_.box());
-    const bool whole = read(reporter);
-    readingReported.notify(path, reporter.report());
+    bool whole = false;
+    LoadReport report;
+    {
+        // The reporter goes before the report is shown.
+        LoadReporter reporter(lines_.box());
+        whole = read(reporter);
+        report = reporter.takeReport();
+    }
+    reportReading(path, std::move(report));
     return whole;
 }
 
@@ -75,12 +86,12 @@ bool FileMenu::importSource(const std::string& path) {
     if (presets_.loading) return false;
     const std::optional<std::vector<std::string>> source = importer.readSource(path);
     if (!source) {
-        readingReported.notify(path, LoadReport{});
+        reportReading(path, LoadReport{});
         return false;
     }
     mnuFileNew_Click();
     const ImportOutcome outcome = importer.replay(path, *source);
-    readingReported.notify(path, outcome.report);
+    reportReading(path, outcome.report);
     if (!state_.closing) importer.sayCounts(outcome);
     return outcome.finished;
 }

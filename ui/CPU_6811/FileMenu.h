@@ -57,12 +57,18 @@ public:
     // After every reading of a file (the path, and what the reading did that its author may
     // not expect; empty for a program file or a file that could not be read).
     Signal<const std::string&, const LoadReport&> readingReported;
+    // The last reading's report, as it was when the reading ended.
+    const LoadReport& lastReport() const { return lastReport_; }
 
 private:
     void openWithWriteSwitch(bool on);
     // Reads the file into the program as `read` does, with a reporter, and reports.
     bool readReported(const std::string& path, const std::function<bool(LoadReporter&)>& read);
 
+    // Kept here once; the report window's rows and hc11run's result are made from it.
+    void reportReading(const std::string& path, LoadReport report);
+
+    LoadReport lastReport_;
     InstructionList& lines_;
     SymbolMaintenance& maintenance_;
     WindowState& state_;
