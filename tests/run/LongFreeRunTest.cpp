@@ -1,0 +1,115 @@
+// A free run of a hundred million lines: the three-byte counter a student writes to see how
+// fast the simulator goes. The step dialog must come before every step-size-th line and
+// never otherwise, however long the run: no counter on the way may run out or wrap.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/rig/WindowRig.h"
+
+namespace hc11::test {
+namespace {
+
+constexpr const char* kCounterSource =
+    "        CLR  $10\r\n"
+    "        CLR  $11\r\n"
+    "        CLR  $12\r\n"
+    "LOOP    INC  $10\r\n"
+    "        BNE  LOOP\r\n"
+    "        INC  $11\r\n"
+    "        BNE  LOOP\r\n"
+    "        INC  $12\r\n"
+    "        BRA  LOOP\r\n";
+
+// The list the source reads into: the label has a line of its own, where the branches go.
+constexpr int kLoopLine = 3;
+
+struct CounterState {
+    std::array<int, 3> bytes{};  // $10, $11, $12
+    int line = 0;
+};
+
+// Where the program stands after `lines` processed lines, worked out without the simulator.
+CounterState counterAfter(long long lines) {
+    CounterState s;
+    bool zero = false;
+    for (long long n = 0; n < lines; ++n) {
+        switch (s.line) {
+            case 0: case 1: case 2: s.bytes[static_cast<std::size_t>(s.line)] = 0; ++s.line; break;
+            case 3: ++s.line; break;
+            case 4: case 6: case 8: {
+                int& byte = s.bytes[static_cast<std::size_t>((s.line - 4) / 2)];
+                byte = (byte + 1) & 0xff;
+                zero = byte == 0;
+                ++s.line;
+                break;
+            }
+            case 5: case 7: s.line = zero ? s.line + 1 : kLoopLine; break;
+            default: s.line = kLoopLine; break;  // BRA LOOP
+        }
+    }
+    return s;
+}
+
+// Sanitizer builds run the same loop at a fraction of the speed.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HC11_SLOW_BUILD
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(HC11_SLOW_BUILD)
+constexpr long long kScale = 20;
+#else
+constexpr long long kScale = 1;
+#endif
+
+TEST(LongFreeRun, AStepDialogComesOnlyBeforeEveryStepSizeThLine) {
+    const std::filesystem::path source = std::filesystem::temp_directory_path() / "hc11-long-free-run.asm";
+    std::ofstream(source, std::ios::binary) << kCounterSource;
+    struct Case {
+        const char* what;
+        long long stepSize;
+        long long lines;
+        std::vector<long long> dialogsAt;  // the line counts the step dialogs came before
+    };
+    const Case cases[] = {
+        {"the free run's step size", 2000000000, 100000000 / kScale, {}},
+        // The first count past 25 bits, and twice it.
+        {"a step size of 2^25", 33554432 / kScale, 70000000 / kScale, {33554432 / kScale, 67108864 / kScale}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WindowRig rig;
+        frmCPU_68HC11& form = rig.form;
+        ASSERT_TRUE(form.fileMenu.openAsNew(source.string()));
+        ASSERT_EQ(form.lines.count(), 10);
+        ASSERT_EQ(form.lines.line(kLoopLine).substr(0, 4), "LOOP");
+        rig.platform.clearShown();
+        std::vector<long long> dialogsAt;
+        rig.platform.onEveryMessage([&](const ShownBox&) { dialogsAt.push_back(form.runner.linesProcessed()); });
+        form.runner.settings.stepSize = c.stepSize;
+        form.runner.settings.lineBudget = c.lines;
+        form.runMenu.mnuRunFrmStrt_Click();
+
+        EXPECT_EQ(dialogsAt, c.dialogsAt);
+        // Each names the line it came before: where the lines before it left the program.
+        std::vector<std::string> titles, expectedTitles;
+        for (const ShownBox& box : rig.platform.shown()) titles.push_back(box.title);
+        for (const long long at : c.dialogsAt) expectedTitles.push_back("PC" + std::to_string(counterAfter(at - 1).line) + " ");
+        EXPECT_EQ(titles, expectedTitles);
+        EXPECT_EQ(form.runner.lastEnd(), RunEnd::LineBudget);
+        EXPECT_EQ(form.runner.linesProcessed(), c.lines);
+        const CounterState expected = counterAfter(c.lines);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(rig.machine().ram(0x10 + i), expected.bytes[static_cast<std::size_t>(i)]) << i;
+        EXPECT_EQ(form.lines.selected(), expected.line);
+    }
+    std::filesystem::remove(source);
+}
+
+}  // namespace
+}  // namespace hc11::test
