@@ -1,4 +1,4 @@
-#include "asmfile/ImportTranslator.h"
+#include "import/ImportTranslator.h"
 
 #include <gtest/gtest.h>
 
