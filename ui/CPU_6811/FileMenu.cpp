@@ -40,20 +40,12 @@ void FileMenu::mnuFileOpenNew_Click() {
     if (const std::optional<std::string> path = reader.askPath()) openAsNew(*path);
 }
 
-bool FileMenu::readReported(const std::string& path, const std::function<bool(LoadReporter&)>& read) {
-    LoadReporter reporter(lines_.box());
-    const bool whole = read(reporter);
-    readingReported.notify(path, reporter.report());
-    return whole;
-}
-
 bool FileMenu::readReported(TextLineReader& in, ReadingKind kind, bool recalculate) {
-    const std::string path = in.path();
-    return readReported(path, [&](LoadReporter& reporter) {
-        const bool whole = reader.read(in, kind, &reporter);
-        if (recalculate) maintenance_.RecalcTables(true, false);
-        return whole;
-    });
+    LoadReporter reporter(lines_.box());
+    const bool whole = reader.read(in, kind, &reporter);
+    if (recalculate) maintenance_.RecalcTables(true, false);
+    readingReported.notify(in.path(), reporter.report());
+    return whole;
 }
 
 // The file is opened before New, so that a file that cannot be opened does not cost the program.

@@ -2,7 +2,6 @@
 // The File menu: New, the three ways to open a file, the import of an ordinary 68HC11
 // source, Save, Save As, Print and E&xit. Every reading of a file ends with its load report.
 
-#include <functional>
 #include <string>
 
 #include "asmfile/LoadReport.h"
@@ -68,8 +67,6 @@ private:
     // Reads the opened file into the program with a reporter, then recalculates the address
     // labels when `recalculate`, and reports.
     bool readReported(TextLineReader& in, ReadingKind kind, bool recalculate);
-    // Runs `read` with a reporter, and reports.
-    bool readReported(const std::string& path, const std::function<bool(LoadReporter&)>& read);
 
     InstructionList& lines_;
     SymbolMaintenance& maintenance_;
