@@ -151,6 +151,16 @@ TEST(SaveTarget, OnlyAWholeReadingIntoAnEmptyProgramNamesTheProgram) {
     }
 }
 
+// A pass prints what its OUTA lines print; the note comes after it.
+TEST(SaveTarget, TheNoteFollowsWhatThePassPrinted) {
+    FilesRig rig;
+    rig.addLine(code::NOP);
+    rig.form.Text5.setText("");
+    rig.openPassOnly(rig.file("HELLO.ASM", {"        LDAA  #72", "        OUTA", "        LDAA  #105", "        OUTA"}));
+    EXPECT_EQ(rig.form.Text5.text(),
+              "Hi  The file was only passed through, so the program has no file name: Save asks for one.");
+}
+
 // The case the fault was found with: Ctrl+S after Open as New of a damaged program file
 // asked nothing and replaced the damaged file with the rows read so far.
 TEST(SaveTarget, SaveAfterADamagedProgramFileAsksForAName) {

@@ -71,6 +71,7 @@ bool ProgramReader::read(TextLineReader& in, ReadingKind kind, LoadReporter* rep
     const bool wasEmpty = programIsEmpty();
     const int linesBefore = lines_.count();
     const bool modifiedBefore = lines_.modified();
+    const std::string statusBefore = status_.text();
     const bool whole = readInto(in, reporter);
     if (whole) {
         // The program is the file's only when it was empty before; lines added to a program,
@@ -83,7 +84,9 @@ bool ProgramReader::read(TextLineReader& in, ReadingKind kind, LoadReporter* rep
         const NameKept why = !whole                           ? NameKept::ReadingStopped
                              : kind == ReadingKind::PassOnly ? NameKept::PassedOnly
                                                              : NameKept::AddedToOtherLines;
-        status_.setText(NameKeptNote(why, state_.currentFileName));
+        const std::string note = NameKeptNote(why, state_.currentFileName);
+        // What the file's OUTA lines printed there stays in sight.
+        status_.setText(status_.text() == statusBefore ? note : status_.text() + "  " + note);
     }
     return whole;
 }
