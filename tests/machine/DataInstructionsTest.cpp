@@ -396,6 +396,31 @@ TEST(OutputInstruction, AppendsCharactersAndEmptiesTheStatusBoxOnZero) {
     EXPECT_EQ(rig.machine().reg(A), 0);
 }
 
+// Each OUTA tells its one byte; only zero clears, and a clearing is no character.
+TEST(OutputInstruction, TellsEveryByteButZeroAsACharacter) {
+    struct Case {
+        int reg;
+        std::int32_t value;
+        std::string told;  // the characters heard, '|' for a clearing
+    };
+    const Case cases[] = {
+        {A, 0x41, "A"},  {B, 0x21, "!"},     {A, 0x01, "\x01"}, {B, 0x7F, "\x7f"},
+        {A, 0x80, "\x80"}, {B, 0xFF, "\xff"}, {A, 0x00, "|"},     {B, 0x00, "|"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        WindowRig rig;
+        std::string told;
+        rig.form.output.printed.connect([&told](char ch) { told.push_back(ch); });
+        rig.form.output.cleared.connect([&told] { told.push_back('|'); });
+        rig.form.Text5.setText("Hi");
+        rig.setReg(c.reg, c.value);
+        rig.execute(code::OUTA, c.reg, 0, -1);
+        EXPECT_EQ(told, c.told);
+        EXPECT_EQ(rig.form.Text5.text(), c.value == 0 ? "" : "Hi" + c.told);
+    }
+}
+
 // --- divide by zero and FDIV change nothing and only say so ---
 struct BoxSeen {
     std::string text;
@@ -470,7 +495,7 @@ TEST(DataLineInTargetMode, IsRefusedAndItsOperandReadsZero) {
 TEST(OrgFcbInstructions, FcbFillsFromTheOriginAndStopsAtTheLastFreeByte) {
     WindowRig rig;
     rig.execute(code::ORG, -1, 0x1EE, IMM);
-    EXPECT_EQ(rig.machine().dataPointer, 0x1EE);
+    EXPECT_EQ(rig.machine().dataPointer(), 0x1EE);
     EXPECT_EQ(rig.machine().reg(kRegPC), 0x1EE);
 
     // $1EE, then $1EF three times: the pointer stays on the last free byte.
@@ -478,7 +503,7 @@ TEST(OrgFcbInstructions, FcbFillsFromTheOriginAndStopsAtTheLastFreeByte) {
     EXPECT_EQ(rig.machine().ram(0x1EE), 0x11);
     EXPECT_EQ(rig.machine().ram(0x1EF), 0x44);
     EXPECT_EQ(rig.machine().ram(0x1F0), 0);
-    EXPECT_EQ(rig.machine().dataPointer, 0x1EF);
+    EXPECT_EQ(rig.machine().dataPointer(), 0x1EF);
     EXPECT_EQ(rig.machine().reg(kRegPC), 0x1EF);
     EXPECT_EQ(rig.form.Text2[kRegPC].text(), "01ef");
     EXPECT_EQ(rig.form.Grid1.text(0x1EF + 1, 1), "44");
@@ -494,7 +519,7 @@ TEST(OrgFcbInstructions, OrgThenFcbWritesConsecutiveBytes) {
     EXPECT_EQ(rig.machine().reg(kRegPC), 0x101);
     EXPECT_EQ(rig.machine().ram(0x100), 0xAB);
     EXPECT_EQ(rig.machine().ram(0x101), 0xCD);
-    EXPECT_EQ(rig.machine().dataPointer, 0x102);
+    EXPECT_EQ(rig.machine().dataPointer(), 0x102);
     EXPECT_EQ(rig.form.Grid1.text(0x101 + 1, 1), "cd");
 }
 
@@ -505,7 +530,7 @@ TEST(OrgFcbInstructions, FcbOutsideTheRamReportsAndWritesNothing) {
     rig.execute(code::FCB, -1, 0x5A, IMM);
     ExpectOnlyBox(rig, {"Extended address > $1ff", "Error with extended addressing!", MsgIcon::Exclamation,
                         MsgButtons::OK});
-    EXPECT_EQ(rig.machine().dataPointer, 0x200);
+    EXPECT_EQ(rig.machine().dataPointer(), 0x200);
     for (int address = 0; address < kRamSize; ++address) ASSERT_EQ(rig.machine().ram(address), 0) << address;
 }
 
