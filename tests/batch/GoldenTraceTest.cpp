@@ -14,11 +14,12 @@
 
 #include "batch/BatchOptions.h"
 #include "batch/FileRun.h"
+#include "tests/support/TestsDir.h"
 
 namespace hc11::batch {
 namespace {
 
-std::string dataFile(const std::string& name) { return std::string(HC11_TEST_DATA) + "/batch/" + name; }
+std::string dataFile(const std::string& name) { return (test::TestsDir() / "data" / "batch" / name).string(); }
 
 std::vector<std::string> linesOf(std::istream& in) {
     std::vector<std::string> lines;
