@@ -7,9 +7,7 @@
 #include "batch/ConsolePlatform.h"
 #include "batch/FileOpening.h"
 #include "batch/JsonWriter.h"
-#include "batch/ReaderLine.h"
 #include "batch/RegisterInit.h"
-#include "batch/StatusOutput.h"
 #include "ui/CPU_6811/frmCPU_68HC11.h"
 
 namespace hc11::batch {
@@ -31,13 +29,11 @@ const char* endName(bool runAsked, RunEnd end) {
 class FileSession {
 public:
     FileSession(const BatchOptions& options, const std::string& path, std::ostream* printTo)
-        : options_(options),
-          path_(path),
-          printTo_(printTo),
-          platform_(options.seed),
-          form_(platform_),
-          output_(form_.Text5),
-          reader_(form_) {}
+        : options_(options), path_(path), printTo_(printTo), platform_(options.seed), form_(platform_) {
+        // What OUTA prints, whatever the status box shows besides; a clearing is not output.
+        form_.output.printed.connect([this](char c) { output_.push_back(c); });
+        form_.reading.lineRead.connect([this](int line) { readerLine_ = line; });
+    }
 
     FileOutcome run(std::ostream* trace) {
         const std::string& path = path_;
@@ -119,7 +115,7 @@ private:
         writeTexts(out, "labels", form_.Labels[0].items());
         writeTexts(out, "equates", form_.Labels[1].items());
         out.key("output");
-        out.text(output_.characters());
+        out.text(output_);
         out.key("status");
         out.text(form_.Text5.text());
         out.key("messages");
@@ -158,7 +154,7 @@ private:
         switch (phase_) {
             case Phase::Loading: {
                 // An import replays its translation: the line is the source line it comes from.
-                const int line = options_.import ? form_.fileMenu.importer.sourceLineOf(reader_.line()) : reader_.line();
+                const int line = options_.import ? form_.fileMenu.importer.sourceLineOf(readerLine_) : readerLine_;
                 Json more = Json::object();
                 more["line"] = line;
                 return failure(kExitNeedsPerson, "line " + std::to_string(line) + ": " + what, more);
@@ -176,8 +172,8 @@ private:
     std::ostream* printTo_;
     ConsolePlatform platform_;
     frmCPU_68HC11 form_;
-    StatusOutput output_;
-    ReaderLine reader_;
+    std::string output_;
+    int readerLine_ = 0;  // the line the last reading was at, 1 for its first
     Phase phase_ = Phase::StartUp;
     bool readAsSource_ = false;  // replayed through the reader: the result has a load report
 };
