@@ -12,9 +12,11 @@
 
 #include "qt/MainWindow.h"
 #include "qt/QtPlatform.h"
+#include "tests/rig/CounterProgram.h"
 #include "ui/CPU_6811/frmCPU_68HC11.h"
 
 using namespace hc11;
+using namespace hc11::test;
 
 namespace {
 
@@ -27,17 +29,6 @@ public:
     }
     QStringList titles;
 };
-
-constexpr const char* kCounterSource =
-    "        CLR  $10\r\n"
-    "        CLR  $11\r\n"
-    "        CLR  $12\r\n"
-    "LOOP    INC  $10\r\n"
-    "        BNE  LOOP\r\n"
-    "        INC  $11\r\n"
-    "        BNE  LOOP\r\n"
-    "        INC  $12\r\n"
-    "        BRA  LOOP\r\n";
 
 }  // namespace
 
@@ -59,7 +50,7 @@ private Q_SLOTS:
         std::ofstream(source, std::ios::binary) << kCounterSource;
         QVERIFY(form.fileMenu.openAsNew(source.string()));
         std::filesystem::remove(source);
-        QCOMPARE(form.lines.count(), 10);
+        QCOMPARE(form.lines.count(), kCounterLines);
 
         platform.titles.clear();
         constexpr long long kLines = 100000000;
@@ -68,11 +59,9 @@ private Q_SLOTS:
         QCOMPARE(form.runner.linesProcessed(), kLines);
         QCOMPARE(form.runner.lastEnd(), RunEnd::LineBudget);
         QCOMPARE(platform.titles, QStringList{});
-        // Where a hundred million lines leave the counter (as the headless run leaves it).
-        QCOMPARE(form.machine.ram(0x10), 0xd0);
-        QCOMPARE(form.machine.ram(0x11), 0x4c);
-        QCOMPARE(form.machine.ram(0x12), 0xfb);
-        QCOMPARE(form.lines.selected(), 5);
+        const CounterState expected = CounterAfter(kLines);
+        for (int i = 0; i < 3; ++i) QCOMPARE(form.machine.ram(0x10 + i), expected.bytes[static_cast<std::size_t>(i)]);
+        QCOMPARE(form.lines.selected(), expected.line);
     }
 };
 

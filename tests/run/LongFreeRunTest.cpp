@@ -4,57 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "tests/rig/CounterProgram.h"
 #include "tests/rig/WindowRig.h"
 
 namespace hc11::test {
 namespace {
-
-constexpr const char* kCounterSource =
-    "        CLR  $10\r\n"
-    "        CLR  $11\r\n"
-    "        CLR  $12\r\n"
-    "LOOP    INC  $10\r\n"
-    "        BNE  LOOP\r\n"
-    "        INC  $11\r\n"
-    "        BNE  LOOP\r\n"
-    "        INC  $12\r\n"
-    "        BRA  LOOP\r\n";
-
-// The list the source reads into: the label has a line of its own, where the branches go.
-constexpr int kLoopLine = 3;
-
-struct CounterState {
-    std::array<int, 3> bytes{};  // $10, $11, $12
-    int line = 0;
-};
-
-// Where the program stands after `lines` processed lines, worked out without the simulator.
-CounterState counterAfter(long long lines) {
-    CounterState s;
-    bool zero = false;
-    for (long long n = 0; n < lines; ++n) {
-        switch (s.line) {
-            case 0: case 1: case 2: s.bytes[static_cast<std::size_t>(s.line)] = 0; ++s.line; break;
-            case 3: ++s.line; break;
-            case 4: case 6: case 8: {
-                int& byte = s.bytes[static_cast<std::size_t>((s.line - 4) / 2)];
-                byte = (byte + 1) & 0xff;
-                zero = byte == 0;
-                ++s.line;
-                break;
-            }
-            case 5: case 7: s.line = zero ? s.line + 1 : kLoopLine; break;
-            default: s.line = kLoopLine; break;  // BRA LOOP
-        }
-    }
-    return s;
-}
 
 // Sanitizer builds run the same loop at a fraction of the speed.
 #if defined(__has_feature)
@@ -87,8 +46,8 @@ TEST(LongFreeRun, AStepDialogComesOnlyBeforeEveryStepSizeThLine) {
         WindowRig rig;
         frmCPU_68HC11& form = rig.form;
         ASSERT_TRUE(form.fileMenu.openAsNew(source.string()));
-        ASSERT_EQ(form.lines.count(), 10);
-        ASSERT_EQ(form.lines.line(kLoopLine).substr(0, 4), "LOOP");
+        ASSERT_EQ(form.lines.count(), kCounterLines);
+        ASSERT_EQ(form.lines.line(kCounterLoopLine).substr(0, 4), "LOOP");
         rig.platform.clearShown();
         std::vector<long long> dialogsAt;
         rig.platform.onEveryMessage([&](const ShownBox&) { dialogsAt.push_back(form.runner.linesProcessed()); });
@@ -100,11 +59,11 @@ TEST(LongFreeRun, AStepDialogComesOnlyBeforeEveryStepSizeThLine) {
         // Each names the line it came before: where the lines before it left the program.
         std::vector<std::string> titles, expectedTitles;
         for (const ShownBox& box : rig.platform.shown()) titles.push_back(box.title);
-        for (const long long at : c.dialogsAt) expectedTitles.push_back("PC" + std::to_string(counterAfter(at - 1).line) + " ");
+        for (const long long at : c.dialogsAt) expectedTitles.push_back("PC" + std::to_string(CounterAfter(at - 1).line) + " ");
         EXPECT_EQ(titles, expectedTitles);
         EXPECT_EQ(form.runner.lastEnd(), RunEnd::LineBudget);
         EXPECT_EQ(form.runner.linesProcessed(), c.lines);
-        const CounterState expected = counterAfter(c.lines);
+        const CounterState expected = CounterAfter(c.lines);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(rig.machine().ram(0x10 + i), expected.bytes[static_cast<std::size_t>(i)]) << i;
         EXPECT_EQ(form.lines.selected(), expected.line);
     }
