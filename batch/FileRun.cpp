@@ -32,7 +32,7 @@ public:
     explicit FileSession(const BatchOptions& options)
         : options_(options), platform_(options.seed), form_(platform_), output_(form_.Text5), reader_(form_) {}
 
-    FileOutcome run(const std::string& path, std::ostream* trace) {
+    FileOutcome run(const std::string& path, std::ostream* trace, const RunHooks& hooks) {
         try {
             form_.Form_Load();
             form_.runner.settings.lineBudget = options_.maxLines;
@@ -41,9 +41,13 @@ public:
             const auto why = options_.import ? Import(form_, platform_, path) : OpenAsNew(form_, platform_, path);
             if (why) return failure(kExitUsage, *why);
             readAsSource_ = options_.import || !ReadsAsProgramFile(path);
+            if (hooks.beforeRun) {
+                if (const auto refused = hooks.beforeRun(form_)) return failure(kExitFailed, *refused);
+            }
             phase_ = Phase::Running;
             if (trace) traceTo(*trace);
             if (options_.run) start();
+            if (hooks.afterRun) hooks.afterRun(form_);
             return result();
         } catch (const NeedsPerson& question) {
             return needsPerson(question.what());
@@ -133,10 +137,10 @@ private:
 
 }  // namespace
 
-FileOutcome RunFile(const std::string& path, const BatchOptions& options, std::ostream* trace) {
+FileOutcome RunFile(const std::string& path, const BatchOptions& options, std::ostream* trace, const RunHooks& hooks) {
     // The core is big enough to keep off a worker thread's stack.
     auto session = std::make_unique<FileSession>(options);
-    return session->run(path, trace);
+    return session->run(path, trace, hooks);
 }
 
 }  // namespace hc11::batch
