@@ -70,7 +70,8 @@ protected:
         const fs::path out = scratch_ / "out";
         return runTo(args, out.string());
     }
-    // The same with standard output sent to `out` (a path such as /dev/full).
+    // The same with standard output sent to `out` (a path such as /dev/full), which is
+    // not read back.
     Ran runTo(const std::vector<std::string>& args, const std::string& out) const {
         std::string command = quoted(HC11RUN);
         for (const std::string& a : args) command += " " + quoted(a);
@@ -79,7 +80,7 @@ protected:
         const int raw = std::system(command.c_str());
         Ran ran;
         ran.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        ran.out = slurp(out);
+        if (out == (scratch_ / "out").string()) ran.out = slurp(out);
         ran.err = slurp(err);
         return ran;
     }
