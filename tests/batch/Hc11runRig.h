@@ -16,6 +16,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/TestsDir.h"
+
 namespace hc11run_rig {
 
 using Json = nlohmann::ordered_json;
@@ -35,8 +37,7 @@ struct Ran {
 };
 
 inline std::string fixture(const std::string& name) {
-    const fs::path here = fs::canonical(__FILE__);
-    return (here.parent_path().parent_path() / "data" / "batch" / name).string();
+    return (hc11::test::TestsDir() / "data" / "batch" / name).string();
 }
 
 inline std::string slurp(const fs::path& path) {
@@ -46,8 +47,7 @@ inline std::string slurp(const fs::path& path) {
 
 // A file under docs/examples, as the README's commands name it.
 inline std::string example(const std::string& path) {
-    const fs::path here = fs::canonical(__FILE__);
-    return (here.parent_path().parent_path().parent_path() / "docs" / "examples" / path).string();
+    return (hc11::test::TestsDir().parent_path() / "docs" / "examples" / path).string();
 }
 
 inline std::string quoted(const std::string& text) {

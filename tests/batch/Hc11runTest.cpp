@@ -266,8 +266,7 @@ TEST_F(Hc11run, AQuestionOnlyAPersonCanAnswerEndsTheFileAtItsSourceLine) {
 // The import and the load report.
 
 std::string reportFixture(const std::string& name) {
-    const fs::path here = fs::canonical(__FILE__);
-    return (here.parent_path().parent_path() / "data" / "report" / name).string();
+    return (hc11::test::TestsDir() / "data" / "report" / name).string();
 }
 
 Json finding(int line, const std::string& text, const std::string& what, int instructionLine) {
