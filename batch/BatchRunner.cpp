@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <optional>
@@ -104,9 +105,32 @@ unsigned workerCount(const BatchOptions& options) {
     return static_cast<unsigned>(std::min<std::size_t>(wanted, options.files.size()));
 }
 
+// An output file that is one of the files the command reads (a slip of the teacher's hand:
+// --report expect.json) is refused before anything runs, so no input is written over.
+std::optional<std::string> outputOverInput(const BatchOptions& options) {
+    std::vector<std::string> inputs = options.files;
+    if (options.expectPath) inputs.push_back(*options.expectPath);
+    const std::pair<const char*, const std::optional<std::string>*> outputs[] = {
+        {"--trace", &options.tracePath}, {"--report", &options.reportPath}, {"--junit", &options.junitPath}};
+    for (const auto& [option, path] : outputs) {
+        if (!*path) continue;
+        for (const std::string& input : inputs) {
+            std::error_code error;
+            if (**path == input || std::filesystem::equivalent(**path, input, error)) {
+                return std::string(option) + " " + **path + " would write over " + input + ", which this command reads";
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int RunBatch(const BatchOptions& options, std::ostream& out, std::ostream& err) {
+    if (const auto refused = outputOverInput(options)) {
+        err << "hc11run: " << *refused << '\n';
+        return kExitUsage;
+    }
     // The expectations are read before any submission runs: a file that cannot be used costs nothing.
     std::optional<Assignment> assignment;
     if (options.expectPath) {

@@ -91,6 +91,21 @@ TEST_F(Grading, ExpectationsThatCannotBeUsedStopBeforeAnySubmissionRuns) {
         EXPECT_EQ(ran.err.find('\n'), ran.err.size() - 1) << ran.err;  // one line
         EXPECT_FALSE(fs::exists(html));
     }
+    // A report that would write over a file the command reads is refused, and the file stays.
+    const fs::path expect = write("expect.json", R"({"expect": {"ended": "stop"}})");
+    const fs::path submission = write("adds.asm", slurp(example("add-two-bytes/submissions/adds.asm")));
+    for (const auto& [option, over] : {std::pair{"--report", expect}, {"--junit", submission}, {"--trace", submission}}) {
+        const Ran ran = run({"--expect", expect.string(), option, (scratch_ / "." / over.filename()).string(), submission.string()});
+        EXPECT_EQ(ran.status, 2) << option;
+        EXPECT_NE(ran.err.find(std::string(option) + " " + (scratch_ / "." / over.filename()).string() + " would write over " +
+                               over.string() + ", which this command reads"),
+                  std::string::npos)
+            << ran.err;
+        EXPECT_EQ(ran.out, "");
+    }
+    EXPECT_EQ(slurp(expect), R"({"expect": {"ended": "stop"}})");
+    EXPECT_EQ(slurp(submission), slurp(example("add-two-bytes/submissions/adds.asm")));
+
     const Ran missing = run({"--expect", (scratch_ / "none.json").string(), example("add-two-bytes/submissions/adds.asm")});
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.err, "hc11run: " + (scratch_ / "none.json").string() + ": the file does not exist\n");
