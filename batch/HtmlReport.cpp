@@ -22,7 +22,7 @@ td.pass { background: #c8ecc8; }
 td.fail { background: #f4c4c4; }
 td.mark { text-align: center; }
 ul { margin: 0; padding-left: 1.2em; }
-.why { font-family: monospace; white-space: pre-wrap; }
+.why { font-family: monospace; white-space: pre-wrap; display: inline-block; min-width: 22em; }
 )";
 
 // Sorting by a column: numbers by value, other cells by their text; a second click reverses.
