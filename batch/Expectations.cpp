@@ -331,8 +331,9 @@ std::optional<Assignment> ParseExpectations(const std::string& text, std::string
     Json file;
     try {
         file = Json::parse(text);
-    } catch (const Json::parse_error& problem) {
-        // "[json.exception.parse_error.101] parse error at line 2, column 5: ..." without its tag
+    } catch (const Json::exception& problem) {
+        // A syntax error, or a number no machine number holds ("1E999"); the library's tag
+        // ("[json.exception.parse_error.101] ") is left out.
         const std::string what = problem.what();
         const std::size_t tagEnd = what.find("] ");
         why = "not JSON: " + (tagEnd == std::string::npos ? what : what.substr(tagEnd + 2));

@@ -83,6 +83,7 @@ TEST(Expectations, RefusesWithThePlaceAndTheReason) {
         const char* why;
     } cases[] = {
         {R"({"expect": {"ended": "stop"},})", "not JSON: parse error at line 1, column 30"},
+        {R"({"title": 1E999, "expect": {"ended": "stop"}})", "not JSON: number overflow parsing '1E999'"},
         {R"([1])", "the file: must be an object"},
         {R"({"expect": {}})", "the file: checks nothing"},
         {R"({"titel": "x", "expect": {"ended": "stop"}})", "titel: not a member this place knows (title, expect, cases)"},
