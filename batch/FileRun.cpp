@@ -28,14 +28,14 @@ const char* endName(bool runAsked, RunEnd end) {
 
 class FileSession {
 public:
-    FileSession(const BatchOptions& options, const std::string& path, std::ostream* printTo)
-        : options_(options), path_(path), printTo_(printTo), platform_(options.seed), form_(platform_) {
+    FileSession(const BatchOptions& options, const std::string& path, ResultText asText)
+        : options_(options), path_(path), asText_(asText), platform_(options.seed), form_(platform_) {
         // What OUTA prints, whatever the status box shows besides; a clearing is not output.
         form_.output.printed.connect([this](char c) { output_.push_back(c); });
         form_.reading.lineRead.connect([this](int line) { readerLine_ = line; });
     }
 
-    FileOutcome run(std::ostream* trace) {
+    FileOutcome run(std::ostream* trace, const RunHooks& hooks) {
         const std::string& path = path_;
         try {
             form_.Form_Load();
@@ -46,9 +46,13 @@ public:
             const auto why = options_.import ? Import(form_, platform_, path) : OpenAsNew(form_, platform_, path);
             if (why) return failure(kExitUsage, *why);
             readAsSource_ = options_.import || !ReadsAsProgramFile(path);
+            if (hooks.beforeRun) {
+                if (const auto refused = hooks.beforeRun(form_)) return failure(kExitFailed, *refused);
+            }
             phase_ = Phase::Running;
             if (trace) traceTo(*trace);
             if (options_.run) start();
+            if (hooks.afterRun) hooks.afterRun(form_);
             return result();
         } catch (const NeedsPerson& question) {
             return needsPerson(question.what());
@@ -80,16 +84,31 @@ private:
         };
     }
 
-    // The result's object, opened with the file's name when there are several files.
-    void beginResult(JsonWriter& out) const {
-        out.beginObject();
-        if (options_.files.size() > 1) {
-            out.key("file");
-            out.value(path_);
+    // The result or the failure, as text or as a Json, from one writing of its members.
+    template <typename Write>
+    FileOutcome outcome(int status, std::string error, Write write) const {
+        FileOutcome outcome{status, {}, {}, std::move(error)};
+        if (asText_.wanted) {
+            JsonWriter out(outcome.text, options_.pretty, asText_.printTo);
+            out.beginObject();
+            if (options_.files.size() > 1) {
+                out.key("file");
+                out.value(path_);
+            }
+            write(out);
+            out.endObject();
+            out.finish();
+        } else {
+            JsonTreeWriter out(outcome.object);
+            out.beginObject();
+            write(out);
+            out.endObject();
         }
+        return outcome;
     }
 
-    static void writeTexts(JsonWriter& out, std::string_view name, const std::vector<std::string>& texts) {
+    template <typename Out>
+    static void writeTexts(Out& out, std::string_view name, const std::vector<std::string>& texts) {
         out.key(name);
         out.beginArray();
         for (const std::string& text : texts) out.text(text);
@@ -101,52 +120,43 @@ private:
         run["lines"] = form_.runner.linesProcessed();
         run["ended"] = endName(options_.run, form_.runner.lastEnd());
         if (platform_.boxesNotRecorded() > 0) run["boxesNotRecorded"] = platform_.boxesNotRecorded();
-
-        std::string text;
-        JsonWriter out(text, options_.pretty, printTo_);
-        beginResult(out);
-        out.key("registers");
-        out.value(RegistersJson(form_.machine, form_.lines.selected()));
-        out.key("flags");
-        out.value(form_.machine.FlagsString());
-        out.key("ram");
-        out.value(RamHex(form_.machine));
-        writeTexts(out, "lines", form_.InstructionList.items());
-        writeTexts(out, "labels", form_.Labels[0].items());
-        writeTexts(out, "equates", form_.Labels[1].items());
-        out.key("output");
-        out.text(output_);
-        out.key("status");
-        out.text(form_.Text5.text());
-        out.key("messages");
-        out.value(BoxesJson(platform_.boxes()));
-        out.key("run");
-        out.value(run);
-        out.key("boards");
-        out.value(BoardsJson(form_.ports));
-        if (readAsSource_) {
-            out.key("load_report");
-            out.beginArray();
-            for (const LoadReportEntry& entry : form_.loadReports.last()) out.value(LoadReportEntryJson(entry));
-            out.endArray();
-        }
-        out.endObject();
-        out.finish();
-        return FileOutcome{kExitDone, std::move(text), {}};
+        return outcome(kExitDone, {}, [&](auto& out) {
+            out.key("registers");
+            out.value(RegistersJson(form_.machine, form_.lines.selected()));
+            out.key("flags");
+            out.value(form_.machine.FlagsString());
+            out.key("ram");
+            out.value(RamHex(form_.machine));
+            writeTexts(out, "lines", form_.InstructionList.items());
+            writeTexts(out, "labels", form_.Labels[0].items());
+            writeTexts(out, "equates", form_.Labels[1].items());
+            out.key("output");
+            out.text(output_);
+            out.key("status");
+            out.text(form_.Text5.text());
+            out.key("messages");
+            out.value(BoxesJson(platform_.boxes()));
+            out.key("run");
+            out.value(run);
+            out.key("boards");
+            out.value(BoardsJson(form_.ports));
+            if (readAsSource_) {
+                out.key("load_report");
+                out.beginArray();
+                for (const LoadReportEntry& entry : form_.loadReports.last()) out.value(LoadReportEntryJson(entry));
+                out.endArray();
+            }
+        });
     }
 
     FileOutcome failure(int status, const std::string& why, const Json& more = Json::object()) const {
-        Json object = Json::object();
-        object["error"] = why;
-        object["status"] = status;
-        std::string text;
-        JsonWriter out(text, options_.pretty, printTo_);
-        beginResult(out);
-        out.members(object);
-        out.members(more);
-        out.endObject();
-        out.finish();
-        return FileOutcome{status, std::move(text), why};
+        return outcome(status, why, [&](auto& out) {
+            out.key("error");
+            out.value(why);
+            out.key("status");
+            out.value(status);
+            out.members(more);
+        });
     }
 
     // Where the question came: the source line the reader was at, or the running line.
@@ -169,7 +179,7 @@ private:
 
     const BatchOptions& options_;
     const std::string& path_;
-    std::ostream* printTo_;
+    ResultText asText_;
     ConsolePlatform platform_;
     frmCPU_68HC11 form_;
     std::string output_;
@@ -180,10 +190,11 @@ private:
 
 }  // namespace
 
-FileOutcome RunFile(const std::string& path, const BatchOptions& options, std::ostream* trace, std::ostream* printTo) {
+FileOutcome RunFile(const std::string& path, const BatchOptions& options, std::ostream* trace, const RunHooks& hooks,
+                    ResultText asText) {
     // The core is big enough to keep off a worker thread's stack.
-    auto session = std::make_unique<FileSession>(options, path, printTo);
-    return session->run(trace);
+    auto session = std::make_unique<FileSession>(options, path, asText);
+    return session->run(trace, hooks);
 }
 
 }  // namespace hc11::batch

@@ -84,4 +84,19 @@ void JsonWriter::members(const Json& object) {
     }
 }
 
+Json& JsonTreeWriter::place(Json value) {
+    if (open_.empty()) return root_ = std::move(value);
+    Json& container = *open_.back();
+    if (container.is_object()) return container[key_] = std::move(value);
+    container.push_back(std::move(value));
+    return container.back();
+}
+
+void JsonTreeWriter::members(const Json& object) {
+    for (const auto& [name, member] : object.items()) {
+        key(name);
+        value(member);
+    }
+}
+
 }  // namespace hc11::batch

@@ -50,4 +50,28 @@ private:
     std::vector<bool> hasElements_;  // one per open object or array
 };
 
+// The same calls building a Json instead, for a caller that reads the result as a value.
+class JsonTreeWriter {
+public:
+    explicit JsonTreeWriter(Json& root) : root_(root) {}
+
+    void beginObject() { open(Json::object()); }
+    void endObject() { open_.pop_back(); }
+    void beginArray() { open(Json::array()); }
+    void endArray() { open_.pop_back(); }
+    void key(std::string_view name) { key_ = name; }
+    void value(const Json& value) { place(value); }
+    void text(std::string_view bytes) { place(Json(TextOf(bytes))); }
+    void members(const Json& object);
+    void finish() {}
+
+private:
+    Json& place(Json value);
+    void open(Json container) { open_.push_back(&place(std::move(container))); }
+
+    Json& root_;
+    std::vector<Json*> open_;  // only the innermost grows, so the outer ones stay put
+    std::string key_;
+};
+
 }  // namespace hc11::batch

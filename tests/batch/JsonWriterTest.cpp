@@ -1,4 +1,5 @@
-// The result's text written piece by piece must read exactly as the same value dumped whole.
+// The result's text written piece by piece must read exactly as the same value dumped whole,
+// and the same calls building a Json must build that value.
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,10 @@
 namespace hc11::batch {
 namespace {
 
-// Writes `value` through the writer: objects and arrays opened and closed by it, at every
+// Writes `value` through a writer: objects and arrays opened and closed by it, at every
 // depth, and everything else as a whole value.
-void write(JsonWriter& out, const Json& value) {
+template <typename Out>
+void write(Out& out, const Json& value) {
     if (value.is_object()) {
         out.beginObject();
         for (const auto& [name, member] : value.items()) {
@@ -46,6 +48,10 @@ TEST(JsonWriter, WritesWhatADumpOfTheWholeValueGives) {
             write(out, value);
             EXPECT_EQ(text, value.dump(pretty ? 2 : -1));
         }
+        Json built;
+        JsonTreeWriter tree(built);
+        write(tree, value);
+        EXPECT_EQ(built.dump(), value.dump()) << "built as a Json";
     }
 }
 
