@@ -36,7 +36,7 @@ public:
 
     FileOutcome run(const std::string& path, std::ostream* trace) {
         try {
-            form_.Form_Load();
+            form_.startUp();
             form_.runner.settings.lineBudget = options_.maxLines;
             for (const RegisterSetting& setting : options_.init) CommitRegister(form_, setting);
             phase_ = Phase::Loading;
@@ -60,9 +60,9 @@ private:
 
     void start() {
         switch (options_.from) {
-            case RunFrom::First: form_.runMenu.mnuRunFrmStrt_Click(); break;
-            case RunFrom::Current: form_.runMenu.mnuRunFrmCrnt_Click(); break;
-            case RunFrom::Start: form_.runMenu.mnuRunFrmStart_Click(); break;
+            case RunFrom::First: form_.runner.runFromFirst(); break;
+            case RunFrom::Current: form_.runner.runFromCurrent(); break;
+            case RunFrom::Start: form_.runner.runFromStart(); break;
         }
     }
 
