@@ -1,7 +1,7 @@
 #include "batch/FileOpening.h"
 
 #include "batch/ConsolePlatform.h"
-#include "ui/CPU_6811/frmCPU_68HC11.h"
+#include "ui/CPU_6811/Session.h"
 
 namespace hc11::batch {
 
@@ -24,12 +24,12 @@ std::optional<std::string> readBy(Read read, const ConsolePlatform& platform) {
 
 }  // namespace
 
-std::optional<std::string> OpenAsNew(frmCPU_68HC11& form, const ConsolePlatform& platform, const std::string& path) {
-    return readBy([&] { return form.fileMenu.openAsNew(path); }, platform);
+std::optional<std::string> OpenAsNew(Session& session, const ConsolePlatform& platform, const std::string& path) {
+    return readBy([&] { return session.openAsNew(path); }, platform);
 }
 
-std::optional<std::string> Import(frmCPU_68HC11& form, const ConsolePlatform& platform, const std::string& path) {
-    return readBy([&] { return form.fileMenu.importSource(path); }, platform);
+std::optional<std::string> Import(Session& session, const ConsolePlatform& platform, const std::string& path) {
+    return readBy([&] { return session.importSource(path); }, platform);
 }
 
 }  // namespace hc11::batch
