@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/boards/BoardProbes.h"
-#include "ui/EIGHTLED/frmEIGHT_LEDS.h"
+#include "boards/EIGHTLED/frmEIGHT_LEDS.h"
 
 namespace hc11::test {
 namespace {

@@ -1,7 +1,7 @@
-#include "ui/EIGHTLED/frmEIGHT_LEDS.h"
+#include "boards/EIGHTLED/frmEIGHT_LEDS.h"
 
 #include "numtext/PortText.h"
-#include "ui/EIGHTLED/EightLedLayout.h"
+#include "boards/EIGHTLED/EightLedLayout.h"
 
 namespace hc11 {
 

@@ -1,8 +1,8 @@
-#include "ui/KPAD7SEG/frmKPAD_7SEGS.h"
+#include "boards/KPAD7SEG/frmKPAD_7SEGS.h"
 
 #include "numtext/PortText.h"
 #include "platform/Platform.h"
-#include "ui/KPAD7SEG/KpadLayout.h"
+#include "boards/KPAD7SEG/KpadLayout.h"
 
 namespace hc11 {
 
