@@ -122,19 +122,14 @@ std::string ApplyHexPrefix(std::string_view text) {
     return std::string(text);
 }
 
-std::int32_t HexBinBCDStr2Num(std::string_view Strr, Platform& platform) {
-    std::optional<std::int32_t> value;
-    if (!Strr.empty() && Strr[0] == '$') {
-        value = ConvertNumberText(ApplyHexPrefix(Strr));
-    } else if (!Strr.empty() && Strr[0] == '%') {
-        value = BinStr2Num(Strr.substr(1));
-    } else {
-        value = ConvertNumberText(Strr);
-    }
-    if (value) return *value;
-    platform.showMessage(messageBox("HexBinBCDStr2Num :Strr = " + std::string(Strr), MsgButtons::OK,
-                                    MsgIcon::Exclamation, "Error!"));
-    return 0;
+std::optional<std::int32_t> NumberFormValue(std::string_view text) {
+    if (!text.empty() && text[0] == '$') return ConvertNumberText(ApplyHexPrefix(text));
+    if (!text.empty() && text[0] == '%') return BinStr2Num(text.substr(1));
+    return ConvertNumberText(text);
+}
+
+MessageBoxRequest NumberFormError(std::string_view text) {
+    return messageBox("HexBinBCDStr2Num :Strr = " + std::string(text), MsgButtons::OK, MsgIcon::Exclamation, "Error!");
 }
 
 std::optional<std::int32_t> BinStr2Num(std::string_view text) {
