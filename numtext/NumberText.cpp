@@ -20,13 +20,6 @@ constexpr std::size_t kMaxSignificantDigits = 60;
 bool isSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-int hexDigitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 std::optional<std::int32_t> fitInt32(std::int64_t v) {
     if (v < kInt32Min || v > kInt32Max) return std::nullopt;
     return static_cast<std::int32_t>(v);
@@ -35,7 +28,7 @@ std::optional<std::int32_t> fitInt32(std::int64_t v) {
 std::optional<std::int32_t> convertHex(std::string_view digits) {
     std::uint64_t value = 0;
     for (char c : digits) {
-        const int d = hexDigitValue(c);
+        const int d = HexDigitValue(c);
         if (d < 0) break;
         value = value * 16 + static_cast<std::uint64_t>(d);
         if (value > static_cast<std::uint64_t>(kInt32Max)) return std::nullopt;

@@ -18,6 +18,14 @@ namespace hc11 {
 // halves to even. No value when the result does not fit a signed 32-bit integer.
 std::optional<std::int32_t> ConvertNumberText(std::string_view text);
 
+// The value of one hexadecimal digit, either case; -1 for any other character.
+constexpr int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
 // The hex prefix rule: "$digits" becomes "&hdigits"; any other text is unchanged.
 std::string ApplyHexPrefix(std::string_view text);
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tests/support/ScriptedPlatform.h"
@@ -173,6 +174,19 @@ TEST(NumberTextConvert, BadBytesAndVeryLongTextAreHandled) {
 
 // ---------------------------------------------------------------------------
 // The hex prefix rule.
+
+// Every digit of either case, and the characters on both sides of each range.
+TEST(NumberTextHexDigitValue, DigitsOfEitherCaseAndNothingNextToThem) {
+    const std::pair<char, int> cases[] = {
+        {'0', 0},   {'9', 9},   {'a', 10},  {'f', 15},  {'A', 10},   {'F', 15},   {'c', 12},
+        {'/', -1},  {':', -1},  {'`', -1},  {'g', -1},  {'@', -1},   {'G', -1},   {'\0', -1},
+        {' ', -1},  {'$', -1},  {'x', -1},  {'\x7f', -1}, {'\xff', -1},
+    };
+    for (const auto& [c, value] : cases) {
+        SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(c)));
+        EXPECT_EQ(HexDigitValue(c), value);
+    }
+}
 
 TEST(NumberTextApplyHexPrefix, OnlyALeadingDollarIsReplaced) {
     const struct {
