@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/ScriptedPlatform.h"
 #include "tests/support/TraceText.h"
 
 namespace hc11 {
