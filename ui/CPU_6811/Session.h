@@ -16,6 +16,7 @@
 #include "boards/PortMap.h"
 #include "machine/Machine.h"
 #include "machine/ProgramOutput.h"
+#include "program/SymbolTables.h"
 #include "run/RunController.h"
 
 namespace hc11 {
@@ -35,6 +36,8 @@ public:
     virtual void setLineBudget(long long lines) = 0;
     // Sets a register as committing its hexadecimal box with `digits` does.
     virtual void commitRegisterHex(int reg, std::string_view digits) = 0;
+    // Stores a RAM byte and shows it, as an edit of the RAM grid would.
+    virtual void writeRamByte(int address, std::uint8_t byte) = 0;
     // "&Open as New" and "&Import Assembly Source..." of a file already chosen; false when
     // it could not be read (a box said why).
     virtual bool openAsNew(const std::string& path) = 0;
@@ -49,6 +52,8 @@ public:
     virtual const std::string& programLine(int line) const = 0;
     virtual const std::vector<std::string>& addressLabels() const = 0;
     virtual const std::vector<std::string>& equates() const = 0;
+    // The tables behind them: names, label lines, equate values.
+    virtual const SymbolTables& symbols() const = 0;
     virtual const std::string& statusText() const = 0;
     virtual const PortMap& boards() const = 0;
     // The report of the last reading of assembly source.

@@ -14,6 +14,10 @@ public:
     void startUp() override { form_.startUp(); }
     void setLineBudget(long long lines) override { form_.runner.settings.lineBudget = lines; }
     void commitRegisterHex(int reg, std::string_view digits) override { form_.registerEditing.commitHex(reg, digits); }
+    void writeRamByte(int address, std::uint8_t byte) override {
+        form_.machine.writeRam(address, byte);
+        form_.machine.MemoryWritten(address);
+    }
     bool openAsNew(const std::string& path) override { return form_.fileMenu.openAsNew(path); }
     bool importSource(const std::string& path) override { return form_.fileMenu.importSource(path); }
     void run(RunEntry from) override {
@@ -30,6 +34,7 @@ public:
     const std::string& programLine(int line) const override { return form_.lines.line(line); }
     const std::vector<std::string>& addressLabels() const override { return form_.Labels[kAddressLabels].items(); }
     const std::vector<std::string>& equates() const override { return form_.Labels[kEquates].items(); }
+    const SymbolTables& symbols() const override { return form_.symbols; }
     const std::string& statusText() const override { return form_.Text5.text(); }
     const PortMap& boards() const override { return form_.ports; }
     const LoadReport& loadReport() const override { return form_.loadReports.last(); }
