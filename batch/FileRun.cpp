@@ -8,7 +8,7 @@
 #include "batch/FileOpening.h"
 #include "batch/JsonWriter.h"
 #include "batch/RegisterInit.h"
-#include "ui/CPU_6811/frmCPU_68HC11.h"
+#include "ui/CPU_6811/Session.h"
 
 namespace hc11::batch {
 
@@ -29,30 +29,30 @@ const char* endName(bool runAsked, RunEnd end) {
 class FileSession {
 public:
     FileSession(const BatchOptions& options, const std::string& path, ResultText asText)
-        : options_(options), path_(path), asText_(asText), platform_(options.seed), form_(platform_) {
+        : options_(options), path_(path), asText_(asText), platform_(options.seed),
+          session_(OpenWindowSession(platform_)) {
         // What OUTA prints, whatever the status box shows besides; a clearing is not output.
-        form_.output.printed.connect([this](char c) { output_.push_back(c); });
-        form_.reading.lineRead.connect([this](int line) { readerLine_ = line; });
+        session_->output().printed.connect([this](char c) { output_.push_back(c); });
+        session_->reading().lineRead.connect([this](int line) { readerLine_ = line; });
     }
 
     FileOutcome run(std::ostream* trace, const RunHooks& hooks) {
         const std::string& path = path_;
         try {
-            form_.Form_Load();
-            form_.loadReports.showsWindow = false;  // the result holds the report
-            form_.runner.settings.lineBudget = options_.maxLines;
-            for (const RegisterSetting& setting : options_.init) CommitRegister(form_, setting);
+            session_->startUp();
+            session_->setLineBudget(options_.maxLines);
+            for (const RegisterSetting& setting : options_.init) CommitRegister(*session_, setting);
             phase_ = Phase::Loading;
-            const auto why = options_.import ? Import(form_, platform_, path) : OpenAsNew(form_, platform_, path);
+            const auto why = options_.import ? Import(*session_, platform_, path) : OpenAsNew(*session_, platform_, path);
             if (why) return failure(kExitUsage, *why);
             readAsSource_ = options_.import || !ReadsAsProgramFile(path);
             if (hooks.beforeRun) {
-                if (const auto refused = hooks.beforeRun(form_)) return failure(kExitFailed, *refused);
+                if (const auto refused = hooks.beforeRun(*session_)) return failure(kExitFailed, *refused);
             }
             phase_ = Phase::Running;
             if (trace) traceTo(*trace);
             if (options_.run) start();
-            if (hooks.afterRun) hooks.afterRun(form_);
+            if (hooks.afterRun) hooks.afterRun(*session_);
             return result();
         } catch (const NeedsPerson& question) {
             return needsPerson(question.what());
@@ -67,21 +67,21 @@ private:
 
     void start() {
         switch (options_.from) {
-            case RunFrom::First: form_.runMenu.mnuRunFrmStrt_Click(); break;
-            case RunFrom::Current: form_.runMenu.mnuRunFrmCrnt_Click(); break;
-            case RunFrom::Start: form_.runMenu.mnuRunFrmStart_Click(); break;
+            case RunFrom::First: session_->run(RunEntry::FirstLine); break;
+            case RunFrom::Current: session_->run(RunEntry::CurrentLine); break;
+            case RunFrom::Start: session_->run(RunEntry::StartLine); break;
         }
     }
 
     void traceTo(std::ostream& out) {
-        form_.runner.onLineProcessed = [this, &out](int line) {
+        session_->onLineProcessed([this, &out](int line) {
             Json step = Json::object();
             step["index"] = line;
-            step["text"] = TextOf(form_.lines.line(line));
-            step["registers"] = RegistersJson(form_.machine, form_.lines.selected());
-            step["flags"] = form_.machine.FlagsString();
+            step["text"] = TextOf(session_->programLine(line));
+            step["registers"] = RegistersJson(session_->machine(), session_->selectedLine());
+            step["flags"] = session_->machine().FlagsString();
             out << step.dump() << '\n';
-        };
+        });
     }
 
     // The result or the failure, as text or as a Json, from one writing of its members.
@@ -117,33 +117,33 @@ private:
 
     FileOutcome result() const {
         Json run = Json::object();
-        run["lines"] = form_.runner.linesProcessed();
-        run["ended"] = endName(options_.run, form_.runner.lastEnd());
+        run["lines"] = session_->linesProcessed();
+        run["ended"] = endName(options_.run, session_->lastRunEnd());
         if (platform_.boxesNotRecorded() > 0) run["boxesNotRecorded"] = platform_.boxesNotRecorded();
         return outcome(kExitDone, {}, [&](auto& out) {
             out.key("registers");
-            out.value(RegistersJson(form_.machine, form_.lines.selected()));
+            out.value(RegistersJson(session_->machine(), session_->selectedLine()));
             out.key("flags");
-            out.value(form_.machine.FlagsString());
+            out.value(session_->machine().FlagsString());
             out.key("ram");
-            out.value(RamHex(form_.machine));
-            writeTexts(out, "lines", form_.InstructionList.items());
-            writeTexts(out, "labels", form_.Labels[0].items());
-            writeTexts(out, "equates", form_.Labels[1].items());
+            out.value(RamHex(session_->machine()));
+            writeTexts(out, "lines", session_->programLines());
+            writeTexts(out, "labels", session_->addressLabels());
+            writeTexts(out, "equates", session_->equates());
             out.key("output");
             out.text(output_);
             out.key("status");
-            out.text(form_.Text5.text());
+            out.text(session_->statusText());
             out.key("messages");
             out.value(BoxesJson(platform_.boxes()));
             out.key("run");
             out.value(run);
             out.key("boards");
-            out.value(BoardsJson(form_.ports));
+            out.value(BoardsJson(session_->boards()));
             if (readAsSource_) {
                 out.key("load_report");
                 out.beginArray();
-                for (const LoadReportEntry& entry : form_.loadReports.last()) out.value(LoadReportEntryJson(entry));
+                for (const LoadReportEntry& entry : session_->loadReport()) out.value(LoadReportEntryJson(entry));
                 out.endArray();
             }
         });
@@ -164,14 +164,14 @@ private:
         switch (phase_) {
             case Phase::Loading: {
                 // An import replays its translation: the line is the source line it comes from.
-                const int line = options_.import ? form_.fileMenu.importer.sourceLineOf(readerLine_) : readerLine_;
+                const int line = options_.import ? session_->importedSourceLine(readerLine_) : readerLine_;
                 Json more = Json::object();
                 more["line"] = line;
                 return failure(kExitNeedsPerson, "line " + std::to_string(line) + ": " + what, more);
             }
             case Phase::Running:
                 return failure(kExitNeedsPerson,
-                               "instruction line " + std::to_string(form_.lines.selected()) + ": " + what);
+                               "instruction line " + std::to_string(session_->selectedLine()) + ": " + what);
             case Phase::StartUp: break;
         }
         return failure(kExitNeedsPerson, "at start-up: " + what);
@@ -181,7 +181,7 @@ private:
     const std::string& path_;
     ResultText asText_;
     ConsolePlatform platform_;
-    frmCPU_68HC11 form_;
+    std::unique_ptr<Session> session_;
     std::string output_;
     int readerLine_ = 0;  // the line the last reading was at, 1 for its first
     Phase phase_ = Phase::StartUp;
