@@ -53,7 +53,7 @@ private Q_SLOTS:
         QCOMPARE(form.lines.count(), kCounterLines);
 
         platform.titles.clear();
-        constexpr long long kLines = 100000000;
+        constexpr long long kLines = 100000000 / kSlowBuildScale;
         form.runner.settings.lineBudget = kLines;
         window.findChild<QAction*>(QStringLiteral("mnuRunFrmStrt"))->trigger();
         QCOMPARE(form.runner.linesProcessed(), kLines);

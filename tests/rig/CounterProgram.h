@@ -17,6 +17,19 @@ inline constexpr const char* kCounterSource =
     "        INC  $12\r\n"
     "        BRA  LOOP\r\n";
 
+// Sanitizer builds run the loop at a small part of the speed: their long runs are this much
+// shorter.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HC11_SANITIZED_BUILD
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(HC11_SANITIZED_BUILD)
+inline constexpr long long kSlowBuildScale = 20;
+#else
+inline constexpr long long kSlowBuildScale = 1;
+#endif
+
 // The list the source reads into: the label has a line of its own, where the branches go.
 inline constexpr int kCounterLines = 10;
 inline constexpr int kCounterLoopLine = 3;

@@ -15,18 +15,6 @@
 namespace hc11::test {
 namespace {
 
-// Sanitizer builds run the same loop at a fraction of the speed.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define HC11_SLOW_BUILD
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(HC11_SLOW_BUILD)
-constexpr long long kScale = 20;
-#else
-constexpr long long kScale = 1;
-#endif
-
 TEST(LongFreeRun, AStepDialogComesOnlyBeforeEveryStepSizeThLine) {
     const std::filesystem::path source = std::filesystem::temp_directory_path() / "hc11-long-free-run.asm";
     std::ofstream(source, std::ios::binary) << kCounterSource;
@@ -37,9 +25,9 @@ TEST(LongFreeRun, AStepDialogComesOnlyBeforeEveryStepSizeThLine) {
         std::vector<long long> dialogsAt;  // the line counts the step dialogs came before
     };
     const Case cases[] = {
-        {"the free run's step size", 2000000000, 100000000 / kScale, {}},
-        // The first count past 25 bits, and twice it.
-        {"a step size of 2^25", 33554432 / kScale, 70000000 / kScale, {33554432 / kScale, 67108864 / kScale}},
+        {"the free run's step size", 2000000000, 100000000 / kSlowBuildScale, {}},
+        // The first count past 25 bits, and twice it (a twentieth of them in sanitizer builds).
+        {"a step size of 2^25", 33554432 / kSlowBuildScale, 70000000 / kSlowBuildScale, {33554432 / kSlowBuildScale, 67108864 / kSlowBuildScale}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
