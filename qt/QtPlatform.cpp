@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QPainter>
 #include <QPointer>
@@ -18,6 +19,7 @@
 #include <chrono>
 
 #include "controls/Timer.h"
+#include "qt/Preferences.h"
 #include "qt/Text.h"
 
 namespace hc11::qt {
@@ -175,8 +177,17 @@ bool printToPdf(const PrintJob& job, const QString& path) {
     return painter.end();
 }
 
-std::unique_ptr<QFileDialog> buildFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
+QString startFolderFor(const std::string& initialName, const QString& lastFolder) {
+    if (lastFolder.isEmpty() || !QFileInfo(lastFolder).isDir()) return {};
+    const QString name = QFile::decodeName(initialName.c_str());
+    if (!QFileInfo(name).path().isEmpty() && QFileInfo(name).path() != QStringLiteral(".")) return {};
+    return lastFolder;
+}
+
+std::unique_ptr<QFileDialog> buildFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode,
+                                             const QString& startFolder) {
     auto dialog = std::make_unique<QFileDialog>();
+    if (!startFolder.isEmpty()) dialog->setDirectory(startFolder);
     dialog->setAcceptMode(mode);
     dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog->setNameFilter(toQtFilter(request.filter));
@@ -223,7 +234,8 @@ std::string QtPlatform::askInput(const InputBoxRequest& request) {
 
 // Paths keep the bytes the file system uses, so the core can open them as they are.
 std::optional<std::string> QtPlatform::askPath(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
-    auto dialog = buildFileDialog(request, mode);
+    const QString lastFolder = preferences_ != nullptr ? preferences_->lastFolder() : QString();
+    auto dialog = buildFileDialog(request, mode, startFolderFor(request.initialName, lastFolder));
     const QPointer<QFileDialog> alive(dialog.get());
     if (QWidget* parent = dialogParent()) dialog->setParent(parent, dialog->windowFlags());
     const bool accepted = dialog->exec() == QDialog::Accepted;
@@ -233,6 +245,7 @@ std::optional<std::string> QtPlatform::askPath(const FileDialogRequest& request,
     }
     const QStringList chosen = dialog->selectedFiles();
     if (!accepted || chosen.isEmpty() || chosen.front().isEmpty()) return std::nullopt;
+    if (preferences_ != nullptr) preferences_->setLastFolder(QFileInfo(chosen.front()).absolutePath());
     return QFile::encodeName(chosen.front()).toStdString();
 }
 

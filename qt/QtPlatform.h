@@ -25,6 +25,8 @@ class QTimer;
 
 namespace hc11::qt {
 
+class Preferences;
+
 // Shown as the title of every box that does not bring its own.
 inline constexpr const char* kApplicationTitle = "68HC11 CPU";
 
@@ -52,7 +54,12 @@ bool printToPdf(const PrintJob& job, const QString& path);
 
 // The Open and Save As dialogs, built but not shown: the filter, the initial name, and for
 // saving the question before an existing file is replaced.
-std::unique_ptr<QFileDialog> buildFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode);
+// `startFolder`, when not empty, is where a dialog whose initial name names no folder opens.
+std::unique_ptr<QFileDialog> buildFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode,
+                                             const QString& startFolder = {});
+// Where a dialog opens: the folder last used, unless the initial name brings its own or
+// that folder has gone; "" leaves it to Qt.
+QString startFolderFor(const std::string& initialName, const QString& lastFolder);
 
 class QtPlatform : public Platform {
 public:
@@ -77,6 +84,9 @@ public:
     void detachTimer(Timer& timer) override;
     void seedRandomFromClock() override;
     double nextRandom() override;
+    // The file dialogs start in the folder last used and keep the one chosen there; until
+    // this is called they start where Qt puts them.
+    void rememberFolders(Preferences& preferences) { preferences_ = &preferences; }
 
 private:
     // No printer installed: the listing can go into a PDF file instead.
@@ -90,6 +100,7 @@ private:
     static void follow(Timer& timer, QTimer& qtimer);
 
     std::map<Timer*, TimerLink> timers_;
+    Preferences* preferences_ = nullptr;
     std::mt19937 random_;
     // Pacing of yields: calls since the clock was last read, and when events last ran.
     int yieldsUnchecked_ = 0;

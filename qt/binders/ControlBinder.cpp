@@ -4,6 +4,7 @@
 
 #include "controls/Buttons.h"
 #include "qt/Text.h"
+#include "qt/Zoom.h"
 #include "qt/binders/BinderTable.h"
 
 namespace hc11::qt {
@@ -47,7 +48,9 @@ QColor toQColor(std::int64_t colour, const QPalette& system) {
 QFont fontFor(const Control& model, const QFont& base) {
     QFont font = base;
     if (!model.fontName().empty()) font.setFamily(toQString(model.fontName()));
-    if (model.fontSize() > 0) font.setPointSizeF(model.fontSize());
+    // A size of the model's own grows with the zoom; without one the widget takes its
+    // parent's, which the zoom has grown already.
+    if (model.fontSize() > 0) font.setPointSizeF(Zoom::instance().pointSize(model.fontSize()));
     font.setBold(model.fontBold());
     return font;
 }
@@ -94,6 +97,11 @@ ControlBinder::ControlBinder(Control& model, QWidget& widget)
                               Property::Caption}) {
         apply(property);
     }
+    connect(&Zoom::instance(), &Zoom::changed, this, [this] {
+        apply(Property::Geometry);
+        apply(Property::Font);
+        zoomChanged();
+    });
     // A change its owner left pending shows at the next refresh tick: settling applies it,
     // and the changes it signals reach the widgets as any other.
     if (Settling* owner = model_.settling()) {
@@ -113,10 +121,7 @@ void ControlBinder::apply(Property property) {
             widget_.setEnabled(model_.enabled());
             break;
         case Property::Geometry:
-            if (!widget_.isWindow()) {
-                const Geometry& g = model_.geometry();
-                widget_.setGeometry(g.left, g.top, g.width, g.height);
-            }
+            if (!widget_.isWindow()) widget_.setGeometry(Zoom::instance().pixels(model_.geometry()));
             break;
         case Property::Font:
             widget_.setFont(fontFor(model_, baseFont_));

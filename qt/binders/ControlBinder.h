@@ -50,6 +50,9 @@ public:
 protected:
     // A property other than the common ones changed; kinds with more properties follow it here.
     virtual void propertyChanged(Property) {}
+    // The zoom changed; the rectangle and the font are the model's again already. Kinds
+    // that draw sizes of their own lay them out again here.
+    virtual void zoomChanged() {}
 
 private:
     void apply(Property property);

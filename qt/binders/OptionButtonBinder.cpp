@@ -1,5 +1,7 @@
 #include "qt/binders/OptionButtonBinder.h"
 
+#include "qt/binders/OptionAccessibility.h"
+
 namespace hc11::qt {
 
 OptionButtonBinder::OptionButtonBinder(OptionButton& model, QRadioButton& button)
@@ -14,6 +16,7 @@ OptionButtonBinder::OptionButtonBinder(OptionButton& model, QRadioButton& button
 }
 
 QRadioButton* OptionButtonBinder::create(OptionButton& model, QWidget* parent) {
+    OptionAccessibility::install();
     auto* button = new QRadioButton(parent);
     // The design gives an option little more room than its mark and a short caption.
     button->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; }"));

@@ -48,7 +48,9 @@ bool FileMenu::readReported(const std::string& path, const std::function<bool(Lo
 
 bool FileMenu::openAsNew(const std::string& path) {
     mnuFileNew_Click();
-    return readReported(path, [&](LoadReporter& reporter) { return reader.readFile(path, &reporter); });
+    const bool whole = readReported(path, [&](LoadReporter& reporter) { return reader.readFile(path, &reporter); });
+    if (whole && state_.currentFileName == path) state_.programFileUsed.notify(path);
+    return whole;
 }
 
 void FileMenu::openWithWriteSwitch(bool on) {
