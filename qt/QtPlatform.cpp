@@ -1,7 +1,9 @@
 #include "qt/QtPlatform.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -292,7 +294,46 @@ void QtPlatform::yield() {
     const auto now = std::chrono::steady_clock::now();
     if (now - eventsRanAt_ < kEventInterval) return;
     eventsRanAt_ = now;
+    if (QAccessible::isActive()) {
+        answerQuestionsInTurn();
+    } else {
+        QCoreApplication::processEvents();
+    }
+}
+
+namespace {
+
+// Counts the calls other threads hand to this one, which is how the accessibility bus's
+// questions arrive.
+class CallCounter : public QObject {
+public:
+    int calls = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MetaCall) ++calls;
+        return false;
+    }
+};
+
+}  // namespace
+
+void QtPlatform::answerQuestionsInTurn() {
+    CallCounter counter;
+    QCoreApplication::instance()->installEventFilter(&counter);
     QCoreApplication::processEvents();
+    // The next question comes a round trip after the answer: wait briefly for it while
+    // questions keep coming.
+    constexpr int kRoundTripMs = 2;
+    const auto until = std::chrono::steady_clock::now() + kQuestionsBudget;
+    while (counter.calls > 0 && std::chrono::steady_clock::now() < until) {
+        counter.calls = 0;
+        QTimer wake;  // ends the wait when no question comes
+        wake.setSingleShot(true);
+        wake.start(kRoundTripMs);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    QCoreApplication::instance()->removeEventFilter(&counter);
 }
 
 void QtPlatform::follow(Timer& timer, QTimer& qtimer) {

@@ -79,6 +79,9 @@ public:
     // Calls between two readings of the clock, and the least time between two event runs.
     static constexpr int kYieldsPerClockCheck = 16;
     static constexpr std::chrono::milliseconds kEventInterval{4};
+    // While assistive technology is reading the window, the events are let run a little
+    // longer, as long as its questions keep coming, up to this much at each yield.
+    static constexpr std::chrono::milliseconds kQuestionsBudget{6};
     // The timer must be detached before it is destroyed.
     void attachTimer(Timer& timer) override;
     void detachTimer(Timer& timer) override;
@@ -89,6 +92,10 @@ public:
     void rememberFolders(Preferences& preferences) { preferences_ = &preferences; }
 
 private:
+    // Answers the questions of assistive technology that come one after another, each sent
+    // once the last was answered: a screen reader reads the window at its own pace during
+    // a run or a wait instead of one answer per yield.
+    void answerQuestionsInTurn();
     // No printer installed: the listing can go into a PDF file instead.
     void offerPdf(const PrintJob& job);
     std::optional<std::string> askPath(const FileDialogRequest& request, QFileDialog::AcceptMode mode);

@@ -4,19 +4,19 @@ namespace hc11::qt {
 
 namespace {
 
+// Asked for each class of the object from its own up; Qt's widget factory answers for
+// QRadioButton, so the answer must come at the subclass.
 QAccessibleInterface* optionInterface(const QString& className, QObject* object) {
-    if (className != QLatin1String("QRadioButton")) return nullptr;
-    auto* button = qobject_cast<QRadioButton*>(object);
-    // Buttons that keep their own exclusivity are what Qt says they are already.
-    if (button == nullptr || button->autoExclusive()) return nullptr;
-    return new OptionAccessibility(*button);
+    if (className != QLatin1String(OptionRadioButton::staticMetaObject.className())) return nullptr;
+    auto* button = qobject_cast<OptionRadioButton*>(object);
+    return button == nullptr ? nullptr : new OptionAccessibility(*button);
 }
 
 }  // namespace
 
-OptionAccessibility::OptionAccessibility(QRadioButton& button) : QAccessibleWidget(&button, QAccessible::RadioButton) {}
+OptionAccessibility::OptionAccessibility(OptionRadioButton& button) : QAccessibleWidget(&button, QAccessible::RadioButton) {}
 
-QRadioButton& OptionAccessibility::button() const { return *static_cast<QRadioButton*>(widget()); }
+OptionRadioButton& OptionAccessibility::button() const { return *static_cast<OptionRadioButton*>(widget()); }
 
 QAccessible::State OptionAccessibility::state() const {
     QAccessible::State state = QAccessibleWidget::state();
