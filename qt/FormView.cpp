@@ -28,7 +28,7 @@ Qt::CursorShape cursorFor(MousePointer pointer) {
 }  // namespace
 
 FormView::FormView(Form& form, QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags), form_(form), baseFont_(font()), basePalette_(palette()) {
+    : QWidget(parent, flags), form_(form), baseFont_(Zoom::instance().designOf(font())), basePalette_(palette()) {
     setObjectName(toQString(form_.name()));
     setAccessibleDescription(toQString(form_.name()));
     setMouseTracking(true);

@@ -46,14 +46,18 @@ int Zoom::pixelsDown(int units) const { return units * percent_ / 100; }
 
 int Zoom::units(int pixels) const { return pixels * 100 / percent_; }
 
-QFont Zoom::zoomed(const QFont& design) const {
-    QFont scaled = design;
-    if (design.pointSizeF() > 0) {
-        scaled.setPointSizeF(pointSize(design.pointSizeF()));
-    } else if (design.pixelSize() > 0) {
-        scaled.setPixelSize(std::max(1, pixels(design.pixelSize())));
+QFont Zoom::scaledBy(const QFont& font, double by) const {
+    QFont scaled = font;
+    if (font.pointSizeF() > 0) {
+        scaled.setPointSizeF(font.pointSizeF() * by);
+    } else if (font.pixelSize() > 0) {
+        scaled.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * by))));
     }
     return scaled;
 }
+
+QFont Zoom::zoomed(const QFont& design) const { return scaledBy(design, factor()); }
+
+QFont Zoom::designOf(const QFont& shown) const { return scaledBy(shown, 1.0 / factor()); }
 
 }  // namespace hc11::qt

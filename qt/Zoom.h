@@ -47,8 +47,9 @@ public:
     int pixelsDown(int units) const;
     // Pixels to design units, rounded down, so what a model lays out in them fits.
     int units(int pixels) const;
-    // The font at this zoom, from its design size.
+    // The font at this zoom, from its design size; and the design size of a font shown now.
     QFont zoomed(const QFont& design) const;
+    QFont designOf(const QFont& shown) const;
     double pointSize(double design) const { return design * factor(); }
 
 signals:
@@ -56,6 +57,7 @@ signals:
 
 private:
     Zoom() = default;
+    QFont scaledBy(const QFont& font, double by) const;
 
     int percent_ = kActualSize;
     QFont designApplicationFont_;

@@ -48,11 +48,9 @@ QColor toQColor(std::int64_t colour, const QPalette& system) {
 QFont fontFor(const Control& model, const QFont& base) {
     QFont font = base;
     if (!model.fontName().empty()) font.setFamily(toQString(model.fontName()));
-    // A size of the model's own grows with the zoom; without one the widget takes its
-    // parent's, which the zoom has grown already.
-    if (model.fontSize() > 0) font.setPointSizeF(Zoom::instance().pointSize(model.fontSize()));
+    if (model.fontSize() > 0) font.setPointSizeF(model.fontSize());
     font.setBold(model.fontBold());
-    return font;
+    return Zoom::instance().zoomed(font);
 }
 
 QPalette paletteFor(const Control& model, const QPalette& base) {
@@ -85,7 +83,7 @@ QString accessibleNameOf(const Control& model) {
 }
 
 ControlBinder::ControlBinder(Control& model, QWidget& widget)
-    : QObject(&widget), model_(model), widget_(widget), baseFont_(widget.font()), basePalette_(widget.palette()),
+    : QObject(&widget), model_(model), widget_(widget), baseFont_(Zoom::instance().designOf(widget.font())), basePalette_(widget.palette()),
       baseAutoFill_(widget.autoFillBackground()) {
     widget_.setObjectName(toQString(model_.name()));
     widget_.setAccessibleDescription(toQString(model_.name()));
