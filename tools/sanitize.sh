@@ -2,16 +2,19 @@
 # Builds the whole test suite, the Qt widget tests included, under AddressSanitizer and
 # UndefinedBehaviorSanitizer (the vptr check too) into build-sanitize/, and runs it. Any
 # report stops the test that made it (-fno-sanitize-recover=all), so a report fails the run.
-# No benchmarks, and a modest optimisation level, so that it stays quick on two cores.
+# Built with clang (a quarter quicker than g++ here), without benchmarks and at a modest
+# optimisation level, so that it stays quick on two cores.
 # HC11_JOBS sets the parallel jobs (default: every core).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="$root/build-sanitize"
 "$root/tools/install-deps.sh"
+"$root/tools/install-deps.sh" fuzz  # clang and its sanitizer runtimes
 flags="-O1 -g1 -fno-omit-frame-pointer -fsanitize=address,undefined,vptr -fno-sanitize-recover=all"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize -DHC11_BUILD_BENCH=OFF "${launcher[@]}" \
+cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize -DCMAKE_CXX_COMPILER=clang++-14 \
+      -DHC11_BUILD_BENCH=OFF "${launcher[@]}" \
       -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
       -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 jobs="${HC11_JOBS:-$(nproc)}"
