@@ -17,9 +17,13 @@ constexpr int kGrabHeight = 10;
 }  // namespace
 
 bool placeIsOnAScreen(QPoint topLeft, QSize size, const std::vector<QRect>& screens) {
-    const QRect grab(topLeft, QSize(std::min(kGrabWidth, std::max(size.width(), 1)),
-                                    std::min(kGrabHeight, std::max(size.height(), 1))));
-    return std::any_of(screens.begin(), screens.end(), [&grab](const QRect& screen) { return screen.contains(grab); });
+    const int height = std::min(kGrabHeight, std::max(size.height(), 1));
+    const int width = std::min(kGrabWidth, std::max(size.width(), 1));
+    const QRect title(topLeft, QSize(std::max(size.width(), 1), height));
+    return std::any_of(screens.begin(), screens.end(), [&](const QRect& screen) {
+        const QRect seen = title.intersected(screen);
+        return seen.width() >= width && seen.height() >= height;
+    });
 }
 
 std::vector<QRect> availableScreens() {

@@ -17,7 +17,8 @@ namespace hc11::qt {
 class Preferences;
 
 // Whether a window with its corner at `topLeft` and of `size` can be grabbed on one of
-// `screens` (their available areas): a strip along its top edge must lie on one of them.
+// `screens` (their available areas): 40 pixels of the strip along its top edge, 10 high,
+// must lie on one of them.
 bool placeIsOnAScreen(QPoint topLeft, QSize size, const std::vector<QRect>& screens);
 // The available areas of the screens attached now.
 std::vector<QRect> availableScreens();
