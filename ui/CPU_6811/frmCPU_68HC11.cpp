@@ -37,7 +37,7 @@ frmCPU_68HC11::frmCPU_68HC11(Platform& platform)
       ports(BoardItemsOf(menus), platform),
       ramGrid(Grid1, machine, platform),
       fileMenu(SourceReplay{palette, entry, presets, symbols, maintenance, *this, platform, state.closing}, lines, state,
-               menus),
+               menus, Text5),
       instructionsMenu(lines, maintenance, menus),
       loadReports(fileMenu, lines, instructionsMenu, *this),
       runMenu(runner, platform, menus),
