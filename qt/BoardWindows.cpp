@@ -24,13 +24,14 @@ FormView* BoardWindows::viewOf(Form& board) {
     auto* view = new FormView(board, &mainWindow_, Qt::Window);
     view->createWidgets();
     if (preferences_ != nullptr) restorePlace(*view, view->objectName(), *preferences_, false);
+    opened_[view] = QRect(view->pos(), view->size());
     return view;
 }
 
 void BoardWindows::keepPlaces() const {
     if (preferences_ == nullptr) return;
     for (const FormView* view : {keypadView_.data(), ledsView_.data()}) {
-        if (view != nullptr) keepPlace(*view, view->objectName(), *preferences_, false);
+        if (view != nullptr) keepPlace(*view, view->objectName(), *preferences_, false, opened_.at(view));
     }
 }
 

@@ -6,7 +6,10 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
+
+#include <map>
 
 #include "boards/PortMap.h"
 #include "qt/FormView.h"
@@ -45,6 +48,7 @@ private:
     QPointer<FormView> keypadView_;
     QPointer<FormView> ledsView_;
     Preferences* preferences_ = nullptr;
+    std::map<const FormView*, QRect> opened_;  // each board window's place and size when made
     Signal<frmKPAD_7SEGS&>::Connection keypadConnection_;
     Signal<frmEIGHT_LEDS&>::Connection ledsConnection_;
 };

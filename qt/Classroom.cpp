@@ -48,10 +48,11 @@ void Classroom::placeMainWindow() {
     window_.move(form_.left(), form_.top());
     window_.resize(zoom.pixels(form_.width()), zoom.pixels(form_.height()));
     restorePlace(window_, kMainWindowPlace, preferences_, true);
+    opened_ = QRect(window_.pos(), window_.size());
 }
 
 void Classroom::keepPlaces() {
-    keepPlace(window_, kMainWindowPlace, preferences_, true);
+    keepPlace(window_, kMainWindowPlace, preferences_, true, opened_);
     boards_.keepPlaces();
     preferences_.sync();
 }

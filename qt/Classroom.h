@@ -4,6 +4,7 @@
 // in the File menu, files dropped on the window, and the windows' places. They keep what
 // they learn in the preferences.
 
+#include <QRect>
 #include <QString>
 
 #include <optional>
@@ -45,6 +46,7 @@ private:
     frmCPU_68HC11& form_;
     Preferences& preferences_;
     BoardWindows& boards_;
+    QRect opened_;  // the main window's place and size when it opened
     RecentFiles* recent_;
     ZoomItems* zoom_;
 };

@@ -45,7 +45,10 @@ bool restorePlace(QWidget& window, const QString& name, const Preferences& prefe
     return true;
 }
 
-void keepPlace(const QWidget& window, const QString& name, Preferences& preferences, bool sized) {
+void keepPlace(const QWidget& window, const QString& name, Preferences& preferences, bool sized,
+               const QRect& opened) {
+    const bool moved = window.pos() != opened.topLeft() || (sized && window.size() != opened.size());
+    if (!moved && !preferences.place(name)) return;
     const Zoom& zoom = Zoom::instance();
     Preferences::Place place{window.pos(), std::nullopt};
     if (sized) place.designSize = QSize(zoom.units(window.width()), zoom.units(window.height()));

@@ -26,6 +26,9 @@ std::vector<QRect> availableScreens();
 // Moves (and for a sized window resizes) `window` to its kept place, if it has one that is
 // on a screen; true when it did.
 bool restorePlace(QWidget& window, const QString& name, const Preferences& preferences, bool sized);
-void keepPlace(const QWidget& window, const QString& name, Preferences& preferences, bool sized);
+// Notes where `window` stands now; nothing is noted while it stands exactly where it opened
+// (`opened`: its place and size then) and no place was noted before.
+void keepPlace(const QWidget& window, const QString& name, Preferences& preferences, bool sized,
+               const QRect& opened);
 
 }  // namespace hc11::qt

@@ -326,6 +326,10 @@ private Q_SLOTS:
             QCOMPARE(designSize, QSize(shown.rig.form.width(), shown.rig.form.height()));
             shown.rig.form.menu("mnuKPLEDShow").click();
             QVERIFY(shown.boards.ledsView() != nullptr);
+            // Windows that stand where they opened leave the settings as they were.
+            shown.classroom->keepPlaces();
+            QVERIFY(!shown.preferences.place(Classroom::kMainWindowPlace));
+            QVERIFY(!shown.preferences.place(shown.boards.ledsView()->objectName()));
             ledsPlace = shown.boards.ledsView()->pos() + QPoint(30, 20);
             shown.boards.ledsView()->move(ledsPlace);
             shown.window.move(designPlace + QPoint(7, 9));
