@@ -27,30 +27,14 @@
 #include "qt/RecentFiles.h"
 #include "qt/WindowPlaces.h"
 #include "qt/Zoom.h"
+#include "tests/qt/ClassroomWindow.h"
 #include "tests/rig/WindowRig.h"
 
 using namespace hc11;
 using namespace hc11::qt;
+using hc11::qt::test::ClassroomWindow;
 
 namespace {
-
-struct ClassroomWindow {
-    explicit ClassroomWindow(const QString& settingsFile)
-        : preferences(settingsFile), window(rig.form), boards(rig.form.ports, window) {
-        window.bindControls(rig.form.menus.bar);
-        classroom.emplace(window, rig.form, rig.platform, preferences, boards);
-        classroom->placeMainWindow();
-    }
-    RecentFiles& recent() { return classroom->recentFiles(); }
-    QAction* action(const QString& name) { return window.findChild<QAction*>(name); }
-    std::string current() const { return rig.form.state.currentFileName; }
-
-    hc11::test::WindowRig rig;
-    Preferences preferences;
-    MainWindow window;
-    BoardWindows boards;
-    std::optional<Classroom> classroom;
-};
 
 // A program file of one line, or an assembly source of one line.
 QString writeProgram(const QTemporaryDir& folder, const QString& name) {

@@ -23,35 +23,16 @@
 #include "qt/Zoom.h"
 #include "qt/ZoomItems.h"
 #include "qt/binders/GridBinder.h"
+#include "tests/qt/ClassroomWindow.h"
 #include "tests/qt/QtTestSupport.h"
 #include "tests/rig/WindowRig.h"
 
 using namespace hc11;
 using namespace hc11::qt;
+using hc11::qt::test::ClassroomWindow;
 using hc11::qt::test::waitForRefreshTick;
 
 namespace {
-
-// The main window with its conveniences over a settings file of the test's own.
-struct ClassroomWindow {
-    explicit ClassroomWindow(const QString& settingsFile)
-        : preferences(settingsFile), window(rig.form), boards(rig.form.ports, window) {
-        window.bindControls(rig.form.menus.bar);
-        classroom.emplace(window, rig.form, rig.platform, preferences, boards);
-        classroom->placeMainWindow();
-        window.show();
-        window.activateWindow();
-    }
-    bool ready() { return QTest::qWaitForWindowActive(&window); }
-    QWidget* widget(const Control& control) const { return window.surface().widgetFor(control); }
-    QAction* action(const char* name) { return window.findChild<QAction*>(QString::fromLatin1(name)); }
-
-    hc11::test::WindowRig rig;
-    Preferences preferences;
-    MainWindow window;
-    BoardWindows boards;
-    std::optional<Classroom> classroom;
-};
 
 bool settle() {
     QCoreApplication::processEvents();
@@ -128,7 +109,7 @@ private Q_SLOTS:
     void everyStepKeepsTheLayout() {
         QTemporaryDir folder;
         ClassroomWindow shown(folder.filePath("settings.ini"));
-        QVERIFY(shown.ready());
+        QVERIFY(shown.show());
         QVERIFY(settle());
         frmCPU_68HC11& form = shown.rig.form;
         std::vector<Control*> frames;
@@ -150,6 +131,8 @@ private Q_SLOTS:
                 QWidget* widget = shown.widget(*control);
                 if (widget == nullptr || !widget->isVisibleTo(&shown.window)) continue;
                 const QString name = step + widget->objectName();
+                // The design's rectangle at the zoomed size: the same layout, larger.
+                QVERIFY2(widget->geometry() == Zoom::instance().pixels(control->geometry()), qPrintable(name));
                 QVERIFY2(client.contains(widget->geometry()), qPrintable(name + " leaves the window"));
                 for (Control* frame : frames) {
                     if (frame == control || !inside(control->geometry(), frame->geometry())) continue;
@@ -174,7 +157,7 @@ private Q_SLOTS:
     void actualSizeIsTheDesignAgain() {
         QTemporaryDir folder;
         ClassroomWindow shown(folder.filePath("settings.ini"));
-        QVERIFY(shown.ready());
+        QVERIFY(shown.show());
         QVERIFY(settle());
         const QFont applicationFont = QApplication::font();
         const QSize windowSize = shown.window.size();
@@ -204,7 +187,7 @@ private Q_SLOTS:
     void boardWindowsGrowWithTheZoom() {
         QTemporaryDir folder;
         ClassroomWindow shown(folder.filePath("settings.ini"));
-        QVERIFY(shown.ready());
+        QVERIFY(shown.show());
         shown.rig.form.menu("mnuKPLEDShow").click();
         QVERIFY(settle());
         FormView* leds = shown.boards.ledsView();
@@ -224,10 +207,10 @@ private Q_SLOTS:
         const QString settings = folder.filePath("settings.ini");
         {
             ClassroomWindow shown(settings);
-            QVERIFY(shown.ready());
-            QAction* in = shown.action("mnuNotesZoomIn");
-            QAction* out = shown.action("mnuNotesZoomOut");
-            QAction* actual = shown.action("mnuNotesActualSize");
+            QVERIFY(shown.show());
+            QAction* in = shown.action(QStringLiteral("mnuNotesZoomIn"));
+            QAction* out = shown.action(QStringLiteral("mnuNotesZoomOut"));
+            QAction* actual = shown.action(QStringLiteral("mnuNotesActualSize"));
             QVERIFY(in && out && actual);
             QCOMPARE(in->shortcut(), QKeySequence(QKeySequence::ZoomIn));
             QCOMPARE(out->shortcut(), QKeySequence(QKeySequence::ZoomOut));
@@ -276,7 +259,7 @@ private Q_SLOTS:
     void optionButtonsReachAssistiveTechnologyAsRadioButtons() {
         QTemporaryDir folder;
         ClassroomWindow shown(folder.filePath("settings.ini"));
-        QVERIFY(shown.ready());
+        QVERIFY(shown.show());
         // Every button of the four groups: registers, modes, shift direction, Use Labels?.
         for (const auto& [group, count] : {std::pair{1, 6}, std::pair{2, 5}, std::pair{3, 2}, std::pair{4, 2}}) {
             for (int index = 0; index < count; ++index) {
