@@ -1,6 +1,5 @@
 #include "qt/QtPlatform.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -298,7 +297,7 @@ void QtPlatform::yield() {
     const auto now = std::chrono::steady_clock::now();
     if (now - eventsRanAt_ < kEventInterval) return;
     eventsRanAt_ = now;
-    if (QAccessible::isActive()) {
+    if (assistiveTechnologyListening()) {
         answerQuestionsInTurn();
     } else {
         QCoreApplication::processEvents();

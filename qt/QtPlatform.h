@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include <QAccessible>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QString>
@@ -84,6 +85,8 @@ public:
     // While assistive technology is reading the window, the events are let run a little
     // longer, as long as its questions keep coming, up to this much at each yield.
     static constexpr std::chrono::milliseconds kQuestionsBudget{6};
+    // Whether assistive technology is reading the window: Qt's own answer, or a test's.
+    std::function<bool()> assistiveTechnologyListening = [] { return QAccessible::isActive(); };
     // The timer must be detached before it is destroyed.
     void attachTimer(Timer& timer) override;
     void detachTimer(Timer& timer) override;

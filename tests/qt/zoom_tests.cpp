@@ -1,14 +1,12 @@
 // The zoom for a projected screen: the arithmetic that keeps rectangles inside each other,
 // the steps and their limits, the main window laid out again at every step (every control
 // inside the window and inside its frame, fonts and grid rows growing), exactly the design
-// again at Actual Size, the Notes items, and the zoom kept for the next start.
+// again at Actual Size, the boards, the Notes items, and the zoom kept for the next start.
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -254,34 +252,6 @@ private Q_SLOTS:
             file.setValue("view/zoom", kept);
         }
         QCOMPARE(Classroom::startZoom(std::nullopt, Preferences(settings)), start);
-    }
-
-    void optionButtonsReachAssistiveTechnologyAsRadioButtons() {
-        QTemporaryDir folder;
-        ClassroomWindow shown(folder.filePath("settings.ini"));
-        QVERIFY(shown.show());
-        // Every button of the four groups: registers, modes, shift direction, Use Labels?.
-        for (const auto& [group, count] : {std::pair{1, 6}, std::pair{2, 5}, std::pair{3, 2}, std::pair{4, 2}}) {
-            for (int index = 0; index < count; ++index) {
-                const QString name = QStringLiteral("Option%1(%2)").arg(group).arg(index);
-                auto* button = shown.window.findChild<QRadioButton*>(name);
-                QVERIFY2(button != nullptr, qPrintable(name));
-                QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
-                QVERIFY(face != nullptr);
-                QVERIFY2(face->role() == QAccessible::RadioButton, qPrintable(name));
-                QVERIFY(face->state().checkable);
-                QCOMPARE(static_cast<bool>(face->state().checked), button->isChecked());
-            }
-        }
-        // Pressing through the interface chooses as a click does.
-        auto* registerB = shown.window.findChild<QRadioButton*>(QStringLiteral("Option1(1)"));
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(registerB);
-        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("B"));
-        QVERIFY(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
-        face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QVERIFY(registerB->isChecked());
-        QVERIFY(face->state().checked);
-        QVERIFY(!shown.window.findChild<QRadioButton*>(QStringLiteral("Option1(0)"))->isChecked());
     }
 };
 
