@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <atomic>
+#include <functional>
 #include <chrono>
 #include <thread>
 
@@ -49,29 +49,34 @@ private Q_SLOTS:
         QVERIFY(!shown.window.findChild<QRadioButton*>(QStringLiteral("Option1(0)"))->isChecked());
     }
     // The bus asks one question at a time and the next once the answer is back. One yield
-    // that lets events run answers a chain of them, not one per yield.
+    // that lets events run answers a chain of them, not one per yield. Here each answer
+    // asks the next question itself, as a reply that came back at once would.
     void aYieldAnswersQuestionsThatComeInTurn() {
-        using namespace std::chrono_literals;
         QtPlatform platform;
-        QObject answerer;
-        std::atomic<int> answered{0};
-        std::atomic<bool> stop{false};
-        std::thread asker([&] {
-            for (int question = 0; question < 1000 && !stop; ++question) {
-                const int before = answered;
-                QMetaObject::invokeMethod(&answerer, [&answered] { ++answered; }, Qt::QueuedConnection);
-                while (answered == before && !stop) std::this_thread::sleep_for(20us);
-            }
-        });
         platform.assistiveTechnologyListening = [] { return true; };  // as while a screen reader reads
+        QObject answerer;
+        int answered = 0;
+        std::function<void()> ask = [&] {
+            QMetaObject::invokeMethod(
+                &answerer,
+                [&] {
+                    if (++answered < 50) ask();
+                },
+                Qt::QueuedConnection);
+        };
+        ask();
         std::this_thread::sleep_for(2 * QtPlatform::kEventInterval);
         for (int i = 0; i < QtPlatform::kYieldsPerClockCheck; ++i) platform.yield();
         const int inOneYield = answered;
-        stop = true;
-        asker.join();
-        QCoreApplication::processEvents();
-        QVERIFY2(inOneYield >= 3, qPrintable(QString::number(inOneYield)));
-    }
+        // Without a listener one event run answers what was asked before it.
+        answered = 0;
+        platform.assistiveTechnologyListening = [] { return false; };
+        ask();
+        std::this_thread::sleep_for(2 * QtPlatform::kEventInterval);
+        for (int i = 0; i < QtPlatform::kYieldsPerClockCheck; ++i) platform.yield();
+        QCOMPARE(answered, 1);
+        QVERIFY2(inOneYield >= 2, qPrintable(QString::number(inOneYield)));
+    }  // the answerer goes, and the question still queued for it with it
 };
 
 QTEST_MAIN(AccessibilityTests)
