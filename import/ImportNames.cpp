@@ -30,7 +30,10 @@ bool ImportNameBook::claim(const std::string& name, const std::string& owner) {
 }
 
 std::string ImportNameBook::make(std::string_view wanted, std::string_view suffix, const std::string& owner) {
-    for (int number = 0;; ++number) {
+    // Every candidate is made from the first six characters at most.
+    int& next = nextCounter_[NameKey(wanted.substr(0, kImportNameLength)) + "/" + NameKey(suffix)];
+    while (true) {
+        const int number = next;
         const std::string counter = number == 0 ? std::string() : std::to_string(number);
         const std::size_t tail = counter.size() + suffix.size();
         if (tail >= kImportNameLength) break;
@@ -38,6 +41,7 @@ std::string ImportNameBook::make(std::string_view wanted, std::string_view suffi
         if (candidate.empty() || isDigit(candidate.front())) break;
         candidate += counter;
         candidate += suffix;
+        ++next;
         if (claim(candidate, owner)) return candidate;
     }
     // Nothing of the wanted name is left room: a plain numbered name.

@@ -31,6 +31,10 @@ public:
 
 private:
     std::unordered_map<std::string, std::string> owners_;  // by NameKey
+    // For each shortened name and suffix, the first counter not yet found taken: names are
+    // never given back, so a counter once taken stays taken, and many names that share
+    // their first characters cost one try each.
+    std::unordered_map<std::string, int> nextCounter_;
     int fallback_ = 0;
 };
 
