@@ -321,9 +321,13 @@ void ImportAnalysis::joinRegisterFields() {
     for (ImportStatement& st : statements_) {
         OrdinaryLine& parts = st.parts;
         const std::string field = NameKey(parts.operand);
-        if ((field != "A" && field != "B") || defined.count(field)) continue;
+        if (field != "A" && field != "B") continue;
         if (std::find(std::begin(kMemoryStems), std::end(kMemoryStems), parts.mnemonic) == std::end(kMemoryStems))
             continue;
+        if (defined.count(field)) {
+            parts.registerFieldIsName = true;
+            continue;
+        }
         parts.mnemonic += field;
         parts.operand.clear();
         parts.registerField = true;

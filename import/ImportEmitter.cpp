@@ -140,6 +140,7 @@ private:
         symbolNotes(i);
         if (st.parts.labelReadAsMnemonic) note(st, msg::ColumnOneMnemonic(st.parts.mnemonic, st.role == StatementRole::Instruction));
         if (st.parts.registerField) note(st, msg::RegisterField(st.parts.mnemonic));
+        if (st.parts.registerFieldIsName) note(st, msg::RegisterFieldIsName(st.parts.mnemonic, st.parts.operand));
         if (st.rule && !st.rule->output.empty() &&
             (st.rule->action == ImportAction::Operand || st.rule->action == ImportAction::Store))
             note(st, msg::Alias(st.rule->word, st.rule->output));
@@ -417,6 +418,10 @@ private:
                 }
                 for (char c : item.text) bytes.push_back(static_cast<unsigned char>(c));
                 continue;
+            }
+            if (item.text.empty()) {
+                error = msg::EmptyItem(st.rule->word);
+                return {};
             }
             const ExpressionValue ev = operands_.evaluate(item.text, address);
             if (!ev.value) {

@@ -9,9 +9,9 @@ namespace {
 constexpr int kRotationsForOneRight = 8;
 
 // The CCR's bits of N, Z and V.
-constexpr int kFlagN = 0x08;
-constexpr int kFlagZ = 0x04;
-constexpr int kFlagV = 0x02;
+constexpr int kCcrN = 0x08;
+constexpr int kCcrZ = 0x04;
+constexpr int kCcrV = 0x02;
 
 std::string_view storeOf(std::string_view rotate) { return rotate == "ROLB" ? "STAB" : "STAA"; }
 
@@ -81,7 +81,7 @@ std::vector<ExpandedLine> IndexAddLines(const MnemonicRule& rule, const std::arr
         {"", "FCB", "$00"},
     };
     const std::string_view notSet[] = {"BPL", "BNE", "BVC"};
-    const int bits[] = {kFlagN, kFlagZ, kFlagV};
+    const int bits[] = {kCcrN, kCcrZ, kCcrV};
     for (int k = 0; k < 3; ++k) {
         lines.push_back({k == 0 ? "" : labels[static_cast<std::size_t>(k - 1)], std::string(notSet[k]),
                          labels[static_cast<std::size_t>(k)]});
@@ -92,7 +92,7 @@ std::vector<ExpandedLine> IndexAddLines(const MnemonicRule& rule, const std::arr
         {labels[2], "PSHA", ""},
         {"", "INS", ""},
         {"", "TPA", ""},
-        {"", "ANDA", "#" + HexNumber(0xFF & ~(kFlagN | kFlagZ | kFlagV), 2)},
+        {"", "ANDA", "#" + HexNumber(0xFF & ~(kCcrN | kCcrZ | kCcrV), 2)},
         {"", "ORAA", CellText(scratch)},
         {"", "ORAA", CellText(scratch + 1)},
         {"", "ORAA", CellText(scratch + 2)},

@@ -142,6 +142,10 @@ std::string ByteOffsetTooWide(std::int64_t offset) {
 
 std::string StringInWords(std::string_view directive) { return std::string(directive) + " holds a string"; }
 
+std::string EmptyItem(std::string_view directive) {
+    return std::string(directive) + " has an empty item between its commas";
+}
+
 std::string ImmediateStore(std::string_view mnemonic) {
     return std::string(mnemonic) + " cannot store into an immediate value";
 }
@@ -220,6 +224,11 @@ std::string LinesAfterEndRead(int lines, const std::vector<std::string>& names) 
 
 std::string RegisterField(std::string_view mnemonic) {
     return "the register written apart: read as " + std::string(mnemonic);
+}
+
+std::string RegisterFieldIsName(std::string_view mnemonic, std::string_view name) {
+    return std::string(name) + " is a name of this source: " + std::string(mnemonic) + " " + std::string(name) +
+           " works on the byte it names, not on the register";
 }
 
 std::string Alias(std::string_view word, std::string_view output) {

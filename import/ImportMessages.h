@@ -48,6 +48,7 @@ std::string WordPastRam(std::int64_t address);
 std::string OffsetTooWide(std::int64_t offset);
 std::string ByteOffsetTooWide(std::int64_t offset);
 std::string StringInWords(std::string_view directive);
+std::string EmptyItem(std::string_view directive);
 
 // Instructions.
 std::string ImmediateStore(std::string_view mnemonic);
@@ -66,6 +67,7 @@ std::string ColumnOneMnemonic(std::string_view word, bool instruction);
 std::string LinesAfterEnd(int lines);
 std::string LinesAfterEndRead(int lines, const std::vector<std::string>& names);
 std::string RegisterField(std::string_view mnemonic);
+std::string RegisterFieldIsName(std::string_view mnemonic, std::string_view name);
 std::string Alias(std::string_view word, std::string_view output);
 std::string StackSet(std::int64_t top);
 std::string OverNamedCells(int base, int size);

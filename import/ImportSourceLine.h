@@ -17,6 +17,7 @@ struct OrdinaryLine {
     std::string comment;   // a comment line's text after its "*" or ";"
     bool labelReadAsMnemonic = false;  // an instruction or directive in column 1 read as the mnemonic
     bool registerField = false;        // "LDA A": the register written as a field of its own
+    bool registerFieldIsName = false;  // "CLR A" where the source defines A: the byte A names
 };
 
 // With `columnOneIsLabel`, a word in column 1 is a label even where it reads as a mnemonic
