@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace hc11 {
@@ -32,6 +33,17 @@ TEST(ImportNameBook, CountersGrowIntoTheNameUntilNoRoomIsLeft) {
         }
     }
     EXPECT_EQ(next, std::size(rows));
+}
+
+// The plain names: a letter and at most five base-36 digits, never more than six characters.
+TEST(ImportNameBook, PlainNamesKeepToSixCharacters) {
+    constexpr long long kPerLetter = 36LL * 36 * 36 * 36 * 36;
+    const std::pair<long long, const char*> rows[] = {
+        {1, "G1"},          {9, "G9"},          {10, "GA"},     {35, "GZ"},          {36, "G10"},
+        {99999, "G255R"},   {100000, "G255S"},  {kPerLetter - 1, "GZZZZZ"},          {kPerLetter, "H0"},
+        {kPerLetter + 1, "H1"}, {20 * kPerLetter - 1, "ZZZZZZ"},
+    };
+    for (const auto& [number, name] : rows) EXPECT_EQ(FallbackName(number), name) << number;
 }
 
 // A name the source holds already, in any case, is passed over; a suffix keeps its place.
