@@ -68,8 +68,11 @@ void ImportAnalysis::readLines(std::string_view source) {
     // A word in column 1 that reads as a mnemonic stays a label where the source uses it
     // as a name ("END" alone, branched to).
     std::unordered_set<std::string> used;
-    for (const ImportStatement& st : statements_)
-        for (const std::string& written : NamesIn(st.parts.operand)) used.insert(NameKey(written));
+    const bool columnOneWords = std::any_of(statements_.begin(), statements_.end(),
+                                            [](const ImportStatement& st) { return st.parts.labelReadAsMnemonic; });
+    if (columnOneWords)
+        for (const ImportStatement& st : statements_)
+            for (const std::string& written : NamesIn(st.parts.operand)) used.insert(NameKey(written));
     for (ImportStatement& st : statements_) {
         if (st.parts.labelReadAsMnemonic && used.count(NameKey(st.parts.mnemonic)))
             st.parts = SplitOrdinaryLine(st.text, true);
@@ -316,14 +319,19 @@ void ImportAnalysis::joinRegisterFields() {
     static constexpr std::string_view kMemoryStems[] = {"CLR", "COM", "NEG", "INC", "DEC", "TST",
                                                         "ASL", "ASR", "LSL", "LSR", "ROL", "ROR"};
     std::unordered_set<std::string> defined;
-    for (const ImportStatement& st : statements_)
-        if (!st.parts.label.empty()) defined.insert(NameKey(st.parts.label));
+    bool definedKnown = false;
     for (ImportStatement& st : statements_) {
         OrdinaryLine& parts = st.parts;
+        if (parts.operand.size() != 1) continue;
         const std::string field = NameKey(parts.operand);
         if (field != "A" && field != "B") continue;
         if (std::find(std::begin(kMemoryStems), std::end(kMemoryStems), parts.mnemonic) == std::end(kMemoryStems))
             continue;
+        if (!definedKnown) {
+            for (const ImportStatement& other : statements_)
+                if (!other.parts.label.empty()) defined.insert(NameKey(other.parts.label));
+            definedKnown = true;
+        }
         if (defined.count(field)) {
             parts.registerFieldIsName = true;
             continue;
