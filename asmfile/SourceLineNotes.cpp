@@ -76,6 +76,10 @@ void noteOperand(const MnemonicMatch& match, const SourceFields& fields, const A
             break;
         }
     }
+    if (match.code == code::EQU && isName(choice.operand)) {
+        notes.push_back(load_message::EquateValueIsAName(choice.operand, fields.label));
+        return;
+    }
     const std::optional<std::int32_t> value = numberValue(choice.operand);
     if (!value) return;
     if (match.code == code::ORG) {

@@ -299,7 +299,7 @@ TEST_F(InstructionEntry, OrgKeepsTheValueTheOriginPromptEndsWith) {
     entry.keptOrigin = 0x1E0;
     enter(code::ORG, 0x300);
     EXPECT_EQ(entry.originsOffered, std::vector<std::int32_t>{0x300});
-    EXPECT_EQ(rig.machine().dataPointer, 0x1E0);
+    EXPECT_EQ(rig.machine().dataPointer(), 0x1E0);
     ASSERT_EQ(lineCount(), 2);
     EXPECT_EQ(Trimmed(LineOperandText(line(1))), "$01e0");
     enter(code::FCB, 0x99);
