@@ -114,6 +114,43 @@ TEST(ImportedRightShift, LsrdShiftsAllOfD) {
     }
 }
 
+// Word arithmetic in every operand mode: ADDD and SUBD as byte pairs give the CPU's D and
+// carry; CPD is the simulator's own, so every branch after it goes as on the CPU.
+TEST(ImportedWordArithmetic, EveryModeGivesTheCpusDAndCarry) {
+    struct Pair {
+        int d, m;
+    };
+    const Pair pairs[] = {{0x0000, 0x0000}, {0x00FF, 0x0001}, {0x7FFF, 0x0001}, {0xFFFF, 0x0001},
+                          {0x8000, 0xFFFF}, {0x1234, 0x1234}, {0x0001, 0x0002}, {0xFF00, 0x0100}};
+    // The operand M at $40-$41 (and at $41-$42 for "1,X" with X = $40).
+    const char* const modes[] = {"#M", "$40", "WORD", "1,X", "1, X"};
+    for (const char* word : {"ADDD", "SUBD", "CPD"}) {
+        for (const char* mode : modes) {
+            for (const Pair& p : pairs) {
+                SCOPED_TRACE(std::string(word) + " " + mode + ": " + Hex(p.d, 4) + ", " + Hex(p.m, 4));
+                std::string operand = mode;
+                if (operand == "#M") operand = "#" + Hex(p.m, 4);
+                const bool indexed = operand.find('X') != std::string::npos;
+                const int at = indexed ? 0x41 : 0x40;
+                FilesRig rig;
+                ImportAndRun(rig, {"WORD EQU $40", " LDX #$40", " LDD #" + Hex(p.m, 4), " STD " + Hex(at, 4),
+                                   " LDD #" + Hex(p.d, 4), " CLC", std::string(" ") + word + " " + operand,
+                                   " BEQ EQ", " BHI HI", " BLO LO", "EQ LDX #1", " BRA *", "HI LDX #2", " BRA *",
+                                   "LO LDX #3"});
+                const int sum = std::string(word) == "ADDD" ? p.d + p.m : p.d - p.m;
+                const int expectedD = std::string(word) == "CPD" ? p.d : (sum & 0xFFFF);
+                EXPECT_EQ(rig.machine().reg(kRegD), expectedD);
+                EXPECT_EQ(rig.machine().isSet(kFlagC), std::string(word) == "ADDD" ? sum > 0xFFFF : p.d < p.m) << "C";
+                if (std::string(word) == "CPD") {
+                    const int branch = p.d == p.m ? 1 : (p.d > p.m ? 2 : 3);
+                    EXPECT_EQ(rig.machine().reg(kRegX), branch) << "the branch taken after CPD";
+                    EXPECT_EQ(rig.machine().isSet(kFlagN), (((p.d - p.m) & 0xFFFF) & 0x8000) != 0) << "N";
+                }
+            }
+        }
+    }
+}
+
 // ABX and ABY: the sum wraps at 16 bits, B is unsigned, and A, B, the other index register
 // and every flag (set through TAP) are what they were.
 TEST(ImportedIndexAdd, AddsBAndKeepsEveryOtherRegisterAndFlag) {
