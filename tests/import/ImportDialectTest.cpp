@@ -8,21 +8,10 @@
 #include <vector>
 
 #include "import/ImportTranslator.h"
+#include "tests/import/SplitAt.h"
 
 namespace hc11 {
 namespace {
-
-std::vector<std::string> Lines(const std::string& text, const std::string& end) {
-    std::vector<std::string> lines;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t stop = text.find(end, at);
-        if (stop == std::string::npos) stop = text.size();
-        lines.push_back(text.substr(at, stop - at));
-        at = stop + end.size();
-    }
-    return lines;
-}
 
 using Row = std::pair<int, std::string>;  // source line, what the report says
 
@@ -40,7 +29,7 @@ class ImportDialect : public ::testing::TestWithParam<DialectCase> {};
 TEST_P(ImportDialect, BecomesTheseLines) {
     const DialectCase& c = GetParam();
     const ImportResult result = TranslateOrdinarySource(c.source);
-    EXPECT_EQ(Lines(result.text, "\r\n"), Lines(c.produced, "\n"));
+    EXPECT_EQ(SplitAt(result.text, "\r\n"), SplitAt(c.produced, "\n"));
     std::vector<Row> report;
     for (const ImportReportEntry& e : result.report) report.emplace_back(e.sourceLine, e.what);
     EXPECT_EQ(report, c.report);

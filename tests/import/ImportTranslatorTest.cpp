@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "machine/InstructionSet.h"
+#include "tests/import/SplitAt.h"
 #include "tests/support/TestsDir.h"
 
 namespace hc11 {
@@ -27,18 +28,6 @@ std::string Fixture(const std::string& name) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-std::vector<std::string> SplitAt(const std::string& text, const std::string& end) {
-    std::vector<std::string> lines;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t stop = text.find(end, at);
-        if (stop == std::string::npos) stop = text.size();
-        lines.push_back(text.substr(at, stop - at));
-        at = stop + end.size();
-    }
-    return lines;
 }
 
 // The translated lines; each must end with CR LF and fit the reader's 30 columns, and
