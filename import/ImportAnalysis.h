@@ -78,6 +78,8 @@ public:
     const std::vector<ImportSymbol>& symbols() const { return symbols_; }
     // The symbol a source name stands for, or nullptr.
     const ImportSymbol* find(std::string_view written) const;
+    // The first END statement, or -1.
+    int endStatement() const { return end_; }
     // Non-blank lines after END.
     int linesAfterEnd() const { return linesAfterEnd_; }
     // The names defined after END that the lines before it use; when there are any, the

@@ -347,6 +347,7 @@ private:
             case ImportAction::Set: equate(i); return;
             case ImportAction::End:
                 ownLabel(st);
+                if (i != analysis_.endStatement()) return;  // an END after the first, in lines read on
                 if (!analysis_.namesAfterEnd().empty())
                     note(st, msg::LinesAfterEndRead(analysis_.linesAfterEnd(), analysis_.namesAfterEnd()));
                 else if (analysis_.linesAfterEnd() > 0)

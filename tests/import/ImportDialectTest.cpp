@@ -110,6 +110,11 @@ const DialectCase kDialects[] = {
       {3, "BRA to its own line became STOP"},
       {4, "END: the 3 lines after it define SUB, RES, which the lines before it use: read as part of the program"}}},
     {"AfterEndUnused", " NOP\n END\nX NOP", "       NOP", {{2, "END: the 1 line after it left out"}}},
+    // A second END among the lines read on says nothing of its own.
+    {"AfterEndUsedTwoEnds", " JSR SUB\n END\nSUB RTS\n END",
+     "       LDS    #$01ef\n       JSR    SUB\nSUB    RTS",
+     {{1, kStackSet},
+      {2, "END: the 2 lines after it define SUB, which the lines before it use: read as part of the program"}}},
     {"LabelOnEnd",
      "LOOP DECA\n BEQ ENDW\n BRA LOOP\nENDW END",
      "LOOP   DECA\n       BEQ    ENDW\n       BRA    LOOP\nENDW",
