@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "numtext/NumberText.h"
+
 namespace hc11 {
 
 namespace {
@@ -15,11 +17,10 @@ constexpr int kMaxDepth = 64;
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-int digitValue(char c) {
-    if (isDigit(c)) return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return 99;
+// A digit's value in `base`, or -1 when the character is no digit of it.
+int digitIn(char c, int base) {
+    const int v = HexDigitValue(c);
+    return v < base ? v : -1;
 }
 
 class Evaluator {
@@ -192,8 +193,8 @@ private:
         if (run.empty()) return fail("digits are missing in \"" + std::string(text_) + "\"");
         std::int64_t value = 0;
         for (char d : run) {
-            const int v = digitValue(d);
-            if (v >= base) return fail("\"" + std::string(run) + "\" is not a number");
+            const int v = digitIn(d, base);
+            if (v < 0) return fail("\"" + std::string(run) + "\" is not a number");
             value = value * base + v;
             if (value > kLargest) return fail("the value is too large");
         }
@@ -203,7 +204,7 @@ private:
     std::optional<std::int64_t> prefixed(int base) {
         bare_ = false;
         const std::size_t start = ++at_;
-        while (at_ < text_.size() && digitValue(text_[at_]) < base) ++at_;
+        while (at_ < text_.size() && digitIn(text_[at_], base) >= 0) ++at_;
         return digits(text_.substr(start, at_ - start), base);
     }
 
