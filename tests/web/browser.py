@@ -63,7 +63,9 @@ class Page:
     def __init__(self, driver, url):
         self.driver = driver
         driver.get(url)
-        self.wait_for("return window.hc11 && window.hc11.ready", timeout=30)
+        # Ready, or showing the start-up notice the window's Load event waits for.
+        self.wait_for("return window.hc11 && (window.hc11.ready || document.getElementById('dialog').open)",
+                      timeout=30)
 
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
@@ -120,6 +122,18 @@ class Page:
     def keys(self, *keys):
         from selenium.webdriver.common.action_chains import ActionChains
         ActionChains(self.driver).send_keys(*keys).perform()
+
+    def chord(self, *modifiers_and_key):
+        """Presses the modifiers, the last key with them held, and lets them go."""
+        from selenium.webdriver.common.action_chains import ActionChains
+        *modifiers, key = modifiers_and_key
+        chain = ActionChains(self.driver)
+        for modifier in modifiers:
+            chain.key_down(modifier)
+        chain.send_keys(key)
+        for modifier in reversed(modifiers):
+            chain.key_up(modifier)
+        chain.perform()
 
     def dialog(self):
         """The open box: its title, text and buttons; None when none is open."""
