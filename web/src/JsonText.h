@@ -24,6 +24,9 @@ public:
     JsonText& value(double number);
     JsonText& value(bool flag);
 
+    // A value written elsewhere, as it is.
+    JsonText& raw(std::string_view json) { separate(); out_ += json; return *this; }
+
     template <typename T>
     JsonText& member(std::string_view name, const T& v) { key(name); return value(v); }
 

@@ -49,6 +49,7 @@ void writeText(ViewEntry& entry, const ViewSync&, JsonText& out) {
 
 void writeList(ViewEntry& entry, const ViewSync&, JsonText& out) {
     const auto& list = static_cast<const ListBox&>(*entry.control);
+    entry.carriesItems = entry.refillItems || !entry.heldItems.empty();
     if (entry.refillItems) {
         out.key("items").beginArray();
         for (const std::string& item : list.items()) out.value(item);
@@ -88,12 +89,20 @@ void writeGrid(ViewEntry& entry, const ViewSync&, JsonText& out) {
         out.member("fixedRows", grid.fixedRows()).member("fixedCols", grid.fixedCols());
         out.member("resized", true);
     }
-    out.key("rowHeights").beginArray();
-    for (int r = 0; r < rows; ++r) out.value(grid.rowHeight(r));
-    out.endArray();
-    out.key("colWidths").beginArray();
-    for (int c = 0; c < cols; ++c) out.value(grid.colWidth(c));
-    out.endArray();
+    // Sizes only when they changed: the grid's cells change far more often.
+    std::vector<int> heights(static_cast<std::size_t>(rows)), widths(static_cast<std::size_t>(cols));
+    for (int r = 0; r < rows; ++r) heights[static_cast<std::size_t>(r)] = grid.rowHeight(r);
+    for (int c = 0; c < cols; ++c) widths[static_cast<std::size_t>(c)] = grid.colWidth(c);
+    if (heights != entry.shownHeights || widths != entry.shownWidths) {
+        out.key("rowHeights").beginArray();
+        for (int h : heights) out.value(h);
+        out.endArray();
+        out.key("colWidths").beginArray();
+        for (int w : widths) out.value(w);
+        out.endArray();
+        entry.shownHeights = std::move(heights);
+        entry.shownWidths = std::move(widths);
+    }
     // [row, col, text] for each cell whose text the page does not show yet.
     out.key("cells").beginArray();
     for (int r = 0; r < rows; ++r) {

@@ -159,23 +159,29 @@ bool ViewSync::collect(JsonText& out) {
     for (auto& owned : entries_) {
         ViewEntry& entry = *owned;
         if (entry.control == nullptr || !due(entry)) continue;
-        any = true;
         const Control& control = *entry.control;
         const StateRow& row = stateRow(control.kind());
-        out.beginObject();
-        out.member("id", entry.id);
-        if (!entry.created) {
-            out.member("kind", row.binder).member("name", control.name()).member("form", entry.formId);
+        const bool creating = !entry.created;
+        record_.clear();
+        record_.beginObject();
+        record_.member("id", entry.id);
+        if (creating) {
+            record_.member("kind", row.binder).member("name", control.name()).member("form", entry.formId);
             for (const FormBinding& binding : forms_) {
-                if (binding.id == entry.id) out.member("role", binding.role);
+                if (binding.id == entry.id) record_.member("role", binding.role);
             }
             entry.created = true;
         }
         // The state settles the control before its common properties are read.
-        row.write(entry, *this, out);
-        writeCommonState(control, out);
-        out.endObject();
+        row.write(entry, *this, record_);
+        writeCommonState(control, record_);
+        record_.endObject();
         entry.dirty = false;
+        if (!creating && !entry.carriesItems && record_.text() == entry.sentRecord) continue;
+        entry.carriesItems = false;
+        entry.sentRecord = record_.text();
+        out.raw(entry.sentRecord);
+        any = true;
     }
     out.endArray();
     out.key("forms").beginArray();

@@ -37,10 +37,16 @@ struct ViewEntry {
     };
     std::vector<HeldItem> heldItems;
     bool refillItems = true;
+    // The record being written carries item changes: it is sent even if it reads as the last.
+    bool carriesItems = false;
     // Grids: the cell texts the page shows.
     std::vector<std::string> shownCells;
     int shownRows = -1, shownCols = -1;
     std::vector<std::size_t> connections;
+    // The record last sent: a control whose record comes out the same is not sent again.
+    std::string sentRecord;
+    // Grids: the row heights and column widths the page has.
+    std::vector<int> shownHeights, shownWidths;
 };
 
 class ViewSync {
@@ -75,6 +81,7 @@ private:
     void watch(ViewEntry& entry);
     void unwatch(ViewEntry& entry);
     bool due(ViewEntry& entry) const;
+    JsonText record_;  // one control's record, before it is known to have changed
 
     std::vector<std::unique_ptr<ViewEntry>> entries_;  // by id - 1
     std::unordered_map<const Control*, int> ids_;

@@ -24,6 +24,7 @@ void writeFileRequest(const FileDialogRequest& request, JsonText& out) {
 }  // namespace
 
 MsgAnswer WebPlatform::showMessage(const MessageBoxRequest& request) {
+    if (onMessage) onMessage(request);
     showChanges();
     JsonText json;
     json.beginObject();

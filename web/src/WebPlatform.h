@@ -24,9 +24,9 @@ inline constexpr const char* kApplicationTitle = "68HC11 CPU";
 class WebPlatform : public Platform {
 public:
     // Between two pauses a run goes on for at most this long: about a frame of the display.
-    static constexpr double kPauseEveryMs = 12;
+    static constexpr double kPauseEveryMs = 16;
     // Yields between two readings of the clock.
-    static constexpr int kYieldsPerClockCheck = 16;
+    static constexpr int kYieldsPerClockCheck = 64;
 
     WebPlatform(ViewSync& views, EventDispatch& events) : views_(views), events_(events) {}
 
@@ -46,6 +46,9 @@ public:
     void runPendingEvents();
     // Shows what changed since it was last shown.
     void showChanges();
+
+    // Hears every message box before it is shown (the speed trial's check of a run).
+    std::function<void(const MessageBoxRequest&)> onMessage;
 
 private:
     void pause();

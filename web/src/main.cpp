@@ -4,8 +4,11 @@
 
 #include <emscripten.h>
 
+#include <string>
+
 #include "ui/CPU_6811/frmCPU_68HC11.h"
 #include "web/src/BrowserApp.h"
+#include "web/src/SpeedTrial.h"
 
 namespace {
 
@@ -24,6 +27,13 @@ EMSCRIPTEN_KEEPALIVE void hc11_start() {
 
 EMSCRIPTEN_KEEPALIVE void hc11_pump() {
     if (app != nullptr) app->platform.runPendingEvents();
+}
+
+// The speed page's trial of `passes` passes of the counting loop; JSON text.
+EMSCRIPTEN_KEEPALIVE const char* hc11_speed_trial(int passes) {
+    static std::string result;
+    result = app != nullptr ? hc11::web::RunSpeedTrial(*app, passes) : std::string("{}");
+    return result.c_str();
 }
 
 }  // extern "C"

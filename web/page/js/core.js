@@ -36,6 +36,19 @@ export class Core {
     this.kick();
   }
 
+  // Calls an export of the core that may wait, once the core is idle; events that come
+  // meanwhile wait for it, or are taken when it lets events run.
+  async call(name, returnType, argTypes, args) {
+    await this.whenIdle();
+    this.busy = true;
+    try {
+      return await this.module.ccall(name, returnType, argTypes, args, { async: true });
+    } finally {
+      this.busy = false;
+      this.kick();
+    }
+  }
+
   // An event for the core: a word, the control's id, two numbers and a text.
   post(op, id, a = 0, b = 0, text = '') {
     if (this.ended) return;

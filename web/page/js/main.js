@@ -1,43 +1,4 @@
-// Starts the page: loads the core, hands it the page's half of the platform, runs the
-// window's Load event and from then on feeds it the page's events.
-import createSimulator from '../hc11web.js';
-import { Core } from './core.js';
-import { Dialogs } from './dialogs.js';
-import { Files } from './files.js';
-import { Keys } from './keys.js';
-import { Printer } from './print.js';
-import { Views } from './views.js';
+// The simulator's page.
+import { startPage } from './app.js';
 
-const core = new Core();
-const views = new Views(core);
-const files = new Files();
-const dialogs = new Dialogs(files);
-const printer = new Printer();
-new Keys(views, core, dialogs);
-
-const page = {
-  apply: (json) => views.apply(json),
-  showMessage: (json) => dialogs.showMessage(json),
-  askInput: (json) => dialogs.askInput(json),
-  askOpen: (json) => dialogs.askOpen(json),
-  askSave: (json) => dialogs.askSave(json),
-  print: (json) => printer.print(json),
-  timerGone: (id) => views.get(id)?.stop?.(),
-  ended: () => {
-    core.ended = true;
-    document.getElementById('ended').hidden = false;
-  },
-};
-
-// Saves go out as downloads whenever the core has finished what it was doing.
-core.onIdle = () => files.collectSaves();
-
-// For whoever drives the page from outside (the browser tests): the parts, and a promise
-// that resolves once every event has been taken and the core is idle.
-window.hc11 = { core, views, files, dialogs, printer, whenIdle: () => core.whenIdle(), ready: false };
-
-const module = await core.load(createSimulator, page);
-files.attach(module.FS);
-document.getElementById('loading').hidden = true;
-await core.start();
-window.hc11.ready = true;
+startPage();

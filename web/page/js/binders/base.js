@@ -107,6 +107,11 @@ export class Binder {
   update(record) {
     const e = this.element;
     if (!e) return;
+    // Most records of a run change a text or a value, not these.
+    const key = `${record.visible}|${record.enabled}|${record.geometry}|${record.font.name}|${record.font.size}|` +
+      `${record.font.bold}|${record.fore}|${record.back}|${record.label}|${record.caption === ''}`;
+    if (key === this.commonKey) return;
+    this.commonKey = key;
     e.hidden = !record.visible;
     this.setEnabled(record.enabled);
     const [left, top, width, height] = record.geometry;

@@ -39,9 +39,13 @@ export class ButtonBinder extends Binder {
       captionInto(this.element, record.caption);
     }
     const points = record.font.size > 0 ? record.font.size : 8;
-    const family = this.element.style.fontFamily || getComputedStyle(this.element).fontFamily;
-    const fitted = fittedPoints(withoutAccessMarks(record.caption), points, family, record.font.bold,
-      record.geometry[2] - kMargin);
-    if (fitted !== points) this.element.style.fontSize = `${fitted}pt`;
+    const fitKey = `${record.caption}|${points}|${record.font.name}|${record.font.bold}|${record.geometry[2]}`;
+    if (fitKey !== this.fitKey) {
+      this.fitKey = fitKey;
+      const family = this.element.style.fontFamily || getComputedStyle(this.element).fontFamily;
+      this.fitted = fittedPoints(withoutAccessMarks(record.caption), points, family, record.font.bold,
+        record.geometry[2] - kMargin);
+    }
+    this.element.style.fontSize = this.fitted !== points || record.font.size > 0 ? `${this.fitted}pt` : '';
   }
 }

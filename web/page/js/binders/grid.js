@@ -20,6 +20,7 @@ export class GridBinder extends Binder {
     this.topRow = 0;
     this.dragFrom = -1;
     this.heights = [];
+    this.scrolledTo = 0;
     this.element.addEventListener('keydown', (event) => this.keyDown(event));
     this.element.addEventListener('mousedown', (event) => {
       const cell = this.cellOf(event.target);
@@ -40,7 +41,9 @@ export class GridBinder extends Binder {
       this.dragFrom = -1;
     });
     this.element.addEventListener('scroll', () => {
-      if (this.scrolling) return;
+      // Where the model put the top (or as near as the grid can scroll) is not the user's.
+      const most = this.element.scrollHeight - this.element.clientHeight;
+      if (Math.abs(this.element.scrollTop - Math.min(this.scrolledTo, most)) < 1) return;
       const row = this.rowAtTop();
       if (row !== this.topRow) {
         this.topRow = row;
@@ -106,7 +109,7 @@ export class GridBinder extends Binder {
     super.update(record);
     if (record.resized) this.rebuild(record);
     const rows = this.body.rows;
-    record.rowHeights.forEach((twips, r) => {
+    (record.rowHeights ?? []).forEach((twips, r) => {
       const px = Math.round(twips / kTwipsPerPixel);
       if (this.heights[r] !== px) {
         this.heights[r] = px;
@@ -114,8 +117,8 @@ export class GridBinder extends Binder {
         rows[r].hidden = px === 0;
       }
     });
-    const widths = record.colWidths.map((twips) => Math.round(twips / kTwipsPerPixel));
-    if (widths.join() !== this.widths) {
+    const widths = (record.colWidths ?? []).map((twips) => Math.round(twips / kTwipsPerPixel));
+    if (record.colWidths && widths.join() !== this.widths) {
       this.widths = widths.join();
       for (const tr of rows) widths.forEach((px, c) => { tr.cells[c].style.width = tr.cells[c].style.minWidth = `${px}px`; });
     }
@@ -130,6 +133,9 @@ export class GridBinder extends Binder {
 
   showSelection(start, end) {
     const [low, high] = start <= end ? [start, end] : [end, start];
+    const key = low === high ? '' : `${low}:${high}`;
+    if (key === this.selectionKey) return;
+    this.selectionKey = key;
     for (const tr of this.body.querySelectorAll('tr.selected')) tr.classList.remove('selected');
     if (low === high) return;
     for (let r = Math.max(low, this.fixedRows); r <= high && r < this.rows; r++) this.body.rows[r].classList.add('selected');
@@ -139,8 +145,7 @@ export class GridBinder extends Binder {
     this.topRow = row;
     let y = 0;
     for (let r = this.fixedRows; r < row; r++) y += this.heights[r] ?? 0;
-    this.scrolling = true;
+    this.scrolledTo = y;
     this.element.scrollTop = y;
-    requestAnimationFrame(() => { this.scrolling = false; });
   }
 }

@@ -79,7 +79,20 @@ export class ListBoxBinder extends Binder {
     const row = this.element.children[index];
     if (!row) return;
     row.classList.add('selected');
-    // Only when it is out of sight, as a list box scrolls to its selection.
+    // Scrolled to before the next paint, not now: reading the layout at every change of a
+    // run would lay the page out again each time.
+    if (this.scrollPending) return;
+    this.scrollPending = true;
+    requestAnimationFrame(() => {
+      this.scrollPending = false;
+      this.scrollToSelection();
+    });
+  }
+
+  // Only when the selection is out of sight, as a list box scrolls to it.
+  scrollToSelection() {
+    const row = this.element.children[this.index];
+    if (!row || this.element.hidden) return;
     const top = row.offsetTop, bottom = top + row.offsetHeight;
     if (top < this.element.scrollTop || bottom > this.element.scrollTop + this.element.clientHeight)
       this.element.scrollTop = top - (this.element.clientHeight - row.offsetHeight) / 2;
