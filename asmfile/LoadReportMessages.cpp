@@ -81,6 +81,11 @@ std::string WordBeyondRam(std::string_view operand) {
     return "a word at " + std::string(operand) + " reaches beyond $1FF" + std::string(kRamEnd);
 }
 
+std::string EquateValueIsAName(std::string_view value, std::string_view name) {
+    return "the value " + std::string(value) + " is a name, not a number: an EQU does not look names up, so " +
+           (name.empty() ? std::string("the equate") : std::string(name)) + " is 0";
+}
+
 std::string ReadAs(std::string_view written, std::string_view name) {
     return std::string(written) + " (read as " + std::string(name) + ")";
 }

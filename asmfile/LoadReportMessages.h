@@ -28,6 +28,8 @@ std::string LowerCaseIndex(std::string_view suffix, std::string_view operand, bo
 std::string OrgOutsideRam(std::string_view operand);
 std::string AddressBeyondRam(std::string_view operand);
 std::string WordBeyondRam(std::string_view operand);
+// An EQU reads its value as a number: a name there gives 0. `name`: the equate's, or empty.
+std::string EquateValueIsAName(std::string_view value, std::string_view name);
 
 // A label or equate found its table full: the reading ends at this line.
 std::string StoppedAtFullTable(bool addressLabels);

@@ -1,13 +1,18 @@
 #pragma once
 // Saves a text file so that a failed save never destroys the previous one: the lines go to
-// a temporary file in the same folder, which replaces the old file only when every line,
-// the flush and the close succeeded. Lines are written as single bytes, each ended by CR LF.
+// a temporary file in the same folder, which is synced to the disk and replaces the old
+// file only when every line, the sync and the close succeeded; the folder is synced after
+// the rename. Lines are written as single bytes, each ended by CR LF.
+//
+// Each target has one temporary name ("PROG.A11.saving.tmp"), so a save that was killed
+// before its rename leaves at most that one file, which the next save replaces. The random
+// names earlier saves used ("PROG.A11.saving-123.tmp") are removed by the next save too.
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 #include "asmfile/FileError.h"
 
@@ -30,14 +35,27 @@ public:
 
     const std::optional<FileError>& error() const { return error_; }
 
+    // The temporary file a save to `target` writes.
+    static std::filesystem::path TemporaryFor(const std::filesystem::path& target);
+
 private:
+    static constexpr std::size_t kBufferSize = 64 * 1024;
+
     void fail(std::error_code code);
+    void failWithErrno();
+    bool writeBuffer();
+    // Whether the temporary name still holds the file this writer created.
+    bool temporaryIsOurs() const;
+    void closeFile();
     void discard();
 
     std::string path_;               // as the caller named it, for messages
     std::filesystem::path target_;   // the file replaced (a link's target, not the link)
     std::filesystem::path temporary_;
-    std::ofstream out_;
+    int fd_ = -1;
+    dev_t device_ = 0;               // of the temporary file, as created
+    ino_t inode_ = 0;
+    std::string buffer_;
     bool committed_ = false;
     std::optional<FileError> error_;
 };

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "asmfile/AsciiCase.h"
-#include "asmfile/ImportMnemonics.h"
+#include "import/ImportMnemonics.h"
 #include "asmfile/LoadReportMessages.h"
 #include "asmfile/MnemonicLookup.h"
 #include "entry/QuestionTexts.h"
@@ -75,6 +75,10 @@ void noteOperand(const MnemonicMatch& match, const SourceFields& fields, const A
             notes.push_back(load_message::LowerCaseIndex(suffix, fields.operand, choice.mode == kModeExtended));
             break;
         }
+    }
+    if (match.code == code::EQU && isName(choice.operand)) {
+        notes.push_back(load_message::EquateValueIsAName(choice.operand, fields.label));
+        return;
     }
     const std::optional<std::int32_t> value = numberValue(choice.operand);
     if (!value) return;

@@ -45,15 +45,23 @@ bool makeClick(const PaletteClick& click, SourceReplay& replay, int& fullTable) 
     return !full;
 }
 
+void tellProduced(int number, const SourceReplay& replay) {
+    const int produced = replay.reporter->producedBy(replay.reporter->linesRead());
+    if (produced >= 0) replay.progress->lineProduced.notify(number, produced);
+}
+
 // `next(line)` gives the next line, false at the end.
 template <typename NextLine>
 ReplayEnd replayLines(NextLine next, SourceReplay& replay) {
     const LoadingFlag loading(replay.presets);
     BusyPointer pointer(replay.window, replay.platform);
     std::string line;
+    int number = 0;
     while (next(line)) {
         pointer.step();
         if (replay.closing) return ReplayEnd::Closing;
+        ++number;
+        if (replay.progress) replay.progress->lineRead.notify(number);
         if (replay.reporter) replay.reporter->lineRead(line);
         for (const PaletteClick& click : PlanSourceLine(line).clicks) {
             int fullTable = -1;
@@ -63,7 +71,10 @@ ReplayEnd replayLines(NextLine next, SourceReplay& replay) {
             }
             if (replay.closing) return ReplayEnd::Closing;
         }
-        if (replay.reporter) replay.reporter->lineDone();
+        if (replay.reporter) {
+            replay.reporter->lineDone();
+            if (replay.progress && !replay.progress->lineProduced.empty()) tellProduced(number, replay);
+        }
     }
     return ReplayEnd::Finished;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "asmfile/LoadReporter.h"
+#include "asmfile/ReadingProgress.h"
 #include "asmfile/TextLineReader.h"
 #include "controls/Form.h"
 #include "entry/EntryPresets.h"
@@ -28,6 +29,7 @@ struct SourceReplay {
     Platform& platform;  // pending events run once a line
     const bool& closing; // the application is ending: reading stops
     LoadReporter* reporter = nullptr;  // told of every line read and what it produced
+    const ReadingProgress* progress = nullptr;  // told of every line as it is read
 };
 
 enum class ReplayEnd {

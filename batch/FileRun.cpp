@@ -6,9 +6,7 @@
 #include "asmfile/FileNames.h"
 #include "batch/ConsolePlatform.h"
 #include "batch/FileOpening.h"
-#include "batch/ReaderLine.h"
 #include "batch/RegisterInit.h"
-#include "batch/StatusOutput.h"
 #include "ui/CPU_6811/frmCPU_68HC11.h"
 
 namespace hc11::batch {
@@ -30,9 +28,13 @@ const char* endName(bool runAsked, RunEnd end) {
 class FileSession {
 public:
     explicit FileSession(const BatchOptions& options)
-        : options_(options), platform_(options.seed), form_(platform_), output_(form_.Text5), reader_(form_) {}
+        : options_(options), platform_(options.seed), form_(platform_) {
+        // What OUTA prints, whatever the status box shows besides; a clearing is not output.
+        form_.output.printed.connect([this](char c) { output_.push_back(c); });
+        form_.reading.lineRead.connect([this](int line) { readerLine_ = line; });
+    }
 
-    FileOutcome run(const std::string& path, std::ostream* trace) {
+    FileOutcome run(const std::string& path, std::ostream* trace, const RunHooks& hooks) {
         try {
             form_.Form_Load();
             form_.runner.settings.lineBudget = options_.maxLines;
@@ -41,9 +43,13 @@ public:
             const auto why = options_.import ? Import(form_, platform_, path) : OpenAsNew(form_, platform_, path);
             if (why) return failure(kExitUsage, *why);
             readAsSource_ = options_.import || !ReadsAsProgramFile(path);
+            if (hooks.beforeRun) {
+                if (const auto refused = hooks.beforeRun(form_)) return failure(kExitFailed, *refused);
+            }
             phase_ = Phase::Running;
             if (trace) traceTo(*trace);
             if (options_.run) start();
+            if (hooks.afterRun) hooks.afterRun(form_);
             return result();
         } catch (const NeedsPerson& question) {
             return needsPerson(question.what());
@@ -88,7 +94,7 @@ private:
         object["lines"] = TextsJson(form_.InstructionList.items());
         object["labels"] = TextsJson(form_.Labels[0].items());
         object["equates"] = TextsJson(form_.Labels[1].items());
-        object["output"] = TextOf(output_.characters());
+        object["output"] = TextOf(output_);
         object["status"] = TextOf(form_.Text5.text());
         object["messages"] = BoxesJson(platform_.boxes());
         object["run"] = std::move(run);
@@ -109,7 +115,7 @@ private:
         switch (phase_) {
             case Phase::Loading: {
                 // An import replays its translation: the line is the source line it comes from.
-                const int line = options_.import ? form_.fileMenu.importer.sourceLineOf(reader_.line()) : reader_.line();
+                const int line = options_.import ? form_.fileMenu.importer.sourceLineOf(readerLine_) : readerLine_;
                 FileOutcome outcome = failure(kExitNeedsPerson, "line " + std::to_string(line) + ": " + what);
                 outcome.object["line"] = line;
                 return outcome;
@@ -125,18 +131,18 @@ private:
     const BatchOptions& options_;
     ConsolePlatform platform_;
     frmCPU_68HC11 form_;
-    StatusOutput output_;
-    ReaderLine reader_;
+    std::string output_;
+    int readerLine_ = 0;  // the line the last reading was at, 1 for its first
     Phase phase_ = Phase::StartUp;
     bool readAsSource_ = false;  // replayed through the reader: the result has a load report
 };
 
 }  // namespace
 
-FileOutcome RunFile(const std::string& path, const BatchOptions& options, std::ostream* trace) {
+FileOutcome RunFile(const std::string& path, const BatchOptions& options, std::ostream* trace, const RunHooks& hooks) {
     // The core is big enough to keep off a worker thread's stack.
     auto session = std::make_unique<FileSession>(options);
-    return session->run(path, trace);
+    return session->run(path, trace, hooks);
 }
 
 }  // namespace hc11::batch

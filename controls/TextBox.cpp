@@ -21,6 +21,17 @@ void TextBox::setText(std::string_view text) {
     textChanged.notify();
 }
 
+void TextBox::append(std::string_view more) {
+    if (more.empty()) return;
+    (void)text();  // a rendered box adds to what it shows
+    if (source_) overridden_ = true;
+    text_.append(more.data(), more.size());
+    caret_ = text_.size();
+    ++revision_;
+    changed.notify(Property::Text);
+    textChanged.notify();
+}
+
 void TextBox::renderFrom(std::function<void(std::string& out)> render, const std::uint64_t* sourceRevision) {
     render_ = std::move(render);
     source_ = render_ ? sourceRevision : nullptr;

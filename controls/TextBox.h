@@ -29,6 +29,8 @@ public:
     unsigned long long revision() const { return revision_ + (source_ ? *source_ : 0); }
     // Replaces the whole text; only a real change notifies and puts the caret at the end.
     void setText(std::string_view text);
+    // Adds to the end, as setText(text() + more) would, at the cost of `more` alone.
+    void append(std::string_view more);
 
     // --- rendering on demand ---
     void renderFrom(std::function<void(std::string& out)> render, const std::uint64_t* sourceRevision);

@@ -7,6 +7,22 @@
 
 namespace hc11 {
 
+namespace {
+
+// Why a typed name cannot be kept by a save; none when it can.
+const ask::Notice* refusalOf(std::string_view name) {
+    for (const char c : name) {
+        if (c == ' ' || c == '\t') return &ask::kNameBlank;
+    }
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) return &ask::kNameUnkept;  // kMissingCharacter among them
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 PseudoEntry::PseudoEntry(AnswerSource& answers, InstructionList& lines, SymbolTables& symbols)
     : answers_(answers), lines_(lines), symbols_(symbols) {}
 
@@ -28,6 +44,11 @@ std::optional<std::string> PseudoEntry::askName() {
         // An empty preset (an EQU line without a label) is asked of the person.
         const bool preset = answers_.loading() && !TrimBlanks(answers_.presetLabel()).empty();
         name = TrimBlanks(preset ? answers_.presetLabel() : answers_.typed(ask::inputBox(ask::kLabelName)));
+        // A preset comes from a source line's label field, which holds none of these.
+        if (const ask::Notice* refusal = preset ? nullptr : refusalOf(name)) {
+            ask::show(answers_.platform(), *refusal);
+            name.clear();
+        }
     }
     if (name.size() > static_cast<std::size_t>(ask::kNameLength)) {
         name.resize(static_cast<std::size_t>(ask::kNameLength));

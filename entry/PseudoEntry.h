@@ -22,8 +22,8 @@ private:
     void enterLabel();
     void enterEquate();
     void enterText(int mnemonicCode);
-    // Asked until it is not empty, and cut to six characters; no value when the
-    // application closes first.
+    // Asked until it is not empty and holds only what a save keeps, then cut to six
+    // characters; no value when the application closes first.
     std::optional<std::string> askName();
 
     AnswerSource& answers_;

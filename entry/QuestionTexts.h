@@ -17,6 +17,7 @@ struct Question {
     std::string_view title;  // empty: given where it is asked
     std::string_view defaultText;
     bool hexHint = false;    // a number: the prompt closes with how to type hexadecimal
+    bool name = false;       // a name the files keep: characters they lack come marked
 };
 
 // A message box.
@@ -43,7 +44,7 @@ inline constexpr std::string_view kModeTitleSuffix = " Mode ";
 
 inline constexpr Question kOrigin{" Enter origin for data (FCB)< $1f0 ", "ORG", "$00", true};
 inline constexpr Question kComment{"Enter a comment.* not needed", "Comment", ""};
-inline constexpr Question kLabelName{"Enter Label Name", "Label", ""};
+inline constexpr Question kLabelName{"Enter Label Name", "Label", "", false, true};
 // The title is the equate's name.
 inline constexpr Question kEquateValue{" Enter label's value.", "", "0", true};
 
@@ -57,6 +58,12 @@ inline constexpr Notice kPickAddressLabel{"Select label from Addresses", MsgButt
                                           "Address Label"};
 // The title is "Using " and the cut name.
 inline constexpr Notice kNameCut{"Equate labels must be =< 6 chars.", MsgButtons::OKCancel, MsgIcon::None, "Using "};
+// Names a save could not keep as typed: a blank or tab splits a source line's fields, and a
+// control character or one the files' encoding lacks does not come back.
+inline constexpr Notice kNameBlank{"Equate labels must not contain blanks.", MsgButtons::OKCancel, MsgIcon::None,
+                                   "Error"};
+inline constexpr Notice kNameUnkept{"Equate labels must not contain characters a file cannot keep.",
+                                    MsgButtons::OKCancel, MsgIcon::None, "Error"};
 inline constexpr Notice kEquateTooLarge{"Number too large.", MsgButtons::OKCancel, MsgIcon::None, "Error"};
 
 // What an operand picked from nowhere records.
@@ -71,7 +78,7 @@ inline constexpr int kEquateLimit = 65536;
 inline InputBoxRequest inputBox(const Question& q, std::string_view title) {
     std::string prompt(q.prompt);
     if (q.hexHint) prompt += kHexHint;
-    return InputBoxRequest{std::move(prompt), std::string(title), std::string(q.defaultText)};
+    return InputBoxRequest{std::move(prompt), std::string(title), std::string(q.defaultText), q.name};
 }
 inline InputBoxRequest inputBox(const Question& q) { return inputBox(q, q.title); }
 

@@ -17,6 +17,7 @@ struct ConditionSummary {
     bool unsignedLowerOrSame = false;
     bool unsignedHigherOrSame = false;
     bool unsignedHigher = false;
+    friend constexpr bool operator==(const ConditionSummary&, const ConditionSummary&) = default;
 };
 
 constexpr ConditionSummary SummaryOf(bool n, bool z, bool v, bool c) {

@@ -259,11 +259,9 @@ void InstructionExecutor::flagsAndOthers(int code, int reg) {
         case code::OUTA: {
             const std::int32_t v = m.reg(reg);
             if (v == 0) {
-                status_.setText("");
+                output_.cleared.notify();
             } else {
-                std::string text = status_.text();
-                text.push_back(static_cast<char>(v & 0xFF));
-                status_.setText(text);
+                output_.printed.notify(static_cast<char>(v & 0xFF));
             }
             break;
         }
@@ -279,19 +277,20 @@ void InstructionExecutor::pseudo(Step& s) {
             if (OperandEntry* entry = s.request.entry) value = entry->confirmOrigin(value);
             s.operand.value = value;
         }
-        m.dataPointer = value;
-        m.setRegister(kRegPC, m.dataPointer);
+        m.setDataPointer(value);
+        m.setRegister(kRegPC, value);
         return;
     }
     // FCB: one byte at the data pointer, which stops at the last free byte $1EF.
-    m.setRegister(kRegPC, m.dataPointer);
-    if (m.dataPointer < 0 || m.dataPointer > kLastAddress) {
+    const std::int32_t at = m.dataPointer();
+    m.setRegister(kRegPC, at);
+    if (at < 0 || at > kLastAddress) {
         msg::ShowExtendedAddressError(platform_);
         return;
     }
-    m.writeRam(m.dataPointer, value);
-    m.MemoryWritten(m.dataPointer);
-    if (m.dataPointer != 0x1EF) ++m.dataPointer;
+    m.writeRam(at, value);
+    m.MemoryWritten(at);
+    if (at != 0x1EF) m.setDataPointer(at + 1);
 }
 
 }  // namespace hc11

@@ -6,9 +6,9 @@
 
 namespace hc11 {
 
-InstructionExecutor::InstructionExecutor(Machine& machine, OperandAddressing& addressing, TextBox& statusBox,
+InstructionExecutor::InstructionExecutor(Machine& machine, OperandAddressing& addressing, const ProgramOutput& output,
                                          Platform& platform)
-    : machine_(machine), addressing_(addressing), status_(statusBox), platform_(platform) {}
+    : machine_(machine), addressing_(addressing), output_(output), platform_(platform) {}
 
 Outcome InstructionExecutor::PerformInstruction(ExecutionRequest& request) {
     Outcome outcome;

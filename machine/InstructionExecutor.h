@@ -10,7 +10,6 @@
 #include <string>
 #include <utility>
 
-#include "controls/TextBox.h"
 #include "machine/DecodedOperation.h"
 #include "machine/EditMode.h"
 #include "machine/InstructionSet.h"
@@ -18,6 +17,7 @@
 #include "machine/Operand.h"
 #include "machine/OperandAddressing.h"
 #include "machine/OperandEntry.h"
+#include "machine/ProgramOutput.h"
 #include "machine/RecordedLine.h"
 
 namespace hc11 {
@@ -45,7 +45,8 @@ struct Outcome {
 
 class InstructionExecutor {
 public:
-    InstructionExecutor(Machine& machine, OperandAddressing& addressing, TextBox& statusBox, Platform& platform);
+    // OUTA's characters go to `output`.
+    InstructionExecutor(Machine& machine, OperandAddressing& addressing, const ProgramOutput& output, Platform& platform);
 
     // The request's operand is resolved in place (a symbol's value, an entry's answer).
     Outcome PerformInstruction(ExecutionRequest& request);
@@ -131,7 +132,7 @@ private:
 
     Machine& machine_;
     OperandAddressing& addressing_;
-    TextBox& status_;
+    const ProgramOutput& output_;
     Platform& platform_;
 };
 

@@ -13,12 +13,12 @@ void Machine::changeFlag(int position, char digit) {
     if (display_ && !steady_) {
         value = display_->ccrValueWith(position, digit);
     } else {
-        value = registers_[kRegCCR] & 0xFF;
+        value = state_.registers[kRegCCR] & 0xFF;
         const int bit = CcrBit(position);
         if (bit >= 0) value = entry ? (value | (1 << bit)) : (value & ~(1 << bit));
     }
-    flags_[static_cast<std::size_t>(position)] = entry;
-    registers_[kRegCCR] = value;
+    state_.flags[static_cast<std::size_t>(position)] = entry;
+    state_.registers[kRegCCR] = value;
     // The panel no longer shows this CCR: the refresh below must read it back.
     steady_ = false;
     ShowRegister(kRegCCR);
@@ -31,9 +31,9 @@ void Machine::changeFlags(const FlagValue* flags, std::size_t count, std::int32_
         return;
     }
     // The text a first change would have edited: the CCR as shown, unless it shows the value.
-    const std::int32_t from = display_ && !steady_ ? shown_->registers[kRegCCR].value : registers_[kRegCCR];
-    for (std::size_t i = 0; i < count; ++i) flags_[static_cast<std::size_t>(flags[i].position)] = flags[i].on;
-    registers_[kRegCCR] = ((from & ~mask) | wanted) & 0xFF;
+    const std::int32_t from = display_ && !steady_ ? shown_->registers[kRegCCR].value : state_.registers[kRegCCR];
+    for (std::size_t i = 0; i < count; ++i) state_.flags[static_cast<std::size_t>(flags[i].position)] = flags[i].on;
+    state_.registers[kRegCCR] = ((from & ~mask) | wanted) & 0xFF;
     steady_ = false;
     ShowRegister(kRegCCR);
     RefreshFlags(kRegCCR);
@@ -51,7 +51,7 @@ void Machine::refreshFlagsNow(int code) {
     if (display_) {
         display_->RefreshFlags(code);
     } else {
-        rereadFlags(static_cast<std::uint8_t>(registers_[kRegCCR] & 0xFF));
+        rereadFlags(static_cast<std::uint8_t>(state_.registers[kRegCCR] & 0xFF));
     }
 }
 
@@ -68,8 +68,8 @@ std::int32_t Machine::ReadMemory(int address, int width) {
             if (watchesPort(a)) onPortRead(a);
         }
     }
-    if (width == 16) return ram_[static_cast<std::size_t>(address)] * 256 + ram_[static_cast<std::size_t>(address) + 1];
-    return ram_[static_cast<std::size_t>(address)];
+    if (width == 16) return state_.ram[static_cast<std::size_t>(address)] * 256 + state_.ram[static_cast<std::size_t>(address) + 1];
+    return state_.ram[static_cast<std::size_t>(address)];
 }
 
 void Machine::startUp(Platform& platform) {
@@ -81,11 +81,11 @@ void Machine::startUp(Platform& platform) {
     setRegister(kRegA, randomBelow(255));
     setRegister(kRegB, randomBelow(255));
     setRegister(kRegCCR, 0);
-    registers_[kRegPC] = randomBelow(511);
-    registers_[kRegX] = randomBelow(65535);
-    registers_[kRegY] = randomBelow(65535);
-    registers_[kRegSP] = randomBelow(65535);
-    ram_.fill(0);
+    state_.registers[kRegPC] = randomBelow(511);
+    state_.registers[kRegX] = randomBelow(65535);
+    state_.registers[kRegY] = randomBelow(65535);
+    state_.registers[kRegSP] = randomBelow(65535);
+    state_.ram.fill(0);
     // The CCR first, so every refresh below reads clear flags.
     ShowRegister(kRegCCR);
     for (int code = 0; code < kRegisterCount; ++code) {

@@ -1,6 +1,6 @@
 #pragma once
-// The simulated machine: registers, flags, the condition summary and 512 bytes of RAM,
-// with the operations through which everything else reads and changes them. Values are
+// The simulated machine: registers, flags, the condition summary and 512 bytes of RAM (a
+// MachineState), with the operations through which everything else reads and changes them. Values are
 // the truth; showing a register records its value in what the register panel shows
 // (ShownValues), and the panel (a RegisterDisplay) is where the flags are read back from,
 // as the CCR's binary text.
@@ -12,6 +12,7 @@
 
 #include "machine/Codes.h"
 #include "machine/Conditions.h"
+#include "machine/MachineState.h"
 #include "machine/MemoryDisplay.h"
 #include "machine/RegisterDisplay.h"
 #include "machine/ShownValues.h"
@@ -52,7 +53,7 @@ public:
 
     // --- registers ---
     std::int32_t reg(int code) const {
-        return code >= 0 && code < kRegisterCount ? registers_[static_cast<std::size_t>(code)] : 0;
+        return code >= 0 && code < kRegisterCount ? state_.registers[static_cast<std::size_t>(code)] : 0;
     }
     // Stores a value; writing A or B recomputes D, writing D splits it into A and B.
     // Nothing is shown: ShowRegister and RefreshFlags do that.
@@ -61,29 +62,29 @@ public:
         if (code == kRegCCR) steady_ = false;
         // Whatever an instruction computed, a register holds only its width; PC is a line index.
         if (code != kRegPC) value &= (1 << kRegisters[static_cast<std::size_t>(code)].width) - 1;
-        registers_[static_cast<std::size_t>(code)] = value;
+        state_.registers[static_cast<std::size_t>(code)] = value;
         if (code == kRegA || code == kRegB) {
-            registers_[kRegD] = registers_[kRegA] * 256 + registers_[kRegB];
+            state_.registers[kRegD] = state_.registers[kRegA] * 256 + state_.registers[kRegB];
         } else if (code == kRegD) {
             const std::int32_t d = value & 0xFFFF;
-            registers_[kRegA] = d / 256;
-            registers_[kRegB] = d % 256;
+            state_.registers[kRegA] = d / 256;
+            state_.registers[kRegB] = d % 256;
         }
     }
 
     // --- flags ---
     int flag(int position) const {
-        return position >= 1 && position <= kFlagPositions ? flags_[static_cast<std::size_t>(position)] : 0;
+        return position >= 1 && position <= kFlagPositions ? state_.flags[static_cast<std::size_t>(position)] : 0;
     }
     bool isSet(int position) const { return flag(position) != 0; }
-    const ConditionSummary& conditions() const { return conditions_; }
+    const ConditionSummary& conditions() const { return state_.conditions; }
     void SetFlag(int position) { setFlagTo(position, true); }
     void ClearFlag(int position) { setFlagTo(position, false); }
     void setFlagTo(int position, bool on) {
         // Most flag writes of a run leave the flag as it was: nothing to redo then.
         const int bit = CcrBit(position);
-        if (bit >= 0 && (steady_ || !display_) && flags_[static_cast<std::size_t>(position)] == on &&
-            ((registers_[kRegCCR] >> bit) & 1) == on) [[likely]]
+        if (bit >= 0 && (steady_ || !display_) && state_.flags[static_cast<std::size_t>(position)] == on &&
+            ((state_.registers[kRegCCR] >> bit) & 1) == on) [[likely]]
             return;
         changeFlag(position, on ? '1' : '0');
     }
@@ -99,7 +100,7 @@ public:
     void setFlagsTo(Flags... flags) {
         const std::int32_t mask = (flagBit(flags) | ...);
         const std::int32_t wanted = ((flags.on ? flagBit(flags) : 0) | ...);
-        if (steady_ && (registers_[kRegCCR] & mask) == wanted) [[likely]]
+        if (steady_ && (state_.registers[kRegCCR] & mask) == wanted) [[likely]]
             return;
         const FlagValue inOrder[] = {flags...};
         changeFlags(inOrder, sizeof...(Flags), mask, wanted);
@@ -115,18 +116,18 @@ public:
     // its eight bits; S, X and I change only through SetFlag and ClearFlag. The condition
     // summary follows.
     void rereadFlags(std::uint8_t ccrBits) {
-        flags_[kFlagH] = (ccrBits >> 5) & 1;
-        flags_[kFlagN] = (ccrBits >> 3) & 1;
-        flags_[kFlagZ] = (ccrBits >> 2) & 1;
-        flags_[kFlagV] = (ccrBits >> 1) & 1;
-        flags_[kFlagC] = ccrBits & 1;
-        conditions_ = kSummaryByNzvc[ccrBits & 0x0F];
+        state_.flags[kFlagH] = (ccrBits >> 5) & 1;
+        state_.flags[kFlagN] = (ccrBits >> 3) & 1;
+        state_.flags[kFlagZ] = (ccrBits >> 2) & 1;
+        state_.flags[kFlagV] = (ccrBits >> 1) & 1;
+        state_.flags[kFlagC] = ccrBits & 1;
+        state_.conditions = kSummaryByNzvc[ccrBits & 0x0F];
     }
 
     // --- display, through the panel ---
     void ShowRegister(int code) {
         if (!shown_ || code < 0 || code >= kRegisterCount) return;
-        shown_->showRegister(code, registers_[static_cast<std::size_t>(code)]);
+        shown_->showRegister(code, state_.registers[static_cast<std::size_t>(code)]);
         if (!plain_) [[unlikely]]
             display_->dropTyping(code);
     }
@@ -156,11 +157,11 @@ public:
             rereadFlags(bits);
             shown_->showFlags(bits);
         }
-        steady_ = ccr == registers_[kRegCCR];
+        steady_ = ccr == state_.registers[kRegCCR];
     }
     // PC := the selected line of the instruction list (-1 for none), then shows it.
     void ShowPC(int selectedLine) {
-        registers_[kRegPC] = selectedLine;
+        state_.registers[kRegPC] = selectedLine;
         ShowRegister(kRegPC);
         RefreshFlags(kRegPC);
     }
@@ -172,11 +173,11 @@ public:
     // port-read hook for each byte first. Addresses outside the RAM read as 0.
     std::int32_t ReadMemory(int address, int width);
     std::uint8_t ram(int address) const {
-        return address >= 0 && address <= kLastAddress ? ram_[static_cast<std::size_t>(address)] : 0;
+        return address >= 0 && address <= kLastAddress ? state_.ram[static_cast<std::size_t>(address)] : 0;
     }
     // Stores a byte (its low eight bits); callers follow it with MemoryWritten.
     void writeRam(int address, std::int32_t value) {
-        if (address >= 0 && address <= kLastAddress) ram_[static_cast<std::size_t>(address)] = static_cast<std::uint8_t>(value & 0xFF);
+        if (address >= 0 && address <= kLastAddress) state_.ram[static_cast<std::size_t>(address)] = static_cast<std::uint8_t>(value & 0xFF);
     }
     // Every store ends here: written where it is called.
     [[gnu::always_inline]] void MemoryWritten(int address) {
@@ -202,7 +203,17 @@ public:
     void startUp(Platform& platform);
 
     // The RAM address set by ORG and advanced by FCB.
-    std::int32_t dataPointer = 0;
+    std::int32_t dataPointer() const { return state_.dataPointer; }
+    void setDataPointer(std::int32_t address) { state_.dataPointer = address; }
+
+    // --- the machine as a value ---
+    const MachineState& state() const { return state_; }
+    // Puts a state back as it was taken. Nothing is shown: the caller shows what it wants
+    // seen (every register, say) as after start-up.
+    void restore(const MachineState& state) {
+        state_ = state;
+        steady_ = false;
+    }
 
     // Hooks the window wires up: a port reacting to a write, another follower of a written
     // cell (after the RAM grid), a port answering a read.
@@ -220,7 +231,7 @@ private:
     [[gnu::noinline]] void refreshFlagsNow(int code);
     // With nothing typed into the panel: D's texts are A's and B's, or the other way round.
     void joinShownAccumulators(int code) {
-        if (code == kRegD) shown_->splitD(registers_[kRegA], registers_[kRegB]);
+        if (code == kRegD) shown_->splitD(state_.registers[kRegA], state_.registers[kRegB]);
         else if (code == kRegA || code == kRegB) shown_->joinIntoD();
     }
 
@@ -232,10 +243,7 @@ private:
     MemoryDisplay* grid_ = nullptr;
     bool steady_ = false;
     bool plain_ = false;
-    std::array<std::int32_t, kRegisterCount> registers_{};
-    std::array<int, kFlagPositions + 1> flags_{};  // by position, 1-based
-    ConditionSummary conditions_ = SummaryOfNzvc(0);
-    std::array<std::uint8_t, kRamSize> ram_{};
+    MachineState state_;
 };
 
 }  // namespace hc11

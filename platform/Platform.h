@@ -24,10 +24,15 @@ struct MessageBoxRequest {
     int defaultButton = 0;  // index into the button set
 };
 
+// What an input box gives for a character the files' single-byte encoding lacks (ASCII SUB),
+// when the question asks for it to be marked; otherwise such a character reads as "?".
+inline constexpr char kMissingCharacter = '\x1A';
+
 struct InputBoxRequest {
     std::string prompt;
     std::string title;      // empty: the application's own title
     std::string defaultText;
+    bool marksMissingCharacters = false;  // a name the files must keep as typed
 };
 
 struct FileDialogRequest {

@@ -144,6 +144,10 @@ std::unique_ptr<QInputDialog> buildInputDialog(const InputBoxRequest& request) {
     return dialog;
 }
 
+std::string InputAnswerText(const QString& typed, const InputBoxRequest& request) {
+    return request.marksMissingCharacters ? toCoreStringMarkingMissing(typed) : toCoreString(typed);
+}
+
 void renderJob(QPainter& painter, const PrintJob& job, const std::function<void()>& newPage) {
     QFont font(toQString(job.fontName));
     if (job.fontSize > 0) font.setPointSize(job.fontSize);
@@ -218,7 +222,7 @@ std::string QtPlatform::askInput(const InputBoxRequest& request) {
         (void)dialog.release();
         return {};
     }
-    return accepted ? toCoreString(dialog->textValue()) : std::string();
+    return accepted ? InputAnswerText(dialog->textValue(), request) : std::string();
 }
 
 // Paths keep the bytes the file system uses, so the core can open them as they are.

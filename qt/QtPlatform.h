@@ -42,6 +42,8 @@ std::unique_ptr<QMessageBox> buildMessageBox(const MessageBoxRequest& request);
 // Cancel, or as its default button when it has no Cancel.
 MsgAnswer answerFor(const QMessageBox& box, const QAbstractButton* clicked);
 std::unique_ptr<QInputDialog> buildInputDialog(const InputBoxRequest& request);
+// The core's text of what was typed into the box the request asked for.
+std::string InputAnswerText(const QString& typed, const InputBoxRequest& request);
 
 // Draws a job: one call of newPage between pages, one text line per job line. When the
 // longest page would run past the bottom of the device, every page is drawn scaled so that

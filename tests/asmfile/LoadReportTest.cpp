@@ -76,6 +76,15 @@ TEST(SourceLineNotes, EachRuleOnOneLine) {
         {"        LDAA  #$300", {}},
         {"        LDAA  $FF,X", {}},
         {"BIG     EQU   $1000", {}},
+        // An EQU reads its value as a number, so a name there gives 0.
+        {"BADEQU  EQU   NOTNUM",
+         {"the value NOTNUM is a name, not a number: an EQU does not look names up, so BADEQU is 0"}},
+        {"BADEQU  EQU   #LIMIT",
+         {"the value LIMIT is a name, not a number: an EQU does not look names up, so BADEQU is 0"}},
+        {"        EQU   X_1", {"the value X_1 is a name, not a number: an EQU does not look names up, so the equate is 0"}},
+        {"SEVEN   EQU   7abc", {}},
+        {"ZERO    EQU   0", {}},
+        {"HEX     EQU   $zz", {}},
         {"        FCB   $300", {}},
         {"        JMP   $300", {}},
     };

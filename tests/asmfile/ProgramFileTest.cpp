@@ -126,6 +126,38 @@ TEST_F(ProgramFileTest, HexFlagsFollowTheLastEquLineOfEachName) {
     EXPECT_FALSE(program.symbols.equateHex(2));
 }
 
+// The first three characters of a number line decide whether a table ends there: text after
+// "===" is a note for the reader of the file, two marks or a mark after a blank are not an end.
+TEST_F(ProgramFileTest, ASectionEndIsDecidedByItsFirstThreeCharacters) {
+    const std::string nop = FormatInstructionLine(code::NOP, "", "", kModeNone, kRegNone, -1);
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        int labels;
+        int equates;
+    };
+    const Case cases[] = {
+        {"text after the marks", {"   ", "=== end of labels", "   ", "=== end of equates", nop}, 0, 0},
+        {"rows before marks with text",
+         {"LOOP", " 0 ", "   ", "===  labels", "COUNT   20", " 32 ", "   ", "====", nop}, 1, 1},
+        {"marks right after a row", {"LOOP", "===x", "   ", "===", nop}, 1, 0},
+        {"two marks are no end", {"   ", "==", "   ", "===", "   ", "===", nop}, 0, 0},
+        {"a blank before the marks is no end", {"   ", " ===", "   ", "===", "   ", "===", nop}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramRig rig;
+        EXPECT_FALSE(readText(CrLfLines(c.lines), rig));
+        EXPECT_EQ(rig.symbols.rows(kAddressLabels), c.labels);
+        EXPECT_EQ(rig.symbols.rows(kEquates), c.equates);
+        EXPECT_EQ(rig.instructionLines(), std::vector<std::string>{nop});
+    }
+    ProgramRig rig;
+    EXPECT_FALSE(readText(CrLfLines({"LOOP", " 3 ", "   ", "=== end", "COUNT   20", " 32 ", "   ", "=== end", nop}), rig));
+    EXPECT_EQ(rig.symbols.labelLine(0), 3);
+    EXPECT_EQ(rig.symbols.equateValue(0), 32);
+}
+
 TEST_F(ProgramFileTest, DamagedFilesStopWithWhatWasRead) {
     struct Case {
         const char* what;

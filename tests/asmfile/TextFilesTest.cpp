@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "asmfile/SafeFileWriter.h"
 #include "asmfile/TextLineReader.h"
 #include "tests/asmfile/AsmFileRig.h"
@@ -181,6 +184,89 @@ TEST(SafeFileWriter, AnAbandonedSaveLeavesThePreviousFile) {
         out.writeLine("half a program");
     }  // never committed
     EXPECT_EQ(ReadBytes(path), "old\r\n");
+    EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"PROG.asm"});
+}
+
+// A save killed before its rename (no destructor runs) leaves its temporary file; the next
+// save of the same file takes it over, so killed saves never pile up.
+TEST(SafeFileWriter, AKilledSaveLeavesOneFileThatTheNextSaveReplaces) {
+    ScratchFolder folder;
+    const std::string path = folder.file("PROG.asm");
+    WriteBytes(path, "old\r\n");
+    for (int kill = 1; kill <= 3; ++kill) {
+        SCOPED_TRACE(kill);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SafeFileWriter out(path);
+            out.writeLine(std::string(200000, 'h'));  // past the writer's buffer: bytes on disk
+            _exit(out.error() ? 1 : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_EQ(FolderEntries(folder.path()), (std::vector<std::string>{"PROG.asm", "PROG.asm.saving.tmp"}));
+        EXPECT_EQ(ReadBytes(path), "old\r\n");
+    }
+    EXPECT_FALSE(WriteTextFile(path, std::vector<std::string>{"new"}));
+    EXPECT_EQ(ReadBytes(path), "new\r\n");
+    EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"PROG.asm"});
+}
+
+// Saves before this one named their temporary files at random; a save removes those of its
+// own file and nothing else.
+TEST(SafeFileWriter, EarlierTemporaryFilesOfThisFileAreRemoved) {
+    ScratchFolder folder;
+    const struct {
+        const char* name;
+        bool removed;
+    } planted[] = {
+        {"PROG.asm.saving-0.tmp", true},
+        {"PROG.asm.saving-999999999.tmp", true},
+        {"PROG.asm.saving-.tmp", false},
+        {"PROG.asm.saving-12x.tmp", false},
+        {"PROG.asm.saving-12.tmp.keep", false},
+        {"XPROG.asm.saving-1.tmp", false},
+        {"OTHER.asm.saving-1.tmp", false},
+        {"PROG.asm.saving.tmp.txt", false},
+    };
+    for (const auto& p : planted) WriteBytes(folder.file(p.name), "x");
+    EXPECT_FALSE(WriteTextFile(folder.file("PROG.asm"), std::vector<std::string>{"new"}));
+    for (const auto& p : planted) {
+        EXPECT_EQ(std::filesystem::exists(folder.file(p.name)), !p.removed) << p.name;
+    }
+    EXPECT_EQ(ReadBytes(folder.file("PROG.asm")), "new\r\n");
+}
+
+// What stands at the temporary name is removed, never written through: a link there leaves
+// the file it points at as it was.
+TEST(SafeFileWriter, ALinkAtTheTemporaryNameIsNotFollowed) {
+    ScratchFolder folder;
+    const std::string victim = folder.file("VICTIM.txt");
+    WriteBytes(victim, "keep\r\n");
+    std::filesystem::create_symlink(victim, folder.path() / "PROG.asm.saving.tmp");
+    EXPECT_FALSE(WriteTextFile(folder.file("PROG.asm"), std::vector<std::string>{"new"}));
+    EXPECT_EQ(ReadBytes(victim), "keep\r\n");
+    EXPECT_EQ(ReadBytes(folder.file("PROG.asm")), "new\r\n");
+    EXPECT_EQ(FolderEntries(folder.path()), (std::vector<std::string>{"PROG.asm", "VICTIM.txt"}));
+}
+
+// Two saves of one file at once share its temporary name: the later one is put in place
+// whole, and the earlier one fails instead of putting the other's half-written file there.
+TEST(SafeFileWriter, OfTwoSavesAtOnceTheLaterWins) {
+    ScratchFolder folder;
+    const std::string path = folder.file("PROG.asm");
+    WriteBytes(path, "old\r\n");
+    SafeFileWriter first(path);
+    first.writeLine("first");
+    SafeFileWriter second(path);
+    second.writeLine("second");
+    const std::optional<FileError> failed = first.commit();
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->reason(), "the system reported an error (another save of the file ran at the same time)");
+    EXPECT_EQ(ReadBytes(path), "old\r\n");
+    EXPECT_FALSE(second.commit());
+    EXPECT_EQ(ReadBytes(path), "second\r\n");
     EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"PROG.asm"});
 }
 

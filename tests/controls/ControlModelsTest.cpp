@@ -106,6 +106,44 @@ TEST(TextBoxModel, NotifiesOnlyRealChanges) {
     EXPECT_EQ(changes, 2);
 }
 
+// Appending reads as setting the longer text: a change notified, the caret at the end, a
+// new revision; appending nothing changes nothing.
+TEST(TextBoxModel, AppendIsSettingTheLongerText) {
+    TextBox box;
+    int changes = 0;
+    box.textChanged.connect([&] { ++changes; });
+    box.setText("Hi");
+    box.setCaret(0);
+    const auto before = box.revision();
+    box.append("A");
+    EXPECT_EQ(box.text(), "HiA");
+    EXPECT_EQ(box.caret(), 3u);
+    EXPECT_NE(box.revision(), before);
+    box.append(std::string("\x00\xff", 2));  // every byte is kept
+    EXPECT_EQ(box.text(), std::string("HiA\x00\xff", 5));
+    const auto after = box.revision();
+    box.append("");
+    EXPECT_EQ(box.revision(), after);
+    EXPECT_EQ(changes, 3);
+}
+
+// A box rendering from a source adds to what it renders, and the text then stands until
+// the override is cleared.
+TEST(TextBoxModel, AppendToARenderedBoxOverridesTheRendering) {
+    std::uint64_t source = 1;
+    std::string value = "12";
+    TextBox box;
+    box.renderFrom([&value](std::string& out) { out = value; }, &source);
+    box.append("3");
+    EXPECT_EQ(box.text(), "123");
+    EXPECT_TRUE(box.overridden());
+    value = "45";
+    ++source;
+    EXPECT_EQ(box.text(), "123");
+    box.clearOverride();
+    EXPECT_EQ(box.text(), "45");
+}
+
 TEST(OptionGroupModel, OneMarkedAndClickOnlyOnChangeWhenSelected) {
     OptionGroup group("Option2", {"IMM", "DIR", "EXT"});
     std::vector<int> clicks;

@@ -34,7 +34,7 @@ TEST_F(LoadingPresets, TakeThePresetsWithoutABox) {
 
     EXPECT_TRUE(platform.shown().empty());
     EXPECT_EQ(rig.machine().reg(kRegA), 0x10);
-    EXPECT_EQ(rig.machine().dataPointer, 0x100);
+    EXPECT_EQ(rig.machine().dataPointer(), 0x100);
     ASSERT_EQ(lineCount(), 5);
     EXPECT_EQ(operandOf(line(0)), "$10");
     EXPECT_EQ(LineLabelName(line(1)), "LOOP");
@@ -66,7 +66,7 @@ TEST_F(LoadingPresets, AnOriginTooHighIsAskedOfThePerson) {
     replay(code::ORG, "$1F0");
     ASSERT_EQ(inputs().size(), 1u);
     EXPECT_EQ(inputs()[0].title, "ORG");
-    EXPECT_EQ(rig.machine().dataPointer, 0x1E0);
+    EXPECT_EQ(rig.machine().dataPointer(), 0x1E0);
 }
 
 // With Use Labels? "Yes" a name is resolved by the purges that end the replay: nothing is

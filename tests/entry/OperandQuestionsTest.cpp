@@ -297,7 +297,7 @@ TEST_F(OperandQuestionsTest, OriginAboveTheFreeBytesIsAskedAgain) {
     EXPECT_EQ(inputs()[1].title, "ORG");
     EXPECT_EQ(inputs()[1].defaultText, "$00");
     EXPECT_EQ(inputs()[2].text, inputs()[1].text);
-    EXPECT_EQ(rig.machine().dataPointer, 0x1EF);
+    EXPECT_EQ(rig.machine().dataPointer(), 0x1EF);
     ASSERT_EQ(lineCount(), 1);
     EXPECT_EQ(operandOf(line(0)), "$01ef");
 
@@ -305,7 +305,7 @@ TEST_F(OperandQuestionsTest, OriginAboveTheFreeBytesIsAskedAgain) {
     click(code::FCB);
     click(code::FCB);
     EXPECT_EQ(rig.machine().ram(0x1EF), 0xBB);
-    EXPECT_EQ(rig.machine().dataPointer, 0x1EF);
+    EXPECT_EQ(rig.machine().dataPointer(), 0x1EF);
     EXPECT_EQ(operandOf(line(1)), "$aa");
 }
 

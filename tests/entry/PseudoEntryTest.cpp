@@ -68,6 +68,68 @@ TEST_F(PseudoEntryTest, AnEmptyNameIsAskedAgain) {
     EXPECT_EQ(symbols.rowName(kAddressLabels, 0), "X");
 }
 
+// A name a save could not keep as typed is refused and asked again; the input box marks
+// what the files' encoding lacks (kMissingCharacter) for the name question alone.
+TEST_F(PseudoEntryTest, ANameASaveCannotKeepIsRefusedAndAskedAgain) {
+    const std::string blank = "Equate labels must not contain blanks.";
+    const std::string unkept = "Equate labels must not contain characters a file cannot keep.";
+    const struct {
+        std::string typed;
+        std::string refusal;  // empty: kept
+        std::string stored;   // OK1 stands for the next answer, which is kept
+    } cases[] = {
+        {"a b", blank, "OK1"},
+        {"ABCDEF G", blank, "OK1"},  // the blank lies past the six characters kept
+        {"a\tb", blank, "OK1"},
+        {std::string("AB") + kMissingCharacter, unkept, "OK1"},
+        {std::string(1, kMissingCharacter), unkept, "OK1"},
+        {"A\rB", unkept, "OK1"},
+        {std::string("A\0B", 3), unkept, "OK1"},
+        {"A\x1f", unkept, "OK1"},
+        {"A\x7f", unkept, "OK1"},
+        {"\xc4\xd6\xdc", "", "\xc4\xd6\xdc"},  // Latin-1 letters a file keeps
+        {"A\xa0\xff", "", "A\xa0\xff"},
+        {"A?", "", "A?"},
+        {" A ", "", "A"},
+    };
+    for (int code : {code::LABEL, code::EQU}) {
+        int next = 0;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(code) + ": " + c.typed);
+            const std::string again = "OK" + std::to_string(++next);
+            const std::string stored = c.stored == "OK1" ? again : c.stored;
+            platform.clearShown();
+            platform.answerInputs({c.typed});
+            if (!c.refusal.empty()) platform.answerInputs({again});
+            if (code == code::EQU) platform.answerInputs({"1"});
+            click(code);
+            const std::size_t nameQuestions = c.refusal.empty() ? 1 : 2;
+            ASSERT_GE(inputs().size(), nameQuestions);
+            for (std::size_t i = 0; i < nameQuestions; ++i) {
+                EXPECT_EQ(inputs()[i].text, "Enter Label Name");
+                EXPECT_TRUE(inputs()[i].marksMissingCharacters);
+            }
+            if (c.refusal.empty()) {
+                EXPECT_TRUE(messages().empty());
+            } else {
+                ASSERT_EQ(messages().size(), 1u);
+                EXPECT_EQ(messages()[0].text, c.refusal);
+                EXPECT_EQ(messages()[0].title, "Error");
+                EXPECT_EQ(messages()[0].buttons, MsgButtons::OKCancel);
+            }
+            const int which = code == code::LABEL ? kAddressLabels : kEquates;
+            EXPECT_EQ(symbols.rowName(which, symbols.rows(which) - 1), stored);
+            EXPECT_EQ(LineLabelName(line(lineCount() - 1)), stored);
+        }
+    }
+    // Other questions keep "?" for what the encoding lacks.
+    platform.clearShown();
+    platform.answerInputs({"LAST", "1"});
+    click(code::EQU);
+    ASSERT_EQ(inputs().size(), 2u);
+    EXPECT_FALSE(inputs()[1].marksMissingCharacters);
+}
+
 TEST_F(PseudoEntryTest, OnceTheApplicationClosesNoNameIsAskedOrAdded) {
     form.Form_Unload();
     click(code::LABEL);

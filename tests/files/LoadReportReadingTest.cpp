@@ -67,6 +67,19 @@ const ReadingCase kReadings[] = {
 INSTANTIATE_TEST_SUITE_P(Rules, ReadingReport, ::testing::ValuesIn(kReadings),
                          [](const ::testing::TestParamInfo<ReadingCase>& info) { return info.param.fixture; });
 
+// The EQU takes 0 for a name it cannot read as a number; the report says so on its line.
+TEST(ReadingReport, AnEquWhoseValueIsANameHasARow) {
+    FilesRig rig;
+    const std::vector<std::string> source{"GOOD    EQU   5", "BADEQU  EQU   NOTNUM", "        LDAA  BADEQU"};
+    rig.openAsNew(rig.file("BADEQU.ASM", source));
+    EXPECT_EQ(rig.form.symbols.equateValue(1), 0);
+    const LoadReport& report = rig.form.loadReports.last();
+    EXPECT_EQ(Findings(report),
+              (std::vector<Finding>{
+                  {2, "the value NOTNUM is a name, not a number: an EQU does not look names up, so BADEQU is 0", 1}}));
+    ExpectQuotedLines(report, source);
+}
+
 std::vector<std::string> BoxTexts(const ScriptedPlatform& platform) {
     std::vector<std::string> boxes;
     for (const ShownBox& box : platform.shown()) boxes.push_back(Describe(box));

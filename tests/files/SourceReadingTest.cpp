@@ -210,12 +210,13 @@ TEST(SourceReading, AFileThatCannotBeReadIsReported) {
         SCOPED_TRACE(c.path);
         rig.platform.clearShown();
         rig.form.setCaption("68HC11 CPU");
+        rig.form.state.currentFileName = "KEPT.A11";
         EXPECT_FALSE(rig.form.fileMenu.openAsNew(c.path));
         ASSERT_EQ(rig.platform.shown().size(), 1u);
         EXPECT_EQ(Describe(rig.platform.shown()[0]),
                   Describe("Could not read the file " + c.path + "\n" + c.reason + ".", "Error", MsgIcon::Exclamation,
                            MsgButtons::OK));
-        EXPECT_EQ(rig.form.state.currentFileName, c.path);
+        EXPECT_EQ(rig.form.state.currentFileName, "KEPT.A11");  // not the file that could not be read
         EXPECT_EQ(rig.form.caption(), "68HC11 CPU");
         EXPECT_FALSE(rig.form.presets.loading);
     }

@@ -109,7 +109,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const OpenItem item = OpenItemFor(size);
     OpenThroughMenu(rig, item, path);
     CheckWindow(form, false);
-    HC11_FUZZ_REQUIRE(form.state.currentFileName == path, form.state.currentFileName);
+    // The file names the program only when it was read whole and recorded; a damaged file
+    // or a pass leaves the program unnamed, so a save cannot overwrite it.
+    const bool named = whole && item != OpenItem::PassOnly;
+    HC11_FUZZ_REQUIRE(form.state.currentFileName == (named ? path : ""), form.state.currentFileName);
     // Opened as new, the window holds what the file holds.
     if (item == OpenItem::AsNew && whole) {
         HC11_FUZZ_REQUIRE(listsOf(form.lines, form.symbols) == *whole, "opened differently");

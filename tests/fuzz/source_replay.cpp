@@ -37,7 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     HC11_FUZZ_REQUIRE(!form.presets.loading, "the loading flag outlived the replay");
     // An imported file is never the current file, so a save cannot overwrite the original.
-    if (item == OpenItem::Import) HC11_FUZZ_REQUIRE(form.state.currentFileName.empty(), form.state.currentFileName);
+    // Nor is a passed one, nor one whose reading stopped early.
+    if (item == OpenItem::Import || item == OpenItem::PassOnly) {
+        HC11_FUZZ_REQUIRE(form.state.currentFileName.empty(), form.state.currentFileName);
+    }
+    HC11_FUZZ_REQUIRE(form.state.currentFileName.empty() || form.state.currentFileName == path,
+                      form.state.currentFileName);
     CheckWindow(form, false);
     // A pass carries the file out and records nothing; the recalculation after it leaves no
     // address label that no line defines.

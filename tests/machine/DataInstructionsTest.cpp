@@ -12,7 +12,6 @@
 #include "machine/Codes.h"
 #include "machine/InstructionSet.h"
 #include "tests/machine/MachineExpectations.h"
-#include "tests/rig/WindowRig.h"
 
 namespace hc11::test {
 namespace {
@@ -41,8 +40,8 @@ class DataInstruction : public ::testing::TestWithParam<DataCase> {};
 
 TEST_P(DataInstruction, GivesTheTabledResult) {
     const DataCase& c = GetParam();
-    WindowRig rig;
-    if (c.shiftRight) rig.form.palette.Option3.click(1);
+    MachineRig rig;
+    rig.shiftRight = c.shiftRight;
     Arrange(rig, c.before, c.flagsBefore, c.ramBefore);
 
     rig.execute(c.op.code, c.op.reg, c.op.operand, c.op.mode);
@@ -370,29 +369,27 @@ TEST(TapInstruction, LeavesTheStopAndInterruptEntriesOfTheFlagTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ccrText);
-        WindowRig rig;
+        MachineRig rig;
         for (char f : std::string_view(c.flags)) rig.machine().SetFlag(FlagPosition(f));
         rig.setReg(A, c.a);
         rig.execute(code::TAP, -1, 0, -1);
         EXPECT_EQ(rig.machine().reg(CCR), c.a);
-        EXPECT_EQ(rig.form.Text1[CCR].text(), c.ccrText);
+        EXPECT_EQ(rig.binary[CCR].text(), c.ccrText);
         EXPECT_EQ(rig.machine().FlagsString(), c.flagsString);
     }
 }
 
 // --- character output ---
-TEST(OutputInstruction, AppendsCharactersAndEmptiesTheStatusBoxOnZero) {
-    WindowRig rig;
-    rig.form.Text5.setText("Hi");
+TEST(OutputInstruction, TellsEachCharacterAndAClearingOnZero) {
+    MachineRig rig;
     rig.setReg(A, 0x41);
     rig.setReg(B, 0x21);
     rig.execute(code::OUTA, A, 0, -1);
-    EXPECT_EQ(rig.form.Text5.text(), "HiA");
     rig.execute(code::OUTA, B, 0, -1);
-    EXPECT_EQ(rig.form.Text5.text(), "HiA!");
+    EXPECT_EQ(rig.printed, "A!");
     rig.setReg(A, 0);
     rig.execute(code::OUTA, A, 0, -1);
-    EXPECT_EQ(rig.form.Text5.text(), "");
+    EXPECT_EQ(rig.printed, "A!|");
     EXPECT_EQ(rig.machine().reg(A), 0);
 }
 
@@ -404,7 +401,7 @@ struct BoxSeen {
     MsgButtons buttons;
 };
 
-void ExpectOnlyBox(const WindowRig& rig, const BoxSeen& box) {
+void ExpectOnlyBox(const MachineRig& rig, const BoxSeen& box) {
     ASSERT_EQ(rig.platform.shown().size(), 1u);
     const ShownBox& shown = rig.platform.shown().front();
     EXPECT_EQ(shown.text, box.text);
@@ -424,14 +421,14 @@ TEST(DivideInstructions, ReportAndChangeNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box.text);
-        WindowRig rig;
+        MachineRig rig;
         Arrange(rig, {{D, 0x1234}, {X, 0}}, "NZVC", {});
-        const std::string ccr = rig.form.Text1[CCR].text();
+        const std::string ccr = rig.binary[CCR].text();
         rig.execute(c.code, -1, 0, -1);
         ExpectOnlyBox(rig, c.box);
         ExpectRegisters(rig, {{D, 0x1234}, {A, 0x12}, {B, 0x34}, {X, 0}});
         ExpectFlags(rig.machine(), "NZVC");
-        EXPECT_EQ(rig.form.Text1[CCR].text(), ccr);
+        EXPECT_EQ(rig.binary[CCR].text(), ccr);
     }
 }
 
@@ -456,7 +453,7 @@ TEST(DataLineInTargetMode, IsRefusedAndItsOperandReadsZero) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        WindowRig rig;
+        MachineRig rig;
         const std::vector<Cell> ram = {{0x10, 0x55}};
         Arrange(rig, {{A, 0x12}, {B, 0x34}, {X, 0x100}}, "", ram);
         rig.execute(c.op.code, c.op.reg, c.op.operand, c.op.mode);
@@ -468,9 +465,9 @@ TEST(DataLineInTargetMode, IsRefusedAndItsOperandReadsZero) {
 
 // --- ORG and FCB: the data pointer ---
 TEST(OrgFcbInstructions, FcbFillsFromTheOriginAndStopsAtTheLastFreeByte) {
-    WindowRig rig;
+    MachineRig rig;
     rig.execute(code::ORG, -1, 0x1EE, IMM);
-    EXPECT_EQ(rig.machine().dataPointer, 0x1EE);
+    EXPECT_EQ(rig.machine().dataPointer(), 0x1EE);
     EXPECT_EQ(rig.machine().reg(kRegPC), 0x1EE);
 
     // $1EE, then $1EF three times: the pointer stays on the last free byte.
@@ -478,15 +475,15 @@ TEST(OrgFcbInstructions, FcbFillsFromTheOriginAndStopsAtTheLastFreeByte) {
     EXPECT_EQ(rig.machine().ram(0x1EE), 0x11);
     EXPECT_EQ(rig.machine().ram(0x1EF), 0x44);
     EXPECT_EQ(rig.machine().ram(0x1F0), 0);
-    EXPECT_EQ(rig.machine().dataPointer, 0x1EF);
+    EXPECT_EQ(rig.machine().dataPointer(), 0x1EF);
     EXPECT_EQ(rig.machine().reg(kRegPC), 0x1EF);
-    EXPECT_EQ(rig.form.Text2[kRegPC].text(), "01ef");
-    EXPECT_EQ(rig.form.Grid1.text(0x1EF + 1, 1), "44");
+    EXPECT_EQ(rig.hex[kRegPC].text(), "01ef");
+    EXPECT_EQ(rig.written.addresses, (std::vector<int>{0x1EE, 0x1EF, 0x1EF, 0x1EF}));
     EXPECT_TRUE(rig.platform.shown().empty());
 }
 
 TEST(OrgFcbInstructions, OrgThenFcbWritesConsecutiveBytes) {
-    WindowRig rig;
+    MachineRig rig;
     rig.execute(code::ORG, -1, 0x100, IMM);
     rig.execute(code::FCB, -1, 0xAB, IMM);
     EXPECT_EQ(rig.machine().reg(kRegPC), 0x100);
@@ -494,71 +491,18 @@ TEST(OrgFcbInstructions, OrgThenFcbWritesConsecutiveBytes) {
     EXPECT_EQ(rig.machine().reg(kRegPC), 0x101);
     EXPECT_EQ(rig.machine().ram(0x100), 0xAB);
     EXPECT_EQ(rig.machine().ram(0x101), 0xCD);
-    EXPECT_EQ(rig.machine().dataPointer, 0x102);
-    EXPECT_EQ(rig.form.Grid1.text(0x101 + 1, 1), "cd");
+    EXPECT_EQ(rig.machine().dataPointer(), 0x102);
 }
 
 TEST(OrgFcbInstructions, FcbOutsideTheRamReportsAndWritesNothing) {
-    WindowRig rig;
+    MachineRig rig;
     rig.execute(code::ORG, -1, 0x200, IMM);
     rig.platform.clearShown();
     rig.execute(code::FCB, -1, 0x5A, IMM);
     ExpectOnlyBox(rig, {"Extended address > $1ff", "Error with extended addressing!", MsgIcon::Exclamation,
                         MsgButtons::OK});
-    EXPECT_EQ(rig.machine().dataPointer, 0x200);
+    EXPECT_EQ(rig.machine().dataPointer(), 0x200);
     for (int address = 0; address < kRamSize; ++address) ASSERT_EQ(rig.machine().ram(address), 0) << address;
-}
-
-// --- phase 2: a line being run shows its mode and register in the palette ---
-TEST(RunningInstructionLine, MirrorsItsModeAndRegisterInThePalette) {
-    struct Case {
-        const char* name;
-        Op op;
-        int option1;  // expected index: A, B, D, X, Y, SP
-        int option2;  // expected index: IMM, DIR, EXT, IX, IY
-    };
-    // The palette starts on register A and mode IMM before every row.
-    const Case cases[] = {
-        {"LDAB_dir", {code::LDA, B, 0x10, DIR}, 1, 1},
-        {"LDD_ext", {code::LD, D, 0x10, EXT}, 2, 2},
-        {"LDX_indexed_Y_leaves_register", {code::LD, X, 0x10, IDY}, 0, 4},
-        {"INC_memory_indexed_X", {code::INC, MEM, 0x10, IDX}, 0, 3},
-        {"branch_leaves_mode", {code::BRA, MEM, 0, kModeTarget}, 0, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        WindowRig rig;
-        rig.setReg(X, 0x20);
-        rig.setReg(Y, 0x20);
-        rig.form.palette.Option1.click(0);
-        rig.form.palette.Option2.click(0);
-        rig.addLine(code::NOP);
-        rig.execute(c.op.code, c.op.reg, c.op.operand, c.op.mode);
-        EXPECT_EQ(rig.form.palette.Option1.selected(), c.option1);
-        EXPECT_EQ(rig.form.palette.Option2.selected(), c.option2);
-        EXPECT_EQ(rig.form.palette.currentMode(), c.option2);
-    }
-}
-
-// --- phase 5: ABA, SBA, DAA and TBA make A the palette's register, TAB makes it B ---
-TEST(RunningInstructionLine, AccumulatorResultsBecomeThePalettesRegister) {
-    struct Case {
-        int code;
-        int startOption;
-        int option1;
-    };
-    const Case cases[] = {
-        {code::ABA, 1, 0}, {code::SBA, 1, 0}, {code::DAA, 1, 0}, {code::TBA, 1, 0}, {code::TAB, 0, 1},
-        {code::CBA, 1, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(InstructionFor(c.code).name);
-        WindowRig rig;
-        rig.form.palette.Option1.click(c.startOption);
-        rig.execute(c.code, -1, 0, -1);
-        EXPECT_EQ(rig.form.palette.Option1.selected(), c.option1);
-        EXPECT_EQ(rig.form.palette.currentRegister(), c.option1);
-    }
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "machine/Codes.h"
 #include "machine/InstructionSet.h"
 #include "tests/machine/MachineExpectations.h"
-#include "tests/rig/WindowRig.h"
 
 namespace hc11::test {
 namespace {
@@ -36,12 +35,12 @@ struct FlowCase {
     int stackMessages = 0;  // "Extended address > $1ff" boxes for a stack outside the RAM
 };
 
-void Program(WindowRig& rig, int lines, int at) {
-    for (int i = 0; i < lines; ++i) rig.addLine(code::NOP);
-    rig.form.InstructionList.setListIndex(at);
+void Program(MachineRig& rig, int lines, int at) {
+    for (int i = 0; i < lines; ++i) rig.addLine();
+    rig.selectLine(at);
 }
 
-void ExpectStackMessages(const WindowRig& rig, int count) {
+void ExpectStackMessages(const MachineRig& rig, int count) {
     ASSERT_EQ(static_cast<int>(rig.platform.shown().size()), count);
     for (const ShownBox& box : rig.platform.shown()) {
         EXPECT_EQ(box.text, "Extended address > $1ff");
@@ -58,20 +57,19 @@ class FlowInstruction : public ::testing::TestWithParam<FlowCase> {};
 
 TEST_P(FlowInstruction, SelectsTheTabledLine) {
     const FlowCase& c = GetParam();
-    WindowRig rig;
+    MachineRig rig;
     Program(rig, c.lines, c.at);
     std::string text;
     int symbol = -1;
     if (c.labelLine >= 0) {
-        symbol = *rig.form.symbols.addAddressLabel("LOOP");
-        rig.form.symbols.setLabelLine(symbol, c.labelLine);
+        symbol = rig.symbols.addAddressLabel(c.labelLine);
         text = "LOOP";
     }
     Arrange(rig, c.before, c.flagsBefore, c.ramBefore);
 
     rig.execute(c.op.code, c.op.reg, c.op.operand, c.op.mode, text, symbol);
 
-    EXPECT_EQ(rig.form.InstructionList.listIndex(), c.selected);
+    EXPECT_EQ(rig.selectedLine(), c.selected);
     ExpectRegisters(rig, c.after);
     ExpectFlags(rig.machine(), c.flagsAfter);
     ExpectRam(rig, c.ramBefore, c.ramAfter);
@@ -226,11 +224,11 @@ class BranchInstructionCondition : public ::testing::TestWithParam<ConditionCase
 
 TEST_P(BranchInstructionCondition, TakesTheBranchOnlyWhenItHolds) {
     const ConditionCase& c = GetParam();
-    WindowRig rig;
+    MachineRig rig;
     Program(rig, 6, 2);
     rig.setFlags(c.flags);
     rig.execute(c.code, -1, 0x01, TGT);
-    EXPECT_EQ(rig.form.InstructionList.listIndex(), c.taken ? 4 : 3);
+    EXPECT_EQ(rig.selectedLine(), c.taken ? 4 : 3);
 }
 
 const ConditionCase kConditions[] = {
@@ -260,59 +258,59 @@ TEST(FlowInstructionSequence, SignedAndUnsignedBranchesDisagreeAfterComparing1Wi
                           {code::BLT, false}, {code::BLO, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(InstructionFor(c.code).name);
-        WindowRig rig;
+        MachineRig rig;
         Program(rig, 6, 1);
         rig.setReg(A, 0x01);
         rig.execute(code::CMP, A, 0xFF, kModeImmediate);
-        rig.form.InstructionList.setListIndex(2);
+        rig.selectLine(2);
         rig.execute(c.code, -1, 0x01, TGT);
-        EXPECT_EQ(rig.form.InstructionList.listIndex(), c.taken ? 4 : 3);
+        EXPECT_EQ(rig.selectedLine(), c.taken ? 4 : 3);
     }
 }
 
 TEST(FlowInstructionSequence, AMissingLabelTargetsLineZero) {
     for (int c : {code::BRA, code::BSR, code::JMP, code::JSR}) {
         SCOPED_TRACE(InstructionFor(c).name);
-        WindowRig rig;
+        MachineRig rig;
         Program(rig, 6, 3);
         rig.setReg(SP, 0x1EF);
         rig.platform.clearShown();
         rig.execute(c, -1, 0, TGT, "GONE", 4);
         ASSERT_EQ(rig.platform.shown().size(), 1u);
         EXPECT_EQ(rig.platform.shown()[0].text, "Address Label GONE as indexed not found");
-        EXPECT_EQ(rig.form.InstructionList.listIndex(), 0);
+        EXPECT_EQ(rig.selectedLine(), 0);
     }
 }
 
 TEST(FlowInstructionSequence, RtsReturnsToTheLineAfterTheJsr) {
-    WindowRig rig;
+    MachineRig rig;
     Program(rig, 8, 3);
     rig.setReg(SP, 0x1EF);
     rig.execute(code::JSR, -1, 6, TGT);
-    ASSERT_EQ(rig.form.InstructionList.listIndex(), 6);
+    ASSERT_EQ(rig.selectedLine(), 6);
     rig.execute(code::RTS, -1, 0, -1);
-    EXPECT_EQ(rig.form.InstructionList.listIndex(), 4);
+    EXPECT_EQ(rig.selectedLine(), 4);
     EXPECT_EQ(rig.machine().reg(SP), 0x1EF);
     EXPECT_TRUE(rig.platform.shown().empty());
 }
 
 TEST(FlowInstructionSequence, NestedSubroutinesReturnInReverseOrder) {
-    WindowRig rig;
+    MachineRig rig;
     Program(rig, 10, 1);
     rig.setReg(SP, 0x1EF);
     rig.execute(code::JSR, -1, 5, TGT);   // line 1 calls line 5
     rig.execute(code::BSR, -1, 0x02, TGT);  // line 5 calls line 8
-    ASSERT_EQ(rig.form.InstructionList.listIndex(), 8);
+    ASSERT_EQ(rig.selectedLine(), 8);
     EXPECT_EQ(rig.machine().reg(SP), 0x1EB);
     rig.execute(code::RTS, -1, 0, -1);
-    EXPECT_EQ(rig.form.InstructionList.listIndex(), 6);
+    EXPECT_EQ(rig.selectedLine(), 6);
     rig.execute(code::RTS, -1, 0, -1);
-    EXPECT_EQ(rig.form.InstructionList.listIndex(), 2);
+    EXPECT_EQ(rig.selectedLine(), 2);
     EXPECT_EQ(rig.machine().reg(SP), 0x1EF);
 }
 
 TEST(FlowInstructionSequence, PulxRestoresWhatPshxPushed) {
-    WindowRig rig;
+    MachineRig rig;
     Program(rig, 3, 0);
     rig.setReg(SP, 0x1EF);
     rig.setReg(X, 0x1234);
@@ -321,7 +319,7 @@ TEST(FlowInstructionSequence, PulxRestoresWhatPshxPushed) {
     rig.execute(code::PULA, X, 0, -1);
     EXPECT_EQ(rig.machine().reg(X), 0x1234);
     EXPECT_EQ(rig.machine().reg(SP), 0x1EF);
-    EXPECT_EQ(rig.form.InstructionList.listIndex(), 0);
+    EXPECT_EQ(rig.selectedLine(), 0);
 }
 
 }  // namespace

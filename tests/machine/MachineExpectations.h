@@ -1,6 +1,6 @@
 #pragma once
 // Machine state as the instruction tables give it: arranged before a line runs and checked
-// afterwards, in the machine and on the panels that show it.
+// afterwards, in the machine, on the register panel and in what the RAM grid is told.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 
 #include "machine/Codes.h"
 #include "numtext/NumberText.h"
-#include "tests/rig/WindowRig.h"
+#include "tests/machinerig/MachineRig.h"
 
 namespace hc11::test {
 
@@ -57,7 +57,7 @@ inline void ExpectFlags(Machine& m, std::string_view letters) {
 
 inline std::string Hex(std::int32_t value, int digits) { return Num2HexStr(value, digits * 4); }
 
-inline void Arrange(WindowRig& rig, const std::vector<RegValue>& regs, const char* flags,
+inline void Arrange(MachineRig& rig, const std::vector<RegValue>& regs, const char* flags,
                     const std::vector<Cell>& ram) {
     for (const RegValue& r : regs) rig.setReg(r.reg, r.value);
     for (const Cell& c : ram) rig.setRam(c.address, c.value);
@@ -66,25 +66,25 @@ inline void Arrange(WindowRig& rig, const std::vector<RegValue>& regs, const cha
 }
 
 // Registers and RAM as the tables give them, checked in the machine and on screen.
-inline void ExpectRegisters(WindowRig& rig, const std::vector<RegValue>& expected) {
+inline void ExpectRegisters(MachineRig& rig, const std::vector<RegValue>& expected) {
     for (const RegValue& r : expected) {
         const int digits = RegisterWidth(r.reg) / 4;
         EXPECT_EQ(rig.machine().reg(r.reg), r.value) << "register " << r.reg << " should be $" << Hex(r.value, digits);
-        EXPECT_EQ(rig.form.Text2[static_cast<std::size_t>(r.reg)].text(), Hex(r.value, digits))
+        EXPECT_EQ(rig.hex[static_cast<std::size_t>(r.reg)].text(), Hex(r.value, digits))
             << "panel of register " << r.reg;
     }
 }
 
-inline void ExpectRam(WindowRig& rig, const std::vector<Cell>& before, const std::vector<Cell>& expected) {
+inline void ExpectRam(MachineRig& rig, const std::vector<Cell>& before, const std::vector<Cell>& expected) {
     for (const Cell& c : expected) {
         EXPECT_EQ(rig.machine().ram(c.address), c.value) << "RAM[$" << Hex(c.address, 3) << "]";
         int old = 0;
         for (const Cell& b : before) {
             if (b.address == c.address) old = b.value;
         }
-        // A byte that was written shows in its grid row.
+        // A byte that was written is told to the RAM grid.
         if (old != c.value) {
-            EXPECT_EQ(rig.form.Grid1.text(c.address + 1, 1), Hex(c.value, 2)) << "grid row of $" << Hex(c.address, 3);
+            EXPECT_TRUE(rig.written.heard(c.address)) << "the grid hears of $" << Hex(c.address, 3);
         }
     }
 }

@@ -233,6 +233,30 @@ private Q_SLOTS:
         QVERIFY(titled->textValue().isEmpty());
     }
 
+    // A name must reach the core as typed or be refused there: what Latin-1 lacks is marked
+    // for it, while other answers keep the "?" they always had.
+    void inputAnswerText_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("marks");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("ascii") << QStringLiteral("LOOP") << true << bytes("LOOP");
+        QTest::newRow("last latin-1 character") << QString::fromUtf8("\xc3\xbf") << true << bytes("\xff");
+        QTest::newRow("first beyond latin-1") << QString(QChar(0x100)) << true << bytes("\x1a");
+        QTest::newRow("umlauts and euro") << QString::fromUtf8("\xc3\x84\xc3\x96\xc3\x9c\xe2\x82\xac") << true
+                                          << bytes("\xc4\xd6\xdc\x1a");
+        QTest::newRow("typed question mark") << QStringLiteral("A?") << true << bytes("A?");
+        QTest::newRow("euro unmarked") << QString::fromUtf8("5\xe2\x82\xac") << false << bytes("5?");
+        QTest::newRow("umlaut unmarked") << QString::fromUtf8("\xc3\x84") << false << bytes("\xc4");
+    }
+    void inputAnswerText() {
+        QFETCH(QString, typed);
+        QFETCH(bool, marks);
+        QFETCH(QByteArray, expected);
+        InputBoxRequest request{"Name", "", ""};
+        request.marksMissingCharacters = marks;
+        QCOMPARE(QByteArray::fromStdString(InputAnswerText(typed, request)), expected);
+    }
+
     void printingLayout() {
         PrintJob job;
         job.fontName = "Courier New";

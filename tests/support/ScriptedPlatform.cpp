@@ -69,6 +69,7 @@ MsgAnswer ScriptedPlatform::showMessage(const MessageBoxRequest& request) {
 std::string ScriptedPlatform::askInput(const InputBoxRequest& request) {
     shown_.push_back(ShownBox{ShownBox::Kind::Input, request.prompt, request.title, MsgButtons::OKCancel,
                               MsgIcon::None, request.defaultText});
+    shown_.back().marksMissingCharacters = request.marksMissingCharacters;
     guardRunaway();
     if (inputAnswers_.empty()) return unscriptedInput ? unscriptedInput(request) : std::string{};
     std::string answer = std::move(inputAnswers_.front());

@@ -23,6 +23,7 @@ struct ShownBox {
     MsgIcon icon = MsgIcon::None;
     std::string defaultText;  // input boxes; initial name for file dialogs
     int defaultButton = 0;    // message boxes
+    bool marksMissingCharacters = false;  // input boxes: see kMissingCharacter
 };
 
 class ScriptedPlatform : public Platform {

@@ -2,8 +2,9 @@
 
 namespace hc11 {
 
-FileMenu::FileMenu(const SourceReplay& replay, InstructionList& lines, WindowState& state, const MenuTree& menus)
-    : reader(replay, lines, state),
+FileMenu::FileMenu(const SourceReplay& replay, InstructionList& lines, WindowState& state, const MenuTree& menus,
+                   TextBox& status)
+    : reader(replay, lines, state, status),
       importer(replay, lines, state),
       writer(replay.window, lines, replay.symbols, state, replay.platform),
       exit(lines, writer, state, replay.platform),
@@ -39,29 +40,31 @@ void FileMenu::mnuFileOpenNew_Click() {
     if (const std::optional<std::string> path = reader.askPath()) openAsNew(*path);
 }
 
-bool FileMenu::readReported(const std::string& path, const std::function<bool(LoadReporter&)>& read) {
+bool FileMenu::readReported(TextLineReader& in, ReadingKind kind, bool recalculate) {
     LoadReporter reporter(lines_.box());
-    const bool whole = read(reporter);
-    readingReported.notify(path, reporter.report());
+    const bool whole = reader.read(in, kind, &reporter);
+    if (recalculate) maintenance_.RecalcTables(true, false);
+    readingReported.notify(in.path(), reporter.report());
     return whole;
 }
 
+// The file is opened before New, so that a file that cannot be opened does not cost the program.
 bool FileMenu::openAsNew(const std::string& path) {
+    std::optional<TextLineReader> in = reader.open(path);
+    if (!in) return false;
     mnuFileNew_Click();
-    return readReported(path, [&](LoadReporter& reporter) { return reader.readFile(path, &reporter); });
+    return readReported(*in, ReadingKind::Recorded, false);
 }
 
 void FileMenu::openWithWriteSwitch(bool on) {
     if (presets_.loading) return;
     const std::optional<std::string> path = reader.askPath();
     if (!path) return;
+    std::optional<TextLineReader> in = reader.open(*path);
+    if (!in) return;
     const std::string caption = writeSwitch_.caption();
     lines_.setWriteSwitch(on);
-    readReported(*path, [&](LoadReporter& reporter) {
-        const bool whole = reader.readFile(*path, &reporter);
-        maintenance_.RecalcTables(true, false);
-        return whole;
-    });
+    readReported(*in, on ? ReadingKind::Recorded : ReadingKind::PassOnly, true);
     writeSwitch_.setCaption(caption);
 }
 

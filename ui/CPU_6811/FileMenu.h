@@ -2,7 +2,6 @@
 // The File menu: New, the three ways to open a file, the import of an ordinary 68HC11
 // source, Save, Save As, Print and E&xit. Every reading of a file ends with its load report.
 
-#include <functional>
 #include <string>
 
 #include "asmfile/LoadReport.h"
@@ -21,8 +20,10 @@ namespace hc11 {
 
 class FileMenu {
 public:
-    // `replay` names the window, its palette, tables and platform the other rooms share.
-    FileMenu(const SourceReplay& replay, InstructionList& lines, WindowState& state, const MenuTree& menus);
+    // `replay` names the window, its palette, tables and platform the other rooms share;
+    // `status` is the status box.
+    FileMenu(const SourceReplay& replay, InstructionList& lines, WindowState& state, const MenuTree& menus,
+             TextBox& status);
 
     ProgramReader reader;
     ProgramImport importer;
@@ -31,10 +32,12 @@ public:
 
     // Clears the program (not the machine, not the modified flag) and empties the tables.
     void mnuFileNew_Click();
-    // New, then the chosen file. A cancelled dialog leaves the program as it was.
+    // New, then the chosen file. A cancelled dialog, or a file that cannot be opened, leaves
+    // the program as it was.
     void mnuFileOpenNew_Click();
     // The chosen file with the write switch off (an assembly source file is carried out
-    // but not recorded) or on; the switch is restored afterwards.
+    // but not recorded) or on; the switch is restored afterwards. A file that cannot be
+    // opened changes nothing.
     void mnuFileOpenPass_Click() { openWithWriteSwitch(false); }
     void mnuFileOpenAppend_Click() { openWithWriteSwitch(true); }
     // The chosen source translated and replayed into a new program; one closing message
@@ -46,8 +49,8 @@ public:
     void mnuFileExit_Click() { exit.mnuFileExit_Click(); }
 
     // "&Open as New" of a file already chosen (a command line, a double click, the batch
-    // runner): New, then the file read as OpenProgramFile reads the path its dialog gives.
-    // False when the file could not be read.
+    // runner): the file opened, then New, then the file read as OpenProgramFile reads the
+    // path its dialog gives. False when the file could not be read.
     bool openAsNew(const std::string& path);
     // The import of a file already chosen: New once the file has been read, then its
     // translation replayed with the write switch on. False when the file could not be read
@@ -55,13 +58,15 @@ public:
     bool importSource(const std::string& path);
 
     // After every reading of a file (the path, and what the reading did that its author may
-    // not expect; empty for a program file or a file that could not be read).
+    // not expect; empty for a program file or an import that could not be read). A file that
+    // could not be opened for the three opening items is no reading: the program's report stays.
     Signal<const std::string&, const LoadReport&> readingReported;
 
 private:
     void openWithWriteSwitch(bool on);
-    // Reads the file into the program as `read` does, with a reporter, and reports.
-    bool readReported(const std::string& path, const std::function<bool(LoadReporter&)>& read);
+    // Reads the opened file into the program with a reporter, then recalculates the address
+    // labels when `recalculate`, and reports.
+    bool readReported(TextLineReader& in, ReadingKind kind, bool recalculate);
 
     InstructionList& lines_;
     SymbolMaintenance& maintenance_;

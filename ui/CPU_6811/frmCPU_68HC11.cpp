@@ -28,7 +28,7 @@ frmCPU_68HC11::frmCPU_68HC11(Platform& platform)
       symbols(Labels[0], Labels[1], platform),
       maintenance(lines, symbols, platform),
       addressing(machine, symbols, platform),
-      executor(machine, addressing, Text5, platform),
+      executor(machine, addressing, output, platform),
       countdown(Timer1, platform, state.closing),
       entryDialogs(platform, presets, palette, lines, symbols, countdown, state.closing),
       entry(palette, lines, machine, executor),
@@ -36,8 +36,8 @@ frmCPU_68HC11::frmCPU_68HC11(Platform& platform)
       runner(lines, machine, executor, countdown, platform, Text5, runDisplay, state.closing),
       ports(BoardItemsOf(menus), platform),
       ramGrid(Grid1, machine, platform),
-      fileMenu(SourceReplay{palette, entry, presets, symbols, maintenance, *this, platform, state.closing}, lines, state,
-               menus),
+      fileMenu(SourceReplay{palette, entry, presets, symbols, maintenance, *this, platform, state.closing, nullptr, &reading}, lines, state,
+               menus, Text5),
       instructionsMenu(lines, maintenance, menus),
       loadReports(fileMenu, lines, instructionsMenu, *this),
       runMenu(runner, platform, menus),
@@ -56,6 +56,7 @@ frmCPU_68HC11::frmCPU_68HC11(Platform& platform)
         palette.Command2[static_cast<std::size_t>(i)].onClick = [this, i] { entry.Command2_Click(i); };
     }
     wirePalette();
+    wireStatusOutput();
     Text6.setMultiLine(true);
     Command1.setVisible(false);
     platform_.attachTimer(Timer1);
@@ -73,6 +74,11 @@ void frmCPU_68HC11::wirePalette() {
     std::array<Control*, kRegisterCount> hexBoxes{};
     for (std::size_t r = 0; r < kRegisterCount; ++r) hexBoxes[r] = &Text2[r];
     palette.markCurrentRegisterIn(hexBoxes);
+}
+
+void frmCPU_68HC11::wireStatusOutput() {
+    output.printed.connect([this](char c) { Text5.append(std::string_view(&c, 1)); });
+    output.cleared.connect([this] { Text5.setText(""); });
 }
 
 void frmCPU_68HC11::nameControls() {

@@ -18,6 +18,7 @@
 #include "controls/MenuItem.h"
 #include "controls/TabStrip.h"
 #include "controls/TextBox.h"
+#include "asmfile/ReadingProgress.h"
 #include "controls/Timer.h"
 #include "entry/EntryDialogs.h"
 #include "entry/EntryPresets.h"
@@ -26,6 +27,7 @@
 #include "machine/InstructionExecutor.h"
 #include "machine/Machine.h"
 #include "machine/OperandAddressing.h"
+#include "machine/ProgramOutput.h"
 #include "machine/RegisterPanel.h"
 #include "program/InstructionList.h"
 #include "program/SymbolMaintenance.h"
@@ -81,10 +83,12 @@ public:
     // --- window-level state ---
     WindowState state;
     EntryPresets presets;  // the loading flag and the answers a file replay presets
+    ReadingProgress reading;  // the line a source reading is at, and what it produced
     bool closing() const { return state.closing; }
 
     // --- subsystems ---
     Machine machine;
+    ProgramOutput output;  // OUTA's characters; the status box shows them
     RegisterPanel panel;
     hc11::InstructionList lines;
     SymbolTables symbols;
@@ -120,6 +124,7 @@ private:
     void nameControls();
     void registerControls();
     void wirePalette();
+    void wireStatusOutput();
 
     Platform& platform_;
 };

@@ -1,0 +1,175 @@
+#include "import/ImportSourceLine.h"
+
+#include "import/ImportMnemonics.h"
+
+namespace hc11 {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+bool isQuote(char c) { return c == '\'' || c == '"'; }
+
+std::string upper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+std::string_view trimRight(std::string_view text) {
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+std::size_t skipBlanks(std::string_view text, std::size_t i) {
+    while (i < text.size() && isBlank(text[i])) ++i;
+    return i;
+}
+
+// The end of a character constant "'c" (with an optional closing "'") that starts at i.
+std::size_t endOfCharConstant(std::string_view text, std::size_t i) {
+    std::size_t end = std::min(i + 2, text.size());
+    if (end < text.size() && text[end] == '\'') ++end;
+    return end;
+}
+
+// The end of a quoted string starting at i, past its closing quote; npos without one.
+std::size_t endOfString(std::string_view text, std::size_t i) {
+    const std::size_t close = text.find(text[i], i + 1);
+    return close == std::string_view::npos ? close : close + 1;
+}
+
+// The end of the operand field that starts at i.
+std::size_t endOfOperand(std::string_view text, std::size_t i, OperandSyntax syntax) {
+    if (syntax == OperandSyntax::None) return i;
+    if (syntax == OperandSyntax::Rest) {
+        const std::size_t semicolon = text.find(';', i);
+        return semicolon == std::string_view::npos ? text.size() : semicolon;
+    }
+    if (syntax == OperandSyntax::Delimited && i < text.size()) {
+        const std::size_t close = text.find(text[i], i + 1);
+        if (close == std::string_view::npos) return text.size();
+        i = close + 1;
+    }
+    const bool strings = syntax != OperandSyntax::Plain;
+    while (i < text.size() && !isBlank(text[i]) && text[i] != ';') {
+        if (strings && isQuote(text[i])) {
+            const std::size_t end = endOfString(text, i);
+            if (end != std::string_view::npos) {
+                i = end;
+                continue;
+            }
+        }
+        i = text[i] == '\'' ? endOfCharConstant(text, i) : i + 1;
+    }
+    return i;
+}
+
+bool endsLabel(char c) { return isBlank(c) || c == ':' || c == ';' || c == '='; }
+
+std::size_t mnemonicEnd(std::string_view text, std::size_t i) {
+    while (i < text.size() && !isBlank(text[i]) && text[i] != ';') ++i;
+    return i;
+}
+
+// An instruction written in column 1, where labels stand, with no mnemonic after it: the
+// author forgot the indent ("RTS" alone, "LDAA #1"). START is left a label, as which it
+// is common.
+bool readsAsMnemonic(std::string_view label, const std::string& next) {
+    if (label.empty() || FindMnemonicRule(next)) return false;
+    const std::string word = upper(label);
+    const MnemonicRule* rule = FindMnemonicRule(word);
+    return rule && IsInstructionAction(rule->action) && word != "START";
+}
+
+}  // namespace
+
+OrdinaryLine SplitOrdinaryLine(std::string_view text) {
+    OrdinaryLine line;
+    text = trimRight(text);
+    std::size_t i = skipBlanks(text, 0);
+    if (i == text.size()) return line;
+    if (text[i] == '*' || text[i] == ';') {
+        line.kind = OrdinaryLine::Kind::Comment;
+        line.comment = std::string(text.substr(i + 1));
+        return line;
+    }
+    line.kind = OrdinaryLine::Kind::Statement;
+
+    // A label stands in column 1; elsewhere a word ended by ":" is a label as well.
+    std::size_t end = i;
+    while (end < text.size() && !endsLabel(text[end])) ++end;
+    const bool colon = end < text.size() && text[end] == ':';
+    if (i == 0 || colon) {
+        line.label = std::string(text.substr(i, end - i));
+        i = skipBlanks(text, colon ? end + 1 : end);
+    }
+    if (i < text.size() && text[i] == '=') {
+        line.mnemonic = "EQU";
+        i = skipBlanks(text, i + 1);
+    } else {
+        end = mnemonicEnd(text, i);
+        line.mnemonic = upper(text.substr(i, end - i));
+        if (!colon && readsAsMnemonic(line.label, line.mnemonic)) {
+            line.mnemonic = upper(line.label);
+            line.label.clear();
+            line.labelReadAsMnemonic = true;
+        } else {
+            i = end;
+        }
+        i = skipBlanks(text, i);
+    }
+    if (line.mnemonic.empty()) return line;
+
+    const MnemonicRule* rule = FindMnemonicRule(line.mnemonic);
+    const OperandSyntax syntax = rule ? rule->syntax : OperandSyntax::Plain;
+    if (i < text.size() && text[i] != ';') {
+        end = endOfOperand(text, i, syntax);
+        line.operand = std::string(trimRight(text.substr(i, end - i)));
+    }
+    return line;
+}
+
+std::vector<DataItem> SplitDataItems(std::string_view operand, bool delimitedString) {
+    std::vector<DataItem> items;
+    std::size_t i = 0;
+    if (delimitedString && !operand.empty()) {
+        const std::size_t close = operand.find(operand[0], 1);
+        const std::size_t stop = close == std::string_view::npos ? operand.size() : close;
+        items.push_back({true, std::string(operand.substr(1, stop - 1))});
+        i = close == std::string_view::npos ? operand.size() : close + 1;
+        if (i >= operand.size()) return items;
+        if (operand[i] != ',') {
+            items.push_back({false, std::string(operand.substr(i))});
+            return items;
+        }
+        ++i;
+    }
+    while (true) {
+        i = skipBlanks(operand, i);
+        const std::size_t start = i;
+        bool quotedString = false;
+        if (i < operand.size() && isQuote(operand[i])) {
+            const std::size_t end = endOfString(operand, i);
+            if (end != std::string_view::npos) {
+                const std::size_t after = skipBlanks(operand, end);
+                if (after == operand.size() || operand[after] == ',') {
+                    items.push_back({true, std::string(operand.substr(i + 1, end - i - 2))});
+                    i = after;
+                    quotedString = true;
+                }
+            }
+        }
+        if (!quotedString) {
+            while (i < operand.size() && operand[i] != ',')
+                i = operand[i] == '\'' ? endOfCharConstant(operand, i) : i + 1;
+            std::string_view item = trimRight(operand.substr(start, i - start));
+            items.push_back({false, std::string(item)});
+        }
+        if (i >= operand.size()) break;
+        ++i;  // the comma
+    }
+    return items;
+}
+
+}  // namespace hc11

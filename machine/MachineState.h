@@ -1,0 +1,25 @@
+#pragma once
+// The machine as a value: registers, flags, the condition summary, the RAM (the ports'
+// bytes included) and the data pointer. One assignment copies it whole, which is what a
+// snapshot of the machine needs; the panel's shown values are not part of it.
+
+#include <array>
+#include <cstdint>
+
+#include "machine/Codes.h"
+#include "machine/Conditions.h"
+
+namespace hc11 {
+
+struct MachineState {
+    std::array<std::int32_t, kRegisterCount> registers{};
+    std::array<int, kFlagPositions + 1> flags{};  // by position, 1-based
+    ConditionSummary conditions = SummaryOfNzvc(0);
+    std::array<std::uint8_t, kRamSize> ram{};
+    // The RAM address set by ORG and advanced by FCB.
+    std::int32_t dataPointer = 0;
+
+    friend bool operator==(const MachineState&, const MachineState&) = default;
+};
+
+}  // namespace hc11

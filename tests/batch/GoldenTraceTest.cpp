@@ -1,0 +1,94 @@
+// Golden traces: programs of tests/data/batch run with seed 1, each processed line's JSON
+// compared with the trace stored beside the program (NAME.trace.jsonl, written by
+// `hc11run --seed 1 --trace NAME.trace.jsonl NAME`). A change in any instruction's effect
+// fails here at the first line it shows in, named with both texts.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "batch/BatchOptions.h"
+#include "batch/FileRun.h"
+#include "tests/support/TestsDir.h"
+
+namespace hc11::batch {
+namespace {
+
+std::string dataFile(const std::string& name) { return (test::TestsDir() / "data" / "batch" / name).string(); }
+
+std::vector<std::string> linesOf(std::istream& in) {
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// Empty when both hold the same lines; else the first that differs, 1-based, with both.
+std::string firstDifference(const std::vector<std::string>& got, const std::vector<std::string>& want) {
+    const std::size_t common = std::min(got.size(), want.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        if (got[i] != want[i]) {
+            return "line " + std::to_string(i + 1) + " differs:\n  traced: " + got[i] + "\n  stored: " + want[i];
+        }
+    }
+    if (got.size() == want.size()) return "";
+    const std::size_t at = common + 1;
+    return got.size() > want.size() ? "line " + std::to_string(at) + " was traced past the stored end: " + got[common]
+                                    : "the trace ends before stored line " + std::to_string(at) + ": " + want[common];
+}
+
+class GoldenTrace : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(GoldenTrace, EveryLineAsStored) {
+    const std::string program = dataFile(GetParam());
+    std::ifstream stored(program + ".trace.jsonl", std::ios::binary);
+    ASSERT_TRUE(stored) << "no stored trace beside " << program;
+    const std::vector<std::string> want = linesOf(stored);
+    ASSERT_FALSE(want.empty());
+
+    BatchOptions options;
+    options.seed = 1;
+    std::ostringstream trace;
+    const FileOutcome outcome = RunFile(program, options, &trace);
+    ASSERT_EQ(outcome.status, kExitDone) << outcome.error;
+    std::istringstream traced(trace.str());
+    const std::string difference = firstDifference(linesOf(traced), want);
+    EXPECT_TRUE(difference.empty()) << GetParam() << ": " << difference;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, GoldenTrace,
+                         ::testing::Values("count_loop.a11", "count_loop.asm", "hello.a11", "boards.a11",
+                                           "start.a11", "families.asm"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             for (char& c : name) {
+                                 if (c == '.') c = '_';
+                             }
+                             return name;
+                         });
+
+// The comparison itself: the first differing line is named, and so is a trace that ends
+// early or runs on.
+TEST(GoldenTraceComparison, NamesTheFirstLineThatDiffers) {
+    const std::vector<std::string> stored = {"a", "b", "c"};
+    struct Case {
+        std::vector<std::string> traced;
+        std::string difference;
+    };
+    const Case cases[] = {
+        {{"a", "b", "c"}, ""},
+        {{"x", "b", "c"}, "line 1 differs:\n  traced: x\n  stored: a"},
+        {{"a", "b", "x"}, "line 3 differs:\n  traced: x\n  stored: c"},
+        {{"a", "b"}, "the trace ends before stored line 3: c"},
+        {{"a", "b", "c", "d"}, "line 4 was traced past the stored end: d"},
+        {{}, "the trace ends before stored line 1: a"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(firstDifference(c.traced, stored), c.difference);
+}
+
+}  // namespace
+}  // namespace hc11::batch

@@ -1,0 +1,86 @@
+#include "tests/machinerig/MachineRig.h"
+
+#include <algorithm>
+
+namespace hc11::test {
+
+namespace {
+
+template <typename T, std::size_t N>
+std::array<TextBox*, N> pointers(std::array<T, N>& boxes) {
+    std::array<TextBox*, N> out{};
+    for (std::size_t i = 0; i < N; ++i) out[i] = &boxes[i];
+    return out;
+}
+
+}  // namespace
+
+bool WrittenCells::heard(int address) const {
+    return std::find(addresses.begin(), addresses.end(), address) != addresses.end();
+}
+
+MachineRig::MachineRig()
+    : panel(machineModel, RegisterBoxes{pointers(binary), pointers(hex), pointers(character), pointers(carry), &conditions}),
+      addressing(machineModel, symbols, platform),
+      executor(machineModel, addressing, output, platform) {
+    machineModel.attachMemoryDisplay(&written);
+    output.printed.connect([this](char c) { printed.push_back(c); });
+    output.cleared.connect([this] { printed.push_back('|'); });
+    machineModel.startUp(platform);
+    platform.clearShown();
+}
+
+void MachineRig::setReg(int code, std::int32_t value) {
+    machine().setRegister(code, value);
+    machine().ShowRegister(code);
+    machine().RefreshFlags(code);
+}
+
+void MachineRig::setFlags(std::string_view letters) {
+    for (char c : letters) {
+        int position = 0;
+        switch (c) {
+            case 'N': case 'n': position = kFlagN; break;
+            case 'Z': case 'z': position = kFlagZ; break;
+            case 'V': case 'v': position = kFlagV; break;
+            case 'C': case 'c': position = kFlagC; break;
+            case 'H': case 'h': position = kFlagH; break;
+            default: continue;
+        }
+        machine().setFlagTo(position, c >= 'A' && c <= 'Z');
+    }
+}
+
+void MachineRig::setRam(int address, int value) {
+    machine().writeRam(address, value);
+    machine().MemoryWritten(address);
+}
+
+void MachineRig::execute(int code, int reg, std::int32_t operand, int mode, std::string operandText, int symbol) {
+    ExecutionRequest request;
+    request.code = code;
+    request.reg = reg;
+    request.mode = mode;
+    request.invocation = Invocation::Run;
+    request.operand = Operand{operand, std::move(operandText), symbol};
+    request.shiftRight = shiftRight;
+    request.selectedLine = selected_;
+    request.lineCount = lineCount_;
+    const Outcome outcome = executor.PerformInstruction(request);
+    if (outcome.currentRegister != kRegNone) currentRegister = outcome.currentRegister;
+    if (outcome.selectLine >= 0) selected_ = outcome.selectLine;
+}
+
+std::int32_t MachineRig::fetch(bool store, std::int32_t& operand, int mode, std::int32_t storeValue,
+                               std::string& text, int& symbol, int width) {
+    const bool asking = operand == kNoOperand;
+    Operand op{asking ? 0 : operand, text, symbol};
+    const Fetched f = addressing.GetOPerand2(store, op, asking ? OperandState::Ask : OperandState::FromLine, mode,
+                                             storeValue, width, questions);
+    operand = op.value;
+    text = op.text;
+    symbol = op.symbol;
+    return f.value;
+}
+
+}  // namespace hc11::test

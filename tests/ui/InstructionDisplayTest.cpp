@@ -1,0 +1,153 @@
+// What the window shows of a line the machine runs: OUTA's characters in the status box,
+// FCB's bytes in the RAM grid, and the line's mode and register in the palette.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "machine/Codes.h"
+#include "machine/InstructionSet.h"
+#include "tests/rig/WindowRig.h"
+
+namespace hc11::test {
+namespace {
+
+constexpr int A = kRegA, B = kRegB, D = kRegD, X = kRegX, Y = kRegY;
+constexpr int MEM = kRegNone;
+constexpr int IMM = kModeImmediate, DIR = kModeDirect, EXT = kModeExtended, IDX = kModeIndexedX,
+              IDY = kModeIndexedY;
+
+struct Op {
+    int code;
+    int reg;
+    std::int32_t operand;
+    int mode;
+};
+
+TEST(OutputInstruction, AppendsCharactersAndEmptiesTheStatusBoxOnZero) {
+    WindowRig rig;
+    rig.form.Text5.setText("Hi");
+    rig.setReg(A, 0x41);
+    rig.setReg(B, 0x21);
+    rig.execute(code::OUTA, A, 0, -1);
+    EXPECT_EQ(rig.form.Text5.text(), "HiA");
+    rig.execute(code::OUTA, B, 0, -1);
+    EXPECT_EQ(rig.form.Text5.text(), "HiA!");
+    rig.setReg(A, 0);
+    rig.execute(code::OUTA, A, 0, -1);
+    EXPECT_EQ(rig.form.Text5.text(), "");
+    EXPECT_EQ(rig.machine().reg(A), 0);
+}
+
+// Each OUTA tells its one byte; only zero clears, and a clearing is no character.
+TEST(OutputInstruction, TellsEveryByteButZeroAsACharacter) {
+    struct Case {
+        int reg;
+        std::int32_t value;
+        std::string told;  // the characters heard, '|' for a clearing
+    };
+    const Case cases[] = {
+        {A, 0x41, "A"},  {B, 0x21, "!"},     {A, 0x01, "\x01"}, {B, 0x7F, "\x7f"},
+        {A, 0x80, "\x80"}, {B, 0xFF, "\xff"}, {A, 0x00, "|"},     {B, 0x00, "|"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        WindowRig rig;
+        std::string told;
+        rig.form.output.printed.connect([&told](char ch) { told.push_back(ch); });
+        rig.form.output.cleared.connect([&told] { told.push_back('|'); });
+        rig.form.Text5.setText("Hi");
+        rig.setReg(c.reg, c.value);
+        rig.execute(code::OUTA, c.reg, 0, -1);
+        EXPECT_EQ(told, c.told);
+        EXPECT_EQ(rig.form.Text5.text(), c.value == 0 ? "" : "Hi" + c.told);
+    }
+}
+
+TEST(OrgFcbInstructions, FcbFillsFromTheOriginAndStopsAtTheLastFreeByte) {
+    WindowRig rig;
+    rig.execute(code::ORG, -1, 0x1EE, IMM);
+    EXPECT_EQ(rig.machine().dataPointer(), 0x1EE);
+    EXPECT_EQ(rig.machine().reg(kRegPC), 0x1EE);
+
+    // $1EE, then $1EF three times: the pointer stays on the last free byte.
+    for (int value : {0x11, 0x22, 0x33, 0x44}) rig.execute(code::FCB, -1, value, IMM);
+    EXPECT_EQ(rig.machine().ram(0x1EE), 0x11);
+    EXPECT_EQ(rig.machine().ram(0x1EF), 0x44);
+    EXPECT_EQ(rig.machine().ram(0x1F0), 0);
+    EXPECT_EQ(rig.machine().dataPointer(), 0x1EF);
+    EXPECT_EQ(rig.machine().reg(kRegPC), 0x1EF);
+    EXPECT_EQ(rig.form.Text2[kRegPC].text(), "01ef");
+    EXPECT_EQ(rig.form.Grid1.text(0x1EF + 1, 1), "44");
+    EXPECT_TRUE(rig.platform.shown().empty());
+}
+
+TEST(OrgFcbInstructions, OrgThenFcbWritesConsecutiveBytes) {
+    WindowRig rig;
+    rig.execute(code::ORG, -1, 0x100, IMM);
+    rig.execute(code::FCB, -1, 0xAB, IMM);
+    EXPECT_EQ(rig.machine().reg(kRegPC), 0x100);
+    rig.execute(code::FCB, -1, 0xCD, IMM);
+    EXPECT_EQ(rig.machine().reg(kRegPC), 0x101);
+    EXPECT_EQ(rig.machine().ram(0x100), 0xAB);
+    EXPECT_EQ(rig.machine().ram(0x101), 0xCD);
+    EXPECT_EQ(rig.machine().dataPointer(), 0x102);
+    EXPECT_EQ(rig.form.Grid1.text(0x101 + 1, 1), "cd");
+}
+
+// --- phase 2: a line being run shows its mode and register in the palette ---
+TEST(RunningInstructionLine, MirrorsItsModeAndRegisterInThePalette) {
+    struct Case {
+        const char* name;
+        Op op;
+        int option1;  // expected index: A, B, D, X, Y, SP
+        int option2;  // expected index: IMM, DIR, EXT, IX, IY
+    };
+    // The palette starts on register A and mode IMM before every row.
+    const Case cases[] = {
+        {"LDAB_dir", {code::LDA, B, 0x10, DIR}, 1, 1},
+        {"LDD_ext", {code::LD, D, 0x10, EXT}, 2, 2},
+        {"LDX_indexed_Y_leaves_register", {code::LD, X, 0x10, IDY}, 0, 4},
+        {"INC_memory_indexed_X", {code::INC, MEM, 0x10, IDX}, 0, 3},
+        {"branch_leaves_mode", {code::BRA, MEM, 0, kModeTarget}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowRig rig;
+        rig.setReg(X, 0x20);
+        rig.setReg(Y, 0x20);
+        rig.form.palette.Option1.click(0);
+        rig.form.palette.Option2.click(0);
+        rig.addLine(code::NOP);
+        rig.execute(c.op.code, c.op.reg, c.op.operand, c.op.mode);
+        EXPECT_EQ(rig.form.palette.Option1.selected(), c.option1);
+        EXPECT_EQ(rig.form.palette.Option2.selected(), c.option2);
+        EXPECT_EQ(rig.form.palette.currentMode(), c.option2);
+    }
+}
+
+// --- phase 5: ABA, SBA, DAA and TBA make A the palette's register, TAB makes it B ---
+TEST(RunningInstructionLine, AccumulatorResultsBecomeThePalettesRegister) {
+    struct Case {
+        int code;
+        int startOption;
+        int option1;
+    };
+    const Case cases[] = {
+        {code::ABA, 1, 0}, {code::SBA, 1, 0}, {code::DAA, 1, 0}, {code::TBA, 1, 0}, {code::TAB, 0, 1},
+        {code::CBA, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(InstructionFor(c.code).name);
+        WindowRig rig;
+        rig.form.palette.Option1.click(c.startOption);
+        rig.execute(c.code, -1, 0, -1);
+        EXPECT_EQ(rig.form.palette.Option1.selected(), c.option1);
+        EXPECT_EQ(rig.form.palette.currentRegister(), c.option1);
+    }
+}
+
+}  // namespace
+}  // namespace hc11::test
