@@ -8,6 +8,25 @@ namespace hc11::web {
 
 namespace {
 
+// Lists and grids are compared rather than listened to (see ViewEntry::Seen).
+bool compared(const Control& control) {
+    return control.kind() == ControlKind::ListBox || control.kind() == ControlKind::Grid;
+}
+
+ViewEntry::Seen seenOf(const Control& control) {
+    ViewEntry::Seen seen;
+    seen.visible = control.visible();
+    seen.enabled = control.enabled();
+    seen.bold = control.fontBold();
+    seen.geometry = control.geometry();
+    seen.fontName = control.fontName();
+    seen.fontSize = control.fontSize();
+    seen.fore = control.foreColour();
+    seen.back = control.backColour();
+    if (control.kind() == ControlKind::ListBox) seen.index = static_cast<const ListBox&>(control).listIndex();
+    return seen;
+}
+
 // What a control's view repaints by besides the changes it signals.
 unsigned long long revisionOf(const Control& control) {
     switch (control.kind()) {
@@ -31,7 +50,7 @@ void ViewSync::unwatch(ViewEntry& entry) {
     {
         Control& control = *entry.control;
         auto* const e = &entry;
-        control.changed.disconnect(e->connections[0]);
+        if (!compared(control)) control.changed.disconnect(e->connections[0]);
         if (control.kind() == ControlKind::ListBox)
             static_cast<ListBox&>(control).itemsChanged.disconnect(e->connections[1]);
         if (control.kind() == ControlKind::Form) {
@@ -66,7 +85,9 @@ ViewEntry& ViewSync::add(Control& control, int formId) {
 void ViewSync::watch(ViewEntry& entry) {
     Control& control = *entry.control;
     ViewEntry* e = &entry;
-    entry.connections.push_back(control.changed.connect([e](Property) { e->dirty = true; }));
+    // A compared control keeps the place of the listener, so that the places stay put.
+    entry.connections.push_back(compared(control) ? ~std::size_t{0}
+                                                  : control.changed.connect([e](Property) { e->dirty = true; }));
     if (control.kind() == ControlKind::ListBox) {
         auto& list = static_cast<ListBox&>(control);
         entry.connections.push_back(list.itemsChanged.connect([e, &list](const ListChange& change) {
@@ -140,6 +161,13 @@ bool ViewSync::due(ViewEntry& entry) const {
     if (const unsigned long long revision = revisionOf(control); revision != entry.shownRevision) {
         entry.shownRevision = revision;
         changed = true;
+    }
+    if (compared(control)) {
+        ViewEntry::Seen seen = seenOf(control);
+        if (!(seen == entry.seen)) {
+            entry.seen = std::move(seen);
+            changed = true;
+        }
     }
     if (const Settling* owner = control.settling()) {
         const unsigned long long pending = owner->pendingRevision();

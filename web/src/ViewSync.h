@@ -45,6 +45,18 @@ struct ViewEntry {
     std::vector<std::size_t> connections;
     // The record last sent: a control whose record comes out the same is not sent again.
     std::string sentRecord;
+    // Lists and grids change at every line of a run and are not listened to: what the page
+    // shows of them is compared at each collect instead.
+    struct Seen {
+        bool visible = false, enabled = false, bold = false;
+        Geometry geometry;
+        std::string fontName;
+        double fontSize = 0;
+        std::int64_t fore = 0, back = 0;
+        int index = 0;
+        bool operator==(const Seen&) const = default;
+    };
+    Seen seen;
     // Grids: the row heights and column widths the page has.
     std::vector<int> shownHeights, shownWidths;
 };

@@ -141,11 +141,18 @@ export class GridBinder extends Binder {
     for (let r = Math.max(low, this.fixedRows); r <= high && r < this.rows; r++) this.body.rows[r].classList.add('selected');
   }
 
+  // Scrolled before the next paint, once however often the top moved: setting the scroll
+  // position lays the page out at once.
   scrollToTop(row) {
     this.topRow = row;
     let y = 0;
     for (let r = this.fixedRows; r < row; r++) y += this.heights[r] ?? 0;
     this.scrolledTo = y;
-    this.element.scrollTop = y;
+    if (this.scrollPending) return;
+    this.scrollPending = true;
+    requestAnimationFrame(() => {
+      this.scrollPending = false;
+      this.element.scrollTop = this.scrolledTo;
+    });
   }
 }
