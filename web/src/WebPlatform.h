@@ -26,7 +26,7 @@ public:
     // Between two pauses a run goes on for at most this long: about a frame of the display.
     static constexpr double kPauseEveryMs = 16;
     // Yields between two readings of the clock.
-    static constexpr int kYieldsPerClockCheck = 64;
+    static constexpr int kYieldsPerClockCheck = 256;
 
     WebPlatform(ViewSync& views, EventDispatch& events) : views_(views), events_(events) {}
 
