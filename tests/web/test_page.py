@@ -239,6 +239,8 @@ class Runs(PageTest):
     def test_abort_asks_then_ends_a_long_free_run_at_once(self):
         self.open_file(os.path.join(DATA, "runaway.a11"))
         self.page.keys(Keys.F8)
+        # The start of a run shows "Finished." for a second, then clears the box and runs.
+        self.page.wait_for("return window.hc11.views.find('Text5').element.value === 'Finished.'", 10)
         self.page.wait_for("return window.hc11.views.find('Text5').element.value === ''", 10)
         self.assertTrue(self.a_changes())
         # (how Abort is chosen, the answer, whether the run goes on)
