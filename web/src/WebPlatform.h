@@ -25,8 +25,10 @@ class WebPlatform : public Platform {
 public:
     // Between two pauses a run goes on for at most this long: about a frame of the display.
     static constexpr double kPauseEveryMs = 16;
-    // Yields between two readings of the clock.
-    static constexpr int kYieldsPerClockCheck = 256;
+    // Yields between two readings of the clock: a prime, so that the lines shown at the
+    // pauses of a short loop do not fall on the same step of it every time (with 256, a
+    // two-line loop that counts A would show A stepping by 128, or not at all).
+    static constexpr int kYieldsPerClockCheck = 251;
 
     WebPlatform(ViewSync& views, EventDispatch& events) : views_(views), events_(events) {}
 
