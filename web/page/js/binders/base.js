@@ -126,6 +126,13 @@ export class Binder {
     else e.removeAttribute('aria-label');
   }
 
+  // Puts a caption on `target` when it differs from the one shown.
+  showCaption(caption, target = this.element) {
+    if (caption === this.caption) return;
+    this.caption = caption;
+    captionInto(target, caption);
+  }
+
   setEnabled(enabled) {
     this.element.classList.toggle('disabled', !enabled);
     if ('disabled' in this.element) this.element.disabled = !enabled;

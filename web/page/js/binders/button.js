@@ -1,6 +1,6 @@
 // Command buttons: a click runs the model's Click. On the keypad board every character
 // typed on a key goes to the keys' handler, which swallows it.
-import { Binder, captionInto, keyAsciiOf, withoutAccessMarks } from './base.js';
+import { Binder, keyAsciiOf, withoutAccessMarks } from './base.js';
 
 // A caption too wide for its button is drawn smaller, down to a least size, rather than cut.
 const kSmallestPoints = 6;
@@ -34,10 +34,7 @@ export class ButtonBinder extends Binder {
 
   update(record) {
     super.update(record);
-    if (record.caption !== this.caption) {
-      this.caption = record.caption;
-      captionInto(this.element, record.caption);
-    }
+    this.showCaption(record.caption);
     const points = record.font.size > 0 ? record.font.size : 8;
     const fitKey = `${record.caption}|${points}|${record.font.name}|${record.font.bold}|${record.geometry[2]}`;
     if (fitKey !== this.fitKey) {

@@ -1,6 +1,6 @@
 // Frames: a captioned box drawn under the controls placed over it; the caption sits on the
 // top edge and may run past the box, as a frame's caption does.
-import { Binder, captionInto } from './base.js';
+import { Binder } from './base.js';
 
 export class FrameBinder extends Binder {
   constructor(views, record) {
@@ -16,7 +16,7 @@ export class FrameBinder extends Binder {
 
   update(record) {
     super.update(record);
-    captionInto(this.legend, record.caption);
+    this.showCaption(record.caption, this.legend);
     this.legend.hidden = record.caption === '';
   }
 }

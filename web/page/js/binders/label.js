@@ -1,5 +1,5 @@
 // Labels: a caption with its access letter.
-import { Binder, captionInto } from './base.js';
+import { Binder } from './base.js';
 
 export class LabelBinder extends Binder {
   constructor(views, record) {
@@ -9,9 +9,6 @@ export class LabelBinder extends Binder {
 
   update(record) {
     super.update(record);
-    if (record.caption !== this.caption) {
-      this.caption = record.caption;
-      captionInto(this.element, record.caption);
-    }
+    this.showCaption(record.caption);
   }
 }

@@ -1,5 +1,5 @@
 // Option buttons: the mark is the model's; a click asks the model's group to make it.
-import { Binder, captionInto } from './base.js';
+import { Binder } from './base.js';
 
 export class OptionBinder extends Binder {
   constructor(views, record, type = 'radio') {
@@ -29,10 +29,7 @@ export class OptionBinder extends Binder {
     this.enabled = record.enabled;
     this.input.disabled = !record.enabled;
     this.input.checked = Boolean(record.value);
-    if (record.caption !== this.caption) {
-      this.caption = record.caption;
-      captionInto(this.text, record.caption);
-    }
+    this.showCaption(record.caption, this.text);
   }
 
   setEnabled(enabled) {
