@@ -169,6 +169,8 @@ class Files(PageTest):
         expected = self.hc11run(path)
         registers = expected["registers"] if "registers" in expected else expected["files"][0]["registers"]
         self.open_file(path)
+        # The window caption names the file as the user picked it, without the page's folder.
+        self.assertEqual(DRIVER.title, "count_loop.a11")
         untouched = {name: self.register(name) for name in ("X", "Y", "SP")}
         self.page.keys(Keys.F8)
         self.page.wait_dialog(15)

@@ -28,8 +28,6 @@ export function plainFileName(name) {
   return name.replace(/^.*[\\/]/, '').trim();
 }
 
-const kFolder = '/files';
-
 export class Dialogs {
   constructor(files) {
     this.files = files;
@@ -198,7 +196,8 @@ export class Dialogs {
       const save = () => {
         const chosen = plainFileName(name.value);
         if (chosen === '' || chosen === '.' || chosen === '..') return;
-        finish(`${kFolder}/${chosen}`);
+        // The core works in the page's file folder: the bare name is the file there.
+        finish(chosen);
       };
       name.addEventListener('keydown', (event) => {
         if (event.key === 'Enter') {

@@ -29,12 +29,14 @@ export class Files {
     return this.put(file.name, bytes);
   }
 
-  // Puts the bytes into the page's file system under `name`; returns the path.
+  // Puts the bytes into the page's file system under `name`; returns the name the core
+  // opens it by (the core works in the folder, so its window caption shows the bare name).
   put(name, bytes) {
-    const path = `${kFolder}/${name.replace(/^.*[\\/]/, '')}`;
+    const plain = name.replace(/^.*[\\/]/, '');
+    const path = `${kFolder}/${plain}`;
     this.fs.writeFile(path, bytes);
     this.known.set(path, this.stamp(path));
-    return path;
+    return plain;
   }
 
   // Downloads every file the core wrote since it was last looked at.
