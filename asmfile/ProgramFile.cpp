@@ -47,7 +47,7 @@ std::optional<FileError> readTable(TextLineReader& in, SymbolTables& symbols, in
 
 // An equate typed in hexadecimal shows "$" on its EQU line; the last EQU line of a name
 // decides, as the purge lets the last line keep its row.
-void markHexEquates(const InstructionList& lines, int firstLine, SymbolTables& symbols, int firstRow) {
+void markHexEquates(const ProgramLines& lines, int firstLine, SymbolTables& symbols, int firstRow) {
     for (int i = firstLine; i < lines.count(); ++i) {
         const std::string& line = lines.line(i);
         if (LineCode(line) != code::EQU) continue;
@@ -61,7 +61,7 @@ void markHexEquates(const InstructionList& lines, int firstLine, SymbolTables& s
 
 }  // namespace
 
-std::optional<FileError> ReadProgramFile(TextLineReader& in, InstructionList& lines, SymbolTables& symbols) {
+std::optional<FileError> ReadProgramFile(TextLineReader& in, ProgramLines& lines, SymbolTables& symbols) {
     if (in.error()) return in.error();
     const int firstRow = symbols.rows(kEquates);
     for (int which : {kAddressLabels, kEquates}) {
@@ -80,7 +80,7 @@ std::optional<FileError> ReadProgramFile(TextLineReader& in, InstructionList& li
 
 std::string ProgramFileNumber(long long value) { return SignedDecimal(value) + " "; }
 
-void EmitProgramFile(const InstructionList& lines, SymbolTables& symbols, const LineSink& emit) {
+void EmitProgramFile(const ProgramLines& lines, SymbolTables& symbols, const LineSink& emit) {
     for (int which : {kAddressLabels, kEquates}) {
         for (int row = 0; row < symbols.rows(which); ++row) {
             emit(symbols.box(which).list(row));

@@ -37,7 +37,7 @@ void expectText(std::string& fault, const std::string& what, const std::string& 
 }  // namespace
 
 void WriteCountingLoop(frmCPU_68HC11& form, const CountingLoop& loop) {
-    hc11::InstructionList& lines = form.lines;
+    ProgramLines& lines = form.lines;
     lines.removeAllLines();
     form.Labels[kAddressLabels].clear();
     form.Labels[kEquates].clear();

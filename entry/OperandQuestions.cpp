@@ -12,7 +12,7 @@ OperandAnswer nothingPicked() { return OperandAnswer{0, std::string(ask::kNothin
 }  // namespace
 
 OperandQuestions::OperandQuestions(AnswerSource& answers, PickingLoop& picking, const Palette& palette,
-                                   InstructionList& lines, SymbolTables& symbols)
+                                   ProgramLines& lines, SymbolTables& symbols)
     : answers_(answers), picking_(picking), palette_(palette), lines_(lines), symbols_(symbols) {}
 
 OperandAnswer OperandQuestions::obtainOperand(int mode, int width) {

@@ -40,7 +40,7 @@ MessageBoxRequest questionBox(std::string text, std::string_view title) {
 // rebuilt and the selection to restore, kept in step with the lines it deletes.
 class Pass {
 public:
-    Pass(InstructionList& lines, SymbolTables& tables, Platform& platform)
+    Pass(ProgramLines& lines, SymbolTables& tables, Platform& platform)
         : lines_(lines), tables_(tables), platform_(platform), selected_(lines.selected()) {}
 
     void clearFlags() {
@@ -253,7 +253,7 @@ private:
         if (selected_ > index) --selected_;
     }
 
-    InstructionList& lines_;
+    ProgramLines& lines_;
     SymbolTables& tables_;
     Platform& platform_;
     int selected_;
@@ -263,7 +263,7 @@ private:
 
 }  // namespace
 
-SymbolMaintenance::SymbolMaintenance(InstructionList& lines, SymbolTables& tables, Platform& platform)
+SymbolMaintenance::SymbolMaintenance(ProgramLines& lines, SymbolTables& tables, Platform& platform)
     : lines_(lines), tables_(tables), platform_(platform) {}
 
 void SymbolMaintenance::RecalcTables(bool addressLabels, bool equates) {

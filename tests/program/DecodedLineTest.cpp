@@ -18,7 +18,7 @@ class DecodedLineTest : public ::testing::Test {
 protected:
     WindowRig rig;
     frmCPU_68HC11& form = rig.form;
-    hc11::InstructionList& lines = form.lines;
+    ProgramLines& lines = form.lines;
     ListBox& box = form.InstructionList;
 
     std::string lineOf(int code, const char* operand, int mode, int reg, int symbol = -1) {

@@ -13,7 +13,7 @@
 #include "machine/Codes.h"
 #include "machine/InstructionSet.h"
 #include "program/InstructionLine.h"
-#include "program/InstructionList.h"
+#include "program/ProgramLines.h"
 #include "program/SymbolTables.h"
 #include "tests/support/BoxDescription.h"
 #include "tests/support/ScriptedPlatform.h"
@@ -64,7 +64,7 @@ std::string EquatesQuestion(int lineNumber, const std::string& name) {
 struct Program {
     ListBox listBox{"InstructionList"};
     MenuItem writeSwitch{"mnuInstrnListWrite", std::string(kWriteSwitchOnCaption)};
-    InstructionList lines{listBox, writeSwitch};
+    ProgramLines lines{listBox, writeSwitch};
     ListBox labelBox{"Labels(0)"};
     ListBox equateBox{"Labels(1)"};
     test::ScriptedPlatform platform;

@@ -57,7 +57,7 @@ void checkTables(SymbolTables& symbols) {
 }
 
 // The cache of parsed fields must follow every change of the lines.
-void checkLineFields(hc11::InstructionList& lines) {
+void checkLineFields(ProgramLines& lines) {
     for (int i = 0; i < lines.count(); ++i) {
         const std::string& text = lines.line(i);
         const LineFields& f = lines.fields(i);
@@ -109,7 +109,7 @@ bool tracing() {
     return on;
 }
 
-void traceLines(hc11::InstructionList& lines) {
+void traceLines(ProgramLines& lines) {
     for (int i = 0; i < lines.count(); ++i) {
         const LineFields& f = lines.fields(i);
         std::fprintf(stderr, "%4d code=%d mode=%d reg=%d symbol=%d value=%d '%s'\n", i, f.code, f.mode, f.reg, f.symbol,
