@@ -78,6 +78,16 @@ TEST_F(SessionFace, SetsRegistersAndRamAndRunsFromEitherEntry) {
     EXPECT_EQ(session->machine().reg(kRegA), 0x11);
 }
 
+// An import's translated lines lead back to their source lines, and its report is kept.
+TEST_F(SessionFace, AnImportKnowsTheSourceLineOfEachTranslatedLine) {
+    ASSERT_TRUE(session->importSource((TestsDir() / "data" / "report" / "words.asm").string()));
+    EXPECT_FALSE(session->loadReport().empty());
+    EXPECT_EQ(session->importedSourceLine(1), 1);
+    EXPECT_EQ(session->importedSourceLine(6), 3);
+    EXPECT_EQ(session->importedSourceLine(0), 0);
+    EXPECT_EQ(session->importedSourceLine(1000), 0);
+}
+
 TEST_F(SessionFace, AFileThatCannotBeReadIsRefusedWithABox) {
     EXPECT_FALSE(session->openAsNew(batchData("no such file.a11")));
     EXPECT_FALSE(platform.shown().empty());
