@@ -8,7 +8,7 @@ namespace hc11 {
 
 namespace {
 
-const char* tableName(int which) { return which == kAddressLabels ? "address label table" : "equates table"; }
+const char* tableName(SymbolTable which) { return which == kAddressLabels ? "address label table" : "equates table"; }
 
 FileError damaged(const TextLineReader& in, std::string what) {
     return FileError{FileAction::Read, in.path(), FileProblem::Damaged, std::move(what)};
@@ -18,12 +18,12 @@ FileError damaged(const TextLineReader& in, std::string what) {
 std::int32_t numberLine(std::string_view text) { return ConvertNumberText(TrimBlanks(text)).value_or(0); }
 
 // Why a table could not be read to its end: the read failure, or the file ended early.
-FileError unfinished(const TextLineReader& in, int which) {
+FileError unfinished(const TextLineReader& in, SymbolTable which) {
     if (in.error()) return *in.error();
     return damaged(in, std::string("it ends inside the ") + tableName(which));
 }
 
-std::optional<FileError> readTable(TextLineReader& in, SymbolTables& symbols, int which) {
+std::optional<FileError> readTable(TextLineReader& in, SymbolTables& symbols, SymbolTable which) {
     std::string name;
     std::string value;
     for (;;) {
@@ -64,7 +64,7 @@ void markHexEquates(const ProgramLines& lines, int firstLine, SymbolTables& symb
 std::optional<FileError> ReadProgramFile(TextLineReader& in, ProgramLines& lines, SymbolTables& symbols) {
     if (in.error()) return in.error();
     const int firstRow = symbols.rows(kEquates);
-    for (int which : {kAddressLabels, kEquates}) {
+    for (SymbolTable which : {kAddressLabels, kEquates}) {
         if (auto problem = readTable(in, symbols, which)) return problem;
     }
     const int firstLine = lines.count();
@@ -81,7 +81,7 @@ std::optional<FileError> ReadProgramFile(TextLineReader& in, ProgramLines& lines
 std::string ProgramFileNumber(long long value) { return SignedDecimal(value) + " "; }
 
 void EmitProgramFile(const ProgramLines& lines, SymbolTables& symbols, const LineSink& emit) {
-    for (int which : {kAddressLabels, kEquates}) {
+    for (SymbolTable which : {kAddressLabels, kEquates}) {
         for (int row = 0; row < symbols.rows(which); ++row) {
             emit(symbols.box(which).list(row));
             emit(ProgramFileNumber(which == kAddressLabels ? symbols.labelLine(row) : symbols.equateValue(row)));

@@ -39,8 +39,8 @@ void expectText(std::string& fault, const std::string& what, const std::string& 
 void WriteCountingLoop(frmCPU_68HC11& form, const CountingLoop& loop) {
     ProgramLines& lines = form.lines;
     lines.removeAllLines();
-    form.Labels[kAddressLabels].clear();
-    form.Labels[kEquates].clear();
+    form.Labels[IndexOf(kAddressLabels)].clear();
+    form.Labels[IndexOf(kEquates)].clear();
     lines.setWriteSwitch(true);
     lines.setEditMode(EditMode::Append);
 

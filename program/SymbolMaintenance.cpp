@@ -73,7 +73,7 @@ public:
         }
     }
 
-    void deleteUnusedRows(int which) {
+    void deleteUnusedRows(SymbolTable which) {
         const int original = tables_.rows(which);
         int row = 0;
         for (int r = 0; r < original; ++r) {
@@ -181,7 +181,7 @@ public:
 
 private:
     template <typename Take>
-    void takeRows(int which, const std::string& name, bool purging, Take take) {
+    void takeRows(SymbolTable which, const std::string& name, bool purging, Take take) {
         bool taken = false;
         // Taking a row rewrites its line or value, never its name: the rows of the name
         // stay these.
@@ -207,7 +207,7 @@ private:
         }
     }
 
-    static MessageBoxRequest duplicateBox(int which, const std::string& name, bool purging) {
+    static MessageBoxRequest duplicateBox(SymbolTable which, const std::string& name, bool purging) {
         if (which == kEquates) {
             return exclamationBox("Duplicate label in equates table: " + name +
                                       "\nEquates deleted from instructions will be deleted."
@@ -236,7 +236,7 @@ private:
         tables_.rebuildEquateText(row, name);
     }
 
-    int findRow(int which, const std::string& name, bool fromLast) const {
+    int findRow(SymbolTable which, const std::string& name, bool fromLast) const {
         const std::vector<int>& rows = tables_.rowsNamed(which, name);
         if (rows.empty()) return -1;
         return fromLast ? rows.back() : rows.front();
@@ -313,7 +313,7 @@ void SymbolMaintenance::RecalcEquates() {
     pass.restoreSelection();
 }
 
-void SymbolMaintenance::PurgeTable(int which) {
+void SymbolMaintenance::PurgeTable(SymbolTable which) {
     if (which != kAddressLabels && which != kEquates) return;
     Pass pass(lines_, tables_, platform_);
     pass.clearFlags();

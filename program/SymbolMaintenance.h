@@ -20,7 +20,7 @@ public:
     void RecalcAddressLabels();
     void RecalcEquates();
     // which: kAddressLabels or kEquates.
-    void PurgeTable(int which);
+    void PurgeTable(SymbolTable which);
 
 private:
     ProgramLines& lines_;

@@ -82,7 +82,7 @@ struct ProgramRig {
     ProgramLines lines{instructionBox, writeSwitch};
     SymbolTables symbols{labelBox, equateBox, platform};
 
-    std::vector<std::string> rows(int which) { return symbols.box(which).items(); }
+    std::vector<std::string> rows(SymbolTable which) { return symbols.box(which).items(); }
     const std::vector<std::string>& instructionLines() const { return instructionBox.items(); }
 };
 

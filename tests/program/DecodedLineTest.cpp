@@ -124,7 +124,7 @@ TEST_F(DecodedLineTest, RunsFollowTheValuesAndRowsOfTheSymbolTables) {
     run();
     EXPECT_EQ(rig.machine().ram(0x40), 7) << "the row back";
 
-    form.Labels[kEquates].clear();
+    form.Labels[IndexOf(kEquates)].clear();
     run();
     EXPECT_EQ(rig.platform.shownTexts(), (std::vector<std::string>{"Data Label VAL as indexed not found", "Done"}))
         << "the rows cleared through the list box itself";

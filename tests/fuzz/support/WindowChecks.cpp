@@ -49,9 +49,9 @@ void checkSelection(const ListBox& box) {
 }
 
 void checkTables(SymbolTables& symbols) {
-    for (int which : {kAddressLabels, kEquates}) {
+    for (SymbolTable which : {kAddressLabels, kEquates}) {
         HC11_FUZZ_REQUIRE(symbols.rows(which) <= kSymbolTableRows,
-                          "table " + std::to_string(which) + " rows=" + std::to_string(symbols.rows(which)));
+                          "table " + std::to_string(IndexOf(which)) + " rows=" + std::to_string(symbols.rows(which)));
         checkSelection(symbols.box(which));
     }
 }
@@ -158,8 +158,8 @@ ListBox* pickingFrom(WindowWatch::State& s) {
     if (shown.empty()) return nullptr;
     const std::string& text = shown.back().text;
     if (text == ask::kPickTargetLine.text) return &s.form.InstructionList;
-    if (text == ask::kPickAddressLabel.text) return &s.form.Labels[kAddressLabels];
-    if (text == ask::kPickEquate.text) return &s.form.Labels[kEquates];
+    if (text == ask::kPickAddressLabel.text) return &s.form.Labels[IndexOf(kAddressLabels)];
+    if (text == ask::kPickEquate.text) return &s.form.Labels[IndexOf(kEquates)];
     return nullptr;
 }
 
