@@ -17,6 +17,8 @@ class Platform;
 // digits, a fraction and an exponent; the value is rounded to the nearest integer with
 // halves to even. No value when the result does not fit a signed 32-bit integer.
 std::optional<std::int32_t> ConvertNumberText(std::string_view text);
+// ConvertNumberText of "&h" followed by `digits`, without making that text.
+std::optional<std::int32_t> ConvertHexDigits(std::string_view digits);
 
 // The hex prefix rule: "$digits" becomes "&hdigits"; any other text is unchanged.
 std::string ApplyHexPrefix(std::string_view text);

@@ -22,9 +22,25 @@ void InstructionList::followListChange(const ListChange& change) {
     const auto at = static_cast<std::size_t>(change.index < 0 ? 0 : change.index);
     switch (change.kind) {
         case ListChange::Kind::Inserted: cache_.insert(at, nullptr); break;
-        case ListChange::Kind::Removed: cache_.erase(at); break;
-        case ListChange::Kind::Replaced: cache_[at].reset(); break;
-        case ListChange::Kind::Cleared: cache_.clear(); break;
+        case ListChange::Kind::Removed:
+            decodedLines_.give(cache_[at]);
+            cache_.erase(at);
+            break;
+        case ListChange::Kind::Replaced:
+            decodedLines_.give(cache_[at]);
+            cache_[at] = nullptr;
+            break;
+        case ListChange::Kind::Cleared:
+            forgetDecoding();
+            cache_.clear();
+            break;
+    }
+}
+
+void InstructionList::forgetDecoding() {
+    for (std::size_t i = 0; i < cache_.size(); ++i) {
+        decodedLines_.give(cache_[i]);
+        cache_[i] = nullptr;
     }
 }
 
@@ -71,8 +87,8 @@ std::optional<int> InstructionList::deleteSelectedLine() {
 }
 
 const DecodedLine& InstructionList::decode(int index) {
-    std::unique_ptr<DecodedLine>& slot = cache_[static_cast<std::size_t>(index)];
-    if (!slot) slot = std::make_unique<DecodedLine>();
+    DecodedLine*& slot = cache_[static_cast<std::size_t>(index)];
+    if (!slot) slot = decodedLines_.take();
     DecodedLine& line = *slot;
     const std::string& text = list_.list(index);
     LineFields& f = line.fields;
