@@ -21,14 +21,16 @@ InstructionList::InstructionList(ListBox& list, MenuItem& writeSwitch) : list_(l
 void InstructionList::followListChange(const ListChange& change) {
     const auto at = static_cast<std::size_t>(change.index < 0 ? 0 : change.index);
     switch (change.kind) {
-        case ListChange::Kind::Inserted: cache_.insert(at, nullptr); break;
+        case ListChange::Kind::Inserted:
+            cache_.insert(at, nullptr);
+            decode(static_cast<int>(at));
+            break;
         case ListChange::Kind::Removed:
             decodedLines_.give(cache_[at]);
             cache_.erase(at);
             break;
         case ListChange::Kind::Replaced:
-            decodedLines_.give(cache_[at]);
-            cache_[at] = nullptr;
+            decode(static_cast<int>(at));
             break;
         case ListChange::Kind::Cleared:
             forgetDecoding();
