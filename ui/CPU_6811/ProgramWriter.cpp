@@ -5,7 +5,7 @@
 
 #include "asmfile/BusyPointer.h"
 #include "asmfile/FileNames.h"
-#include "asmfile/FilePath.h"
+#include "textio/FilePath.h"
 #include "asmfile/ProgramListing.h"
 #include "asmfile/ProgramSave.h"
 
@@ -52,6 +52,7 @@ bool ProgramWriter::saveTo(const std::string& path) {
         return false;
     }
     lines_.setModified(false);
+    state_.programFileUsed.notify(path);
     return true;
 }
 
