@@ -26,7 +26,8 @@ std::string NameKey(std::string_view name) {
 }
 
 bool ImportNameBook::claim(const std::string& name, const std::string& owner) {
-    return owners_.emplace(NameKey(name), owner).second;
+    // try_emplace: a name found taken costs no node (most tries, for millions of long names).
+    return owners_.try_emplace(NameKey(name), owner).second;
 }
 
 std::string ImportNameBook::make(std::string_view wanted, std::string_view suffix, const std::string& owner) {
