@@ -175,7 +175,9 @@ void ImportAnalysis::nameSymbols() {
     }
     for (ImportSymbol* symbol : renamed) {
         const std::string readable = ReadableName(symbol->written);
-        symbol->cutTakenBy = book.ownerOf(readable.substr(0, kImportNameLength));
+        // Every name in the book so far is a symbol's own.
+        const std::string_view owner = book.ownerOf(std::string_view(readable).substr(0, kImportNameLength));
+        if (!owner.empty()) symbol->cutTakenBy = byKey_.at(NameKey(owner));
         symbol->name = book.make(readable, {}, symbol->written);
     }
     names_ = std::move(book);

@@ -51,7 +51,7 @@ struct ImportSymbol {
     int statement = -1;   // the defining statement
     int definitions = 1;
     std::optional<std::int64_t> value;
-    std::string cutTakenBy;   // shortened: the name that holds its first six characters
+    int cutTakenBy = -1;      // shortened: the symbol that holds its first six characters, or -1
     bool referenced = false;  // used by an operand
     bool equateSized = false; // a value that an EQU line can carry
     bool asEquate = false;    // written as an EQU line (the equates table has room)

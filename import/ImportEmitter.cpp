@@ -183,7 +183,9 @@ private:
         if (!symbol || symbol->statement != i) return;
         if (symbol->name != symbol->written) {
             const std::string cut = ReadableName(symbol->written).substr(0, kImportNameLength);
-            note(st, msg::Renamed(symbol->written, symbol->name, cut, symbol->cutTakenBy));
+            const std::string_view cutTakenBy =
+                symbol->cutTakenBy < 0 ? std::string_view() : analysis_.symbols()[static_cast<std::size_t>(symbol->cutTakenBy)].written;
+            note(st, msg::Renamed(symbol->written, symbol->name, cut, cutTakenBy));
         }
         if (symbol->equateSized && !symbol->asEquate) note(st, msg::EquatesFull(symbol->name, symbol->referenced));
         if (symbol->kind == ImportSymbolKind::Line && !symbol->kept)

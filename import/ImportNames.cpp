@@ -76,9 +76,9 @@ std::string FallbackName(long long number) {
     return kLetters[static_cast<std::size_t>(number / kPerLetter % static_cast<long long>(kLetters.size()))] + digits;
 }
 
-std::string ImportNameBook::ownerOf(std::string_view name) const {
+std::string_view ImportNameBook::ownerOf(std::string_view name) const {
     const auto it = owners_.find(NameKey(name));
-    return it == owners_.end() ? std::string() : it->second;
+    return it == owners_.end() ? std::string_view() : std::string_view(it->second);
 }
 
 }  // namespace hc11
