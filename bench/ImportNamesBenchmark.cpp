@@ -72,22 +72,27 @@ std::string CheckNames(const ImportResult& result, int names) {
     return {};
 }
 
-void BM_ImportSharedPrefixNames(benchmark::State& state) {
-    const int names = static_cast<int>(state.range(0));
-    const std::string source = SharedPrefixSource(names);
+// Translates `source` once an iteration and checks each result, stopping at a fault.
+using ResultCheck = std::string (*)(const ImportResult& result, int count);
+void TranslateChecked(benchmark::State& state, const std::string& source, ResultCheck check, int count) {
     for (auto _ : state) {
         const ImportResult result = TranslateOrdinarySource(source);
 
         state.PauseTiming();
-        const std::string fault = CheckNames(result, names);
+        const std::string fault = check(result, count);
         if (!fault.empty()) {
             state.SkipWithError(fault.c_str());
             break;
         }
         state.ResumeTiming();
     }
-    state.counters["names"] = names;
     state.counters["source_bytes"] = static_cast<double>(source.size());
+}
+
+void BM_ImportSharedPrefixNames(benchmark::State& state) {
+    const int names = static_cast<int>(state.range(0));
+    TranslateChecked(state, SharedPrefixSource(names), CheckNames, names);
+    state.counters["names"] = names;
 }
 BENCHMARK(BM_ImportSharedPrefixNames)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
@@ -128,20 +133,8 @@ double PeakMegabytes() {
 
 void BM_ImportLongLabels(benchmark::State& state) {
     const int labels = static_cast<int>(state.range(0));
-    const std::string source = LongLabelSource(labels);
-    for (auto _ : state) {
-        const ImportResult result = TranslateOrdinarySource(source);
-
-        state.PauseTiming();
-        const std::string fault = CheckLongLabels(result, labels);
-        if (!fault.empty()) {
-            state.SkipWithError(fault.c_str());
-            break;
-        }
-        state.ResumeTiming();
-    }
+    TranslateChecked(state, LongLabelSource(labels), CheckLongLabels, labels);
     state.counters["labels"] = labels;
-    state.counters["source_bytes"] = static_cast<double>(source.size());
     state.counters["peak_MB"] = PeakMegabytes();
 }
 // 2,380,952 lines of 21 bytes: 50 MB.
