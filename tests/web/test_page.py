@@ -244,7 +244,9 @@ class BoardsAndReport(PageTest):
         self.page.click("keyb(1)", "keypad")  # key 1: row 0 follows its column, which is low
         self.page.idle()
         self.assertEqual(self.page.text("TxtInput(2)", "keypad"), "$0e")
-        # A program reading the row port sees the key.
+        # A program reading the row port sees the key (the board out of the way; the key stays on).
+        self.page.menu("mnuKP", "mnuKPHide")
+        self.page.idle()
         self.page.click("Option2(2)")  # EXT
         self.page.click("Command2(0)")  # ldaa
         self.page.wait_dialog()
@@ -254,11 +256,17 @@ class BoardsAndReport(PageTest):
         self.page.wait_dialog(15)
         self.page.answer("OK")
         self.page.idle()
-        self.assertEqual(self.register("A"), "0E")
+        self.assertEqual(self.register("A"), "0e")
 
     def test_a_source_with_a_finding_shows_its_row_in_the_load_report(self):
         self.open_file(os.path.join(browser.ROOT, "tests", "data", "report", "unresolved.asm"))
-        self.page.idle()
+        # The reading's own boxes come first, one for each name it could not find.
+        boxes = []
+        while self.page.dialog() is not None:
+            boxes.append(self.page.dialog()["text"])
+            self.page.answer("OK")
+            self.page.idle()
+        self.assertIn("Label Not found :AGAIN", boxes)
         self.assertTrue(self.page.js("return !document.querySelector('section[data-role=report]').hidden"))
         rows = self.page.items("List1", "report")
         wanted = ("LIMT is in no row of the equates table after the purges: the line takes 0 for it",
