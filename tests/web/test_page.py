@@ -143,6 +143,35 @@ class StartAndFirstProgram(PageTest):
         self.enter("Command2(0)", "$41")  # a line entered: the program is modified
         self.assertTrue(self.page.js(leave_asked))
 
+    def test_menus_from_the_keyboard(self):
+        open_menus = "return [...document.querySelectorAll('.menu-item.open')].map(e => e.dataset.name)"
+        highlighted = "return document.querySelector('.menu-item.active')?.dataset.name ?? null"
+        keypad_shown = "return !!document.querySelector('section[data-role=keypad]:not([hidden])')"
+        self.page.chord(Keys.ALT, "k")
+        self.assertEqual(self.page.js(open_menus), ["mnuKP"])
+        self.assertEqual(self.page.js(highlighted), "mnuKPShow")
+        # Up from the first item goes round to the last; Down comes back.
+        self.page.keys(Keys.ARROW_UP)
+        self.assertNotEqual(self.page.js(highlighted), "mnuKPShow")
+        self.page.keys(Keys.ARROW_DOWN)
+        self.assertEqual(self.page.js(highlighted), "mnuKPShow")
+        # Left and Right move along the bar, round at its ends.
+        self.page.keys(Keys.ARROW_LEFT)
+        self.assertEqual(self.page.js(open_menus), ["mnuRun"])
+        self.assertEqual(self.page.js(highlighted), "mnuRunFrmStrt")
+        self.page.keys(Keys.ARROW_RIGHT, Keys.ARROW_RIGHT)
+        self.assertEqual(self.page.js(open_menus), ["mnuFile"])
+        self.page.keys(Keys.ESCAPE)
+        self.assertEqual(self.page.js(open_menus), [])
+        self.page.idle()
+        self.assertFalse(self.page.js(keypad_shown))
+        # Enter chooses the highlighted item.
+        self.page.chord(Keys.ALT, "k")
+        self.page.keys(Keys.ENTER)
+        self.page.idle()
+        self.assertEqual(self.page.js(open_menus), [])
+        self.assertTrue(self.page.js(keypad_shown))
+
     def test_input_and_question_boxes(self):
         self.page.keys(Keys.F6)  # Animation: asks for the delay
         self.page.wait_dialog()
