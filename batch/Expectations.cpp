@@ -34,9 +34,13 @@ std::string upper(std::string_view text) {
     return out;
 }
 
-// An empty member name is shown quoted, so a refusal always names its place.
+// A member name that is empty or could be read as part of the message (a colon, a quote, a
+// control character) is shown as JSON quotes it, so a refusal always names its place.
 std::string member(const std::string& place, const std::string& name) {
-    const std::string shown = name.empty() ? "\"\"" : name;
+    const bool plain = !name.empty() && std::none_of(name.begin(), name.end(), [](unsigned char c) {
+        return c == ':' || c == '"' || c == '\\' || c < 0x20 || c == 0x7f;
+    });
+    const std::string shown = plain ? name : Json(name).dump(-1, ' ', false, Json::error_handler_t::replace);
     return place.empty() ? shown : place + "." + shown;
 }
 
