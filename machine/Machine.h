@@ -177,7 +177,12 @@ public:
     }
     // Stores a byte (its low eight bits); callers follow it with MemoryWritten.
     void writeRam(int address, std::int32_t value) {
-        if (address >= 0 && address <= kLastAddress) state_.ram[static_cast<std::size_t>(address)] = static_cast<std::uint8_t>(value & 0xFF);
+        if (address < 0 || address > kLastAddress) return;
+        std::uint8_t& cell = state_.ram[static_cast<std::size_t>(address)];
+        const auto byte = static_cast<std::uint8_t>(value & 0xFF);
+        if (onRamChanging) [[unlikely]]
+            onRamChanging(address, cell, byte);
+        cell = byte;
     }
     // Every store ends here: written where it is called.
     [[gnu::always_inline]] void MemoryWritten(int address) {
@@ -220,6 +225,8 @@ public:
     std::function<void(int address)> onPortWritten;
     std::function<void(int address)> onGridWritten;
     std::function<void(int address)> onPortRead;
+    // Told of every store before it is made, with the byte it replaces (a history).
+    std::function<void(int address, std::uint8_t before, std::uint8_t after)> onRamChanging;
 
 private:
     [[gnu::noinline]] void changeFlag(int position, char digit);

@@ -81,6 +81,26 @@ std::string RunController::stepDialogText(const std::string& line) const {
 void RunController::finish() {
     machine_.ShowPC(lines_.selected());
     SetRunDisplay(false);
+    endHistory();
+}
+
+void RunController::endHistory() {
+    if (!history) return;
+    history->runEnded();
+    if (stepBackPending_) {
+        stepBackPending_ = false;
+        history->stepBack();
+    }
+}
+
+bool RunController::stepBack() {
+    if (!history || !history->enabled()) return false;
+    if (running_) {
+        stepBackPending_ = true;
+        settings.abortRequested = true;
+        return true;
+    }
+    return history->stepBack();
 }
 
 // A dialog before every stepSize-th line of the run: a countdown instead of a division per
@@ -101,6 +121,7 @@ bool RunController::stepDialogDue() {
 }
 
 bool RunController::abortConfirmed() {
+    if (stepBackPending_) return true;
     const MsgAnswer answer =
         platform_.showMessage(messageBox("Aborting Run", MsgButtons::OKCancel, MsgIcon::Stop, "Abort"));
     if (closing_ || answer != MsgAnswer::Cancel) return true;
@@ -152,6 +173,7 @@ void RunController::RunLoop() {
     lastEnd_ = RunEnd::Interrupted;
 
     settings.abortRequested = false;
+    stepBackPending_ = false;
     stepNumber_ = -1;
     lineCount_ = 0;
     dialogStepSize_ = 0;
@@ -167,6 +189,8 @@ void RunController::RunLoop() {
     Platform& platform = platform_;
     const bool& closing = closing_;
 
+    LineHistory* const history = this->history && this->history->enabled() ? this->history : nullptr;
+    if (history) history->runStarting();
     SetRunDisplay(true);
     while (list.listIndex() != startOfStep && !stopped) {
         if (lineCount_ >= settings.lineBudget) [[unlikely]] {
@@ -197,6 +221,7 @@ void RunController::RunLoop() {
             line = &lines_.decoded(startOfStep);
         }
 
+        if (history) history->beforeLine(startOfStep);
         if (step != RunStep::Text && step != RunStep::Stop) executeLine(*line, startOfStep, request, outcome);
         timer_.WaitTicks(kAnimationSlot, settings.animationDelay);
         if (closing) [[unlikely]]
@@ -213,6 +238,7 @@ void RunController::RunLoop() {
     machine.ShowPC(list.listIndex());
     platform.showMessage(messageBox("Done", MsgButtons::OKCancel, MsgIcon::Exclamation, "Simulation"));
     SetRunDisplay(false);
+    endHistory();
 }
 
 void RunController::SetRunDisplay(bool starting) {

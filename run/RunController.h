@@ -13,6 +13,7 @@
 #include "machine/Machine.h"
 #include "program/InstructionList.h"
 #include "run/CountdownTimer.h"
+#include "run/LineHistory.h"
 #include "run/RunView.h"
 
 namespace hc11 {
@@ -58,12 +59,19 @@ public:
     RunEnd lastEnd() const { return lastEnd_; }
 
     RunSettings settings;
+    // Kept line by line for Step Back while set and enabled.
+    LineHistory* history = nullptr;
+    // Step Back: while a run goes on it ends at the next line's start (as an abort would,
+    // without asking) and then steps back; otherwise at once. False when nothing was kept.
+    bool stepBack();
     // Called with the line's index after every processed line, when set (a trace).
     std::function<void(int line)> onLineProcessed;
 
 private:
     // Ends the run: PC shown and the display restored.
     void finish();
+    // The history hears the run end, and a step back asked for during the run is done.
+    void endHistory();
     bool stepDialogDue();
     // The abort box: true when the run is to end.
     bool abortConfirmed();
@@ -91,6 +99,7 @@ private:
     long long dialogStepSize_ = 0;  // the step size the countdown was set for
     long long untilDialog_ = 0;     // lines until the next step dialog
     std::string previousLine_;
+    bool stepBackPending_ = false;
 };
 
 }  // namespace hc11

@@ -47,6 +47,7 @@
 #include "ui/CPU_6811/RunDisplay.h"
 #include "ui/CPU_6811/RunMenu.h"
 #include "ui/CPU_6811/StatusHints.h"
+#include "ui/CPU_6811/StepBackMenu.h"
 #include "ui/CPU_6811/WindowResize.h"
 #include "ui/CPU_6811/WindowState.h"
 
@@ -108,6 +109,7 @@ public:
     InstructionsMenu instructionsMenu;
     LoadReports loadReports;  // the report window, created on first use
     RunMenu runMenu;
+    StepBackMenu stepBackMenu;  // the run's history and Step Back
     InstructionListEvents listEvents;
     RegisterEditing registerEditing;
     NotesMenu notesMenu;
