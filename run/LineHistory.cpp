@@ -3,7 +3,11 @@
 namespace hc11 {
 
 LineHistory::LineHistory(Machine& machine, ListBox& list, TextBox& status, std::size_t capacity)
-    : machine_(machine), list_(list), status_(status), capacity_(capacity == 0 ? 1 : capacity) {}
+    : machine_(machine), list_(list), status_(status), capacity_(capacity == 0 ? 1 : capacity) {
+    journal_.firstWatched = 0x1F0;
+    journal_.lastWatched = 0x1F7;
+    journal_.onWatchedStore = [this] { portStoring(); };
+}
 
 LineHistory::~LineHistory() { attach(false); }
 
@@ -26,9 +30,10 @@ void LineHistory::setCapacity(std::size_t lines) {
 void LineHistory::clear() {
     newest_ = 0;
     held_ = 0;
-    ramChanges_.clear();
+    journal_.clear();
     boards_.clear();
     statuses_.clear();
+    nextStatusOrdinal_ = ~0ULL;
     firstOrdinal_ = 0;
     statusRevision_ = ~0ULL;
     leftAtKnown_ = false;
@@ -36,13 +41,7 @@ void LineHistory::clear() {
 
 // Stores are heard only while a run goes on: between runs the machine changes through
 // entries and typing, which the comparison at the next run's start catches whole.
-void LineHistory::attach(bool on) {
-    if (on) machine_.onRamChanging = [this](int address, std::uint8_t before, std::uint8_t after) {
-        if (before != after || (address >= firstPort && address <= lastPort)) [[unlikely]]
-            ramChanging(address, before);
-    };
-    else machine_.onRamChanging = nullptr;
-}
+void LineHistory::attach(bool on) { machine_.attachJournal(on ? &journal_ : nullptr); }
 
 void LineHistory::runStarting() {
     if (!enabled_) return;
@@ -63,22 +62,22 @@ void LineHistory::runEnded() {
 void LineHistory::keepStatus() {
     statusRevision_ = status_.revision();
     statuses_.push_back(StatusText{firstOrdinal_ + held_ - 1, status_.text()});
+    noteNextStatus();
 }
 
-void LineHistory::ramChanging(int address, std::uint8_t before) {
-    if (held_ == 0) return;  // a store before the first line
+void LineHistory::noteNextStatus() { nextStatusOrdinal_ = statuses_.size() > 1 ? statuses_[1].ordinal : ~0ULL; }
+
+void LineHistory::portStoring() {
+    if (held_ == 0 || !captureBoards) return;  // a store before the first line
     Record& r = newest();
-    if (address >= firstPort && address <= lastPort && !r.boards && captureBoards) {
-        boards_.push_back(captureBoards());
-        r.boards = true;
-    }
-    ramChanges_.push_back(RamChange{static_cast<std::uint16_t>(address), before});
-    ++r.ramChanges;
+    if (r.boards) return;
+    boards_.push_back(captureBoards());
+    r.boards = true;
 }
 
 void LineHistory::dropOldest() {
     const Record& r = oldest();
-    for (std::uint32_t i = 0; i < r.ramChanges; ++i) ramChanges_.pop_front();
+    journal_.dropOldest(ramChangesOf(r));
     if (r.boards) [[unlikely]]
         boards_.pop_front();
     --held_;
@@ -86,6 +85,7 @@ void LineHistory::dropOldest() {
     // The status text a kept record reads is the newest one that began at or before it.
     while (statuses_.size() > 1 && statuses_[1].ordinal <= firstOrdinal_) [[unlikely]]
         statuses_.pop_front();
+    noteNextStatus();
 }
 
 bool LineHistory::stepBack() {
@@ -96,22 +96,13 @@ bool LineHistory::stepBack() {
     --held_;
 
     MachineState state = machine_.state();
-    state.registers[kRegPC] = r.pc;
-    state.registers[kRegX] = r.x;
-    state.registers[kRegY] = r.y;
-    state.registers[kRegSP] = r.sp;
-    state.registers[kRegA] = r.a;
-    state.registers[kRegB] = r.b;
-    state.registers[kRegD] = r.a * 256 + r.b;
-    state.registers[kRegCCR] = r.ccr;
-    for (int position = 1; position <= kFlagPositions; ++position)
-        state.flags[static_cast<std::size_t>(position)] = (r.flags >> position) & 1;
+    state.registers = r.registers;
+    state.flags = r.flags;
     state.conditions = r.conditions;
     state.dataPointer = r.dataPointer;
     std::array<bool, kRamSize> touched{};
-    for (std::uint32_t i = 0; i < r.ramChanges; ++i) {
-        const RamChange change = ramChanges_.back();
-        ramChanges_.pop_back();
+    while (journal_.end() > r.ramStart) {
+        const RamChange change = journal_.takeNewest();
         state.ram[change.address] = change.before;  // the oldest store of the line is undone last
         touched[change.address] = true;
     }
@@ -147,6 +138,7 @@ bool LineHistory::stepBack() {
             statusRevision_ = status_.revision();
         }
     }
+    noteNextStatus();
     leftAt_ = machine_.state();
     leftAtKnown_ = true;
     return true;

@@ -43,28 +43,25 @@ public:
     // Before line `line` of a run executes: a record written, written here so that it joins
     // the run's loop.
     void beforeLine(int line) {
-        if (held_ == ring_.size()) [[unlikely]]
-            dropOldest();
-        // Built aside and stored whole: byte-wide stores into the ring would make every
-        // read of the machine after them a fresh load.
+        if (held_ == ring_.size()) [[unlikely]] {
+            // Mostly a line that stored nothing, with no status text to let go.
+            const Record& gone = oldest();
+            if (ramChangesOf(gone) == 0 && !gone.boards && firstOrdinal_ + 1 < nextStatusOrdinal_) {
+                --held_;
+                ++firstOrdinal_;
+            } else {
+                dropOldest();
+            }
+        }
         const MachineState& state = machine_.state();
-        const auto& regs = state.registers;
-        std::uint16_t flags = 0;
-        for (int position = 1; position <= kFlagPositions; ++position)
-            flags |= static_cast<std::uint16_t>((state.flags[static_cast<std::size_t>(position)] != 0) << position);
-        ring_[newest_] = Record{regs[kRegPC],
-                                line,
-                                state.dataPointer,
-                                0,
-                                static_cast<std::uint16_t>(regs[kRegX]),
-                                static_cast<std::uint16_t>(regs[kRegY]),
-                                static_cast<std::uint16_t>(regs[kRegSP]),
-                                static_cast<std::uint8_t>(regs[kRegA]),
-                                static_cast<std::uint8_t>(regs[kRegB]),
-                                static_cast<std::uint8_t>(regs[kRegCCR]),
-                                false,
-                                flags,
-                                state.conditions};
+        Record& r = ring_[newest_];
+        r.registers = state.registers;
+        r.flags = state.flags;
+        r.conditions = state.conditions;
+        r.dataPointer = state.dataPointer;
+        r.line = line;
+        r.ramStart = journal_.end();
+        r.boards = false;
         if (++newest_ == ring_.size()) [[unlikely]]
             newest_ = 0;
         ++held_;
@@ -75,42 +72,43 @@ public:
     // Puts back the state before the newest kept line; false when none is kept.
     bool stepBack();
     std::size_t linesHeld() const { return held_; }
-    std::size_t ramChangesHeld() const { return ramChanges_.size(); }
+    std::size_t ramChangesHeld() const { return journal_.size(); }
     void clear();
 
     // Set by the window: takes what the boards show and returns what puts it back. Asked
     // once for a line, before its first store to a port.
     std::function<std::function<void()>()> captureBoards;
     // The ports' addresses, whose stores ask for the boards.
-    int firstPort = 0x1F0;
-    int lastPort = 0x1F7;
+    void watchPorts(int first, int last) {
+        journal_.firstWatched = first;
+        journal_.lastWatched = last;
+    }
 
 private:
-    struct RamChange {
-        std::uint16_t address;
-        std::uint8_t before;
-    };
-    // A fixed record a line, written into a ring, packed to the registers' widths so that a
-    // long run's ring stays small enough to be written at the speed of the cache.
+    // A fixed record a line, written into a ring: the registers, flag table and condition
+    // summary copied as they lie in the machine, a few wide moves.
     struct Record {
-        std::int32_t pc;
-        std::int32_t line;
-        std::int32_t dataPointer;
-        std::uint32_t ramChanges;  // the newest so many of ramChanges_ are this line's
-        std::uint16_t x, y, sp;
-        std::uint8_t a, b, ccr;
-        bool boards;               // the newest of boards_ is this line's
-        std::uint16_t flags;       // bit n: the flag at position n
+        std::array<std::int32_t, kRegisterCount> registers;
+        std::array<int, kFlagPositions + 1> flags;
         ConditionSummary conditions;
+        std::int32_t dataPointer;
+        int line;
+        std::uint64_t ramStart;    // the journal's count of changes when the line began
+        bool boards;               // the newest of boards_ is this line's
     };
     struct StatusText {
         std::uint64_t ordinal;  // the record from which on the status read so
         std::string text;
     };
 
-    void ramChanging(int address, std::uint8_t before);
+    void portStoring();
+    // The changes the oldest record's line made: up to the next record's start.
+    std::uint64_t ramChangesOf(const Record& oldest) {
+        return (held_ > 1 ? back(held_ - 1).ramStart : journal_.end()) - oldest.ramStart;
+    }
     [[gnu::noinline]] void dropOldest();
     [[gnu::noinline]] void keepStatus();
+    void noteNextStatus();
     // Slots counted back from the slot after the newest, without a division.
     Record& back(std::size_t n) { return ring_[newest_ >= n ? newest_ - n : newest_ + ring_.size() - n]; }
     Record& oldest() { return back(held_); }
@@ -127,9 +125,11 @@ private:
     std::vector<Record> ring_;  // sized to the capacity when recording begins
     std::size_t newest_ = 0;    // the slot after the newest record
     std::size_t held_ = 0;
-    std::deque<RamChange> ramChanges_;
+    RamJournal journal_;
     std::deque<std::function<void()>> boards_;
     std::deque<StatusText> statuses_;
+    // The ordinal of statuses_[1], from which on statuses_.front() is no longer read.
+    std::uint64_t nextStatusOrdinal_ = ~0ULL;
     std::uint64_t firstOrdinal_ = 0;  // the ordinal of the oldest record
     unsigned long long statusRevision_ = ~0ULL;
     // The machine as the history last left it; a run that finds it otherwise starts afresh.

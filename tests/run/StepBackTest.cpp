@@ -229,7 +229,7 @@ TEST_F(StepBackTest, OffKeepsNothing) {
     form.stepBackMenu.history.setEnabled(false);
     form.runMenu.mnuRunFrmStrt_Click();
     EXPECT_EQ(form.stepBackMenu.history.linesHeld(), 0u);
-    EXPECT_FALSE(form.machine.onRamChanging);
+    EXPECT_FALSE(form.machine.journalAttached());
     const std::int32_t a = form.machine.reg(kRegA);
     stepBack();
     EXPECT_EQ(form.machine.reg(kRegA), a);

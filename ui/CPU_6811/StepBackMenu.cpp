@@ -15,8 +15,7 @@ StepBackMenu::StepBackMenu(RunController& runner, Machine& machine, ListBox& lis
       status_(status),
       ports_(ports),
       items_(BoardItemsOf(menus)) {
-    history.firstPort = kPortLatch;
-    history.lastPort = kPortHideKeypad;
+    history.watchPorts(kPortLatch, kPortHideKeypad);
     history.captureBoards = [this] { return captureBoards(); };
     history.setEnabled(true);
     runner_.history = &history;
