@@ -84,6 +84,12 @@ void RunController::finish() {
     endHistory();
 }
 
+void RunController::stopAtBreakpoint(int line) {
+    stoppedAtBreakpoint_ = true;
+    finish();
+    status_.setText("Breakpoint at line " + std::to_string(line + 1));
+}
+
 void RunController::endHistory() {
     if (!history) return;
     history->runEnded();
@@ -174,6 +180,7 @@ void RunController::RunLoop() {
 
     settings.abortRequested = false;
     stepBackPending_ = false;
+    stoppedAtBreakpoint_ = false;
     stepNumber_ = -1;
     lineCount_ = 0;
     dialogStepSize_ = 0;
@@ -210,6 +217,9 @@ void RunController::RunLoop() {
         // Lines deleted while the run waited can leave nothing selected.
         if (startOfStep < 0 || startOfStep >= list.listCount()) [[unlikely]]
             break;
+        // The line a run starts from is where the user chose to go on.
+        if (breakpoints && lineCount_ > 0 && breakpoints->has(startOfStep)) [[unlikely]]
+            return stopAtBreakpoint(startOfStep);
         const DecodedLine* line = &lines_.decoded(startOfStep);
         const RunStep step = line->step;
 

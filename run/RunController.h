@@ -13,6 +13,7 @@
 #include "machine/Machine.h"
 #include "program/InstructionList.h"
 #include "run/CountdownTimer.h"
+#include "run/Breakpoints.h"
 #include "run/LineHistory.h"
 #include "run/RunView.h"
 
@@ -60,6 +61,10 @@ public:
     RunEnd lastEnd() const { return lastEnd_; }
 
     RunSettings settings;
+    // A run stops before these lines, other than the line it starts from, when set.
+    const Breakpoints* breakpoints = nullptr;
+    // The last run ended before a breakpoint.
+    bool stoppedAtBreakpoint() const { return stoppedAtBreakpoint_; }
     // Kept line by line for Step Back while set and enabled.
     LineHistory* history = nullptr;
     // Step Back: while a run goes on it ends at the next line's start (as an abort would,
@@ -71,6 +76,8 @@ public:
 private:
     // Ends the run: PC shown and the display restored.
     void finish();
+    // Ends the run before a breakpoint's line, and says so.
+    void stopAtBreakpoint(int line);
     // The history hears the run end, and a step back asked for during the run is done.
     void endHistory();
     bool stepDialogDue();
@@ -101,6 +108,7 @@ private:
     long long untilDialog_ = 0;     // lines until the next step dialog
     std::string previousLine_;
     bool stepBackPending_ = false;
+    bool stoppedAtBreakpoint_ = false;
 };
 
 }  // namespace hc11

@@ -54,6 +54,7 @@ constexpr MenuRow kMenus[] = {
     {"mnuInstrnSep1", kDashes34, "", 1, true, false},
     {"mnuInstrnPurgSym", "Purge (Fix) S&ymbol Table", "", 1, true, true},
     {"mnuInstrnPurgAddr", "Purge (Fix) A&ddress Table", "", 1, true, true},
+    {"mnuInstrnToggleBreakpoint", "Toggle &Breakpoint", "Ctrl+B", 1, true, true},
     {"mnuInstrnSetPos", "SetPos", "", 1, false, false},
     {"mnuNotes", "&Notes", "", 0, true, true},
     {"MnuNotesBugs", "&Bugs", "", 1, true, true},

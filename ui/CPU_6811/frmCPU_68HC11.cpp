@@ -42,6 +42,7 @@ frmCPU_68HC11::frmCPU_68HC11(Platform& platform)
       loadReports(fileMenu, lines, instructionsMenu, *this),
       runMenu(runner, platform, menus),
       stepBackMenu(runner, machine, InstructionList, Text5, ports, menus),
+      breakpointsMenu(runner, InstructionList, Text5, state, menus),
       listEvents(lines, maintenance, machine, runner, fileMenu, Text5, platform),
       registerEditing(machine, panel.boxes()),
       notesMenu(platform, menus),

@@ -35,6 +35,7 @@
 #include "run/CountdownTimer.h"
 #include "run/RunController.h"
 #include "ui/CPU_6811/BoardPorts.h"
+#include "ui/CPU_6811/BreakpointsMenu.h"
 #include "ui/CPU_6811/FileMenu.h"
 #include "ui/CPU_6811/InstructionListEvents.h"
 #include "ui/CPU_6811/InstructionsMenu.h"
@@ -110,6 +111,7 @@ public:
     LoadReports loadReports;  // the report window, created on first use
     RunMenu runMenu;
     StepBackMenu stepBackMenu;  // the run's history and Step Back
+    BreakpointsMenu breakpointsMenu;
     InstructionListEvents listEvents;
     RegisterEditing registerEditing;
     NotesMenu notesMenu;
