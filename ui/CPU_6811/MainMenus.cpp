@@ -55,6 +55,8 @@ constexpr MenuRow kMenus[] = {
     {"mnuInstrnPurgSym", "Purge (Fix) S&ymbol Table", "", 1, true, true},
     {"mnuInstrnPurgAddr", "Purge (Fix) A&ddress Table", "", 1, true, true},
     {"mnuInstrnToggleBreakpoint", "Toggle &Breakpoint", "Ctrl+B", 1, true, true},
+    {"mnuInstrnUndo", "&Undo", "Ctrl+Z", 1, true, true},
+    {"mnuInstrnRedo", "&Redo", "Ctrl+Y", 1, true, true},
     {"mnuInstrnSetPos", "SetPos", "", 1, false, false},
     {"mnuNotes", "&Notes", "", 0, true, true},
     {"MnuNotesBugs", "&Bugs", "", 1, true, true},

@@ -43,6 +43,7 @@ frmCPU_68HC11::frmCPU_68HC11(Platform& platform)
       runMenu(runner, platform, menus),
       stepBackMenu(runner, machine, InstructionList, Text5, ports, menus),
       breakpointsMenu(runner, InstructionList, Text5, state, menus),
+      entryUndo(entry, machine, lines, symbols, presets, Text5, menus),
       listEvents(lines, maintenance, machine, runner, fileMenu, Text5, platform),
       registerEditing(machine, panel.boxes()),
       notesMenu(platform, menus),
@@ -55,7 +56,7 @@ frmCPU_68HC11::frmCPU_68HC11(Platform& platform)
     lines.attachSymbols(symbols);
     ApplyMainLayout(*this);
     for (int i = 0; i < kInstructionCount; ++i) {
-        palette.Command2[static_cast<std::size_t>(i)].onClick = [this, i] { entry.Command2_Click(i); };
+        palette.Command2[static_cast<std::size_t>(i)].onClick = [this, i] { entryUndo.enter(i); };
     }
     wirePalette();
     wireStatusOutput();

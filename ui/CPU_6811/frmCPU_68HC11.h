@@ -36,6 +36,7 @@
 #include "run/RunController.h"
 #include "ui/CPU_6811/BoardPorts.h"
 #include "ui/CPU_6811/BreakpointsMenu.h"
+#include "ui/CPU_6811/EntryUndo.h"
 #include "ui/CPU_6811/FileMenu.h"
 #include "ui/CPU_6811/InstructionListEvents.h"
 #include "ui/CPU_6811/InstructionsMenu.h"
@@ -112,6 +113,7 @@ public:
     RunMenu runMenu;
     StepBackMenu stepBackMenu;  // the run's history and Step Back
     BreakpointsMenu breakpointsMenu;
+    EntryUndo entryUndo;  // Undo and Redo of palette entries
     InstructionListEvents listEvents;
     RegisterEditing registerEditing;
     NotesMenu notesMenu;
