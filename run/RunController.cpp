@@ -91,6 +91,7 @@ void RunController::stopAtBreakpoint(int line) {
 }
 
 void RunController::endHistory() {
+    if (onRunEnded) onRunEnded();
     if (!history) return;
     history->runEnded();
     if (stepBackPending_) {
@@ -198,6 +199,7 @@ void RunController::RunLoop() {
 
     LineHistory* const history = this->history && this->history->enabled() ? this->history : nullptr;
     if (history) history->runStarting();
+    if (onRunStarting) onRunStarting();
     SetRunDisplay(true);
     while (list.listIndex() != startOfStep && !stopped) {
         if (lineCount_ >= settings.lineBudget) [[unlikely]] {

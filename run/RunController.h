@@ -65,6 +65,9 @@ public:
     const Breakpoints* breakpoints = nullptr;
     // The last run ended before a breakpoint.
     bool stoppedAtBreakpoint() const { return stoppedAtBreakpoint_; }
+    // Told once as a run begins and once as it has ended, when set (what changed in it).
+    std::function<void()> onRunStarting;
+    std::function<void()> onRunEnded;
     // Kept line by line for Step Back while set and enabled.
     LineHistory* history = nullptr;
     // Step Back: while a run goes on it ends at the next line's start (as an abort would,

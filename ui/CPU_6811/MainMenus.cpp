@@ -63,6 +63,8 @@ constexpr MenuRow kMenus[] = {
     {"mnuNotesThisVersion", "This &version", "", 1, true, true},
     {"mnuNotesLimits", "&Limitations", "", 1, true, true},
     {"mnuNotesToDo", "&ToDo", "", 1, true, true},
+    {"mnuNotesMarkChanges", "Mark &Changed Values", "", 1, true, true},
+    {"mnuNotesPlainChanges", "Don't Mark &Changed Values", "", 1, false, true},
     {"mnuRun", "&Run", "", 0, true, true},
     {"mnuRunFrmStrt", "From &First Instruction", "F8", 1, true, true},
     {"mnuRunFrmCrnt", "From &Current Instruction", "Shift+F8", 1, true, true},

@@ -36,6 +36,7 @@
 #include "run/RunController.h"
 #include "ui/CPU_6811/BoardPorts.h"
 #include "ui/CPU_6811/BreakpointsMenu.h"
+#include "ui/CPU_6811/ChangeMarks.h"
 #include "ui/CPU_6811/EntryUndo.h"
 #include "ui/CPU_6811/FileMenu.h"
 #include "ui/CPU_6811/InstructionListEvents.h"
@@ -114,6 +115,7 @@ public:
     StepBackMenu stepBackMenu;  // the run's history and Step Back
     BreakpointsMenu breakpointsMenu;
     EntryUndo entryUndo;  // Undo and Redo of palette entries
+    ChangeMarks changeMarks;  // changed values drawn apart, when chosen
     InstructionListEvents listEvents;
     RegisterEditing registerEditing;
     NotesMenu notesMenu;
