@@ -16,10 +16,7 @@ public:
     WindowRig rig;
     frmCPU_68HC11& form = rig.form;
     void click(int code, int reg, int mode, std::initializer_list<std::string> answers = {}) {
-        form.palette.Option1.click(reg < kRegCCR ? reg : reg - 1);
-        if (mode >= 0) form.palette.Option2.click(mode);
-        rig.platform.answerInputs(answers);
-        form.palette.Command2[static_cast<std::size_t>(code)].click();
+        rig.clickPalette(code, reg, mode, answers);
     }
     bool marked(const TextBox& box) const {
         const auto boxes = form.changeMarks.marked();
