@@ -235,7 +235,8 @@ void RunController::RunLoop() {
 
         if (history) history->beforeLine(startOfStep);
         if (step != RunStep::Text && step != RunStep::Stop) executeLine(*line, startOfStep, request, outcome);
-        timer_.WaitTicks(kAnimationSlot, settings.animationDelay);
+        // Abort need not wait for the delay to run out.
+        timer_.WaitTicks(kAnimationSlot, settings.animationDelay, &settings.abortRequested);
         if (closing) [[unlikely]]
             return finish();
 

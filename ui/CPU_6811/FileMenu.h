@@ -61,6 +61,8 @@ public:
     // not expect; empty for a program file or an import that could not be read). A file that
     // could not be opened for the three opening items is no reading: the program's report stays.
     Signal<const std::string&, const LoadReport&> readingReported;
+    // The last reading's report, as it was when the reading ended.
+    const LoadReport& lastReport() const { return lastReport_; }
 
 private:
     void openWithWriteSwitch(bool on);
@@ -68,6 +70,10 @@ private:
     // labels when `recalculate`, and reports.
     bool readReported(TextLineReader& in, ReadingKind kind, bool recalculate);
 
+    // Kept here once; the report window's rows and hc11run's result are made from it.
+    void reportReading(const std::string& path, LoadReport report);
+
+    LoadReport lastReport_;
     InstructionList& lines_;
     SymbolMaintenance& maintenance_;
     WindowState& state_;

@@ -26,7 +26,7 @@ frmLOAD_REPORT& LoadReports::window() {
 }
 
 void LoadReports::present(const std::string& path, const LoadReport& report) {
-    last_ = report;
+    if (!showsWindow) return;
     if (!report.empty()) {
         window().showReport(path, report);
     } else if (window_) {

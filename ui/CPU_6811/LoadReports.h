@@ -25,7 +25,9 @@ public:
 
     void present(const std::string& path, const LoadReport& report);
     // The last reading's report, as it was when the reading ended.
-    const LoadReport& last() const { return last_; }
+    const LoadReport& last() const { return files_.lastReport(); }
+    // A front end without windows (hc11run) keeps the report and makes no window rows of it.
+    bool showsWindow = true;
 
     // Null until the first report with entries.
     frmLOAD_REPORT* windowIfCreated() const { return window_.get(); }
@@ -42,7 +44,6 @@ private:
     InstructionsMenu& instructions_;
     Form& mainWindow_;
     std::unique_ptr<frmLOAD_REPORT> window_;
-    LoadReport last_;
     Signal<const std::string&, const LoadReport&>::Connection reportConnection_;
     Signal<const ListChange&>::Connection linesConnection_;
 };

@@ -9,7 +9,8 @@ namespace {
 
 class WindowSession final : public Session {
 public:
-    explicit WindowSession(Platform& platform) : form_(platform) {}
+    // Its front end reads the load report through loadReport(); no window shows its rows.
+    explicit WindowSession(Platform& platform) : form_(platform) { form_.loadReports.showsWindow = false; }
 
     void startUp() override { form_.startUp(); }
     void setLineBudget(long long lines) override { form_.runner.settings.lineBudget = lines; }
