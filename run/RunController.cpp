@@ -19,7 +19,7 @@ struct RunningGuard {
 
 }  // namespace
 
-RunController::RunController(InstructionList& lines, Machine& machine, InstructionExecutor& executor,
+RunController::RunController(ProgramLines& lines, Machine& machine, InstructionExecutor& executor,
                              CountdownTimer& timer, Platform& platform, TextBox& status, RunView& view,
                              const bool& closing)
     : lines_(lines),

@@ -11,13 +11,13 @@
 
 #include "machine/Codes.h"
 #include "tests/files/ReportFixtures.h"
+#include "tests/support/TestsDir.h"
 
 namespace hc11::test {
 namespace {
 
 std::string CourseProgram(const std::string& name) {
-    const std::filesystem::path here = std::filesystem::canonical(__FILE__);
-    return (here.parent_path().parent_path() / "data" / "courses" / name).string();
+    return (TestsDir() / "data" / "courses" / name).string();
 }
 
 struct CourseCase {

@@ -2,7 +2,7 @@
 
 namespace hc11 {
 
-FileMenu::FileMenu(const SourceReplay& replay, InstructionList& lines, WindowState& state, const MenuTree& menus,
+FileMenu::FileMenu(const SourceReplay& replay, ProgramLines& lines, WindowState& state, const MenuTree& menus,
                    TextBox& status)
     : reader(replay, lines, state, status),
       importer(replay, lines, state),

@@ -7,7 +7,7 @@
 #include "asmfile/LoadReport.h"
 #include "asmfile/SourceReplay.h"
 #include "controls/MenuItem.h"
-#include "program/InstructionList.h"
+#include "program/ProgramLines.h"
 #include "program/SymbolMaintenance.h"
 #include "ui/CPU_6811/ApplicationExit.h"
 #include "ui/CPU_6811/MainMenus.h"
@@ -22,7 +22,7 @@ class FileMenu {
 public:
     // `replay` names the window, its palette, tables and platform the other rooms share;
     // `status` is the status box.
-    FileMenu(const SourceReplay& replay, InstructionList& lines, WindowState& state, const MenuTree& menus,
+    FileMenu(const SourceReplay& replay, ProgramLines& lines, WindowState& state, const MenuTree& menus,
              TextBox& status);
 
     ProgramReader reader;
@@ -74,7 +74,7 @@ private:
     void reportReading(const std::string& path, LoadReport report);
 
     LoadReport lastReport_;
-    InstructionList& lines_;
+    ProgramLines& lines_;
     SymbolMaintenance& maintenance_;
     WindowState& state_;
     EntryPresets& presets_;

@@ -9,7 +9,7 @@
 
 #include "asmfile/LoadReport.h"
 #include "controls/Form.h"
-#include "program/InstructionList.h"
+#include "program/ProgramLines.h"
 #include "ui/CPU_6811/FileMenu.h"
 #include "ui/CPU_6811/InstructionsMenu.h"
 #include "ui/LOADREPORT/frmLOAD_REPORT.h"
@@ -18,7 +18,7 @@ namespace hc11 {
 
 class LoadReports {
 public:
-    LoadReports(FileMenu& files, InstructionList& lines, InstructionsMenu& instructions, Form& mainWindow);
+    LoadReports(FileMenu& files, ProgramLines& lines, InstructionsMenu& instructions, Form& mainWindow);
     ~LoadReports();
     LoadReports(const LoadReports&) = delete;
     LoadReports& operator=(const LoadReports&) = delete;
@@ -40,7 +40,7 @@ private:
     frmLOAD_REPORT& window();
 
     FileMenu& files_;
-    InstructionList& lines_;
+    ProgramLines& lines_;
     InstructionsMenu& instructions_;
     Form& mainWindow_;
     std::unique_ptr<frmLOAD_REPORT> window_;

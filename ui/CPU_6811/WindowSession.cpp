@@ -33,8 +33,8 @@ public:
     int selectedLine() const override { return form_.lines.selected(); }
     const std::vector<std::string>& programLines() const override { return form_.InstructionList.items(); }
     const std::string& programLine(int line) const override { return form_.lines.line(line); }
-    const std::vector<std::string>& addressLabels() const override { return form_.Labels[kAddressLabels].items(); }
-    const std::vector<std::string>& equates() const override { return form_.Labels[kEquates].items(); }
+    const std::vector<std::string>& addressLabels() const override { return form_.Labels[IndexOf(kAddressLabels)].items(); }
+    const std::vector<std::string>& equates() const override { return form_.Labels[IndexOf(kEquates)].items(); }
     const SymbolTables& symbols() const override { return form_.symbols; }
     const std::string& statusText() const override { return form_.Text5.text(); }
     const PortMap& boards() const override { return form_.ports; }
