@@ -4,7 +4,7 @@
 
 namespace hc11 {
 
-EntryUndo::EntryUndo(InstructionEntry& entry, Machine& machine, hc11::InstructionList& lines, SymbolTables& symbols,
+EntryUndo::EntryUndo(InstructionEntry& entry, Machine& machine, ProgramLines& lines, SymbolTables& symbols,
                      const EntryPresets& presets, TextBox& status, const MenuTree& menus)
     : entry_(entry), machine_(machine), lines_(lines), symbols_(symbols), presets_(presets), status_(status) {
     menus.item("mnuInstrnUndo").onClick = [this] { mnuInstrnUndo_Click(); };

@@ -13,7 +13,7 @@
 #include "entry/EntryPresets.h"
 #include "entry/InstructionEntry.h"
 #include "machine/Machine.h"
-#include "program/InstructionList.h"
+#include "program/ProgramLines.h"
 #include "program/SymbolTables.h"
 #include "ui/CPU_6811/MainMenus.h"
 
@@ -23,7 +23,7 @@ inline constexpr std::size_t kUndoLevels = 100;
 
 class EntryUndo {
 public:
-    EntryUndo(InstructionEntry& entry, Machine& machine, hc11::InstructionList& lines, SymbolTables& symbols,
+    EntryUndo(InstructionEntry& entry, Machine& machine, ProgramLines& lines, SymbolTables& symbols,
               const EntryPresets& presets, TextBox& status, const MenuTree& menus);
 
     // A palette button's click: the entry, kept for Undo when it changed anything.
@@ -49,7 +49,7 @@ private:
 
     InstructionEntry& entry_;
     Machine& machine_;
-    hc11::InstructionList& lines_;
+    ProgramLines& lines_;
     SymbolTables& symbols_;
     const EntryPresets& presets_;
     TextBox& status_;
