@@ -14,6 +14,7 @@
 #include "machine/Conditions.h"
 #include "machine/MachineState.h"
 #include "machine/MemoryDisplay.h"
+#include "machine/RamJournal.h"
 #include "machine/RegisterDisplay.h"
 #include "machine/ShownValues.h"
 
@@ -177,7 +178,12 @@ public:
     }
     // Stores a byte (its low eight bits); callers follow it with MemoryWritten.
     void writeRam(int address, std::int32_t value) {
-        if (address >= 0 && address <= kLastAddress) state_.ram[static_cast<std::size_t>(address)] = static_cast<std::uint8_t>(value & 0xFF);
+        if (address < 0 || address > kLastAddress) return;
+        std::uint8_t& cell = state_.ram[static_cast<std::size_t>(address)];
+        const auto byte = static_cast<std::uint8_t>(value & 0xFF);
+        if (journal_) [[unlikely]]
+            journal_->note(address, cell, byte);
+        cell = byte;
     }
     // Every store ends here: written where it is called.
     [[gnu::always_inline]] void MemoryWritten(int address) {
@@ -220,6 +226,10 @@ public:
     std::function<void(int address)> onPortWritten;
     std::function<void(int address)> onGridWritten;
     std::function<void(int address)> onPortRead;
+    // Every store's old byte goes to the journal while one is attached (a history); none
+    // to detach it.
+    void attachJournal(RamJournal* journal) { journal_ = journal; }
+    bool journalAttached() const { return journal_ != nullptr; }
 
 private:
     [[gnu::noinline]] void changeFlag(int position, char digit);
@@ -241,6 +251,7 @@ private:
     bool watchEveryWrite_ = true;
     ShownValues* shown_ = nullptr;
     MemoryDisplay* grid_ = nullptr;
+    RamJournal* journal_ = nullptr;
     bool steady_ = false;
     bool plain_ = false;
     MachineState state_;

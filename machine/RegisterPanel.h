@@ -32,6 +32,8 @@ struct RegisterBoxes {
 
 class RegisterPanel final : public RegisterDisplay {
 public:
+    // What the boxes render from.
+    const ShownValues& shownValues() const { return shown_; }
     // Makes the boxes render from the panel and attaches the panel to the machine.
     RegisterPanel(Machine& machine, const RegisterBoxes& boxes);
     ~RegisterPanel() override;

@@ -1,5 +1,7 @@
 #include "program/SymbolTables.h"
 
+#include "controls/ListRestore.h"
+
 #include "numtext/NumberText.h"
 #include "platform/Platform.h"
 
@@ -130,6 +132,19 @@ std::string SymbolTables::EquateRowText(std::string_view name, std::int32_t valu
     text += ' ';
     text += EquateHexDigits(value);
     return text;
+}
+
+SymbolTables::Contents SymbolTables::contents() const {
+    return Contents{labels_.items(), equates_.items(), labelLines_, equateValues_, equateHex_};
+}
+
+void SymbolTables::restore(const Contents& contents) {
+    RestoreItems(labels_, contents.labels);
+    RestoreItems(equates_, contents.equates);
+    labelLines_ = contents.labelLines;
+    equateValues_ = contents.equateValues;
+    equateHex_ = contents.equateHex;
+    ++revision_;
 }
 
 }  // namespace hc11

@@ -58,6 +58,17 @@ public:
     // Removes a row; the parallel entries of the rows below move up.
     void removeRow(SymbolTable which, int row);
 
+    // Both tables as a value, and put back from one (an undone entry).
+    struct Contents {
+        std::vector<std::string> labels, equates;
+        std::array<int, kSymbolTableRows> labelLines{};
+        std::array<std::int32_t, kSymbolTableRows> equateValues{};
+        std::array<bool, kSymbolTableRows> equateHex{};
+        friend bool operator==(const Contents&, const Contents&) = default;
+    };
+    Contents contents() const;
+    void restore(const Contents& contents);
+
     // Row text of an equate: the name in seven places, a blank, the hexadecimal value.
     static std::string EquateRowText(std::string_view name, std::int32_t value);
     // 2 digits below 256, else 4 digits of the low 16 bits.

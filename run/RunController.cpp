@@ -81,6 +81,33 @@ std::string RunController::stepDialogText(const std::string& line) const {
 void RunController::finish() {
     machine_.ShowPC(lines_.selected());
     SetRunDisplay(false);
+    endHistory();
+}
+
+void RunController::stopAtBreakpoint(int line) {
+    stoppedAtBreakpoint_ = true;
+    finish();
+    status_.setText("Breakpoint at line " + std::to_string(line + 1));
+}
+
+void RunController::endHistory() {
+    if (onRunEnded) onRunEnded();
+    if (!history) return;
+    history->runEnded();
+    if (stepBackPending_) {
+        stepBackPending_ = false;
+        history->stepBack();
+    }
+}
+
+bool RunController::stepBack() {
+    if (!history || !history->enabled()) return false;
+    if (running_) {
+        stepBackPending_ = true;
+        settings.abortRequested = true;
+        return true;
+    }
+    return history->stepBack();
 }
 
 // A dialog before every stepSize-th line of the run: a countdown instead of a division per
@@ -101,6 +128,7 @@ bool RunController::stepDialogDue() {
 }
 
 bool RunController::abortConfirmed() {
+    if (stepBackPending_) return true;
     const MsgAnswer answer =
         platform_.showMessage(messageBox("Aborting Run", MsgButtons::OKCancel, MsgIcon::Stop, "Abort"));
     if (closing_ || answer != MsgAnswer::Cancel) return true;
@@ -152,6 +180,8 @@ void RunController::RunLoop() {
     lastEnd_ = RunEnd::Interrupted;
 
     settings.abortRequested = false;
+    stepBackPending_ = false;
+    stoppedAtBreakpoint_ = false;
     stepNumber_ = -1;
     lineCount_ = 0;
     dialogStepSize_ = 0;
@@ -167,6 +197,9 @@ void RunController::RunLoop() {
     Platform& platform = platform_;
     const bool& closing = closing_;
 
+    LineHistory* const history = this->history && this->history->enabled() ? this->history : nullptr;
+    if (history) history->runStarting();
+    if (onRunStarting) onRunStarting();
     SetRunDisplay(true);
     while (list.listIndex() != startOfStep && !stopped) {
         if (lineCount_ >= settings.lineBudget) [[unlikely]] {
@@ -186,6 +219,9 @@ void RunController::RunLoop() {
         // Lines deleted while the run waited can leave nothing selected.
         if (startOfStep < 0 || startOfStep >= list.listCount()) [[unlikely]]
             break;
+        // The line a run starts from is where the user chose to go on.
+        if (breakpoints && lineCount_ > 0 && breakpoints->has(startOfStep)) [[unlikely]]
+            return stopAtBreakpoint(startOfStep);
         const DecodedLine* line = &lines_.decoded(startOfStep);
         const RunStep step = line->step;
 
@@ -197,6 +233,7 @@ void RunController::RunLoop() {
             line = &lines_.decoded(startOfStep);
         }
 
+        if (history) history->beforeLine(startOfStep);
         if (step != RunStep::Text && step != RunStep::Stop) executeLine(*line, startOfStep, request, outcome);
         // Abort need not wait for the delay to run out.
         timer_.WaitTicks(kAnimationSlot, settings.animationDelay, &settings.abortRequested);
@@ -214,6 +251,7 @@ void RunController::RunLoop() {
     machine.ShowPC(list.listIndex());
     platform.showMessage(messageBox("Done", MsgButtons::OKCancel, MsgIcon::Exclamation, "Simulation"));
     SetRunDisplay(false);
+    endHistory();
 }
 
 void RunController::SetRunDisplay(bool starting) {

@@ -13,6 +13,8 @@
 #include "machine/Machine.h"
 #include "program/ProgramLines.h"
 #include "run/CountdownTimer.h"
+#include "run/Breakpoints.h"
+#include "run/LineHistory.h"
 #include "run/RunView.h"
 
 namespace hc11 {
@@ -59,12 +61,28 @@ public:
     RunEnd lastEnd() const { return lastEnd_; }
 
     RunSettings settings;
+    // A run stops before these lines, other than the line it starts from, when set.
+    const Breakpoints* breakpoints = nullptr;
+    // The last run ended before a breakpoint.
+    bool stoppedAtBreakpoint() const { return stoppedAtBreakpoint_; }
+    // Told once as a run begins and once as it has ended, when set (what changed in it).
+    std::function<void()> onRunStarting;
+    std::function<void()> onRunEnded;
+    // Kept line by line for Step Back while set and enabled.
+    LineHistory* history = nullptr;
+    // Step Back: while a run goes on it ends at the next line's start (as an abort would,
+    // without asking) and then steps back; otherwise at once. False when nothing was kept.
+    bool stepBack();
     // Called with the line's index after every processed line, when set (a trace).
     std::function<void(int line)> onLineProcessed;
 
 private:
     // Ends the run: PC shown and the display restored.
     void finish();
+    // Ends the run before a breakpoint's line, and says so.
+    void stopAtBreakpoint(int line);
+    // The history hears the run end, and a step back asked for during the run is done.
+    void endHistory();
     bool stepDialogDue();
     // The abort box: true when the run is to end.
     bool abortConfirmed();
@@ -92,6 +110,8 @@ private:
     long long dialogStepSize_ = 0;  // the step size the countdown was set for
     long long untilDialog_ = 0;     // lines until the next step dialog
     std::string previousLine_;
+    bool stepBackPending_ = false;
+    bool stoppedAtBreakpoint_ = false;
 };
 
 }  // namespace hc11

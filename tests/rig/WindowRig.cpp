@@ -33,6 +33,13 @@ void WindowRig::setRam(int address, int value) {
     machine().MemoryWritten(address);
 }
 
+void WindowRig::clickPalette(int code, int reg, int mode, std::initializer_list<std::string> answers) {
+    form.palette.Option1.click(reg < kRegCCR ? reg : reg - 1);  // the options skip the CCR
+    if (mode >= 0) form.palette.Option2.click(mode);
+    platform.answerInputs(answers);
+    form.palette.Command2[static_cast<std::size_t>(code)].click();
+}
+
 void WindowRig::addLine(int code, std::string_view operandText, int mode, int reg, int symbol, std::string_view label) {
     form.lines.WriteInstructionLine(code, label, operandText, mode, reg, symbol);
 }

@@ -3,6 +3,7 @@
 // setting up machine state in tests.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,9 @@ public:
     // Sets N, Z, V, C and H from letters: upper case set, lower case clear ("NzvC").
     void setFlags(std::string_view letters);
     void setRam(int address, int value);
+    // A palette entry as a person makes it: the register and mode options (mode -1 leaves
+    // it), the button, and the platform's input boxes answered in order.
+    void clickPalette(int code, int reg, int mode, std::initializer_list<std::string> answers = {});
     // Appends a line as the palette would write it.
     void addLine(int code, std::string_view operandText = "", int mode = -1, int reg = -1, int symbol = -1,
                  std::string_view label = "");

@@ -80,6 +80,7 @@ bool ProgramReader::read(TextLineReader& in, ReadingKind kind, LoadReporter* rep
     }
     if (whole && wasEmpty && kind == ReadingKind::Recorded) {
         state_.currentFileName = path;
+        state_.programOpened.notify(path);
     } else if (!state_.closing) {
         const NameKept why = !whole                           ? NameKept::ReadingStopped
                              : kind == ReadingKind::PassOnly ? NameKept::PassedOnly

@@ -53,6 +53,7 @@ bool ProgramWriter::saveTo(const std::string& path) {
     }
     lines_.setModified(false);
     state_.programFileUsed.notify(path);
+    state_.programSaved.notify(path);
     return true;
 }
 

@@ -14,6 +14,9 @@ struct WindowState {
     // A program file became the program (read whole by Open as New) or was saved: its path,
     // for a front end's list of recent files.
     Signal<const std::string&> programFileUsed;
+    // A program file became the current file by being read whole, and was saved.
+    Signal<const std::string&> programOpened;
+    Signal<const std::string&> programSaved;
 };
 
 }  // namespace hc11

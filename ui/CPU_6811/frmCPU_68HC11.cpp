@@ -41,6 +41,10 @@ frmCPU_68HC11::frmCPU_68HC11(Platform& platform)
       instructionsMenu(lines, maintenance, menus),
       loadReports(fileMenu, lines, instructionsMenu, *this),
       runMenu(runner, platform, menus),
+      stepBackMenu(runner, machine, InstructionList, Text5, ports, menus),
+      breakpointsMenu(runner, InstructionList, Text5, state, menus),
+      entryUndo(entry, machine, lines, symbols, presets, Text5, menus),
+      changeMarks(machine, ChangeMarkBoxes{pointers(Text1), pointers(Text2), pointers(Text3), pointers(Text4), &Text6}, menus),
       listEvents(lines, maintenance, machine, runner, fileMenu, Text5, platform),
       registerEditing(machine, panel.boxes()),
       notesMenu(platform, menus),
@@ -53,10 +57,16 @@ frmCPU_68HC11::frmCPU_68HC11(Platform& platform)
     lines.attachSymbols(symbols);
     ApplyMainLayout(*this);
     for (int i = 0; i < kInstructionCount; ++i) {
-        palette.Command2[static_cast<std::size_t>(i)].onClick = [this, i] { entry.Command2_Click(i); };
+        palette.Command2[static_cast<std::size_t>(i)].onClick = [this, i] {
+            changeMarks.before();
+            entryUndo.enter(i);
+            changeMarks.after();
+        };
     }
     wirePalette();
     wireStatusOutput();
+    runner.onRunStarting = [this] { changeMarks.before(); };
+    runner.onRunEnded = [this] { changeMarks.after(); };
     Text6.setMultiLine(true);
     Command1.setVisible(false);
     platform_.attachTimer(Timer1);

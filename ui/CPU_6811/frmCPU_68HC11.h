@@ -35,6 +35,9 @@
 #include "run/CountdownTimer.h"
 #include "run/RunController.h"
 #include "ui/CPU_6811/BoardPorts.h"
+#include "ui/CPU_6811/BreakpointsMenu.h"
+#include "ui/CPU_6811/ChangeMarks.h"
+#include "ui/CPU_6811/EntryUndo.h"
 #include "ui/CPU_6811/FileMenu.h"
 #include "ui/CPU_6811/InstructionListEvents.h"
 #include "ui/CPU_6811/InstructionsMenu.h"
@@ -47,6 +50,7 @@
 #include "ui/CPU_6811/RunDisplay.h"
 #include "ui/CPU_6811/RunMenu.h"
 #include "ui/CPU_6811/StatusHints.h"
+#include "ui/CPU_6811/StepBackMenu.h"
 #include "ui/CPU_6811/WindowResize.h"
 #include "ui/CPU_6811/WindowState.h"
 
@@ -108,6 +112,10 @@ public:
     InstructionsMenu instructionsMenu;
     LoadReports loadReports;  // the report window, created on first use
     RunMenu runMenu;
+    StepBackMenu stepBackMenu;  // the run's history and Step Back
+    BreakpointsMenu breakpointsMenu;
+    EntryUndo entryUndo;  // Undo and Redo of palette entries
+    ChangeMarks changeMarks;  // changed values drawn apart, when chosen
     InstructionListEvents listEvents;
     RegisterEditing registerEditing;
     NotesMenu notesMenu;

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "machine/InstructionSet.h"
+#include "tests/rig/WindowRig.h"
+
+namespace hc11::test {
+namespace {
+
+// What a step back must put back, as the window shows it after a line.
+struct Seen {
+    MachineState state;
+    std::vector<std::int32_t> shown;
+    std::string status;
+    int selected = -1;
+    bool ledsVisible = false;
+    std::string ledText;
+};
+
+std::vector<std::int32_t> shownOf(RegisterPanel& panel) {
+    const ShownValues& s = panel.shownValues();
+    std::vector<std::int32_t> out;
+    for (std::size_t r = 0; r < kRegisterCount; ++r) out.push_back(r == kRegPC ? 0 : s.registers[r].value);
+    out.push_back(s.characters[0].value);
+    out.push_back(s.characters[1].value);
+    out.push_back(s.carry.value);
+    out.push_back(s.conditions.value);
+    return out;
+}
+
+Seen seen(frmCPU_68HC11& form) {
+    Seen s{form.machine.state(), shownOf(form.panel), form.Text5.text(), form.InstructionList.listIndex(), false, ""};
+    s.state.registers[kRegPC] = 0;  // the PC is the line about to run, compared on its own
+    if (const frmEIGHT_LEDS* leds = form.ports.ledsIfCreated()) {
+        s.ledsVisible = leds->visible();
+        if (s.ledsVisible) s.ledText = leds->Text1.text();
+    }
+    return s;
+}
+
+void expectSame(const Seen& want, const Seen& got, const std::string& where) {
+    EXPECT_EQ(got.state.registers, want.state.registers) << where;
+    EXPECT_EQ(got.state.flags, want.state.flags) << where;
+    EXPECT_EQ(got.state.ram, want.state.ram) << where;
+    EXPECT_EQ(got.state.dataPointer, want.state.dataPointer) << where;
+    EXPECT_TRUE(got.state.conditions == want.state.conditions) << where;
+    EXPECT_EQ(got.shown, want.shown) << where;
+    EXPECT_EQ(got.status, want.status) << where;
+    EXPECT_EQ(got.ledsVisible, want.ledsVisible) << where;
+    EXPECT_EQ(got.ledText, want.ledText) << where;
+}
+
+class StepBackTest : public ::testing::Test {
+public:
+    WindowRig rig;
+    frmCPU_68HC11& form = rig.form;
+    void line(int code, const char* operand = "", int mode = -1, int reg = -1) { rig.addLine(code, operand, mode, reg); }
+    void stepBack() { form.menu("mnuRunStepBack").click(); }
+
+    // Runs from the first line, keeping what the window shows before every line (the last
+    // entry: after the run).
+    std::vector<Seen> runKeeping() {
+        // Before the first line: as now, with the status box the run's start leaves empty.
+        std::vector<Seen> before{seen(form)};
+        before[0].status.clear();
+        form.runner.onLineProcessed = [&](int) { before.push_back(seen(form)); };
+        form.runMenu.mnuRunFrmStrt_Click();
+        form.runner.onLineProcessed = nullptr;
+        return before;
+    }
+};
+
+struct Family {
+    const char* name;
+    std::function<void(StepBackTest&)> program;
+};
+
+class StepBackFamilies : public StepBackTest, public ::testing::WithParamInterface<Family> {};
+
+// Stepping back line after line gives, at each line, what the window showed before it;
+// running on from any of them ends exactly where the first run ended.
+TEST_P(StepBackFamilies, BackLineByLineThenForwardAgainIsExact) {
+    GetParam().program(*this);
+    rig.setReg(kRegX, 0x0010);
+    rig.setReg(kRegSP, 0x01ef);
+    const std::vector<Seen> before = runKeeping();
+    const Seen end = seen(form);
+    const long long lines = form.runner.linesProcessed();
+    ASSERT_EQ(before.size(), static_cast<std::size_t>(lines) + 1);
+    ASSERT_GE(lines, 3);
+
+    for (long long k = lines - 1; k >= 0; --k) {
+        stepBack();
+        const std::string where = std::string(GetParam().name) + ", before processed line " + std::to_string(k);
+        expectSame(before[static_cast<std::size_t>(k)], seen(form), where);
+        EXPECT_EQ(form.machine.reg(kRegPC), form.InstructionList.listIndex()) << where;
+    }
+    EXPECT_EQ(form.stepBackMenu.history.linesHeld(), 0u);
+    stepBack();
+    EXPECT_EQ(form.Text5.text(), "No earlier line to step back to.");
+
+    // Forward from the start, then from halfway back.
+    form.Text5.setText("");
+    form.runMenu.mnuRunFrmCrnt_Click();
+    expectSame(end, seen(form), std::string(GetParam().name) + ", run again from the start");
+    for (long long k = 0; k < lines / 2; ++k) stepBack();
+    form.runMenu.mnuRunFrmCrnt_Click();
+    expectSame(end, seen(form), std::string(GetParam().name) + ", run again from halfway");
+    EXPECT_EQ(form.stepBackMenu.history.linesHeld(), static_cast<std::size_t>(lines))
+        << "the history goes on from where it was stepped back to";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, StepBackFamilies,
+    ::testing::Values(
+        Family{"loads_stores_arithmetic",
+               [](StepBackTest& t) {
+                   t.line(code::LDA, "$7f", kModeImmediate, kRegA);
+                   t.line(code::ADD, "$01", kModeImmediate, kRegA);  // overflow: V and N
+                   t.line(code::STA, "$0020", kModeExtended, kRegA);
+                   t.line(code::ASL, "", kModeImmediate, kRegA);     // carry out, zero
+                   t.line(code::STA, "$05", kModeIndexedX, kRegA);
+                   t.line(code::ST, "$01fe", kModeExtended, kRegX);  // the last word that fits the RAM
+                   t.line(code::COM, "$0020", kModeExtended, kRegNone);
+               }},
+        Family{"pushes_pulls_subroutine",
+               [](StepBackTest& t) {
+                   t.line(code::LDA, "$99", kModeImmediate, kRegA);
+                   t.line(code::PSHA, "", -1, kRegA);
+                   t.line(code::BSR, "$02", kModeTarget);  // to the RTS
+                   t.line(code::PULA, "", -1, kRegB);
+                   t.line(code::BRA, "$01", kModeTarget);  // over the RTS, to the end
+                   t.line(code::RTS, "", -1);
+                   t.line(code::NOP);
+               }},
+        Family{"multiply_divide_decimal",
+               [](StepBackTest& t) {
+                   t.line(code::LDA, "$12", kModeImmediate, kRegA);
+                   t.line(code::LDA, "$34", kModeImmediate, kRegB);
+                   t.line(code::MUL, "", -1);
+                   t.line(code::LD, "$0007", kModeImmediate, kRegX);
+                   t.line(code::IDIV, "", -1);
+                   t.line(code::LDA, "$09", kModeImmediate, kRegA);
+                   t.line(code::ADD, "$09", kModeImmediate, kRegA);
+                   t.line(code::DAA, "", -1);
+               }},
+        Family{"ports_and_boards",
+               [](StepBackTest& t) {
+                   t.line(code::LDA, "$a5", kModeImmediate, kRegA);
+                   t.line(code::STA, "$01f3", kModeExtended, kRegA);  // the LED data port
+                   t.line(code::STA, "$01f4", kModeExtended, kRegA);  // shows the LEDs
+                   t.line(code::LDA, "$ff", kModeImmediate, kRegA);
+                   t.line(code::STA, "$01f3", kModeExtended, kRegA);
+                   t.line(code::STA, "$01f5", kModeExtended, kRegA);  // hides them
+               }},
+        Family{"printing_and_flags",
+               [](StepBackTest& t) {
+                   t.line(code::LDA, "$48", kModeImmediate, kRegA);
+                   t.line(code::OUTA, "", -1, kRegA);
+                   t.line(code::SEC, "", -1);
+                   t.line(code::INC, "", kModeImmediate, kRegA);
+                   t.line(code::OUTA, "", -1, kRegA);
+                   t.line(code::CLC, "", -1);
+                   t.line(code::TAP, "", -1);
+               }}),
+    [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
+
+TEST_F(StepBackTest, HistoryIsBoundedAndKeepsTheNewestLines) {
+    // LDX #0; INX; STX $0030; CPX #$0200; BNE back to INX: three stores a pass.
+    line(code::LD, "$0000", kModeImmediate, kRegX);
+    line(code::IN, "", kModeImmediate, kRegX);
+    line(code::ST, "$0030", kModeExtended, kRegX);
+    line(code::CP, "$0200", kModeImmediate, kRegX);
+    line(code::BNE, "$fc", kModeTarget);
+    LineHistory& history = form.stepBackMenu.history;
+    history.setCapacity(1000);
+    const std::vector<Seen> before = runKeeping();
+    const auto lines = static_cast<std::size_t>(form.runner.linesProcessed());
+    ASSERT_GT(lines, 2000u);
+    EXPECT_EQ(history.linesHeld(), 1000u);
+    EXPECT_LE(history.ramChangesHeld(), 2u * 1000u) << "a line keeps only the bytes it changed";
+    for (std::size_t k = 0; k < 1000; ++k) stepBack();
+    expectSame(before[lines - 1000], seen(form), "the oldest line kept");
+    stepBack();
+    EXPECT_EQ(form.Text5.text(), "No earlier line to step back to.");
+    EXPECT_TRUE(seen(form).state == before[lines - 1000].state) << "nothing kept from before the oldest line";
+}
+
+TEST_F(StepBackTest, AMachineChangedBetweenRunsStartsTheHistoryAgain) {
+    line(code::INC, "", kModeImmediate, kRegA);
+    line(code::INC, "", kModeImmediate, kRegA);
+    runKeeping();
+    ASSERT_EQ(form.stepBackMenu.history.linesHeld(), 2u);
+    rig.setRam(0x40, 7);  // as the RAM grid would, between runs
+    const std::vector<Seen> before = runKeeping();
+    EXPECT_EQ(form.stepBackMenu.history.linesHeld(), 2u) << "the first run's lines no longer fit the machine";
+    stepBack();
+    stepBack();
+    expectSame(before[0], seen(form), "the second run's start");
+    EXPECT_EQ(form.machine.ram(0x40), 7);
+
+    // Left as the history left it, a run goes on with what was kept.
+    runKeeping();
+    EXPECT_EQ(form.stepBackMenu.history.linesHeld(), 2u);
+    form.runMenu.mnuRunFrmStrt_Click();
+    EXPECT_EQ(form.stepBackMenu.history.linesHeld(), 4u);
+}
+
+TEST_F(StepBackTest, StepBackDuringAnAnimationEndsTheRunOneLineBack) {
+    for (int i = 0; i < 10; ++i) line(code::INC, "", kModeImmediate, kRegA);
+    rig.setReg(kRegA, 0);
+    form.runner.settings.animationDelay = 1;
+    int processed = 0;
+    form.runner.onLineProcessed = [&](int) {
+        if (++processed == 4) stepBack();  // while the fifth line waits to run
+    };
+    form.runMenu.mnuRunFrmStrt_Click();
+    EXPECT_EQ(form.machine.reg(kRegA), 3) << "the fourth line undone";
+    EXPECT_EQ(form.InstructionList.listIndex(), 3);
+    for (const ShownBox& box : rig.platform.shown()) EXPECT_NE(box.title, "Abort") << "no abort box for a step back";
+    EXPECT_EQ(form.Text2[kRegA].text(), "03");
+}
+
+TEST_F(StepBackTest, OffKeepsNothing) {
+    line(code::INC, "", kModeImmediate, kRegA);
+    form.stepBackMenu.history.setEnabled(false);
+    form.runMenu.mnuRunFrmStrt_Click();
+    EXPECT_EQ(form.stepBackMenu.history.linesHeld(), 0u);
+    EXPECT_FALSE(form.machine.journalAttached());
+    const std::int32_t a = form.machine.reg(kRegA);
+    stepBack();
+    EXPECT_EQ(form.machine.reg(kRegA), a);
+}
+
+}  // namespace
+}  // namespace hc11::test

@@ -1,0 +1,77 @@
+// Changed values drawn apart: off, nothing looks different; on, an entry or a run marks the
+// boxes whose values changed, and only until the next one.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "machine/InstructionSet.h"
+#include "tests/rig/WindowRig.h"
+
+namespace hc11::test {
+namespace {
+
+class ChangeMarksTest : public ::testing::Test {
+public:
+    WindowRig rig;
+    frmCPU_68HC11& form = rig.form;
+    void click(int code, int reg, int mode, std::initializer_list<std::string> answers = {}) {
+        rig.clickPalette(code, reg, mode, answers);
+    }
+    bool marked(const TextBox& box) const {
+        const auto boxes = form.changeMarks.marked();
+        const bool listed = std::find(boxes.begin(), boxes.end(), &box) != boxes.end();
+        EXPECT_EQ(listed, box.fontBold() && box.foreColour() == kChangedColour) << box.name();
+        return listed;
+    }
+};
+
+TEST_F(ChangeMarksTest, OffByDefaultNothingLooksDifferent) {
+    const std::int64_t colour = form.Text2[kRegA].foreColour();
+    const bool bold = form.Text2[kRegA].fontBold();
+    click(code::LDA, kRegA, kModeImmediate, {"$41"});
+    EXPECT_TRUE(form.changeMarks.marked().empty());
+    EXPECT_EQ(form.Text2[kRegA].foreColour(), colour);
+    EXPECT_EQ(form.Text2[kRegA].fontBold(), bold);
+    EXPECT_TRUE(form.menu("mnuNotesMarkChanges").visible());
+    EXPECT_FALSE(form.menu("mnuNotesPlainChanges").visible());
+}
+
+TEST_F(ChangeMarksTest, AnEntryMarksWhatItChangedUntilTheNext) {
+    form.menu("mnuNotesMarkChanges").click();
+    rig.setReg(kRegA, 0x00);
+    click(code::LDA, kRegA, kModeImmediate, {"$80"});  // A, D, the character, N in the CCR
+    for (const TextBox* box : {&form.Text1[kRegA], &form.Text2[kRegA], &form.Text2[kRegD], &form.Text3[kRegA],
+                               &form.Text1[kRegCCR], &form.Text6})
+        EXPECT_TRUE(marked(*box)) << box->name();
+    for (const TextBox* box : {&form.Text2[kRegB], &form.Text2[kRegX], &form.Text2[kRegPC], &form.Text3[kRegB]})
+        EXPECT_FALSE(marked(*box)) << box->name();
+
+    click(code::LD, kRegX, kModeImmediate, {"$0001"});
+    EXPECT_FALSE(marked(form.Text2[kRegA])) << "the first entry's marks went";
+    EXPECT_TRUE(marked(form.Text2[kRegX]));
+
+    click(code::LD, kRegX, kModeImmediate, {"$0001"});  // the same value again
+    EXPECT_FALSE(marked(form.Text2[kRegX]));
+
+    form.menu("mnuNotesMarkChanges").click();
+    click(code::LD, kRegX, kModeImmediate, {"$0002"});
+    form.menu("mnuNotesPlainChanges").click();
+    EXPECT_TRUE(form.changeMarks.marked().empty());
+    EXPECT_FALSE(form.Text2[kRegX].fontBold()) << "turned off, the boxes look as before";
+}
+
+TEST_F(ChangeMarksTest, ARunMarksWhatItChangedFromItsStart) {
+    form.menu("mnuNotesMarkChanges").click();
+    rig.setReg(kRegB, 0x05);
+    rig.setReg(kRegA, 0x00);
+    rig.addLine(code::INC, "", kModeImmediate, kRegB);
+    rig.addLine(code::DEC, "", kModeImmediate, kRegB);  // back to 5: no change over the run
+    rig.addLine(code::INC, "", kModeImmediate, kRegA);
+    form.runMenu.mnuRunFrmStrt_Click();
+    EXPECT_TRUE(marked(form.Text2[kRegA]));
+    EXPECT_FALSE(marked(form.Text2[kRegB]));
+}
+
+}  // namespace
+}  // namespace hc11::test

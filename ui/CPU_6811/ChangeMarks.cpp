@@ -1,0 +1,64 @@
+#include "ui/CPU_6811/ChangeMarks.h"
+
+namespace hc11 {
+
+ChangeMarks::ChangeMarks(Machine& machine, ChangeMarkBoxes boxes, const MenuTree& menus)
+    : machine_(machine),
+      boxes_(boxes),
+      markItem_(menus.item("mnuNotesMarkChanges")),
+      plainItem_(menus.item("mnuNotesPlainChanges")) {
+    markItem_.onClick = [this] { setOn(true); };
+    plainItem_.onClick = [this] { setOn(false); };
+}
+
+void ChangeMarks::setOn(bool on) {
+    if (!on) clearMarks();
+    on_ = on;
+    markItem_.setVisible(!on);
+    plainItem_.setVisible(on);
+}
+
+void ChangeMarks::before() {
+    if (!on_) return;
+    clearMarks();
+    before_ = machine_.state();
+}
+
+void ChangeMarks::after() {
+    if (!on_) return;
+    const MachineState& now = machine_.state();
+    for (std::size_t r = 0; r < kRegisterCount; ++r) {
+        // The PC is the selected line: it moves with every click in the list.
+        const bool changed = r != kRegPC && now.registers[r] != before_.registers[r];
+        mark(boxes_.binary[r], changed || (r == kRegCCR && now.flags != before_.flags));
+        mark(boxes_.hex[r], changed);
+    }
+    for (std::size_t r = 0; r < 2; ++r) {
+        mark(boxes_.characters[r], now.registers[r] != before_.registers[r]);
+        mark(boxes_.carries[r], now.flags[kFlagC] != before_.flags[kFlagC]);
+    }
+    mark(boxes_.conditions, !(now.conditions == before_.conditions));
+}
+
+void ChangeMarks::mark(TextBox* box, bool changed) {
+    if (!box || !changed) return;
+    looks_.push_back(Look{box, box->foreColour(), box->fontBold()});
+    box->setForeColour(kChangedColour);
+    box->setFontBold(true);
+}
+
+void ChangeMarks::clearMarks() {
+    for (const Look& look : looks_) {
+        look.box->setForeColour(look.colour);
+        look.box->setFontBold(look.bold);
+    }
+    looks_.clear();
+}
+
+std::vector<const TextBox*> ChangeMarks::marked() const {
+    std::vector<const TextBox*> boxes;
+    for (const Look& look : looks_) boxes.push_back(look.box);
+    return boxes;
+}
+
+}  // namespace hc11
