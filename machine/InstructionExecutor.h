@@ -12,6 +12,7 @@
 
 #include "machine/DecodedOperation.h"
 #include "machine/EditMode.h"
+#include "machine/FlagRules.h"
 #include "machine/InstructionSet.h"
 #include "machine/Machine.h"
 #include "machine/Operand.h"
@@ -55,6 +56,10 @@ public:
     // before anything can let events run. `outcome` is filled in as PerformInstruction
     // returns it.
     void PerformDecoded(const DecodedOperation& op, ExecutionRequest& request, Outcome& outcome);
+
+    // The rules the flags follow from the next instruction on; taught unless chosen.
+    void setFlagRules(FlagRules rules) { realFlags_ = rules == FlagRules::Real; }
+    FlagRules flagRules() const { return realFlags_ ? FlagRules::Real : FlagRules::Taught; }
 
 private:
     // The state of one execution.
@@ -106,6 +111,8 @@ private:
     void decimalAdjust();
     // False when the instruction is skipped: nothing to show or record.
     [[gnu::noinline]] bool multiplyDivide(Step& s);
+    // The CPU's IDIV and FDIV, by zero included.
+    void divideAsTheCpu(bool fractional);
     void flagsAndOthers(int code, int reg);
     void pseudo(Step& s);
     // Writes an 8-bit read-modify-write result back to its register or memory byte.
@@ -130,10 +137,16 @@ private:
 
     [[gnu::noinline]] void record(Step& s);
 
+    // The flags a store sets for an instruction that stores its register, and for one whose
+    // own flags are already set (a read-modify-write result, a push).
+    StoreFlags registerStoreFlags() const { return realFlags_ ? StoreFlags::TopBit : StoreFlags::Taught; }
+    StoreFlags resultStoreFlags() const { return realFlags_ ? StoreFlags::None : StoreFlags::Taught; }
+
     Machine& machine_;
     OperandAddressing& addressing_;
     const ProgramOutput& output_;
     Platform& platform_;
+    bool realFlags_ = false;
 };
 
 }  // namespace hc11
