@@ -37,6 +37,7 @@ public:
     FileOutcome run(const std::string& path, std::ostream* trace) {
         try {
             form_.Form_Load();
+            form_.cpuFlagsMenu.choose(options_.cpuFlags);
             form_.runner.settings.lineBudget = options_.maxLines;
             for (const RegisterSetting& setting : options_.init) CommitRegister(form_, setting);
             phase_ = Phase::Loading;
@@ -86,6 +87,7 @@ private:
         Json object = Json::object();
         object["registers"] = RegistersJson(form_.machine, form_.lines.selected());
         object["flags"] = form_.machine.FlagsString();
+        if (options_.cpuFlags == FlagRules::Real) object["cpu_flags"] = std::string(FlagRulesName(FlagRules::Real));
         object["ram"] = RamHex(form_.machine);
         object["lines"] = TextsJson(form_.InstructionList.items());
         object["labels"] = TextsJson(form_.Labels[0].items());

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "qt/BoardWindows.h"
+#include "qt/CpuFlagsSetting.h"
 #include "qt/LoadReportWindow.h"
 #include "qt/MainWindow.h"
 #include "qt/QtPlatform.h"
@@ -41,6 +42,7 @@ int main(int argc, char* argv[]) {
     window.move(form.left(), form.top());
     window.resize(form.width(), form.height());
     form.Form_Load();
+    hc11::qt::rememberCpuFlags(form.cpuFlagsMenu);
     window.show();
     hc11::qt::openOnStart(form, options.programFile);
     return app.exec();

@@ -60,6 +60,8 @@ constexpr MenuRow kMenus[] = {
     {"mnuNotesThisVersion", "This &version", "", 1, true, true},
     {"mnuNotesLimits", "&Limitations", "", 1, true, true},
     {"mnuNotesToDo", "&ToDo", "", 1, true, true},
+    {"mnuNotesSep1", kDashes30, "", 1, true, false},
+    {"mnuNotesRealFlags", "&Real CPU flags", "", 1, true, true},
     {"mnuRun", "&Run", "", 0, true, true},
     {"mnuRunFrmStrt", "From &First Instruction", "F8", 1, true, true},
     {"mnuRunFrmCrnt", "From &Current Instruction", "Shift+F8", 1, true, true},

@@ -35,6 +35,7 @@
 #include "run/CountdownTimer.h"
 #include "run/RunController.h"
 #include "ui/CPU_6811/BoardPorts.h"
+#include "ui/CPU_6811/CpuFlagsMenu.h"
 #include "ui/CPU_6811/FileMenu.h"
 #include "ui/CPU_6811/InstructionListEvents.h"
 #include "ui/CPU_6811/InstructionsMenu.h"
@@ -111,6 +112,7 @@ public:
     InstructionListEvents listEvents;
     RegisterEditing registerEditing;
     NotesMenu notesMenu;
+    CpuFlagsMenu cpuFlagsMenu;  // the real CPU's flags, or the taught ones
     BoardPorts boardPorts;
     StatusHints hints;
     WindowResize windowResize;
