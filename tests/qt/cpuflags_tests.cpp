@@ -1,0 +1,79 @@
+// The Real CPU flags choice lasts from one session to the next through the user's
+// settings, kept here in a folder of the test's own.
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "machine/FlagRules.h"
+#include "qt/CpuFlagsSetting.h"
+#include "qt/QtPlatform.h"
+#include "tests/rig/WindowRig.h"
+
+using namespace hc11;
+
+class CpuFlagsSettingTests : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder_;
+
+    static void store(const QString& value) {
+        QSettings settings(QStringLiteral("hc11sim"), QString::fromLatin1(qt::kApplicationTitle));
+        if (value.isEmpty()) settings.remove(QStringLiteral("cpu/flags"));
+        else settings.setValue(QStringLiteral("cpu/flags"), value);
+        settings.sync();
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(folder_.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder_.path());
+    }
+
+    void aChoiceIsRememberedForTheNextSession() {
+        store(QString());
+        {
+            test::WindowRig first;
+            qt::rememberCpuFlags(first.form.cpuFlagsMenu);
+            QCOMPARE(first.form.executor.flagRules(), FlagRules::Taught);
+            QVERIFY(!first.form.menu("mnuNotesRealFlags").checked());
+            first.form.menu("mnuNotesRealFlags").click();
+        }
+        test::WindowRig second;
+        qt::rememberCpuFlags(second.form.cpuFlagsMenu);
+        QCOMPARE(second.form.executor.flagRules(), FlagRules::Real);
+        QVERIFY(second.form.menu("mnuNotesRealFlags").checked());
+        QCOMPARE(second.form.Text5.text(), std::string("Real CPU flags: on"));
+        QCOMPARE(second.form.title(), second.form.caption() + kRealFlagsCaptionNote);
+
+        second.form.menu("mnuNotesRealFlags").click();
+        test::WindowRig third;
+        qt::rememberCpuFlags(third.form.cpuFlagsMenu);
+        QCOMPARE(third.form.executor.flagRules(), FlagRules::Taught);
+    }
+
+    void aStoredValueItDoesNotKnowMeansTaught_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("real");
+        QTest::newRow("nothing") << QString() << false;
+        QTest::newRow("real") << QStringLiteral("real") << true;
+        QTest::newRow("taught") << QStringLiteral("taught") << false;
+        QTest::newRow("other case") << QStringLiteral("Real") << false;
+        QTest::newRow("unknown") << QStringLiteral("board") << false;
+    }
+    void aStoredValueItDoesNotKnowMeansTaught() {
+        QFETCH(QString, stored);
+        QFETCH(bool, real);
+        store(stored);
+        test::WindowRig rig;
+        const std::string statusBefore = rig.form.Text5.text();
+        qt::rememberCpuFlags(rig.form.cpuFlagsMenu);
+        QCOMPARE(rig.form.executor.flagRules() == FlagRules::Real, real);
+        // Only the real flags are said at start; the taught ones leave the status box.
+        if (!real) QCOMPARE(rig.form.Text5.text(), statusBefore);
+    }
+};
+
+QTEST_MAIN(CpuFlagsSettingTests)
+#include "cpuflags_tests.moc"
