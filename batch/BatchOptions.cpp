@@ -49,6 +49,13 @@ constexpr std::string_view kHelp =
     "                          index and text, the registers and the flags after it; with\n"
     "                          one program FILE only\n"
     "      --jobs N            run N files at a time (default: the number of cores)\n"
+    "      --expect FILE       grade each FILE against the expectations of FILE (JSON):\n"
+    "                          registers and flags, RAM bytes and words by address or\n"
+    "                          by equate name, the output, how the run ended, at most\n"
+    "                          N lines, no message box of a title; each with points,\n"
+    "                          and for several cases a fresh run of each (see below)\n"
+    "      --report FILE       with --expect, write the grades as one HTML page\n"
+    "      --junit FILE        with --expect, write the grades as JUnit XML\n"
     "  -h, --help              show this help and exit\n"
     "      --version           show the version and exit\n"
     "\n"
@@ -63,9 +70,31 @@ constexpr std::string_view kHelp =
     "A file that could not be run is reported by an object with the members error and\n"
     "status.\n"
     "\n"
+    "Expectations (--expect): a JSON object with an optional \"title\", checks under\n"
+    "\"expect\" and test cases under \"cases\", each run on a fresh machine with its own\n"
+    "registers (\"init\", as --init) and RAM (\"ram\") set after the reading and before\n"
+    "the run; the checks under \"expect\" apply to every case, a case's own to it:\n"
+    "  {\"title\": \"Add two bytes\",\n"
+    "  \"expect\": {\"ended\": \"stop\", \"max_lines\": 100, \"no_box\": \"Error\"},\n"
+    "  \"cases\": [{\"name\": \"small\", \"init\": \"A=5\", \"ram\": {\"$40\": 3},\n"
+    "  \"expect\": {\"registers\": {\"A\": 8, \"CCR\": {\"value\": 0, \"mask\": \"$04\"}},\n"
+    "  \"flags\": {\"Z\": 0}, \"output\": {\"regex\": \"^OK\"},\n"
+    "  \"ram\": {\"SUM\": 8, \"SUM+1\": {\"value\": \"$0102\", \"width\": 2, \"points\": 2}}}}]}\n"
+    "Registers are A, B, D, CCR, X, Y, SP and PC; flags S, X, H, I, N, Z, V and C (0 or\n"
+    "1); a RAM place is an address or an equate's name with an offset, a byte or with\n"
+    "\"width\": 2 a word; values are numbers or \"$\" hexadecimal text. \"output\" is the\n"
+    "exact text or {\"regex\": R}, searched for; \"ended\" is done, stop, max-lines or\n"
+    "not-run. A check is a value or {\"value\": V} with \"mask\" and \"points\" (1 unless\n"
+    "told). Each object gains \"expect\": passed, points, max_points and every check\n"
+    "with its case, name, passed, expected and actual; with \"cases\", the runs' members\n"
+    "are under \"cases\", one object per case. An expectations file that cannot be\n"
+    "used is named with the place and the reason before any FILE runs.\n"
+    "\n"
     "Exit status:\n"
-    "  0  every file was run\n"
-    "  2  a usage error, or a file could not be read\n"
+    "  0  every file was run (and with --expect, every check passed)\n"
+    "  1  with --expect, some check failed\n"
+    "  2  a usage error, a file or the expectations could not be read, or the output\n"
+    "     (standard output, --trace, --report, --junit) could not be written\n"
     "  3  a file asks a question only a person can answer (picking a branch target line\n"
     "     or a table row, or typing a name); the message names the source line\n"
     "With several FILEs, the highest status of any file.\n";
@@ -84,6 +113,15 @@ CommandLine refuse(std::string why) {
     line.action = CommandLine::Action::Refuse;
     line.refusal = std::move(why);
     return line;
+}
+
+// The options that name a file, and where each keeps it.
+std::optional<std::string>* pathOption(BatchOptions& o, const std::string& name) {
+    if (name == "--trace") return &o.tracePath;
+    if (name == "--expect") return &o.expectPath;
+    if (name == "--report") return &o.reportPath;
+    if (name == "--junit") return &o.junitPath;
+    return nullptr;
 }
 
 }  // namespace
@@ -126,7 +164,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             continue;
         }
         if (name != "--seed" && name != "--init" && name != "--from" && name != "--max-lines" && name != "--trace" &&
-            name != "--jobs" && name != "--cpu-flags") {
+            name != "--jobs" && name != "--cpu-flags" && !pathOption(o, name)) {
             return refuse("unknown option '" + argument + "'");
         }
         std::string value;
@@ -159,9 +197,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             const auto lines = wholeNumber<long long>(value);
             if (!lines || *lines < 0) return refuse("--max-lines takes a whole number of 0 or more, not '" + value + "'");
             o.maxLines = *lines;
-        } else if (name == "--trace") {
-            if (value.empty()) return refuse("--trace needs a file name");
-            o.tracePath = value;
+        } else if (std::optional<std::string>* path = pathOption(o, name)) {
+            if (value.empty()) return refuse(name + " needs a file name");
+            *path = value;
         } else {  // --jobs
             const auto jobs = wholeNumber<unsigned>(value);
             if (!jobs || *jobs < 1 || *jobs > kMostJobs) {
@@ -172,6 +210,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (o.files.empty()) return refuse("no FILE to run");
     if (o.tracePath && o.files.size() > 1) return refuse("--trace takes one FILE; run the others without it");
+    if ((o.reportPath || o.junitPath) && !o.expectPath) return refuse("--report and --junit grade: they need --expect");
     return line;
 }
 

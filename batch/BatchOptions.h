@@ -16,6 +16,7 @@ enum class RunFrom { First, Current, Start };
 
 inline constexpr long long kDefaultMaxLines = 10'000'000;
 inline constexpr int kExitDone = 0;
+inline constexpr int kExitFailed = 1;  // some expectation failed
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitNeedsPerson = 3;
 
@@ -29,6 +30,9 @@ struct BatchOptions {
     long long maxLines = kDefaultMaxLines;
     bool pretty = false;
     std::optional<std::string> tracePath;
+    std::optional<std::string> expectPath;  // the assignment's expectations
+    std::optional<std::string> reportPath;  // the HTML page of the grades
+    std::optional<std::string> junitPath;   // the grades as JUnit XML
     unsigned jobs = 0;  // 0: one per core
     std::vector<std::string> files;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <optional>
@@ -10,6 +11,9 @@
 #include <vector>
 
 #include "batch/FileRun.h"
+#include "batch/Grading.h"
+#include "batch/HtmlReport.h"
+#include "batch/JunitReport.h"
 
 namespace hc11::batch {
 
@@ -19,7 +23,8 @@ namespace {
 struct PrintedOutcome {
     int status;
     std::string text;
-    std::string error;
+    std::vector<std::string> errors;
+    std::optional<SubmissionGrade> grade;  // with --expect, for the reports
 };
 
 // Results land in their file's slot as workers finish them; the printer takes them in
@@ -63,10 +68,36 @@ Json withFileFirst(const std::string& path, Json members) {
     return object;
 }
 
-PrintedOutcome runAndPrint(const std::string& path, const BatchOptions& options, std::ostream* trace) {
+Json printedObject(const std::string& path, const BatchOptions& options, Json object) {
+    return options.files.size() > 1 ? withFileFirst(path, std::move(object)) : std::move(object);
+}
+
+PrintedOutcome runAndPrint(const std::string& path, const BatchOptions& options, const Assignment* assignment,
+                           std::ostream* trace) {
+    if (assignment) {
+        SubmissionGrade grade = GradeSubmission(path, options, *assignment, trace);
+        const std::string text = printed(printedObject(path, options, std::move(grade.object)), options.pretty);
+        grade.object = nullptr;
+        std::vector<std::string> errors = grade.errors;
+        return PrintedOutcome{grade.status, text, std::move(errors), std::move(grade)};
+    }
     FileOutcome outcome = RunFile(path, options, trace);
-    Json object = options.files.size() > 1 ? withFileFirst(path, std::move(outcome.object)) : std::move(outcome.object);
-    return PrintedOutcome{outcome.status, printed(object, options.pretty), std::move(outcome.error)};
+    std::vector<std::string> errors;
+    if (!outcome.error.empty()) errors.push_back(std::move(outcome.error));
+    return PrintedOutcome{outcome.status, printed(printedObject(path, options, std::move(outcome.object)), options.pretty),
+                          std::move(errors), std::nullopt};
+}
+
+// Writes a report file whole; false, with the reason on `err`, when any of it failed.
+bool writeReport(const std::string& path, const std::string& text, const char* what, std::ostream& err) {
+    std::ofstream file(path, std::ios::out | std::ios::trunc | std::ios::binary);
+    if (file) file << text;
+    if (file) file.close();
+    if (!file) {
+        err << "hc11run: the " << what << " " << path << " could not be written\n";
+        return false;
+    }
+    return true;
 }
 
 unsigned workerCount(const BatchOptions& options) {
@@ -74,9 +105,42 @@ unsigned workerCount(const BatchOptions& options) {
     return static_cast<unsigned>(std::min<std::size_t>(wanted, options.files.size()));
 }
 
+// An output file that is one of the files the command reads (a slip of the teacher's hand:
+// --report expect.json) is refused before anything runs, so no input is written over.
+std::optional<std::string> outputOverInput(const BatchOptions& options) {
+    std::vector<std::string> inputs = options.files;
+    if (options.expectPath) inputs.push_back(*options.expectPath);
+    const std::pair<const char*, const std::optional<std::string>*> outputs[] = {
+        {"--trace", &options.tracePath}, {"--report", &options.reportPath}, {"--junit", &options.junitPath}};
+    for (const auto& [option, path] : outputs) {
+        if (!*path) continue;
+        for (const std::string& input : inputs) {
+            std::error_code error;
+            if (**path == input || std::filesystem::equivalent(**path, input, error)) {
+                return std::string(option) + " " + **path + " would write over " + input + ", which this command reads";
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int RunBatch(const BatchOptions& options, std::ostream& out, std::ostream& err) {
+    if (const auto refused = outputOverInput(options)) {
+        err << "hc11run: " << *refused << '\n';
+        return kExitUsage;
+    }
+    // The expectations are read before any submission runs: a file that cannot be used costs nothing.
+    std::optional<Assignment> assignment;
+    if (options.expectPath) {
+        std::string why;
+        assignment = ReadExpectations(*options.expectPath, why);
+        if (!assignment) {
+            err << "hc11run: " << why << '\n';
+            return kExitUsage;
+        }
+    }
     std::ofstream traceFile;
     if (options.tracePath) {
         traceFile.open(*options.tracePath, std::ios::out | std::ios::trunc | std::ios::binary);
@@ -94,19 +158,32 @@ int RunBatch(const BatchOptions& options, std::ostream& out, std::ostream& err) 
     for (unsigned w = 0; w < workerCount(options); ++w) {
         workers.emplace_back([&] {
             for (std::size_t i = nextFile++; i < files.size(); i = nextFile++) {
-                results.put(i, runAndPrint(files[i], options, trace));
+                results.put(i, runAndPrint(files[i], options, assignment ? &*assignment : nullptr, trace));
             }
         });
     }
 
     int status = kExitDone;
+    std::vector<SubmissionGrade> grades;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        const PrintedOutcome outcome = results.take(i);
+        PrintedOutcome outcome = results.take(i);
         status = std::max(status, outcome.status);
-        if (!outcome.error.empty()) err << "hc11run: " << files[i] << ": " << outcome.error << '\n';
+        for (const std::string& error : outcome.errors) err << "hc11run: " << files[i] << ": " << error << '\n';
         out << outcome.text << '\n';
+        if (outcome.grade) grades.push_back(std::move(*outcome.grade));
+    }
+    workers.clear();
+    if (options.reportPath && !writeReport(*options.reportPath, HtmlReport(*assignment, grades), "report", err)) {
+        status = std::max(status, kExitUsage);
+    }
+    if (options.junitPath && !writeReport(*options.junitPath, JunitReport(*assignment, grades), "JUnit file", err)) {
+        status = std::max(status, kExitUsage);
     }
     out.flush();
+    if (!out) {
+        err << "hc11run: the results could not be written to standard output\n";
+        status = std::max(status, kExitUsage);
+    }
     if (trace) {
         traceFile.close();
         if (!traceFile) {

@@ -1,5 +1,6 @@
 #include "batch/FileOpening.h"
 
+#include "asmfile/LoadReportMessages.h"
 #include "batch/ConsolePlatform.h"
 #include "ui/CPU_6811/frmCPU_68HC11.h"
 
@@ -7,11 +8,20 @@ namespace hc11::batch {
 
 namespace {
 
+// A full label or equate table stops a reading at its line; as in the window, what was read
+// stands and the load report names the line, so the file counts as read.
+bool stoppedAtFullTable(const frmCPU_68HC11& form) {
+    const LoadReport& report = form.loadReports.last();
+    if (report.empty()) return false;
+    const std::string& what = report.back().what;
+    return what == load_message::StoppedAtFullTable(true) || what == load_message::StoppedAtFullTable(false);
+}
+
 // `read` false: why, as the reader's box says it.
 template <typename Read>
-std::optional<std::string> readBy(Read read, const ConsolePlatform& platform) {
+std::optional<std::string> readBy(Read read, const frmCPU_68HC11& form, const ConsolePlatform& platform) {
     const std::size_t boxesBefore = platform.boxes().size();
-    if (read()) return std::nullopt;
+    if (read() || stoppedAtFullTable(form)) return std::nullopt;
     if (platform.boxes().size() <= boxesBefore) return "the file could not be read";
     // The reader's box, its lines as one: "Could not read the file F: the file does not exist."
     std::string why;
@@ -25,11 +35,11 @@ std::optional<std::string> readBy(Read read, const ConsolePlatform& platform) {
 }  // namespace
 
 std::optional<std::string> OpenAsNew(frmCPU_68HC11& form, const ConsolePlatform& platform, const std::string& path) {
-    return readBy([&] { return form.fileMenu.openAsNew(path); }, platform);
+    return readBy([&] { return form.fileMenu.openAsNew(path); }, form, platform);
 }
 
 std::optional<std::string> Import(frmCPU_68HC11& form, const ConsolePlatform& platform, const std::string& path) {
-    return readBy([&] { return form.fileMenu.importSource(path); }, platform);
+    return readBy([&] { return form.fileMenu.importSource(path); }, form, platform);
 }
 
 }  // namespace hc11::batch

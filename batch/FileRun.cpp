@@ -34,7 +34,7 @@ public:
         form_.reading.lineRead.connect([this](int line) { readerLine_ = line; });
     }
 
-    FileOutcome run(const std::string& path, std::ostream* trace) {
+    FileOutcome run(const std::string& path, std::ostream* trace, const RunHooks& hooks) {
         try {
             form_.Form_Load();
             form_.cpuFlagsMenu.choose(options_.cpuFlags);
@@ -44,9 +44,13 @@ public:
             const auto why = options_.import ? Import(form_, platform_, path) : OpenAsNew(form_, platform_, path);
             if (why) return failure(kExitUsage, *why);
             readAsSource_ = options_.import || !ReadsAsProgramFile(path);
+            if (hooks.beforeRun) {
+                if (const auto refused = hooks.beforeRun(form_)) return failure(kExitFailed, *refused);
+            }
             phase_ = Phase::Running;
             if (trace) traceTo(*trace);
             if (options_.run) start();
+            if (hooks.afterRun) hooks.afterRun(form_);
             return result();
         } catch (const NeedsPerson& question) {
             return needsPerson(question.what());
@@ -137,10 +141,10 @@ private:
 
 }  // namespace
 
-FileOutcome RunFile(const std::string& path, const BatchOptions& options, std::ostream* trace) {
+FileOutcome RunFile(const std::string& path, const BatchOptions& options, std::ostream* trace, const RunHooks& hooks) {
     // The core is big enough to keep off a worker thread's stack.
     auto session = std::make_unique<FileSession>(options);
-    return session->run(path, trace);
+    return session->run(path, trace, hooks);
 }
 
 }  // namespace hc11::batch

@@ -2,13 +2,26 @@
 // One FILE run on a fresh core of its own: the start-up sequence, --init, the file read as
 // "&Open as New" reads it, the run, and what came of it as JSON.
 
+#include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "batch/BatchOptions.h"
 #include "batch/StateJson.h"
 
+namespace hc11 {
+class frmCPU_68HC11;
+}
+
 namespace hc11::batch {
+
+// A grader's part in a file's run: after the reading and before the run (a case's registers
+// and RAM; a reason fails the file with status 1), and once the run has ended.
+struct RunHooks {
+    std::function<std::optional<std::string>(frmCPU_68HC11&)> beforeRun;
+    std::function<void(const frmCPU_68HC11&)> afterRun;
+};
 
 struct FileOutcome {
     int status = kExitDone;
@@ -17,6 +30,7 @@ struct FileOutcome {
 };
 
 // `trace`, when given, receives one JSON line per processed line of the run.
-FileOutcome RunFile(const std::string& path, const BatchOptions& options, std::ostream* trace);
+FileOutcome RunFile(const std::string& path, const BatchOptions& options, std::ostream* trace,
+                    const RunHooks& hooks = {});
 
 }  // namespace hc11::batch

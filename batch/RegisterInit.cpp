@@ -17,27 +17,10 @@ std::string upper(std::string_view text) {
     return out;
 }
 
-std::optional<int> registerNamed(std::string_view name) {
-    const std::string wanted = upper(name);
-    for (const RegisterName& r : kRegisterNames) {
-        if (r.name == wanted) return r.reg;
-    }
-    return std::nullopt;
-}
-
 bool allDigits(std::string_view text, bool hex) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [hex](unsigned char c) {
         return (hex ? std::isxdigit(c) : std::isdigit(c)) != 0;
     });
-}
-
-// "$" or "&h" and hexadecimal digits, or decimal digits: the number text a register box
-// takes, without the fractions and blanks the general conversion also allows.
-std::optional<std::int32_t> valueText(std::string_view text) {
-    const bool hex = text.starts_with('$') || text.starts_with("&h") || text.starts_with("&H");
-    const std::string_view digits = text.substr(hex ? (text[0] == '$' ? 1 : 2) : 0);
-    if (!allDigits(digits, hex)) return std::nullopt;
-    return ConvertNumberText(ApplyHexPrefix(text));
 }
 
 std::optional<RegisterSetting> parseOne(std::string_view item, std::string& why) {
@@ -48,12 +31,12 @@ std::optional<RegisterSetting> parseOne(std::string_view item, std::string& why)
     }
     const std::string_view name = item.substr(0, equals);
     const std::string_view text = item.substr(equals + 1);
-    const std::optional<int> reg = registerNamed(name);
+    const std::optional<int> reg = RegisterNamed(name);
     if (!reg) {
         why = "'" + std::string(name) + "' is not a register that can be set (A, B, D, CCR, X, Y, SP)";
         return std::nullopt;
     }
-    const std::optional<std::int32_t> value = valueText(text);
+    const std::optional<std::int32_t> value = RegisterValueText(text);
     const std::int32_t largest = RegisterWidth(*reg) == 8 ? 0xFF : 0xFFFF;
     if (!value || *value < 0 || *value > largest) {
         why = "'" + std::string(text) + "' for " + upper(name) + " is not a number from 0 to " +
@@ -64,6 +47,21 @@ std::optional<RegisterSetting> parseOne(std::string_view item, std::string& why)
 }
 
 }  // namespace
+
+std::optional<int> RegisterNamed(std::string_view name) {
+    const std::string wanted = upper(name);
+    for (const RegisterName& r : kRegisterNames) {
+        if (r.name == wanted) return r.reg;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> RegisterValueText(std::string_view text) {
+    const bool hex = text.starts_with('$') || text.starts_with("&h") || text.starts_with("&H");
+    const std::string_view digits = text.substr(hex ? (text[0] == '$' ? 1 : 2) : 0);
+    if (!allDigits(digits, hex)) return std::nullopt;
+    return ConvertNumberText(ApplyHexPrefix(text));
+}
 
 std::optional<std::vector<RegisterSetting>> ParseRegisterList(std::string_view text, std::string& why) {
     std::vector<RegisterSetting> settings;

@@ -20,6 +20,12 @@ struct RegisterSetting {
     bool operator==(const RegisterSetting&) const = default;
 };
 
+// "$" or "&h" and hexadecimal digits, or decimal digits: the number text a register box
+// takes, without the fractions and blanks the general conversion also allows.
+std::optional<std::int32_t> RegisterValueText(std::string_view text);
+// Register code by name, in either case: A, B, D, CCR, X, Y or SP.
+std::optional<int> RegisterNamed(std::string_view name);
+
 // "A=$12,SP=$1ef,...": register names in either case, values as number text ("$" or "&h"
 // hexadecimal, or decimal digits) that fit the register's width. No value, and `why`
 // says what is wrong, for anything else.

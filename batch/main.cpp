@@ -6,14 +6,26 @@
 #include "batch/BatchRunner.h"
 #include "version/Version.h"
 
+namespace {
+
+// What was printed reached standard output, or the status says it did not.
+int printed(int status) {
+    std::cout.flush();
+    if (std::cout) return status;
+    std::cerr << "hc11run: the text could not be written to standard output\n";
+    return hc11::batch::kExitUsage;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     using namespace hc11::batch;
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const CommandLine line = ParseCommandLine(arguments);
     switch (line.action) {
-        case CommandLine::Action::PrintHelp: std::cout << HelpText(); return kExitDone;
-        case CommandLine::Action::PrintVersion: std::cout << "hc11run " << hc11::kVersion << '\n'; return kExitDone;
+        case CommandLine::Action::PrintHelp: std::cout << HelpText(); return printed(kExitDone);
+        case CommandLine::Action::PrintVersion: std::cout << "hc11run " << hc11::kVersion << '\n'; return printed(kExitDone);
         case CommandLine::Action::Refuse:
             std::cerr << "hc11run: " << line.refusal << "\nTry 'hc11run --help'.\n";
             return kExitUsage;

@@ -22,5 +22,6 @@ fuzz_seed_folders() {
   case "$target" in
     program_file) echo "$root/tests/data/asmfile" ;;
     import_translation | source_replay) echo "$root/tests/data/import" ;;
+    expectations) echo "$root/docs/examples/add-two-bytes" ;;
   esac
 }

@@ -5,8 +5,8 @@ set -euo pipefail
 packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev)
 # Packaging: the .deb, the rendered icon, the man page, and the checks on the desktop files.
 packages+=(dpkg-dev file librsvg2-bin help2man desktop-file-utils appstream shared-mime-info)
-# The batch runner writes its results as JSON.
-packages+=(nlohmann-json3-dev)
+# The batch runner writes its results as JSON; its grades page is tested in a headless browser.
+packages+=(nlohmann-json3-dev chromium)
 # `install-deps.sh fuzz`: only what the fuzz targets need, clang with its libFuzzer and
 # sanitizer runtimes and the coverage tools (tools/fuzz.sh, tools/fuzz-coverage.sh), and
 # the JSON library of the batch runner they include.

@@ -47,7 +47,7 @@ TEST(CommandLine, HelpAndVersionWinOverAnythingElse) {
 
 TEST(CommandLine, HelpDescribesEveryOption) {
     for (const char* option : {"--seed", "--init", "--from", "--no-run", "--max-lines", "--pretty", "--trace", "--jobs",
-                               "--help", "--version", "Exit status"}) {
+                               "--expect", "--report", "--junit", "--help", "--version", "Exit status", "  1  "}) {
         EXPECT_NE(HelpText().find(option), std::string_view::npos) << option;
     }
 }
@@ -94,6 +94,20 @@ TEST(CommandLine, CpuFlagsNameTheRulesAndDefaultToTaught) {
     }
 }
 
+TEST(CommandLine, GradingTakesTheExpectationsAndTheReportFiles) {
+    const CommandLine plain = ParseCommandLine({"a.a11"});
+    EXPECT_FALSE(plain.options.expectPath);
+    EXPECT_FALSE(plain.options.reportPath);
+    EXPECT_FALSE(plain.options.junitPath);
+    const CommandLine graded =
+        ParseCommandLine({"--expect", "e.json", "--report=r.html", "--junit", "j.xml", "a.a11", "b.asm"});
+    ASSERT_EQ(graded.action, CommandLine::Action::Run) << graded.refusal;
+    EXPECT_EQ(graded.options.expectPath, "e.json");
+    EXPECT_EQ(graded.options.reportPath, "r.html");
+    EXPECT_EQ(graded.options.junitPath, "j.xml");
+    EXPECT_EQ(graded.options.files, (Args{"a.a11", "b.asm"}));
+}
+
 TEST(CommandLine, RefusalsSayWhatIsWrong) {
     const struct {
         Args args;
@@ -114,6 +128,10 @@ TEST(CommandLine, RefusalsSayWhatIsWrong) {
         {{"--no-run=yes", "a.a11"}, "takes no value"},
         {{"--trace", "t", "a.a11", "b.a11"}, "--trace takes one FILE"},
         {{"--init", "PC=1", "a.a11"}, "--init: 'PC' is not a register"},
+        {{"--expect", "a.a11"}, "no FILE"},
+        {{"--expect=", "a.a11"}, "--expect needs a file name"},
+        {{"--report", "r.html", "a.a11"}, "--report and --junit grade: they need --expect"},
+        {{"--junit=j.xml", "a.a11"}, "they need --expect"},
     };
     for (const auto& c : cases) {
         const CommandLine line = ParseCommandLine(c.args);
