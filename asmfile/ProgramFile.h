@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "asmfile/FileError.h"
+#include "textio/FileError.h"
 #include "asmfile/LineSink.h"
-#include "asmfile/TextLineReader.h"
+#include "textio/TextLineReader.h"
 #include "program/InstructionList.h"
 #include "program/SymbolTables.h"
 

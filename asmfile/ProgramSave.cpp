@@ -3,7 +3,7 @@
 #include "asmfile/AssemblySource.h"
 #include "asmfile/FileNames.h"
 #include "asmfile/ProgramFile.h"
-#include "asmfile/SafeFileWriter.h"
+#include "textio/SafeFileWriter.h"
 
 namespace hc11 {
 

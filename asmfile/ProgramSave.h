@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "asmfile/FileError.h"
+#include "textio/FileError.h"
 #include "program/InstructionList.h"
 #include "program/SymbolTables.h"
 

@@ -10,7 +10,7 @@ namespace hc11 {
 
 namespace {
 
-PaletteClick option(PaletteControl control, int index) { return {control, index, std::nullopt, std::nullopt}; }
+PaletteClick option(PaletteChoice choice, int index) { return {choice, index, std::nullopt, std::nullopt}; }
 
 // Compared in any case, as the mnemonic itself is: 'COUNT equ 5' defines no address label.
 bool isEquate(std::string_view mnemonic) { return AsciiUpper(mnemonic) == InstructionFor(code::EQU).name; }
@@ -22,24 +22,24 @@ SourceLinePlan PlanSourceLine(std::string_view line) {
     std::vector<PaletteClick>& clicks = plan.clicks;
     const SourceFields fields = SplitSourceLine(line);
     if (fields.comment) {
-        clicks.push_back({PaletteControl::Command2, code::COMMENT, std::nullopt, fields.text.substr(1)});
+        clicks.push_back({PaletteChoice::Mnemonic, code::COMMENT, std::nullopt, fields.text.substr(1)});
         return plan;
     }
     if (!fields.label.empty() && !isEquate(fields.mnemonic)) {
-        clicks.push_back({PaletteControl::Command2, code::LABEL, "0", fields.label});
+        clicks.push_back({PaletteChoice::Mnemonic, code::LABEL, "0", fields.label});
     }
     if (fields.mnemonic.empty()) return plan;
 
     const MnemonicMatch match = MnemonicToCode(fields.mnemonic);
-    if (match.reg != -1) clicks.push_back(option(PaletteControl::Option1, RegisterOption(match.reg)));
+    if (match.reg != -1) clicks.push_back(option(PaletteChoice::Register, RegisterOption(match.reg)));
     if (match.code == kNotAMnemonic) return plan;
 
     const AddressingChoice choice = ChooseAddressingMode(ApplyHexPrefix(fields.operand), fields.immediate);
-    clicks.push_back(option(PaletteControl::Option2, choice.mode));
+    clicks.push_back(option(PaletteChoice::Mode, choice.mode));
     std::string operand = choice.operand;
     const bool number = IsNumStr(operand);
-    clicks.push_back(option(PaletteControl::Option4, number ? kUseLabelsNo : kUseLabelsYes));
-    clicks.push_back({PaletteControl::Command2, match.code, operand, fields.label});
+    clicks.push_back(option(PaletteChoice::UseLabels, number ? kUseLabelsNo : kUseLabelsYes));
+    clicks.push_back({PaletteChoice::Mnemonic, match.code, operand, fields.label});
     return plan;
 }
 

@@ -9,18 +9,19 @@
 
 namespace hc11 {
 
-enum class PaletteControl {
-    Command2,  // a mnemonic button, by mnemonic code
-    Option1,   // a register option
-    Option2,   // an addressing mode option (index = mode code)
-    Option4,   // Use Labels?: 0 "Yes", 1 "No"
+// What a click chooses on the palette.
+enum class PaletteChoice {
+    Mnemonic,   // a mnemonic button, by mnemonic code
+    Register,   // a register option
+    Mode,       // an addressing mode option (index = mode code)
+    UseLabels,  // Use Labels?: 0 "Yes", 1 "No"
 };
 
 inline constexpr int kUseLabelsYes = 0;
 inline constexpr int kUseLabelsNo = 1;
 
 struct PaletteClick {
-    PaletteControl control;
+    PaletteChoice choice;
     int index;
     // Set before a button click; no value leaves the preset as it was.
     std::optional<std::string> presetOperand;

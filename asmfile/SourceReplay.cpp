@@ -30,17 +30,17 @@ int tableFilledBy(int code) {
 // (`fullTable` then says which).
 bool makeClick(const PaletteClick& click, SourceReplay& replay, int& fullTable) {
     Palette& palette = replay.palette;
-    switch (click.control) {
-        case PaletteControl::Option1: palette.Option1.click(click.index); return true;
-        case PaletteControl::Option2: palette.Option2.click(click.index); return true;
-        case PaletteControl::Option4: palette.Option4.click(click.index); return true;
-        case PaletteControl::Command2: break;
+    switch (click.choice) {
+        case PaletteChoice::Register: palette.Option1.click(click.index); return true;
+        case PaletteChoice::Mode: palette.Option2.click(click.index); return true;
+        case PaletteChoice::UseLabels: palette.Option4.click(click.index); return true;
+        case PaletteChoice::Mnemonic: break;
     }
     if (click.presetOperand) replay.presets.operandText = *click.presetOperand;
     if (click.presetLabel) replay.presets.labelText = *click.presetLabel;
     const int table = tableFilledBy(click.index);
     const bool full = table >= 0 && replay.symbols.rows(table) >= kSymbolTableRows;
-    replay.entry.Command2_Click(click.index);
+    replay.entry.enter(click.index);
     if (full) fullTable = table;
     return !full;
 }

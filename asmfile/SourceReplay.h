@@ -7,7 +7,7 @@
 
 #include "asmfile/LoadReporter.h"
 #include "asmfile/ReadingProgress.h"
-#include "asmfile/TextLineReader.h"
+#include "textio/TextLineReader.h"
 #include "controls/Form.h"
 #include "entry/EntryPresets.h"
 #include "entry/InstructionEntry.h"

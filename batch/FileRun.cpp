@@ -7,7 +7,7 @@
 #include "batch/ConsolePlatform.h"
 #include "batch/FileOpening.h"
 #include "batch/RegisterInit.h"
-#include "ui/CPU_6811/frmCPU_68HC11.h"
+#include "ui/CPU_6811/Session.h"
 
 namespace hc11::batch {
 
@@ -28,29 +28,29 @@ const char* endName(bool runAsked, RunEnd end) {
 class FileSession {
 public:
     explicit FileSession(const BatchOptions& options)
-        : options_(options), platform_(options.seed), form_(platform_) {
+        : options_(options), platform_(options.seed), session_(OpenWindowSession(platform_)) {
         // What OUTA prints, whatever the status box shows besides; a clearing is not output.
-        form_.output.printed.connect([this](char c) { output_.push_back(c); });
-        form_.reading.lineRead.connect([this](int line) { readerLine_ = line; });
+        session_->output().printed.connect([this](char c) { output_.push_back(c); });
+        session_->reading().lineRead.connect([this](int line) { readerLine_ = line; });
     }
 
     FileOutcome run(const std::string& path, std::ostream* trace, const RunHooks& hooks) {
         try {
-            form_.Form_Load();
-            form_.cpuFlagsMenu.choose(options_.cpuFlags);
-            form_.runner.settings.lineBudget = options_.maxLines;
-            for (const RegisterSetting& setting : options_.init) CommitRegister(form_, setting);
+            session_->startUp();
+            session_->chooseFlagRules(options_.cpuFlags);
+            session_->setLineBudget(options_.maxLines);
+            for (const RegisterSetting& setting : options_.init) CommitRegister(*session_, setting);
             phase_ = Phase::Loading;
-            const auto why = options_.import ? Import(form_, platform_, path) : OpenAsNew(form_, platform_, path);
+            const auto why = options_.import ? Import(*session_, platform_, path) : OpenAsNew(*session_, platform_, path);
             if (why) return failure(kExitUsage, *why);
             readAsSource_ = options_.import || !ReadsAsProgramFile(path);
             if (hooks.beforeRun) {
-                if (const auto refused = hooks.beforeRun(form_)) return failure(kExitFailed, *refused);
+                if (const auto refused = hooks.beforeRun(*session_)) return failure(kExitFailed, *refused);
             }
             phase_ = Phase::Running;
             if (trace) traceTo(*trace);
             if (options_.run) start();
-            if (hooks.afterRun) hooks.afterRun(form_);
+            if (hooks.afterRun) hooks.afterRun(*session_);
             return result();
         } catch (const NeedsPerson& question) {
             return needsPerson(question.what());
@@ -65,43 +65,44 @@ private:
 
     void start() {
         switch (options_.from) {
-            case RunFrom::First: form_.runMenu.mnuRunFrmStrt_Click(); break;
-            case RunFrom::Current: form_.runMenu.mnuRunFrmCrnt_Click(); break;
-            case RunFrom::Start: form_.runMenu.mnuRunFrmStart_Click(); break;
+            case RunFrom::First: session_->run(RunEntry::FirstLine); break;
+            case RunFrom::Current: session_->run(RunEntry::CurrentLine); break;
+            case RunFrom::Start: session_->run(RunEntry::StartLine); break;
         }
     }
 
     void traceTo(std::ostream& out) {
-        form_.runner.onLineProcessed = [this, &out](int line) {
+        session_->onLineProcessed([this, &out](int line) {
             Json step = Json::object();
             step["index"] = line;
-            step["text"] = TextOf(form_.lines.line(line));
-            step["registers"] = RegistersJson(form_.machine, form_.lines.selected());
-            step["flags"] = form_.machine.FlagsString();
+            step["text"] = TextOf(session_->programLine(line));
+            step["registers"] = RegistersJson(session_->machine(), session_->selectedLine());
+            step["flags"] = session_->machine().FlagsString();
             out << step.dump() << '\n';
-        };
+        });
     }
 
     FileOutcome result() const {
         Json run = Json::object();
-        run["lines"] = form_.runner.linesProcessed();
-        run["ended"] = endName(options_.run, form_.runner.lastEnd());
+        run["lines"] = session_->linesProcessed();
+        run["ended"] = endName(options_.run, session_->lastRunEnd());
         if (platform_.boxesNotRecorded() > 0) run["boxesNotRecorded"] = platform_.boxesNotRecorded();
 
         Json object = Json::object();
-        object["registers"] = RegistersJson(form_.machine, form_.lines.selected());
-        object["flags"] = form_.machine.FlagsString();
+        const Machine& machine = session_->machine();
+        object["registers"] = RegistersJson(machine, session_->selectedLine());
+        object["flags"] = machine.FlagsString();
         if (options_.cpuFlags == FlagRules::Real) object["cpu_flags"] = std::string(FlagRulesName(FlagRules::Real));
-        object["ram"] = RamHex(form_.machine);
-        object["lines"] = TextsJson(form_.InstructionList.items());
-        object["labels"] = TextsJson(form_.Labels[0].items());
-        object["equates"] = TextsJson(form_.Labels[1].items());
+        object["ram"] = RamHex(machine);
+        object["lines"] = TextsJson(session_->programLines());
+        object["labels"] = TextsJson(session_->addressLabels());
+        object["equates"] = TextsJson(session_->equates());
         object["output"] = TextOf(output_);
-        object["status"] = TextOf(form_.Text5.text());
+        object["status"] = TextOf(session_->statusText());
         object["messages"] = BoxesJson(platform_.boxes());
         object["run"] = std::move(run);
-        object["boards"] = BoardsJson(form_.ports);
-        if (readAsSource_) object["load_report"] = LoadReportJson(form_.loadReports.last());
+        object["boards"] = BoardsJson(session_->boards());
+        if (readAsSource_) object["load_report"] = LoadReportJson(session_->loadReport());
         return FileOutcome{kExitDone, std::move(object), {}};
     }
 
@@ -117,14 +118,14 @@ private:
         switch (phase_) {
             case Phase::Loading: {
                 // An import replays its translation: the line is the source line it comes from.
-                const int line = options_.import ? form_.fileMenu.importer.sourceLineOf(readerLine_) : readerLine_;
+                const int line = options_.import ? session_->importedSourceLine(readerLine_) : readerLine_;
                 FileOutcome outcome = failure(kExitNeedsPerson, "line " + std::to_string(line) + ": " + what);
                 outcome.object["line"] = line;
                 return outcome;
             }
             case Phase::Running:
                 return failure(kExitNeedsPerson,
-                               "instruction line " + std::to_string(form_.lines.selected()) + ": " + what);
+                               "instruction line " + std::to_string(session_->selectedLine()) + ": " + what);
             case Phase::StartUp: break;
         }
         return failure(kExitNeedsPerson, "at start-up: " + what);
@@ -132,7 +133,7 @@ private:
 
     const BatchOptions& options_;
     ConsolePlatform platform_;
-    frmCPU_68HC11 form_;
+    std::unique_ptr<Session> session_;
     std::string output_;
     int readerLine_ = 0;  // the line the last reading was at, 1 for its first
     Phase phase_ = Phase::StartUp;

@@ -11,7 +11,7 @@
 #include "batch/StateJson.h"
 
 namespace hc11 {
-class frmCPU_68HC11;
+class Session;
 }
 
 namespace hc11::batch {
@@ -19,8 +19,8 @@ namespace hc11::batch {
 // A grader's part in a file's run: after the reading and before the run (a case's registers
 // and RAM; a reason fails the file with status 1), and once the run has ended.
 struct RunHooks {
-    std::function<std::optional<std::string>(frmCPU_68HC11&)> beforeRun;
-    std::function<void(const frmCPU_68HC11&)> afterRun;
+    std::function<std::optional<std::string>(Session&)> beforeRun;
+    std::function<void(const Session&)> afterRun;
 };
 
 struct FileOutcome {

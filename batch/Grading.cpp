@@ -3,28 +3,30 @@
 #include <algorithm>
 
 #include "batch/FileRun.h"
-#include "ui/CPU_6811/frmCPU_68HC11.h"
+#include "batch/RegisterInit.h"
+#include "ui/CPU_6811/Session.h"
 
 namespace hc11::batch {
 
 namespace {
 
-SubmissionSymbols symbolsOf(const frmCPU_68HC11& form) {
+SubmissionSymbols symbolsOf(const Session& session) {
+    const SymbolTables& tables = session.symbols();
     SubmissionSymbols symbols;
-    for (int row = 0; row < form.symbols.rows(kEquates); ++row) {
-        symbols.equates.emplace(form.symbols.rowName(kEquates, row), form.symbols.equateValue(row));
+    for (int row = 0; row < tables.rows(kEquates); ++row) {
+        symbols.equates.emplace(tables.rowName(kEquates, row), tables.equateValue(row));
     }
-    for (int row = 0; row < form.symbols.rows(kAddressLabels); ++row) {
-        symbols.labels.insert(form.symbols.rowName(kAddressLabels, row));
+    for (int row = 0; row < tables.rows(kAddressLabels); ++row) {
+        symbols.labels.insert(tables.rowName(kAddressLabels, row));
     }
     return symbols;
 }
 
 // The case's registers, then its RAM, as the register boxes and the RAM grid would set them.
-std::optional<std::string> presetCase(frmCPU_68HC11& form, const TestCase& testCase, const std::string& expectPath) {
-    for (const RegisterSetting& setting : testCase.init) CommitRegister(form, setting);
+std::optional<std::string> presetCase(Session& session, const TestCase& testCase, const std::string& expectPath) {
+    for (const RegisterSetting& setting : testCase.init) CommitRegister(session, setting);
     if (testCase.ram.empty()) return std::nullopt;
-    const SubmissionSymbols symbols = symbolsOf(form);
+    const SubmissionSymbols symbols = symbolsOf(session);
     for (const RamPreset& preset : testCase.ram) {
         const auto address = ResolveRamPlace(preset.place, static_cast<int>(preset.bytes.size()), symbols);
         if (const auto* why = std::get_if<std::string>(&address)) {
@@ -32,8 +34,7 @@ std::optional<std::string> presetCase(frmCPU_68HC11& form, const TestCase& testC
         }
         int at = std::get<int>(address);
         for (const std::uint8_t byte : preset.bytes) {
-            form.machine.writeRam(at, byte);
-            form.machine.MemoryWritten(at);
+            session.writeRamByte(at, byte);
             ++at;
         }
     }
@@ -64,8 +65,8 @@ SubmissionGrade GradeSubmission(const std::string& path, const BatchOptions& opt
     for (const TestCase& testCase : assignment.cases) {
         SubmissionSymbols symbols;
         RunHooks hooks;
-        hooks.beforeRun = [&](frmCPU_68HC11& form) { return presetCase(form, testCase, expectPath); };
-        hooks.afterRun = [&](const frmCPU_68HC11& form) { symbols = symbolsOf(form); };
+        hooks.beforeRun = [&](Session& session) { return presetCase(session, testCase, expectPath); };
+        hooks.afterRun = [&](const Session& session) { symbols = symbolsOf(session); };
         FileOutcome outcome = RunFile(path, options, trace, hooks);
 
         std::vector<CheckResult> checks = outcome.status == kExitDone ? CheckRun(testCase, outcome.object, symbols)

@@ -5,7 +5,7 @@
 
 #include "batch/RegisterNames.h"
 #include "numtext/NumberText.h"
-#include "ui/CPU_6811/frmCPU_68HC11.h"
+#include "ui/CPU_6811/Session.h"
 
 namespace hc11::batch {
 
@@ -75,8 +75,8 @@ std::optional<std::vector<RegisterSetting>> ParseRegisterList(std::string_view t
     }
 }
 
-void CommitRegister(frmCPU_68HC11& form, const RegisterSetting& setting) {
-    form.registerEditing.commitHex(setting.reg, Num2HexStr(setting.value, RegisterWidth(setting.reg)));
+void CommitRegister(Session& session, const RegisterSetting& setting) {
+    session.commitRegisterHex(setting.reg, Num2HexStr(setting.value, RegisterWidth(setting.reg)));
 }
 
 }  // namespace hc11::batch

@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace hc11 {
-class frmCPU_68HC11;
+class Session;
 }
 
 namespace hc11::batch {
@@ -32,6 +32,6 @@ std::optional<int> RegisterNamed(std::string_view name);
 std::optional<std::vector<RegisterSetting>> ParseRegisterList(std::string_view text, std::string& why);
 
 // Sets the register as committing its hexadecimal box with the value's digits does.
-void CommitRegister(frmCPU_68HC11& form, const RegisterSetting& setting);
+void CommitRegister(Session& session, const RegisterSetting& setting);
 
 }  // namespace hc11::batch

@@ -12,7 +12,6 @@
 
 namespace hc11 {
 class Machine;
-class frmCPU_68HC11;
 class PortMap;
 }
 

@@ -62,7 +62,10 @@ void PortMap::written(int address, int byte) {
 
 std::optional<int> PortMap::valueToLoad(int address) {
     if (address != kPortKeyboardOut) return std::nullopt;
-    return HexBinBCDStr2Num(keypad().TxtInput[2].text(), platform_);
+    const std::string& text = keypad().TxtInput[2].text();
+    const std::optional<std::int32_t> value = NumberFormValue(text);
+    if (!value) platform_.showMessage(NumberFormError(text));
+    return value.value_or(0);
 }
 
 // A board that was never used is hidden already; hiding does not create it.

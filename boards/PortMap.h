@@ -21,8 +21,8 @@
 
 #include "controls/MenuItem.h"
 #include "controls/Signal.h"
-#include "ui/EIGHTLED/frmEIGHT_LEDS.h"
-#include "ui/KPAD7SEG/frmKPAD_7SEGS.h"
+#include "boards/EIGHTLED/frmEIGHT_LEDS.h"
+#include "boards/KPAD7SEG/frmKPAD_7SEGS.h"
 
 namespace hc11 {
 

@@ -14,7 +14,7 @@ InstructionEntry::InstructionEntry(Palette& palette, InstructionList& lines, Mac
                                    InstructionExecutor& executor)
     : palette_(palette), lines_(lines), machine_(machine), executor_(executor) {}
 
-void InstructionEntry::Command2_Click(int index) {
+void InstructionEntry::enter(int index) {
     // A target picked in the list is taken from the selected line; with none selected the
     // pick leaves the last line selected, and the offset is taken from there.
     if (TakesTargetLine(index) && !palette_.useLabels() && lines_.selected() < 0 && lines_.count() > 0) {

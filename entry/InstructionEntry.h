@@ -18,7 +18,10 @@ public:
     void setQuestions(EntryQuestions* questions) { questions_ = questions; }
     EntryQuestions* questions() const { return questions_; }
 
-    void Command2_Click(int index);
+    // Enters the instruction of mnemonic code `code` with the palette's register and mode.
+    void enter(int code);
+    // The mnemonic buttons' Click event.
+    void Command2_Click(int index) { enter(index); }
 
 private:
     Palette& palette_;

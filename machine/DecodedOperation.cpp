@@ -24,7 +24,7 @@ std::optional<OperandAccess> FirstOperandAccess(OperandKind kind, int mode, int 
 DecodedOperation DecodeOperation(int code, int reg, int mode, OperandState state) {
     DecodedOperation op;
     op.instruction = &InstructionFor(code);
-    op.row = static_cast<int>(op.instruction - kInstructionSet.data());
+    op.row = code >= 0 && code < kInstructionCount ? code : kUnknownCodeRow;
     op.code = code;
     op.reg = reg;
     op.mode = mode;

@@ -19,11 +19,12 @@ Outcome InstructionExecutor::PerformInstruction(ExecutionRequest& request) {
 
 // Each row of the instruction set runs through its own performer: the fetch of its operand
 // kind, the execution of its family and the display of its rule, chosen when this is
-// compiled rather than at every execution.
+// compiled rather than at every execution. An unknown code's row comes last.
 template <std::size_t... Row>
 constexpr auto InstructionExecutor::performers(std::index_sequence<Row...>) {
-    return std::array<Performer, sizeof...(Row)>{
-        &performAs<kInstructionSet[Row].operand, kInstructionSet[Row].family, kInstructionSet[Row].display>...};
+    return std::array<Performer, sizeof...(Row) + 1>{
+        &performAs<kInstructionSet[Row].operand, kInstructionSet[Row].family, kInstructionSet[Row].display>...,
+        &performAs<kNotImplementedRow.operand, kNotImplementedRow.family, kNotImplementedRow.display>};
 }
 
 void InstructionExecutor::PerformDecoded(const DecodedOperation& op, ExecutionRequest& request, Outcome& outcome) {

@@ -3,7 +3,7 @@
 namespace hc11 {
 
 const Instruction& InstructionFor(int mnemonicCode) {
-    if (mnemonicCode < 0 || mnemonicCode >= kInstructionCount) return kInstructionSet[28];
+    if (mnemonicCode < 0 || mnemonicCode >= kInstructionCount) return kNotImplementedRow;
     return kInstructionSet[static_cast<std::size_t>(mnemonicCode)];
 }
 

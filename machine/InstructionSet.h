@@ -170,11 +170,58 @@ inline constexpr std::array<Instruction, kInstructionCount> kInstructionSet{{
     /* 84 */ {"OUTA", "OUT", F::FlagsAndOthers, O::None, D::Nothing},
     /* 85 */ {"FCB", "FCB", F::Pseudo, O::Value, D::ProgramCounter},
 }};
+
+// What a code outside 0-85 reads as: nameless, and not implemented. Tables by row (the
+// executor's performers) hold it after the instruction set's rows, at kUnknownCodeRow.
+inline constexpr Instruction kNotImplementedRow{"", "", F::NotImplemented, O::None, D::Nothing};
+inline constexpr int kUnknownCodeRow = kInstructionCount;
+
+// Every code named above points at its own row.
+struct NamedCode {
+    int code;
+    std::string_view name;
+};
+inline constexpr NamedCode kNamedCodes[] = {
+    {code::LDA, "LDA"},     {code::STA, "STA"},     {code::ADD, "ADD"},     {code::SUB, "SUB"},
+    {code::ADC, "ADC"},     {code::SBC, "SBC"},     {code::ASL, "ASL"},     {code::LSL, "LSL"},
+    {code::ROL, "ROL"},     {code::CLR, "CLR"},     {code::NEG, "NEG"},     {code::COM, "COM"},
+    {code::ABA, "ABA"},     {code::SBA, "SBA"},     {code::SEC, "SEC"},     {code::CLC, "CLC"},
+    {code::DAA, "DAA"},     {code::ORA, "ORA"},     {code::AND, "AND"},     {code::EOR, "EOR"},
+    {code::TBA, "TBA"},     {code::TAB, "TAB"},     {code::CBA, "CBA"},     {code::INC, "INC"},
+    {code::DEC, "DEC"},     {code::CLV, "CLV"},     {code::SEV, "SEV"},     {code::BRA, "BRA"},
+    {code::BNE, "BNE"},     {code::BEQ, "BEQ"},     {code::EQU, "EQU"},     {code::LABEL, "   "},
+    {code::COMMENT, "*  "}, {code::ORG, "ORG"},     {code::LD, "LD"},       {code::ST, "ST"},
+    {code::IN, "IN"},       {code::DE, "DE"},       {code::CP, "CP"},       {code::TSX, "TSX"},
+    {code::TXS, "TXS"},     {code::TSY, "TSY"},     {code::TYS, "TYS"},     {code::XGDX, "XGDX"},
+    {code::XGDY, "XGDY"},   {code::PSHA, "PSHA"},   {code::PULA, "PULA"},   {code::JMP, "JMP"},
+    {code::JSR, "JSR"},     {code::BSR, "BSR"},     {code::RTS, "RTS"},     {code::TAP, "TAP"},
+    {code::TPA, "TPA"},     {code::TST, "TST"},     {code::BSET, "BSET"},   {code::BCLR, "BCLR"},
+    {code::BRSET, "BRSET"}, {code::BRCLR, "BRCLR"}, {code::ALSD, "ALSD"},   {code::LSLD, "LSLD"},
+    {code::CMP, "CMP"},     {code::BIT, "BIT"},     {code::BLS, "BLS"},     {code::BLO, "BLO"},
+    {code::BHS, "BHS"},     {code::BHI, "BHI"},     {code::BLE, "BLE"},     {code::BLT, "BLT"},
+    {code::BGE, "BGE"},     {code::BGT, "BGT"},     {code::BMI, "BMI"},     {code::BPL, "BPL"},
+    {code::BCS, "BCS"},     {code::BCC, "BCC"},     {code::BVS, "BVS"},     {code::BVC, "BVC"},
+    {code::MUL, "MUL"},     {code::IDIV, "IDIV"},   {code::FDIV, "FDIV"},   {code::NOP, "NOP"},
+    {code::STOP, "STOP"},   {code::START, "START"}, {code::OUTA, "OUTA"},   {code::FCB, "FCB"},
+};
+consteval bool EveryNamedCodeHasItsRow() {
+    for (const NamedCode& named : kNamedCodes) {
+        if (named.code < 0 || named.code >= kInstructionCount) return false;
+        if (kInstructionSet[static_cast<std::size_t>(named.code)].name != named.name) return false;
+        for (const NamedCode& other : kNamedCodes) {
+            if (&other != &named && other.code == named.code) return false;
+        }
+    }
+    return true;
+}
+static_assert(EveryNamedCodeHasItsRow(), "a named mnemonic code points at another instruction's row");
 }  // namespace instruction_rows
 using instruction_rows::kInstructionSet;
+using instruction_rows::kNotImplementedRow;
+using instruction_rows::kUnknownCodeRow;
 
 
-// The row of a code; codes outside 0-85 read as the nameless, unimplemented row.
+// The row of a code; codes outside 0-85 read as kNotImplementedRow.
 const Instruction& InstructionFor(int mnemonicCode);
 
 // Lines that reference the address label table (branches and jumps with a target).

@@ -20,13 +20,6 @@ constexpr std::size_t kMaxSignificantDigits = 60;
 bool isSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-int hexDigitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 std::optional<std::int32_t> fitInt32(std::int64_t v) {
     if (v < kInt32Min || v > kInt32Max) return std::nullopt;
     return static_cast<std::int32_t>(v);
@@ -35,7 +28,7 @@ std::optional<std::int32_t> fitInt32(std::int64_t v) {
 std::optional<std::int32_t> convertHex(std::string_view digits) {
     std::uint64_t value = 0;
     for (char c : digits) {
-        const int d = hexDigitValue(c);
+        const int d = HexDigitValue(c);
         if (d < 0) break;
         value = value * 16 + static_cast<std::uint64_t>(d);
         if (value > static_cast<std::uint64_t>(kInt32Max)) return std::nullopt;
@@ -122,19 +115,14 @@ std::string ApplyHexPrefix(std::string_view text) {
     return std::string(text);
 }
 
-std::int32_t HexBinBCDStr2Num(std::string_view Strr, Platform& platform) {
-    std::optional<std::int32_t> value;
-    if (!Strr.empty() && Strr[0] == '$') {
-        value = ConvertNumberText(ApplyHexPrefix(Strr));
-    } else if (!Strr.empty() && Strr[0] == '%') {
-        value = BinStr2Num(Strr.substr(1));
-    } else {
-        value = ConvertNumberText(Strr);
-    }
-    if (value) return *value;
-    platform.showMessage(messageBox("HexBinBCDStr2Num :Strr = " + std::string(Strr), MsgButtons::OK,
-                                    MsgIcon::Exclamation, "Error!"));
-    return 0;
+std::optional<std::int32_t> NumberFormValue(std::string_view text) {
+    if (!text.empty() && text[0] == '$') return ConvertNumberText(ApplyHexPrefix(text));
+    if (!text.empty() && text[0] == '%') return BinStr2Num(text.substr(1));
+    return ConvertNumberText(text);
+}
+
+MessageBoxRequest NumberFormError(std::string_view text) {
+    return messageBox("HexBinBCDStr2Num :Strr = " + std::string(text), MsgButtons::OK, MsgIcon::Exclamation, "Error!");
 }
 
 std::optional<std::int32_t> BinStr2Num(std::string_view text) {

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace hc11 {
+#include "platform/Platform.h"
 
-class Platform;
+namespace hc11 {
 
 // The shared decimal/hexadecimal conversion: blanks, tabs and line feeds are skipped
 // wherever they stand; "&h"/"&H" reads unsigned hexadecimal digits; otherwise a sign,
@@ -18,12 +18,22 @@ class Platform;
 // halves to even. No value when the result does not fit a signed 32-bit integer.
 std::optional<std::int32_t> ConvertNumberText(std::string_view text);
 
+// The value of one hexadecimal digit, either case; -1 for any other character.
+constexpr int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
 // The hex prefix rule: "$digits" becomes "&hdigits"; any other text is unchanged.
 std::string ApplyHexPrefix(std::string_view text);
 
-// Converts number text in any of its forms ("$", "&h", "%", decimal). On overflow it
-// shows "HexBinBCDStr2Num :Strr = <text>" (exclamation, OK, "Error!") and returns 0.
-std::int32_t HexBinBCDStr2Num(std::string_view Strr, Platform& platform);
+// Number text in any of its forms ("$", "&h", "%", decimal); no value when it does not fit
+// a signed 32-bit integer. A caller then shows NumberFormError and takes 0.
+std::optional<std::int32_t> NumberFormValue(std::string_view text);
+// "HexBinBCDStr2Num :Strr = <text>" (exclamation, OK, "Error!").
+MessageBoxRequest NumberFormError(std::string_view text);
 
 // Binary digits to value, weighing every character; "1" counts, anything else is 0.
 // No value for 31 characters or more (the weight no longer fits).

@@ -1,7 +1,6 @@
 #include "numtext/PortText.h"
 
 #include "numtext/NumberText.h"
-#include "platform/Platform.h"
 
 namespace hc11 {
 
@@ -12,25 +11,27 @@ constexpr std::string_view kBadBitMessage = " Input to latches incorrect";
 
 std::string PortText(std::int32_t value) { return SignedDecimal(value) + "!"; }
 
-std::optional<std::int32_t> PortTextValue(std::string_view text, Platform& platform) {
+std::optional<std::string_view> PortTextNumber(std::string_view text) {
     if (text.empty() || text.back() != '!') return std::nullopt;
     text.remove_suffix(1);
-    return HexBinBCDStr2Num(text, platform);
+    return text;
 }
 
 std::string PortByteText(std::int32_t value) { return "$" + Num2HexStr(value & 0xFF, 8); }
 
-void TakePortBits(std::int32_t value, Platform& platform, const std::function<void(int bit, int level)>& take) {
+std::optional<int> TakePortBits(std::int32_t value, const std::function<void(int bit, int level)>& take) {
     for (int bit = 0; bit < kPortBits; ++bit) {
         const int level = value % 2;  // keeps the sign, as the remainder of a negative value does
-        if (level != 0 && level != 1) {
-            platform.showMessage(messageBox(std::to_string(level) + std::string(kBadBitMessage), MsgButtons::OK,
-                                            MsgIcon::Exclamation, "Error"));
-            return;
-        }
+        if (level != 0 && level != 1) return level;
         take(bit, level);
         value /= 2;
     }
+    return std::nullopt;
+}
+
+MessageBoxRequest PortBitError(int level) {
+    return messageBox(std::to_string(level) + std::string(kBadBitMessage), MsgButtons::OK, MsgIcon::Exclamation,
+                      "Error");
 }
 
 }  // namespace hc11

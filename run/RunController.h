@@ -42,6 +42,7 @@ public:
 
     // Runs from the selected line (line 0 if none).
     void RunLoop();
+    void runFromCurrent() { RunLoop(); }
     // From the first line.
     void runFromFirst();
     // From the START line, or "START instruction not found.".

@@ -3,7 +3,7 @@
 #include "asmfile/AssemblySource.h"
 #include "asmfile/BusyPointer.h"
 #include "asmfile/ProgramSave.h"
-#include "asmfile/TextLineReader.h"
+#include "textio/TextLineReader.h"
 #include "machine/Codes.h"
 #include "machine/InstructionSet.h"
 #include "tests/asmfile/AsmFileRig.h"

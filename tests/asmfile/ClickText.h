@@ -11,7 +11,7 @@ namespace hc11::test {
 
 inline std::string ClickText(const PaletteClick& click) {
     static const char* const kControls[] = {"Command2", "Option1", "Option2", "Option4"};
-    std::string text = std::string(kControls[static_cast<int>(click.control)]) + "(" + std::to_string(click.index) + ")";
+    std::string text = std::string(kControls[static_cast<int>(click.choice)]) + "(" + std::to_string(click.index) + ")";
     if (click.presetOperand) text += " op=" + *click.presetOperand;
     if (click.presetLabel) text += " label=" + *click.presetLabel;
     return text;

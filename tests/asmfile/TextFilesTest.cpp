@@ -3,8 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "asmfile/SafeFileWriter.h"
-#include "asmfile/TextLineReader.h"
+#include "textio/SafeFileWriter.h"
+#include "textio/TextLineReader.h"
 #include "tests/asmfile/AsmFileRig.h"
 
 namespace hc11::test {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tests/support/TraceText.h"
-#include "ui/KPAD7SEG/DigitArt.h"
+#include "boards/KPAD7SEG/DigitArt.h"
 
 namespace hc11::test {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/boards/BoardProbes.h"
-#include "ui/EIGHTLED/frmEIGHT_LEDS.h"
+#include "boards/EIGHTLED/frmEIGHT_LEDS.h"
 
 namespace hc11::test {
 namespace {
@@ -56,6 +56,9 @@ TEST(EightLedBoard, ShowsTheBitsOfTheValueMostSignificantOnTheLeft) {
         {"-256!", "$00", "........", {}},  // the remainder is 0
         {"-1!", "$ff", "WWWWWWWW", {"[Error|exclamation|OK] -1 Input to latches incorrect"}},
         {"-2!", "$fe", "WWWWWWW.", {"[Error|exclamation|OK] -1 Input to latches incorrect"}},
+        // The last value that fits a signed 32-bit number, and the first that does not: 0.
+        {"2147483647!", "$ff", "RRRRRRRR", {}},
+        {"2147483648!", "$00", "........", {"[Error!|exclamation|OK] HexBinBCDStr2Num :Strr = 2147483648"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "tests/boards/BoardProbes.h"
-#include "ui/KPAD7SEG/frmKPAD_7SEGS.h"
+#include "boards/KPAD7SEG/frmKPAD_7SEGS.h"
 
 namespace hc11::test {
 namespace {

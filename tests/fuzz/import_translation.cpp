@@ -14,7 +14,7 @@
 #include "asmfile/MnemonicLookup.h"
 #include "asmfile/ReplayPlan.h"
 #include "asmfile/SourceLine.h"
-#include "asmfile/TextLineReader.h"
+#include "textio/TextLineReader.h"
 #include "machine/InstructionSet.h"
 #include "program/SymbolTables.h"
 #include "tests/fuzz/support/FuzzCheck.h"

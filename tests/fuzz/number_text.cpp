@@ -13,15 +13,9 @@
 #include "numtext/NumberText.h"
 #include "numtext/PortText.h"
 #include "tests/fuzz/support/FuzzCheck.h"
-#include "tests/support/ScriptedPlatform.h"
 
 namespace hc11::fuzz {
 namespace {
-
-test::ScriptedPlatform& platform() {
-    static test::ScriptedPlatform instance;
-    return instance;
-}
 
 std::string withoutBlanks(std::string_view text) {
     std::string out;
@@ -36,7 +30,7 @@ bool isNameChar(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
 }
 
-// HexBinBCDStr2Num gives the value its form names, or 0 with one error box.
+// NumberFormValue gives the value its form names, or none.
 void checkAnyForm(std::string_view text) {
     std::optional<std::int32_t> expected;
     if (text.starts_with('$'))
@@ -45,14 +39,9 @@ void checkAnyForm(std::string_view text) {
         expected = BinStr2Num(text.substr(1));
     else
         expected = ConvertNumberText(text);
-    test::ScriptedPlatform& p = platform();
-    p.clearShown();
-    const std::int32_t value = HexBinBCDStr2Num(text, p);
-    if (expected) {
-        HC11_FUZZ_REQUIRE(value == *expected && p.shown().empty(), Quoted(text) + " gave " + std::to_string(value));
-    } else {
-        HC11_FUZZ_REQUIRE(value == 0 && p.shown().size() == 1 && p.shown()[0].title == "Error!", Quoted(text));
-    }
+    const std::optional<std::int32_t> value = NumberFormValue(text);
+    HC11_FUZZ_REQUIRE(value == expected, Quoted(text));
+    if (!value) HC11_FUZZ_REQUIRE(NumberFormError(text).title == "Error!", Quoted(text));
 }
 
 void checkConversions(std::string_view text) {
@@ -92,10 +81,9 @@ void checkConversions(std::string_view text) {
     std::string signedText(text);
     HC11_FUZZ_REQUIRE(!isNumber || IsSignedNumStr(signedText), Quoted(text));
 
-    test::ScriptedPlatform& p = platform();
-    const auto port = PortTextValue(text, p);
+    const auto port = PortTextNumber(text);
     if (text.ends_with('!')) {
-        HC11_FUZZ_REQUIRE(port && *port == HexBinBCDStr2Num(text.substr(0, text.size() - 1), p), Quoted(text));
+        HC11_FUZZ_REQUIRE(port && *port == text.substr(0, text.size() - 1), Quoted(text));
     } else {
         HC11_FUZZ_REQUIRE(!port, Quoted(text));
     }
@@ -180,11 +168,8 @@ void checkValue(std::int32_t value, std::int64_t wide, int bits, int digits) {
         const std::uint64_t shown = hexDigits >= 8 ? bitsOf : bitsOf & ((std::uint64_t{1} << (4 * hexDigits)) - 1);
         const auto read = ConvertNumberText("&h" + hex);
         HC11_FUZZ_REQUIRE(shown <= INT32_MAX ? read == static_cast<std::int32_t>(shown) : !read, hex);
-        test::ScriptedPlatform& p = platform();
-        p.clearShown();
-        const std::int32_t typed = HexBinBCDStr2Num("$" + hex, p);
-        HC11_FUZZ_REQUIRE(
-            shown <= INT32_MAX ? typed == static_cast<std::int32_t>(shown) : typed == 0 && p.shown().size() == 1, hex);
+        const std::optional<std::int32_t> typed = NumberFormValue("$" + hex);
+        HC11_FUZZ_REQUIRE(shown <= INT32_MAX ? typed == static_cast<std::int32_t>(shown) : !typed, hex);
     }
 
     const std::string binary = Num2BinStr(value, digits);
@@ -200,20 +185,19 @@ void checkValue(std::int32_t value, std::int64_t wide, int bits, int digits) {
         HC11_FUZZ_REQUIRE(
             BinStr2Num(std::string_view(plain).substr(plain.size() - keep)) == static_cast<std::int32_t>(expected),
             binary);
-        test::ScriptedPlatform& p = platform();
         if (keep == plain.size())
-            HC11_FUZZ_REQUIRE(HexBinBCDStr2Num("%" + plain, p) == static_cast<std::int32_t>(expected), plain);
+            HC11_FUZZ_REQUIRE(NumberFormValue("%" + plain) == static_cast<std::int32_t>(expected), plain);
     }
     std::string appended = "kept";
     AppendHex(appended, bitsOf, 2);
     AppendBinary(appended, bitsOf, 1);
     HC11_FUZZ_REQUIRE(appended == "kept" + Num2HexStr(value, 8) + Num2BinStr(value, 1), appended);
 
-    test::ScriptedPlatform& p = platform();
-    p.clearShown();
-    HC11_FUZZ_REQUIRE(PortTextValue(PortText(value), p) == value && p.shown().empty(), PortText(value));
+    const std::string portText = PortText(value);
+    const std::optional<std::string_view> portNumber = PortTextNumber(portText);
+    HC11_FUZZ_REQUIRE(portNumber && NumberFormValue(*portNumber) == value, portText);
     const std::string byteText = PortByteText(value);
-    HC11_FUZZ_REQUIRE(byteText == "$" + Num2HexStr(value & 0xFF, 8) && HexBinBCDStr2Num(byteText, p) == (value & 0xFF),
+    HC11_FUZZ_REQUIRE(byteText == "$" + Num2HexStr(value & 0xFF, 8) && NumberFormValue(byteText) == (value & 0xFF),
                       byteText);
 
     // The board's walk: remainders and halvings towards zero; a remainder of -1 stops it.
@@ -227,8 +211,8 @@ void checkValue(std::int32_t value, std::int64_t wide, int bits, int digits) {
         expectedBits.emplace_back(bit, v % 2);
     }
     std::vector<std::pair<int, int>> taken;
-    TakePortBits(value, p, [&](int bit, int level) { taken.emplace_back(bit, level); });
-    HC11_FUZZ_REQUIRE(taken == expectedBits && p.shown().size() == (expectRefusal ? 1u : 0u), std::to_string(value));
+    const std::optional<int> refused = TakePortBits(value, [&](int bit, int level) { taken.emplace_back(bit, level); });
+    HC11_FUZZ_REQUIRE(taken == expectedBits && refused.has_value() == expectRefusal, std::to_string(value));
 }
 
 }  // namespace

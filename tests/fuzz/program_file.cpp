@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "asmfile/ProgramFile.h"
-#include "asmfile/TextLineReader.h"
+#include "textio/TextLineReader.h"
 #include "tests/fuzz/support/FuzzCheck.h"
 #include "tests/fuzz/support/OpenItems.h"
 #include "tests/fuzz/support/ScratchFile.h"

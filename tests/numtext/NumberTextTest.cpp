@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "tests/support/ScriptedPlatform.h"
 #include "tests/support/TraceText.h"
 
 namespace hc11 {
@@ -173,6 +173,19 @@ TEST(NumberTextConvert, BadBytesAndVeryLongTextAreHandled) {
 
 // ---------------------------------------------------------------------------
 // The hex prefix rule.
+
+// Every digit of either case, and the characters on both sides of each range.
+TEST(NumberTextHexDigitValue, DigitsOfEitherCaseAndNothingNextToThem) {
+    const std::pair<char, int> cases[] = {
+        {'0', 0},   {'9', 9},   {'a', 10},  {'f', 15},  {'A', 10},   {'F', 15},   {'c', 12},
+        {'/', -1},  {':', -1},  {'`', -1},  {'g', -1},  {'@', -1},   {'G', -1},   {'\0', -1},
+        {' ', -1},  {'$', -1},  {'x', -1},  {'\x7f', -1}, {'\xff', -1},
+    };
+    for (const auto& [c, value] : cases) {
+        SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(c)));
+        EXPECT_EQ(HexDigitValue(c), value);
+    }
+}
 
 TEST(NumberTextApplyHexPrefix, OnlyALeadingDollarIsReplaced) {
     const struct {
@@ -381,14 +394,10 @@ TEST(NumberTextIsNumStr, DecidesByTheFirstCharactersAndTrimsBlanks) {
 }
 
 // ---------------------------------------------------------------------------
-// HexBinBCDStr2Num: all four forms; overflow shows a box and gives 0.
+// NumberFormValue: all four forms; overflow gives no value, and the box its caller shows
+// names the text.
 
-class NumberTextHexBinBCDStr2Num : public ::testing::Test {
-protected:
-    test::ScriptedPlatform platform;
-};
-
-TEST_F(NumberTextHexBinBCDStr2Num, ConvertsEveryFormWithoutABox) {
+TEST(NumberFormValue, ConvertsEveryForm) {
     const ConvertCase cases[] = {
         {"$1F0", 496},       {"$1f0", 496},       {"&h1F0", 496},      {"&H1f0", 496},
         {"$FFFF", 65535},    {"$8000", 32768},    {"%1010", 10},       {"%102", 4},
@@ -408,13 +417,11 @@ TEST_F(NumberTextHexBinBCDStr2Num, ConvertsEveryFormWithoutABox) {
     };
     for (const ConvertCase& c : cases) {
         SCOPED_TRACE(Printable(c.text));
-        platform.clearShown();
-        EXPECT_EQ(HexBinBCDStr2Num(c.text, platform), c.expected.value());
-        EXPECT_TRUE(platform.shown().empty()) << "a box was shown";
+        EXPECT_EQ(NumberFormValue(c.text), c.expected.value());
     }
 }
 
-TEST_F(NumberTextHexBinBCDStr2Num, OverflowShowsErrorBoxAndGivesZero) {
+TEST(NumberFormValue, OverflowGivesNoValueAndItsBoxNamesTheText) {
     const std::string cases[] = {
         "2147483648",
         "-2147483649",
@@ -433,11 +440,8 @@ TEST_F(NumberTextHexBinBCDStr2Num, OverflowShowsErrorBoxAndGivesZero) {
     };
     for (const std::string& text : cases) {
         SCOPED_TRACE(Printable(text));
-        platform.clearShown();
-        EXPECT_EQ(HexBinBCDStr2Num(text, platform), 0);
-        ASSERT_EQ(platform.shown().size(), 1u);
-        const test::ShownBox& box = platform.shown().front();
-        EXPECT_EQ(box.kind, test::ShownBox::Kind::Message);
+        EXPECT_EQ(NumberFormValue(text), std::nullopt);
+        const MessageBoxRequest box = NumberFormError(text);
         EXPECT_TRUE(box.text == "HexBinBCDStr2Num :Strr = " + text)
             << "box text: " << Printable(box.text);
         EXPECT_EQ(box.title, "Error!");
@@ -446,15 +450,12 @@ TEST_F(NumberTextHexBinBCDStr2Num, OverflowShowsErrorBoxAndGivesZero) {
     }
 }
 
-// After a failure the next conversion must work normally and show nothing new.
-TEST_F(NumberTextHexBinBCDStr2Num, FailureLeavesNoStateBehind) {
-    EXPECT_EQ(HexBinBCDStr2Num("1e400", platform), 0);
-    EXPECT_EQ(HexBinBCDStr2Num("$1F0", platform), 496);
-    EXPECT_EQ(HexBinBCDStr2Num("%" + Repeat('0', 31), platform), 0);
-    EXPECT_EQ(HexBinBCDStr2Num("%101", platform), 5);
-    EXPECT_EQ(platform.shownTexts(),
-              (std::vector<std::string>{"HexBinBCDStr2Num :Strr = 1e400",
-                                        "HexBinBCDStr2Num :Strr = %" + Repeat('0', 31)}));
+// After a failure the next conversion must work normally.
+TEST(NumberFormValue, FailureLeavesNoStateBehind) {
+    EXPECT_EQ(NumberFormValue("1e400"), std::nullopt);
+    EXPECT_EQ(NumberFormValue("$1F0"), 496);
+    EXPECT_EQ(NumberFormValue("%" + Repeat('0', 31)), std::nullopt);
+    EXPECT_EQ(NumberFormValue("%101"), 5);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ constexpr std::string_view kStartUpNotice =
     "grid.\rCan delete Lables and Equates.\rRead the Notes menus for details.";
 }
 
-void frmCPU_68HC11::Form_Load() {
+void frmCPU_68HC11::startUp() {
     lines.setWriteSwitch(true);
     state.currentFileName.clear();
     lines.setModified(false);

@@ -3,7 +3,7 @@
 #include "asmfile/FileNames.h"
 #include "import/ImportTranslator.h"
 #include "asmfile/LoadReporter.h"
-#include "asmfile/TextLineReader.h"
+#include "textio/TextLineReader.h"
 
 namespace hc11 {
 

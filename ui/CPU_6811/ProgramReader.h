@@ -13,7 +13,7 @@
 #include <string>
 
 #include "asmfile/SourceReplay.h"
-#include "asmfile/TextLineReader.h"
+#include "textio/TextLineReader.h"
 #include "controls/TextBox.h"
 #include "platform/Platform.h"
 #include "program/InstructionList.h"

@@ -5,7 +5,7 @@
 
 #include "asmfile/BusyPointer.h"
 #include "asmfile/FileNames.h"
-#include "asmfile/FilePath.h"
+#include "textio/FilePath.h"
 #include "asmfile/ProgramListing.h"
 #include "asmfile/ProgramSave.h"
 

@@ -1,6 +1,9 @@
 #include "ui/CPU_6811/RegisterEditing.h"
 
+#include <algorithm>
 #include <string>
+
+#include "numtext/NumberText.h"
 
 namespace hc11 {
 
@@ -31,16 +34,10 @@ std::int32_t binaryValue(std::string_view digits) {
     return value;
 }
 
-int hexDigitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return 0;
-}
-
+// A character that is no hexadecimal digit counts as 0.
 std::int32_t hexValue(std::string_view digits) {
     std::int32_t value = 0;
-    for (char c : digits) value = value * 16 + hexDigitValue(c);
+    for (char c : digits) value = value * 16 + std::max(HexDigitValue(c), 0);
     return value;
 }
 

@@ -15,7 +15,7 @@ public:
     RunMenu(RunController& runner, Platform& platform, const MenuTree& menus);
 
     void mnuRunFrmStrt_Click() { runner_.runFromFirst(); }
-    void mnuRunFrmCrnt_Click() { runner_.RunLoop(); }
+    void mnuRunFrmCrnt_Click() { runner_.runFromCurrent(); }
     void mnuRunFrmStart_Click() { runner_.runFromStart(); }
     void mnuRunFreeRun_Click() { runner_.settings.stepSize = kFreeRunStepSize; }
     void mnuRunSingleStep_Click() { runner_.settings.stepSize = 1; }

@@ -117,8 +117,9 @@ public:
     StatusHints hints;
     WindowResize windowResize;
 
-    // The window's Load event: the start-up sequence.
-    void Form_Load();
+    // The start-up sequence, and the window's Load event that runs it.
+    void startUp();
+    void Form_Load() { startUp(); }
     // The application is closing: a run or wait in progress ends without doing more.
     void Form_Unload() { state.closing = true; }
 

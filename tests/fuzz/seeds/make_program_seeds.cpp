@@ -114,7 +114,7 @@ void writeProgram(const Program& program, const std::string& programFolder, cons
             labelRows[e.label] = *form.symbols.addAddressLabel(e.label);
             form.symbols.setLabelLine(labelRows[e.label], index);
         } else if (e.code == code::EQU) {
-            const std::int32_t value = HexBinBCDStr2Num(e.operand, rig.platform);
+            const std::int32_t value = NumberFormValue(e.operand).value_or(0);
             const int row = *form.symbols.addEquate(SymbolTables::EquateRowText(e.label, value));
             form.symbols.setEquateValue(row, value);
             equateRows[e.label] = row;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "asmfile/FileError.h"
+#include "textio/FileError.h"
 
 namespace hc11 {
 

@@ -1,4 +1,4 @@
-#include "asmfile/SafeFileWriter.h"
+#include "textio/SafeFileWriter.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "asmfile/FilePath.h"
+#include "textio/FilePath.h"
 
 namespace hc11 {
 

@@ -1,4 +1,4 @@
-#include "ui/KPAD7SEG/DigitArt.h"
+#include "boards/KPAD7SEG/DigitArt.h"
 
 #include <array>
 

@@ -1,7 +1,8 @@
-#include "ui/EIGHTLED/frmEIGHT_LEDS.h"
+#include "boards/EIGHTLED/frmEIGHT_LEDS.h"
 
+#include "numtext/NumberText.h"
 #include "numtext/PortText.h"
-#include "ui/EIGHTLED/EightLedLayout.h"
+#include "boards/EIGHTLED/EightLedLayout.h"
 
 namespace hc11 {
 
@@ -46,15 +47,18 @@ void frmEIGHT_LEDS::createControls() {
 
 void frmEIGHT_LEDS::Text1_Change() {
     if (busy_) return;
-    const std::optional<std::int32_t> received = PortTextValue(Text1.text(), platform_);
-    if (!received) return;
-    const std::int32_t value = *received % 256;  // keeps the sign: a negative value is reported below
+    const std::optional<std::string_view> number = PortTextNumber(Text1.text());
+    if (!number) return;
+    const std::optional<std::int32_t> received = NumberFormValue(*number);
+    if (!received) platform_.showMessage(NumberFormError(*number));
+    const std::int32_t value = received.value_or(0) % 256;  // keeps the sign: a negative value is reported below
     busy_ = true;
     Text1.setText(PortByteText(value));
     busy_ = false;
-    TakePortBits(value, platform_, [this](int bit, int level) {
+    const auto refused = TakePortBits(value, [this](int bit, int level) {
         Picture1[at(kLampCount - 1 - bit)].setBackColour(level == 1 ? leds::kLampOn : leds::kLampOff);
     });
+    if (refused) platform_.showMessage(PortBitError(*refused));
 }
 
 std::string frmEIGHT_LEDS::lampPattern() const {

@@ -12,7 +12,7 @@
 #include "controls/PictureBox.h"
 #include "controls/TextBox.h"
 #include "controls/Timer.h"
-#include "ui/KPAD7SEG/DigitArt.h"
+#include "boards/KPAD7SEG/DigitArt.h"
 
 namespace hc11 {
 

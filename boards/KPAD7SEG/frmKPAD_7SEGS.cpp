@@ -1,8 +1,9 @@
-#include "ui/KPAD7SEG/frmKPAD_7SEGS.h"
+#include "boards/KPAD7SEG/frmKPAD_7SEGS.h"
 
+#include "numtext/NumberText.h"
 #include "numtext/PortText.h"
 #include "platform/Platform.h"
-#include "ui/KPAD7SEG/KpadLayout.h"
+#include "boards/KPAD7SEG/KpadLayout.h"
 
 namespace hc11 {
 
@@ -211,13 +212,18 @@ void frmKPAD_7SEGS::SevSegEnable_Click(int digit) {
 void frmKPAD_7SEGS::TxtInput_Change(int index) {
     if ((index != 0 && index != 1) || busy_) return;  // DataOut is only read
     TextBox& box = TxtInput[at(index)];
-    const std::optional<std::int32_t> value = PortTextValue(box.text(), platform_);
-    if (!value) return;
+    const std::optional<std::string_view> number = PortTextNumber(box.text());
+    if (!number) return;
+    const std::optional<std::int32_t> read = NumberFormValue(*number);
+    if (!read) platform_.showMessage(NumberFormError(*number));
+    const std::int32_t value = read.value_or(0);
     busy_ = true;
-    box.setText(PortByteText(*value));
+    box.setText(PortByteText(value));
     busy_ = false;
-    portValues_[at(index)] = *value & 0xFF;
-    if (index == 0) TakePortBits(*value, platform_, [this](int bit, int level) { takeLatchBit(bit, level); });
+    portValues_[at(index)] = value & 0xFF;
+    if (index != 0) return;
+    if (const auto refused = TakePortBits(value, [this](int bit, int level) { takeLatchBit(bit, level); }))
+        platform_.showMessage(PortBitError(*refused));
 }
 
 void frmKPAD_7SEGS::takeLatchBit(int bit, int level) {

@@ -1,4 +1,4 @@
-#include "asmfile/FileError.h"
+#include "textio/FileError.h"
 
 #include <array>
 #include <cerrno>

@@ -1,10 +1,10 @@
-#include "asmfile/TextLineReader.h"
+#include "textio/TextLineReader.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
-#include "asmfile/FilePath.h"
+#include "textio/FilePath.h"
 
 namespace hc11 {
 

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <sys/types.h>
 
-#include "asmfile/FileError.h"
+#include "textio/FileError.h"
 
 namespace hc11 {
 

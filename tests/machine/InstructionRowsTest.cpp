@@ -1,0 +1,55 @@
+// Which row a mnemonic code reads: its own inside 0-85, the named not-implemented row
+// outside, and the rows without an instruction behind them say so when executed.
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "machine/Codes.h"
+#include "machine/InstructionSet.h"
+#include "tests/machinerig/MachineRig.h"
+
+namespace hc11::test {
+namespace {
+
+TEST(InstructionRows, CodesOutsideTheTableReadAsTheNotImplementedRow) {
+    struct Case {
+        int code;
+        const Instruction* row;
+    };
+    const Case cases[] = {
+        {INT_MIN, &kNotImplementedRow},
+        {-1, &kNotImplementedRow},
+        {0, &kInstructionSet[0]},                       // the first row
+        {code::FCB, &kInstructionSet[code::FCB]},        // the last
+        {kInstructionCount, &kNotImplementedRow},        // the first past it
+        {INT_MAX, &kNotImplementedRow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(&InstructionFor(c.code), c.row);
+    }
+    EXPECT_EQ(InstructionFor(-1).family, Family::NotImplemented);
+    EXPECT_EQ(InstructionFor(kInstructionCount).name, "");
+    EXPECT_EQ(InstructionFor(code::FCB).name, "FCB");
+}
+
+// An unknown code, and the rows that hold no instruction, execute as a box that says so
+// and change nothing.
+TEST(InstructionRows, UnimplementedRowsOnlySaySo) {
+    for (int code : {-1, 28, 29, code::BSET, code::LSLD, kInstructionCount, 1000}) {
+        SCOPED_TRACE(code);
+        MachineRig rig;
+        rig.setReg(kRegA, 0x12);
+        const MachineState before = rig.machine().state();
+        rig.platform.clearShown();
+        rig.execute(code, kRegA, 0x34, kModeImmediate);
+        ASSERT_EQ(rig.platform.shown().size(), 1u);
+        EXPECT_EQ(rig.platform.shown()[0].text, "This command is not yet implemented");
+        EXPECT_EQ(rig.machine().state(), before);
+    }
+}
+
+}  // namespace
+}  // namespace hc11::test

@@ -1,0 +1,81 @@
+#pragma once
+// The narrow face a front end other than the window drives the program through (hc11run,
+// a browser): load, import, set registers, run, and read back the state, the output and
+// the load report. The main window model implements it by calling its rooms, so such a
+// front end reaches no control and no room of the window.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "asmfile/LoadReport.h"
+#include "asmfile/ReadingProgress.h"
+#include "boards/PortMap.h"
+#include "machine/FlagRules.h"
+#include "machine/Machine.h"
+#include "machine/ProgramOutput.h"
+#include "program/SymbolTables.h"
+#include "run/RunController.h"
+
+namespace hc11 {
+
+class Platform;
+
+enum class RunEntry { FirstLine, CurrentLine, StartLine };
+
+class Session {
+public:
+    virtual ~Session() = default;
+
+    // --- driving ---
+    // The window's start-up: notices, random register values, an empty program.
+    virtual void startUp() = 0;
+    // A run ends after this many lines.
+    virtual void setLineBudget(long long lines) = 0;
+    // The rules the flags follow from the next instruction on, as Notes "&Real CPU flags"
+    // chooses them.
+    virtual void chooseFlagRules(FlagRules rules) = 0;
+    // Sets a register as committing its hexadecimal box with `digits` does.
+    virtual void commitRegisterHex(int reg, std::string_view digits) = 0;
+    // Stores a RAM byte and shows it, as an edit of the RAM grid would.
+    virtual void writeRamByte(int address, std::uint8_t byte) = 0;
+    // "&Open as New" and "&Import Assembly Source..." of a file already chosen; false when
+    // it could not be read (a box said why).
+    virtual bool openAsNew(const std::string& path) = 0;
+    virtual bool importSource(const std::string& path) = 0;
+    virtual void run(RunEntry from) = 0;
+
+    // --- reading back ---
+    virtual const Machine& machine() const = 0;
+    virtual int selectedLine() const = 0;  // -1 for none
+    virtual const std::vector<std::string>& programLines() const = 0;
+    // One line of the program; empty for an index it does not have.
+    virtual const std::string& programLine(int line) const = 0;
+    virtual const std::vector<std::string>& addressLabels() const = 0;
+    virtual const std::vector<std::string>& equates() const = 0;
+    // The tables behind them: names, label lines, equate values.
+    virtual const SymbolTables& symbols() const = 0;
+    virtual const std::string& statusText() const = 0;
+    virtual const PortMap& boards() const = 0;
+    // The report of the last reading of assembly source.
+    virtual const LoadReport& loadReport() const = 0;
+    virtual long long linesProcessed() const = 0;
+    virtual RunEnd lastRunEnd() const = 0;
+    // The line of the imported source that translated line `line` (1-based) comes from; 0
+    // for none.
+    virtual int importedSourceLine(int line) const = 0;
+
+    // --- events ---
+    virtual ProgramOutput& output() = 0;
+    virtual ReadingProgress& reading() = 0;
+    // Called with each line a run has processed; an empty function for none.
+    virtual void onLineProcessed(std::function<void(int line)> follow) = 0;
+};
+
+// A session on a fresh main window model, over `platform`.
+std::unique_ptr<Session> OpenWindowSession(Platform& platform);
+
+}  // namespace hc11

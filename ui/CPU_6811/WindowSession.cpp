@@ -1,0 +1,58 @@
+// The main window model as a Session: each operation is the room that does it.
+
+#include "ui/CPU_6811/Session.h"
+#include "ui/CPU_6811/frmCPU_68HC11.h"
+
+namespace hc11 {
+
+namespace {
+
+class WindowSession final : public Session {
+public:
+    explicit WindowSession(Platform& platform) : form_(platform) {}
+
+    void startUp() override { form_.startUp(); }
+    void setLineBudget(long long lines) override { form_.runner.settings.lineBudget = lines; }
+    void chooseFlagRules(FlagRules rules) override { form_.cpuFlagsMenu.choose(rules); }
+    void commitRegisterHex(int reg, std::string_view digits) override { form_.registerEditing.commitHex(reg, digits); }
+    void writeRamByte(int address, std::uint8_t byte) override {
+        form_.machine.writeRam(address, byte);
+        form_.machine.MemoryWritten(address);
+    }
+    bool openAsNew(const std::string& path) override { return form_.fileMenu.openAsNew(path); }
+    bool importSource(const std::string& path) override { return form_.fileMenu.importSource(path); }
+    void run(RunEntry from) override {
+        switch (from) {
+            case RunEntry::FirstLine: form_.runner.runFromFirst(); break;
+            case RunEntry::CurrentLine: form_.runner.runFromCurrent(); break;
+            case RunEntry::StartLine: form_.runner.runFromStart(); break;
+        }
+    }
+
+    const Machine& machine() const override { return form_.machine; }
+    int selectedLine() const override { return form_.lines.selected(); }
+    const std::vector<std::string>& programLines() const override { return form_.InstructionList.items(); }
+    const std::string& programLine(int line) const override { return form_.lines.line(line); }
+    const std::vector<std::string>& addressLabels() const override { return form_.Labels[kAddressLabels].items(); }
+    const std::vector<std::string>& equates() const override { return form_.Labels[kEquates].items(); }
+    const SymbolTables& symbols() const override { return form_.symbols; }
+    const std::string& statusText() const override { return form_.Text5.text(); }
+    const PortMap& boards() const override { return form_.ports; }
+    const LoadReport& loadReport() const override { return form_.loadReports.last(); }
+    long long linesProcessed() const override { return form_.runner.linesProcessed(); }
+    RunEnd lastRunEnd() const override { return form_.runner.lastEnd(); }
+    int importedSourceLine(int line) const override { return form_.fileMenu.importer.sourceLineOf(line); }
+
+    ProgramOutput& output() override { return form_.output; }
+    ReadingProgress& reading() override { return form_.reading; }
+    void onLineProcessed(std::function<void(int line)> follow) override { form_.runner.onLineProcessed = std::move(follow); }
+
+private:
+    frmCPU_68HC11 form_;
+};
+
+}  // namespace
+
+std::unique_ptr<Session> OpenWindowSession(Platform& platform) { return std::make_unique<WindowSession>(platform); }
+
+}  // namespace hc11
