@@ -1,5 +1,9 @@
 #include "import/ImportAnalysis.h"
 
+#include <algorithm>
+#include <unordered_set>
+
+#include "import/ImportAddressing.h"
 #include "import/ImportNames.h"
 #include "import/ImportRamCells.h"
 #include "program/SymbolTables.h"
@@ -36,9 +40,11 @@ bool isConditionalBranch(const ImportStatement& st) {
 
 ImportAnalysis::ImportAnalysis(std::string_view source) {
     readLines(source);
+    joinRegisterFields();
     linkStatements();
     collectSymbols();
     nameSymbols();
+    collectNamedCells();
     for (int pass = 0; pass < kMaxLayoutPasses; ++pass)
         if (!layoutPass() && pass > 0) break;
     markReferences();
@@ -54,19 +60,45 @@ void ImportAnalysis::readLines(std::string_view source) {
         const std::string_view text = source.substr(at, stop - at);
         at = stop + ((stop + 1 < source.size() && source[stop] == '\r' && source[stop + 1] == '\n') ? 2 : 1);
         ++number;
-        OrdinaryLine parts = SplitOrdinaryLine(text);
-        if (end_ >= 0) {
-            if (parts.kind != OrdinaryLine::Kind::Blank) ++linesAfterEnd_;
-            continue;
-        }
         ImportStatement& st = statements_.emplace_back();
         st.line = number;
         st.text = text;
-        st.parts = std::move(parts);
+        st.parts = SplitOrdinaryLine(text);
+    }
+    // A word in column 1 that reads as a mnemonic stays a label where the source uses it
+    // as a name ("END" alone, branched to).
+    std::unordered_set<std::string> used;
+    const bool columnOneWords = std::any_of(statements_.begin(), statements_.end(),
+                                            [](const ImportStatement& st) { return st.parts.labelReadAsMnemonic; });
+    if (columnOneWords)
+        for (const ImportStatement& st : statements_)
+            for (const std::string& written : NamesIn(st.parts.operand)) used.insert(NameKey(written));
+    for (ImportStatement& st : statements_) {
+        if (st.parts.labelReadAsMnemonic && used.count(NameKey(st.parts.mnemonic)))
+            st.parts = SplitOrdinaryLine(st.text, true);
         if (!st.parts.mnemonic.empty()) st.rule = FindMnemonicRule(st.parts.mnemonic);
         st.role = roleOf(st.parts, st.rule);
-        if (st.rule && st.rule->action == ImportAction::End) end_ = static_cast<int>(statements_.size()) - 1;
+        if (end_ < 0 && st.rule && st.rule->action == ImportAction::End) end_ = static_cast<int>(&st - statements_.data());
     }
+    keepWhatEndLeavesOut();
+}
+
+// Lines after END are left out, unless they define a name that the lines before it use
+// (a subroutine or a variable written after END): then all of them are read.
+void ImportAnalysis::keepWhatEndLeavesOut() {
+    if (end_ < 0) return;
+    std::unordered_set<std::string> usedBefore;
+    for (int i = 0; i < end_; ++i)
+        for (const std::string& written : NamesIn(statements_[static_cast<std::size_t>(i)].parts.operand))
+            usedBefore.insert(NameKey(written));
+    for (std::size_t i = static_cast<std::size_t>(end_) + 1; i < statements_.size(); ++i) {
+        const ImportStatement& st = statements_[i];
+        if (st.role != StatementRole::Blank) ++linesAfterEnd_;
+        if (!st.parts.label.empty() && usedBefore.count(NameKey(st.parts.label)) &&
+            std::find(namesAfterEnd_.begin(), namesAfterEnd_.end(), st.parts.label) == namesAfterEnd_.end())
+            namesAfterEnd_.push_back(st.parts.label);
+    }
+    if (namesAfterEnd_.empty()) statements_.resize(static_cast<std::size_t>(end_) + 1);
 }
 
 // A lone label names the program line or the data statement that follows it; before an
@@ -249,9 +281,19 @@ bool ImportAnalysis::layoutPass() {
 
 int ImportAnalysis::dataSize(ImportStatement& st, std::optional<std::int64_t> location) {
     const ImportAction action = st.rule->action;
-    if (action == ImportAction::Reserve || action == ImportAction::Zeros) {
+    if (action == ImportAction::Reserve || action == ImportAction::Zeros || action == ImportAction::Fill) {
         const NameLookup names = [this](std::string_view written) { return lookup(written); };
-        const ExpressionValue count = EvaluateExpression(st.parts.operand, names, location);
+        std::string countText = st.parts.operand;
+        if (action == ImportAction::Fill) {
+            // FILL value,count
+            const std::vector<DataItem> items = SplitDataItems(st.parts.operand, false);
+            if (items.size() != 2 || items[0].isString || items[1].isString) {
+                st.error = "FILL takes a value and a count";
+                return 0;
+            }
+            countText = items[1].text;
+        }
+        const ExpressionValue count = EvaluateExpression(countText, names, location);
         if (!count.value) {
             st.error = count.error;
             return 0;
@@ -271,19 +313,123 @@ int ImportAnalysis::dataSize(ImportStatement& st, std::optional<std::int64_t> lo
     return bytes;
 }
 
+// "CLR A" in the two-field form: the register, unless the source defines A as a name, in
+// which case the line clears the byte it names.
+void ImportAnalysis::joinRegisterFields() {
+    static constexpr std::string_view kMemoryStems[] = {"CLR", "COM", "NEG", "INC", "DEC", "TST",
+                                                        "ASL", "ASR", "LSL", "LSR", "ROL", "ROR"};
+    std::unordered_set<std::string> defined;
+    bool definedKnown = false;
+    for (ImportStatement& st : statements_) {
+        OrdinaryLine& parts = st.parts;
+        if (parts.operand.size() != 1) continue;
+        const std::string field = NameKey(parts.operand);
+        if (field != "A" && field != "B") continue;
+        if (std::find(std::begin(kMemoryStems), std::end(kMemoryStems), parts.mnemonic) == std::end(kMemoryStems))
+            continue;
+        if (!definedKnown) {
+            for (const ImportStatement& other : statements_)
+                if (!other.parts.label.empty()) defined.insert(NameKey(other.parts.label));
+            definedKnown = true;
+        }
+        if (defined.count(field)) {
+            parts.registerFieldIsName = true;
+            continue;
+        }
+        parts.mnemonic += field;
+        parts.operand.clear();
+        parts.registerField = true;
+        st.rule = FindMnemonicRule(parts.mnemonic);
+        st.role = roleOf(parts, st.rule);
+    }
+    for (const ImportStatement& st : statements_) {
+        if (!st.rule) continue;
+        if (st.rule->action == ImportAction::IndexAdd) scratchSize_ = 3;
+        else if (st.rule->action == ImportAction::RightShift && st.rule->shiftIn == ShiftIn::Sign)
+            scratchSize_ = std::max(scratchSize_, 1);
+    }
+}
+
+// The cells the source's operands address by a number or by an EQU that does not depend
+// on where data goes: its own variables, which moved data must not overwrite.
+void ImportAnalysis::collectNamedCells() {
+    std::unordered_map<std::string, std::int64_t> fixed;  // by NameKey
+    const NameLookup lookupFixed = [&fixed](std::string_view written) -> NameValue {
+        const auto it = fixed.find(NameKey(written));
+        if (it == fixed.end()) return {};
+        return {NameValue::Kind::Value, it->second};
+    };
+    for (int pass = 0; pass < kMaxLayoutPasses; ++pass) {
+        bool changed = false;
+        for (const ImportSymbol& symbol : symbols_) {
+            if (symbol.kind != ImportSymbolKind::Equate || fixed.count(NameKey(symbol.written))) continue;
+            const ImportStatement& st = statements_[static_cast<std::size_t>(symbol.statement)];
+            const ExpressionValue value = EvaluateExpression(st.parts.operand, lookupFixed, std::nullopt);
+            if (!value.value) continue;
+            fixed.emplace(NameKey(symbol.written), *value.value);
+            changed = true;
+        }
+        if (!changed) break;
+    }
+    namedCells_.assign(kImportDataCells, false);
+    for (const ImportStatement& st : statements_) {
+        if (st.role != StatementRole::Instruction || !st.rule) continue;
+        const ImportAction action = st.rule->action;
+        int width = st.rule->width / 8;
+        if (action == ImportAction::Modify || action == ImportAction::RightShift) width = 1;
+        else if (action != ImportAction::Operand && action != ImportAction::Store && action != ImportAction::BytePair)
+            continue;
+        std::string error;
+        const std::optional<AddressedOperand> addressed = SplitAddressed(st.parts.operand, error);
+        if (!addressed || addressed->kind == AddressedOperand::Kind::IndexX ||
+            addressed->kind == AddressedOperand::Kind::IndexY)
+            continue;
+        // A pointer loaded into X or Y names at least the cell it points at.
+        if (addressed->kind == AddressedOperand::Kind::Immediate) {
+            if (!st.rule->pointer) continue;
+            width = 1;
+        }
+        const ExpressionValue value = EvaluateExpression(addressed->expression, lookupFixed, std::nullopt);
+        if (!value.value) continue;
+        for (std::int64_t cell = *value.value; cell < *value.value + width; ++cell)
+            if (cell >= 0 && cell < kImportDataCells) namedCells_[static_cast<std::size_t>(cell)] = true;
+    }
+}
+
 // Data whose ORG lies in $000-$1EF stays where the source puts it; every other group
-// takes the lowest free cells.
+// takes the lowest free cells that nothing of the source names, or with no such room the
+// lowest free cells. The translation's own cells come last.
 void ImportAnalysis::placeGroups() {
     ImportRamCells cells;
     for (ImportDataGroup& group : groups_) {
         group.base.reset();
+        group.overNamedCells = false;
         if (group.hasOrigin && group.origin && ImportRamCells::Fits(*group.origin, group.size)) {
             group.base = static_cast<int>(*group.origin);
             cells.claim(*group.base, group.size);
         }
     }
+    ImportRamCells unnamed = cells;
+    for (int cell = 0; cell < kImportDataCells; ++cell)
+        if (namedCells_[static_cast<std::size_t>(cell)]) unnamed.claim(cell, 1);
+    const auto claim = [&](int size, bool& overNamed) -> std::optional<int> {
+        std::optional<int> base = unnamed.claimLowest(size);
+        if (base) {
+            cells.claim(*base, size);
+            return base;
+        }
+        base = cells.claimLowest(size);
+        if (base) {
+            unnamed.claim(*base, size);
+            overNamed = size > 0;
+        }
+        return base;
+    };
     for (ImportDataGroup& group : groups_)
-        if (!group.base) group.base = cells.claimLowest(group.size);
+        if (!group.base) group.base = claim(group.size, group.overNamedCells);
+    bool scratchOverNamed = false;
+    scratch_.reset();
+    if (scratchSize_ > 0) scratch_ = claim(scratchSize_, scratchOverNamed);
     // With no room elsewhere, data stays at its ORG as far as it fits below the ports.
     for (ImportDataGroup& group : groups_) {
         if (group.base || !group.hasOrigin || !group.origin || !ImportRamCells::Fits(*group.origin, 0)) continue;
@@ -335,10 +481,11 @@ void ImportAnalysis::fitTables() {
         if (symbol.asEquate) ++rows;
     }
 
-    // A conditional branch to its own line gets a label past its STOP.
+    // A conditional branch to its own line gets a label past its STOP; ABX and ABY get three.
     for (std::size_t i = 0; i < statements_.size(); ++i) {
         const ImportStatement& st = statements_[i];
         if (isConditionalBranch(st) && branchesToItself(static_cast<int>(i), st.parts.operand)) ++labels;
+        if (st.rule && st.rule->action == ImportAction::IndexAdd) labels += 3;
     }
     for (const bool dropReferenced : {false, true}) {
         for (auto it = symbols_.rbegin(); it != symbols_.rend() && labels > kSymbolTableRows; ++it) {

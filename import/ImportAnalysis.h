@@ -64,6 +64,7 @@ struct ImportDataGroup {
     int firstStatement = -1;  // the ORG, or the first data statement without one
     int size = 0;
     std::optional<int> base;  // none: no room left
+    bool overNamedCells = false;  // moved onto cells the source names, as no other room was left
     bool moved() const { return hasOrigin && (!origin || !base || *base != *origin); }
 };
 
@@ -77,8 +78,13 @@ public:
     const std::vector<ImportSymbol>& symbols() const { return symbols_; }
     // The symbol a source name stands for, or nullptr.
     const ImportSymbol* find(std::string_view written) const;
+    // The first END statement, or -1.
+    int endStatement() const { return end_; }
     // Non-blank lines after END.
     int linesAfterEnd() const { return linesAfterEnd_; }
+    // The names defined after END that the lines before it use; when there are any, the
+    // lines after END are read with the rest.
+    const std::vector<std::string>& namesAfterEnd() const { return namesAfterEnd_; }
 
     // The RAM address of a data statement, or none.
     std::optional<std::int64_t> address(int statement) const;
@@ -87,16 +93,22 @@ public:
 
     // What a source name stands for in expressions.
     NameValue lookup(std::string_view written) const;
+    // The RAM cells the translation itself uses (ABX, ABY and ASR need them), or none.
+    std::optional<int> scratch() const { return scratch_; }
+    int scratchSize() const { return scratchSize_; }
     // The names handed out so far, for names the translation adds.
     const ImportNameBook& names() const { return names_; }
 
 private:
     void readLines(std::string_view source);
+    void keepWhatEndLeavesOut();
     void linkStatements();
     void collectSymbols();
     void nameSymbols();
     bool layoutPass();
     int dataSize(ImportStatement& st, std::optional<std::int64_t> location);
+    void joinRegisterFields();
+    void collectNamedCells();
     void placeGroups();
     void markReferences();
     void fitTables();
@@ -108,6 +120,10 @@ private:
     ImportNameBook names_;
     int end_ = -1;  // the END statement
     int linesAfterEnd_ = 0;
+    std::vector<std::string> namesAfterEnd_;
+    std::vector<bool> namedCells_;  // cells below the ports that operands address by number or EQU
+    int scratchSize_ = 0;
+    std::optional<int> scratch_;
 };
 
 }  // namespace hc11

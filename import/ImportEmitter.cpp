@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "import/ImportExpansions.h"
 #include "import/ImportLayout.h"
 #include "import/ImportMessages.h"
 #include "import/ImportOperands.h"
@@ -48,6 +49,7 @@ public:
     ImportResult run() {
         for (std::size_t i = 0; i < statements_.size(); ++i) statement(static_cast<int>(i));
         home(kCode);
+        setStack();
         return result();
     }
 
@@ -136,7 +138,12 @@ private:
         // Listing directives often open a file, before its heading comments.
         if (!(st.rule && st.rule->action == ImportAction::Listing)) started_ = true;
         symbolNotes(i);
-        if (st.parts.labelReadAsMnemonic) note(st, msg::ColumnOneMnemonic(st.parts.mnemonic));
+        if (st.parts.labelReadAsMnemonic) note(st, msg::ColumnOneMnemonic(st.parts.mnemonic, st.role == StatementRole::Instruction));
+        if (st.parts.registerField) note(st, msg::RegisterField(st.parts.mnemonic));
+        if (st.parts.registerFieldIsName) note(st, msg::RegisterFieldIsName(st.parts.mnemonic, st.parts.operand));
+        if (st.rule && !st.rule->output.empty() &&
+            (st.rule->action == ImportAction::Operand || st.rule->action == ImportAction::Store))
+            note(st, msg::Alias(st.rule->word, st.rule->output));
         switch (st.role) {
             case StatementRole::LabelOnly: ownLabel(st); return;
             case StatementRole::Unknown: fail(i, msg::UnknownWord(st.parts.mnemonic), kCode, true); return;
@@ -181,6 +188,12 @@ private:
 
     void instruction(int i) {
         const ImportStatement& st = statements_[static_cast<std::size_t>(i)];
+        dispatch(i);
+        if (!untranslated_[static_cast<std::size_t>(i)]) watchStack(st, i);
+    }
+
+    void dispatch(int i) {
+        const ImportStatement& st = statements_[static_cast<std::size_t>(i)];
         const MnemonicRule& rule = *st.rule;
         switch (rule.action) {
             case ImportAction::Operand:
@@ -189,6 +202,8 @@ private:
             case ImportAction::Branch:
             case ImportAction::Jump: flow(i); return;
             case ImportAction::BytePair: bytePair(i); return;
+            case ImportAction::RightShift: rightShift(i); return;
+            case ImportAction::IndexAdd: indexAdd(i); return;
             case ImportAction::ShiftPair:
                 home(kCode);
                 put(kCode, LaidLine(lineLabel(st), rule.output), st);
@@ -213,7 +228,69 @@ private:
         const ImportOperands::Written operand = operands_.single(st);
         if (!operand.error.empty()) return fail(i, operand.error, kCode, true);
         home(kCode);
-        put(kCode, LaidLine(lineLabel(st), st.rule->word, operand.first), st);
+        put(kCode, LaidLine(lineLabel(st), OutputMnemonic(*st.rule), operand.first), st);
+    }
+
+    void expanded(const ImportStatement& st, const std::vector<ExpandedLine>& lines) {
+        home(kCode);
+        const std::string label = lineLabel(st);
+        if (!label.empty()) put(kCode, LaidLine(label, ""), st);
+        for (const ExpandedLine& line : lines) put(kCode, LaidLine(line.label, line.mnemonic, line.operand), st);
+    }
+
+    void rightShift(int i) {
+        const ImportStatement& st = statements_[static_cast<std::size_t>(i)];
+        const MnemonicRule& rule = *st.rule;
+        std::string memory;
+        if (rule.syntax != OperandSyntax::None) {
+            const ImportOperands::Written operand = operands_.single(st);
+            if (!operand.error.empty()) return fail(i, operand.error, kCode, true);
+            memory = operand.first;
+        }
+        const bool sign = rule.shiftIn == ShiftIn::Sign;
+        if (sign && !analysis_.scratch()) return fail(i, msg::NoRoom(analysis_.scratchSize()), kCode, true);
+        const int scratch = sign ? *analysis_.scratch() : 0;
+        expanded(st, RightShiftLines(rule, memory, scratch));
+        note(st, RightShiftNote(rule, !memory.empty(), scratch));
+    }
+
+    void indexAdd(int i) {
+        const ImportStatement& st = statements_[static_cast<std::size_t>(i)];
+        const MnemonicRule& rule = *st.rule;
+        if (!analysis_.scratch()) return fail(i, msg::NoRoom(analysis_.scratchSize()), kCode, true);
+        const std::string stem = std::string(rule.word);
+        std::array<std::string, 3> labels;
+        const char* const flags[] = {"N", "Z", "V"};
+        for (std::size_t k = 0; k < labels.size(); ++k) labels[k] = book_.make(stem + flags[k], {}, stem);
+        const std::vector<ExpandedLine> lines = IndexAddLines(rule, labels, *analysis_.scratch());
+        expanded(st, lines);
+        note(st, IndexAddNote(rule, static_cast<int>(lines.size()), *analysis_.scratch()));
+    }
+
+    // ---- the stack
+
+    // A push, pull or call before any load of SP: the source was written for a board whose
+    // monitor set SP. The program then starts by setting it at the top of the RAM below
+    // the ports.
+    void usesStack(int i) {
+        if (!stackSet_ && firstStackUse_ < 0) firstStackUse_ = i;
+    }
+
+    void setStack() {
+        if (firstStackUse_ < 0) return;
+        const ImportStatement& st = statements_[static_cast<std::size_t>(firstStackUse_)];
+        blocks_[kCode].insert(blocks_[kCode].begin(), {LaidLine("", "LDS", "#" + HexNumber(kImportLastDataCell, 4)), st.line});
+        note(st, msg::StackSet(kImportLastDataCell));
+    }
+
+    void watchStack(const ImportStatement& st, int i) {
+        static constexpr std::string_view kSetters[] = {"LDS", "TXS", "TYS"};
+        // An RTS alone returns to the board's monitor, and is left so.
+        static constexpr std::string_view kUsers[] = {"PSHA", "PSHB", "PSHX", "PSHY", "PULA", "PULB",
+                                                      "PULX", "PULY", "JSR",  "BSR",  "ABX",  "ABY"};
+        const std::string_view word = st.rule->word;
+        if (std::find(std::begin(kSetters), std::end(kSetters), word) != std::end(kSetters)) stackSet_ = true;
+        if (std::find(std::begin(kUsers), std::end(kUsers), word) != std::end(kUsers)) usesStack(i);
     }
 
     void flow(int i) {
@@ -269,7 +346,12 @@ private:
             case ImportAction::Equ:
             case ImportAction::Set: equate(i); return;
             case ImportAction::End:
-                if (analysis_.linesAfterEnd() > 0) note(st, msg::LinesAfterEnd(analysis_.linesAfterEnd()));
+                ownLabel(st);
+                if (i != analysis_.endStatement()) return;  // an END after the first, in lines read on
+                if (!analysis_.namesAfterEnd().empty())
+                    note(st, msg::LinesAfterEndRead(analysis_.linesAfterEnd(), analysis_.namesAfterEnd()));
+                else if (analysis_.linesAfterEnd() > 0)
+                    note(st, msg::LinesAfterEnd(analysis_.linesAfterEnd()));
                 return;
             case ImportAction::Listing: return;
             default: data(i); return;
@@ -286,6 +368,7 @@ private:
         if (!st.value) return fail(i, msg::DataUnplaced(st.error, *group.base, group.size), kData, false);
         const bool outside = *st.value < 0 || *st.value > kImportLastRamCell;
         if (group.moved()) note(st, msg::DataMoved(st.parts.operand, outside, *group.base, group.size));
+        if (group.overNamedCells) note(st, msg::OverNamedCells(*group.base, group.size));
     }
 
     void equate(int i) {
@@ -317,6 +400,15 @@ private:
         const ImportAction action = st.rule->action;
         if (action == ImportAction::Reserve) return {};
         if (action == ImportAction::Zeros) return std::vector<int>(static_cast<std::size_t>(st.size), 0);
+        if (action == ImportAction::Fill) {
+            const std::vector<DataItem> items = SplitDataItems(st.parts.operand, false);
+            const ExpressionValue ev = operands_.evaluate(items.front().text, address);
+            if (!ev.value || !FitsBits(*ev.value, 8)) {
+                error = ev.value ? msg::DoesNotFit(items.front().text, 8) : ev.error;
+                return {};
+            }
+            return std::vector<int>(static_cast<std::size_t>(st.size), static_cast<int>(*ev.value & 0xFF));
+        }
         std::vector<int> bytes;
         const int bits = action == ImportAction::Words ? 16 : 8;
         for (const DataItem& item : SplitDataItems(st.parts.operand, action == ImportAction::Chars)) {
@@ -327,6 +419,10 @@ private:
                 }
                 for (char c : item.text) bytes.push_back(static_cast<unsigned char>(c));
                 continue;
+            }
+            if (item.text.empty()) {
+                error = msg::EmptyItem(st.rule->word);
+                return {};
             }
             const ExpressionValue ev = operands_.evaluate(item.text, address);
             if (!ev.value) {
@@ -360,6 +456,8 @@ private:
         const bool startsInitialGroup = group.firstStatement == i && group.hasOrigin;
         if (startsInitialGroup && group.moved() && group.base)
             note(st, msg::DataMoved(HexNumber(0, 4), false, *group.base, group.size));
+        if (group.firstStatement == i && group.overNamedCells && group.base)
+            note(st, msg::OverNamedCells(*group.base, group.size));
         if (!why.empty()) return fail(i, why, kData, false);
         if (bytes.empty()) return;
         if (dataPointer_ != *address) put(kData, LaidLine("", "ORG", HexNumber(*address, 4)), st);
@@ -382,6 +480,8 @@ private:
     std::vector<ImportReportEntry> report_;
     std::int64_t dataPointer_ = -1;
     bool started_ = false;
+    bool stackSet_ = false;     // an LDS, TXS or TYS came before
+    int firstStackUse_ = -1;    // the first push, pull or call before any of them
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "numtext/NumberText.h"
+
 namespace hc11 {
 
 namespace {
@@ -15,11 +17,10 @@ constexpr int kMaxDepth = 64;
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-int digitValue(char c) {
-    if (isDigit(c)) return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return 99;
+// A digit's value in `base`, or -1 when the character is no digit of it.
+int digitIn(char c, int base) {
+    const int v = HexDigitValue(c);
+    return v < base ? v : -1;
 }
 
 class Evaluator {
@@ -70,15 +71,26 @@ private:
 
     std::optional<std::int64_t> expression() { return binary(0); }
 
-    // Binary operators by level, the loosest first; above the last level come the unary ones.
+    // Binary operators by level, the loosest first, as C and most Motorola-syntax cross
+    // assemblers bind them: | then ^ then & then the shifts, + and -, * and /; above the
+    // last level come the unary ones. Within a level, left to right.
+    static constexpr std::string_view kLevels[][2] = {{"|"}, {"^"}, {"&"}, {"<<", ">>"}, {"+", "-"}, {"*", "/"}};
+
+    // The operator of `level` at the reading position, or empty.
+    std::string_view operatorAt(std::size_t level) {
+        skipBlanks();
+        for (std::string_view op : kLevels[level])
+            if (!op.empty() && text_.substr(at_, op.size()) == op) return op;
+        return {};
+    }
+
     std::optional<std::int64_t> binary(std::size_t level) {
-        static constexpr std::string_view kLevels[] = {"+-&|", "*/"};
         if (level == std::size(kLevels)) return unary();
         std::optional<std::int64_t> left = binary(level + 1);
         while (left) {
-            skipBlanks();
-            if (at_ == text_.size() || kLevels[level].find(text_[at_]) == std::string_view::npos) break;
-            const char op = text_[at_++];
+            const std::string_view op = operatorAt(level);
+            if (op.empty()) break;
+            at_ += op.size();
             bare_ = false;
             const std::optional<std::int64_t> right = binary(level + 1);
             if (!right) return std::nullopt;
@@ -87,8 +99,8 @@ private:
         return left;
     }
 
-    std::optional<std::int64_t> apply(char op, std::int64_t left, std::int64_t right) {
-        switch (op) {
+    std::optional<std::int64_t> apply(std::string_view op, std::int64_t left, std::int64_t right) {
+        switch (op.front()) {
             case '+': return checked(left + right);
             case '-': return checked(left - right);
             case '*':
@@ -97,6 +109,14 @@ private:
                 return left * right;
             case '&': return left & right;
             case '|': return left | right;
+            case '^': return left ^ right;
+            case '<':
+            case '>':
+                // Shifts past 16 bits leave nothing of a 16-bit value.
+                if (right < 0 || right > 40) return fail("cannot shift by " + std::to_string(right));
+                if (op.front() == '>') return left >> right;
+                if (std::llabs(left) > (kLargest >> right)) return fail("the value is too large");
+                return left * (std::int64_t{1} << right);
             default: break;
         }
         if (right == 0) return fail("division by zero");
@@ -120,6 +140,11 @@ private:
             bare_ = false;
             return unary();
         }
+        if (take('~')) {
+            bare_ = false;
+            const std::optional<std::int64_t> v = unary();
+            return v ? std::optional<std::int64_t>(~*v) : std::nullopt;
+        }
         return primary();
     }
 
@@ -140,13 +165,21 @@ private:
             if (!location_) return fail("\"*\" stands for an address of a program line, and lines have none");
             return *location_;
         }
-        if (c == '\'') {
+        if (c == '\'' || c == '"') {
             bare_ = false;
-            if (at_ + 1 >= text_.size()) return fail("a character is missing after \"'\"");
+            if (at_ + 1 >= text_.size()) return fail(std::string("a character is missing after \"") + c + "\"");
             const auto code = static_cast<unsigned char>(text_[at_ + 1]);
             at_ += 2;
-            if (at_ < text_.size() && text_[at_] == '\'') ++at_;
+            if (at_ < text_.size() && text_[at_] == c) ++at_;
             return code;
+        }
+        if (c == '&') {
+            // "&" before digits is decimal; "&H" is hexadecimal, as this system writes it.
+            if (at_ + 1 < text_.size() && (text_[at_ + 1] == 'H' || text_[at_ + 1] == 'h')) {
+                ++at_;
+                return prefixed(16);
+            }
+            return prefixed(10);
         }
         if (c == '$') return prefixed(16);
         if (c == '%') return prefixed(2);
@@ -160,8 +193,8 @@ private:
         if (run.empty()) return fail("digits are missing in \"" + std::string(text_) + "\"");
         std::int64_t value = 0;
         for (char d : run) {
-            const int v = digitValue(d);
-            if (v >= base) return fail("\"" + std::string(run) + "\" is not a number");
+            const int v = digitIn(d, base);
+            if (v < 0) return fail("\"" + std::string(run) + "\" is not a number");
             value = value * base + v;
             if (value > kLargest) return fail("the value is too large");
         }
@@ -171,7 +204,7 @@ private:
     std::optional<std::int64_t> prefixed(int base) {
         bare_ = false;
         const std::size_t start = ++at_;
-        while (at_ < text_.size() && digitValue(text_[at_]) < base) ++at_;
+        while (at_ < text_.size() && digitIn(text_[at_], base) >= 0) ++at_;
         return digits(text_.substr(start, at_ - start), base);
     }
 
@@ -185,7 +218,17 @@ private:
         while (at_ < text_.size() && (isDigit(text_[at_]) || isLetter(text_[at_]))) ++at_;
         const std::string_view run = text_.substr(start, at_ - start);
         if (run.size() > 2 && run[0] == '0' && (run[1] == 'x' || run[1] == 'X')) return digits(run.substr(2), 16);
-        if (run.back() == 'H' || run.back() == 'h') return digits(run.substr(0, run.size() - 1), 16);
+        const std::string_view body = run.substr(0, run.size() - 1);
+        switch (run.back()) {
+            case 'H': case 'h': return digits(body, 16);
+            case 'Q': case 'q': case 'O': case 'o': return digits(body, 8);
+            case 'D': case 'd': return digits(body, 10);
+            case 'B': case 'b':
+                // "101B" is binary; "0B" and the like too, as no decimal number ends in a letter.
+                if (!body.empty()) return digits(body, 2);
+                break;
+            default: break;
+        }
         return digits(run, 10);
     }
 
@@ -230,7 +273,7 @@ std::vector<std::string> NamesIn(std::string_view text) {
             const std::size_t close = text.find(c, i + 1);
             i = (close == std::string_view::npos || c == '\'') ? i + 2 : close + 1;
             if (c == '\'' && i < text.size() && text[i] == '\'') ++i;
-        } else if (c == '$' || c == '%' || c == '@' || isDigit(c)) {
+        } else if (c == '$' || c == '%' || c == '@' || c == '&' || isDigit(c)) {
             ++i;
             while (i < text.size() && (isDigit(text[i]) || isLetter(text[i]))) ++i;
         } else if (StartsSourceName(c)) {

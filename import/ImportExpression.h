@@ -1,8 +1,9 @@
 #pragma once
 // Operand expressions of an ordinary 68HC11 source: numbers ("$" hexadecimal, "%" binary,
-// "@" octal, decimal, "0x" and "...H" hexadecimal), character constants ("'A" or "'A'"),
-// names, "*" for the location counter, unary "-" and "+", the operators + - * / & | and
-// parentheses.
+// "@" octal, "&" decimal and "&H" hexadecimal, decimal, "0x" and the suffixes H, Q or O, B
+// and D), character constants ("'A", "'A'" or "\"A\""), names, "*" for the location
+// counter, unary "-", "+" and "~", parentheses, and the binary operators bound as in C:
+// * / before + - before << >> before & before ^ before |, left to right within a level.
 
 #include <cstdint>
 #include <functional>

@@ -106,6 +106,11 @@ std::string AddressMoved(std::int64_t from, std::int64_t to) {
     return "address " + HexNumber(from, 4) + " moved with its data to " + HexNumber(to, 4);
 }
 
+std::string ImmediateNotMoved(std::string_view expression, std::int64_t value, std::int64_t moved) {
+    return "#" + std::string(expression) + " is a number and stays " + HexNumber(value, 4) + ", though the data at " +
+           HexNumber(value, 4) + " was moved to " + HexNumber(moved, 4);
+}
+
 std::string StackMoved(std::int64_t value, std::int64_t used) {
     return "stack at " + Shown(value) + " lies outside the RAM below the ports: " + HexNumber(used, 4) + " used";
 }
@@ -136,6 +141,10 @@ std::string ByteOffsetTooWide(std::int64_t offset) {
 }
 
 std::string StringInWords(std::string_view directive) { return std::string(directive) + " holds a string"; }
+
+std::string EmptyItem(std::string_view directive) {
+    return std::string(directive) + " has an empty item between its commas";
+}
 
 std::string ImmediateStore(std::string_view mnemonic) {
     return std::string(mnemonic) + " cannot store into an immediate value";
@@ -180,9 +189,6 @@ std::string TargetNotLabel(std::string_view target) {
 std::string Lacks(const MnemonicRule& rule) {
     const std::string word(rule.word);
     switch (rule.lack) {
-        case ImportLack::RightShift:
-            return word + " is a right shift: the simulator takes a shift's direction from the palette, "
-                          "so a line cannot hold it";
         case ImportLack::NotImplemented: return word + " is not implemented in the simulator";
         case ImportLack::NoInterrupts: return word + " needs interrupts, which the simulator does not have";
         case ImportLack::Include: return word + ": the included file is not read";
@@ -196,12 +202,47 @@ std::string UnknownWord(std::string_view word) {
     return std::string(word) + " is not an instruction or directive the import knows";
 }
 
-std::string ColumnOneMnemonic(std::string_view word) {
-    return std::string(word) + " stands in column 1, where labels stand: read as the instruction";
+std::string ColumnOneMnemonic(std::string_view word, bool instruction) {
+    return std::string(word) + " stands in column 1, where labels stand: read as the " +
+           (instruction ? "instruction" : "directive");
 }
 
 std::string LinesAfterEnd(int lines) {
     return "END: the " + std::to_string(lines) + (lines == 1 ? " line" : " lines") + " after it left out";
+}
+
+}  // namespace hc11::import_message
+
+namespace hc11::import_message {
+
+std::string LinesAfterEndRead(int lines, const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+    return "END: the " + std::to_string(lines) + (lines == 1 ? " line" : " lines") + " after it define " + list +
+           ", which the lines before it use: read as part of the program";
+}
+
+std::string RegisterField(std::string_view mnemonic) {
+    return "the register written apart: read as " + std::string(mnemonic);
+}
+
+std::string RegisterFieldIsName(std::string_view mnemonic, std::string_view name) {
+    return std::string(name) + " is a name of this source: " + std::string(mnemonic) + " " + std::string(name) +
+           " works on the byte it names, not on the register";
+}
+
+std::string Alias(std::string_view word, std::string_view output) {
+    return std::string(word) + " is another name of " + std::string(output) + ": written as " + std::string(output);
+}
+
+std::string StackSet(std::int64_t top) {
+    return "the stack is used before any LDS: the program starts with LDS #" + HexNumber(top, 4) +
+           ", the top of the RAM below the ports";
+}
+
+std::string OverNamedCells(int base, int size) {
+    return "the data placed " + cells(base, size) +
+           " lies over cells the source's own addresses name: no other room was left in the RAM";
 }
 
 }  // namespace hc11::import_message

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "import/ImportMnemonics.h"
 
@@ -38,6 +39,7 @@ std::string DoesNotFit(std::string_view expression, int bits);
 std::string NegativeEquate(std::int64_t value, std::string_view written);
 std::string ExtendedByNumber(std::string_view expression, std::int64_t value);
 std::string AddressMoved(std::int64_t from, std::int64_t to);
+std::string ImmediateNotMoved(std::string_view expression, std::int64_t value, std::int64_t moved);
 std::string StackMoved(std::int64_t value, std::int64_t used);
 std::string RegisterBlockPointer(std::string_view mnemonic, std::int64_t value);
 std::string RegisterBlock(std::int64_t address);
@@ -46,6 +48,7 @@ std::string WordPastRam(std::int64_t address);
 std::string OffsetTooWide(std::int64_t offset);
 std::string ByteOffsetTooWide(std::int64_t offset);
 std::string StringInWords(std::string_view directive);
+std::string EmptyItem(std::string_view directive);
 
 // Instructions.
 std::string ImmediateStore(std::string_view mnemonic);
@@ -60,7 +63,13 @@ std::string NotALineLabel(std::string_view written);
 std::string TargetNotLabel(std::string_view target);
 std::string Lacks(const MnemonicRule& rule);
 std::string UnknownWord(std::string_view word);
-std::string ColumnOneMnemonic(std::string_view word);
+std::string ColumnOneMnemonic(std::string_view word, bool instruction);
 std::string LinesAfterEnd(int lines);
+std::string LinesAfterEndRead(int lines, const std::vector<std::string>& names);
+std::string RegisterField(std::string_view mnemonic);
+std::string RegisterFieldIsName(std::string_view mnemonic, std::string_view name);
+std::string Alias(std::string_view word, std::string_view output);
+std::string StackSet(std::int64_t top);
+std::string OverNamedCells(int base, int size);
 
 }  // namespace hc11::import_message

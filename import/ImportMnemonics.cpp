@@ -14,7 +14,17 @@ constexpr MnemonicRule inherent(std::string_view word) { return {word, A::Inhere
 constexpr MnemonicRule operand(std::string_view word, int width, bool pointer = false) {
     return {word, A::Operand, S::Plain, {}, {}, width, L::None, pointer};
 }
-constexpr MnemonicRule store(std::string_view word, int width) { return {word, A::Store, S::Plain, {}, {}, width}; }
+// Another assembler's name for an instruction: written as `output`.
+constexpr MnemonicRule alias(std::string_view word, std::string_view output, int width, bool pointer = false) {
+    return {word, A::Operand, S::Plain, output, {}, width, L::None, pointer};
+}
+constexpr MnemonicRule store(std::string_view word, int width, std::string_view output = {}) {
+    return {word, A::Store, S::Plain, output, {}, width};
+}
+constexpr MnemonicRule rightShift(std::string_view word, ShiftIn in, std::string_view rotate,
+                                  std::string_view then = {}) {
+    return {word, A::RightShift, rotate == "ROL" ? S::Plain : S::None, rotate, then, 8, L::None, false, in};
+}
 constexpr MnemonicRule modify(std::string_view word) { return {word, A::Modify, S::Plain}; }
 constexpr MnemonicRule branch(std::string_view word) { return {word, A::Branch, S::Plain}; }
 constexpr MnemonicRule jump(std::string_view word) { return {word, A::Jump, S::Plain}; }
@@ -41,6 +51,9 @@ constexpr std::array kRules{
     operand("LDD", 16), operand("LDX", 16, true), operand("LDY", 16, true), operand("LDS", 16),
     operand("CPD", 16), operand("CPX", 16, true), operand("CPY", 16, true),
     store("STD", 16), store("STX", 16), store("STY", 16), store("STS", 16),
+    // Other assemblers' names for the same instructions.
+    alias("CMPD", "CPD", 16), alias("CMPX", "CPX", 16, true), alias("CMPY", "CPY", 16, true),
+    alias("LDAD", "LDD", 16), store("STAD", 16, "STD"),
     // Read-modify-write on a memory byte.
     modify("ASL"), modify("LSL"), modify("ROL"), modify("CLR"), modify("NEG"), modify("COM"),
     modify("INC"), modify("DEC"), modify("TST"),
@@ -67,14 +80,15 @@ constexpr std::array kRules{
     // Written as two byte instructions.
     bytePair("ADDD", "ADDB", "ADCA"), bytePair("SUBD", "SUBB", "SBCA"),
     shiftPair("ASLD"), shiftPair("LSLD"),
+    // Right shifts: a line cannot hold the direction, so they become left rotations.
+    rightShift("ROR", ShiftIn::Carry, "ROL"), rightShift("RORA", ShiftIn::Carry, "ROLA"),
+    rightShift("RORB", ShiftIn::Carry, "ROLB"), rightShift("LSR", ShiftIn::Zero, "ROL"),
+    rightShift("LSRA", ShiftIn::Zero, "ROLA"), rightShift("LSRB", ShiftIn::Zero, "ROLB"),
+    rightShift("ASR", ShiftIn::Sign, "ROL"), rightShift("ASRA", ShiftIn::Sign, "ROLA"),
+    rightShift("ASRB", ShiftIn::Sign, "ROLB"), rightShift("LSRD", ShiftIn::Zero, "ROLA", "ROLB"),
+    MnemonicRule{"ABX", A::IndexAdd, S::None, "XGDX"}, MnemonicRule{"ABY", A::IndexAdd, S::None, "XGDY"},
     // Not expressible as lines.
-    lacking("ABX", L::NotInSet, S::None), lacking("ABY", L::NotInSet, S::None),
     lacking("TEST", L::NotInSet, S::None),
-    lacking("ASR", L::RightShift, S::Plain), lacking("LSR", L::RightShift, S::Plain),
-    lacking("ROR", L::RightShift, S::Plain), lacking("ASRA", L::RightShift, S::None),
-    lacking("ASRB", L::RightShift, S::None), lacking("LSRA", L::RightShift, S::None),
-    lacking("LSRB", L::RightShift, S::None), lacking("RORA", L::RightShift, S::None),
-    lacking("RORB", L::RightShift, S::None), lacking("LSRD", L::RightShift, S::None),
     lacking("BSET", L::NotImplemented, S::Rest), lacking("BCLR", L::NotImplemented, S::Rest),
     lacking("BRSET", L::NotImplemented, S::Rest), lacking("BRCLR", L::NotImplemented, S::Rest),
     lacking("FDIV", L::NotImplemented, S::None),
@@ -91,7 +105,16 @@ constexpr std::array kRules{
     directive("DC.B", A::Bytes, S::Strings), directive("FDB", A::Words, S::Plain),
     directive("DW", A::Words, S::Plain), directive("DC.W", A::Words, S::Plain),
     directive("FCC", A::Chars, S::Delimited), directive("BSZ", A::Zeros, S::Plain),
-    directive("ZMB", A::Zeros, S::Plain), directive("END", A::End, S::Rest),
+    directive("ZMB", A::Zeros, S::Plain), directive("FILL", A::Fill, S::Strings),
+    directive("END", A::End, S::Rest),
+    // The same with a leading dot, as other assemblers write them.
+    directive(".ORG", A::Org, S::Plain), directive(".EQU", A::Equ, S::Plain), directive(".SET", A::Set, S::Plain),
+    directive(".RMB", A::Reserve, S::Plain), directive(".DS", A::Reserve, S::Plain),
+    directive(".BLKB", A::Reserve, S::Plain), directive(".BYTE", A::Bytes, S::Strings),
+    directive(".DB", A::Bytes, S::Strings), directive(".FCB", A::Bytes, S::Strings),
+    directive(".WORD", A::Words, S::Plain), directive(".DW", A::Words, S::Plain),
+    directive(".FDB", A::Words, S::Plain), directive(".FCC", A::Chars, S::Delimited),
+    directive(".ASCII", A::Chars, S::Delimited), directive(".END", A::End, S::Rest),
     directive("NAM", A::Listing, S::Rest), directive("TTL", A::Listing, S::Rest),
     directive("TITLE", A::Listing, S::Rest), directive("OPT", A::Listing, S::Rest),
     directive("PAGE", A::Listing, S::Rest), directive("SPC", A::Listing, S::Rest),
@@ -110,7 +133,7 @@ std::string_view OutputMnemonic(const MnemonicRule& rule) { return rule.output.e
 
 bool IsDataAction(ImportAction action) {
     return action == A::Reserve || action == A::Bytes || action == A::Words || action == A::Chars ||
-           action == A::Zeros;
+           action == A::Zeros || action == A::Fill;
 }
 
 bool IsInstructionAction(ImportAction action) {
@@ -123,6 +146,8 @@ bool IsInstructionAction(ImportAction action) {
         case A::Jump:
         case A::BytePair:
         case A::ShiftPair:
+        case A::RightShift:
+        case A::IndexAdd:
         case A::NeverBranch:
         case A::Untranslatable: return true;
         default: return false;

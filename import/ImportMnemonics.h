@@ -15,6 +15,9 @@ enum class ImportAction {
     Jump,            // JMP, JSR
     BytePair,        // ADDD, SUBD: `output` on the low byte, then `second` on the high byte
     ShiftPair,       // ASLD, LSLD: `output` then `second`, both without operand
+    RightShift,      // ASR, LSR, ROR and their register forms: eight left rotations `output`
+                     // (then eight of `second`, for LSRD) after the carry is made `shiftIn`
+    IndexAdd,        // ABX, ABY: the index register plus B through the exchange `output`
     NeverBranch,     // BRN: written as `output`
     Untranslatable,  // kept as a comment; `lack` says why
     Org,
@@ -25,6 +28,7 @@ enum class ImportAction {
     Words,    // FDB, DW: high byte first
     Chars,    // FCC: one byte per character
     Zeros,    // BSZ, ZMB: reserved and cleared
+    Fill,     // FILL value,count: `count` bytes of `value`
     End,
     Listing,  // listing control without effect on the program
 };
@@ -33,10 +37,16 @@ enum class ImportAction {
 enum class ImportLack {
     None,
     NotInSet,        // the simulator has no such instruction
-    RightShift,      // right shifts take their direction from the palette, not the line
     NotImplemented,  // the simulator knows the word but does not carry it out
     NoInterrupts,
     Include,
+};
+
+// What a right shift moves into bit 7.
+enum class ShiftIn {
+    Carry,  // ROR
+    Zero,   // LSR
+    Sign,   // ASR: bit 7 stays
 };
 
 // How the operand field is delimited on the source line.
@@ -57,6 +67,7 @@ struct MnemonicRule {
     int width = 8;                 // operand width in bits; Reserve: bytes per unit
     ImportLack lack = ImportLack::None;
     bool pointer = false;  // loads or compares an address (LDX, LDY, CPX, CPY)
+    ShiftIn shiftIn = ShiftIn::Carry;  // RightShift
 };
 
 // The row for an upper-case word, or nullptr for a word the import does not know.

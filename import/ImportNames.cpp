@@ -30,21 +30,49 @@ bool ImportNameBook::claim(const std::string& name, const std::string& owner) {
 }
 
 std::string ImportNameBook::make(std::string_view wanted, std::string_view suffix, const std::string& owner) {
-    for (int number = 0;; ++number) {
-        const std::string counter = number == 0 ? std::string() : std::to_string(number);
-        const std::size_t tail = counter.size() + suffix.size();
-        if (tail >= kImportNameLength) break;
-        std::string candidate = std::string(wanted.substr(0, kImportNameLength - tail));
-        if (candidate.empty() || isDigit(candidate.front())) break;
-        candidate += counter;
-        candidate += suffix;
-        if (claim(candidate, owner)) return candidate;
+    const auto startsName = [](std::string_view stem) { return !stem.empty() && !isDigit(stem.front()); };
+    if (suffix.size() < kImportNameLength) {
+        const std::string_view stem = wanted.substr(0, kImportNameLength - suffix.size());
+        std::string candidate = std::string(stem) + std::string(suffix);
+        if (startsName(stem) && claim(candidate, owner)) return candidate;
+    }
+    // A counter of `digits` digits keeps the first 6 - digits - suffix characters. Each such
+    // stem and suffix keeps the first counter not found taken: names are never given back,
+    // so a counter once taken stays taken, and each candidate is tried once at most.
+    int first = 1;
+    for (std::size_t digits = 1; digits + suffix.size() < kImportNameLength; ++digits, first *= 10) {
+        const std::string_view stem = wanted.substr(0, kImportNameLength - digits - suffix.size());
+        if (!startsName(stem)) break;
+        int& next = nextCounter_[NameKey(stem) + "/" + std::to_string(digits) + "/" + NameKey(suffix)];
+        if (next == 0) next = first;
+        for (; next < first * 10; ++next) {
+            std::string candidate = std::string(stem) + std::to_string(next) + std::string(suffix);
+            if (claim(candidate, owner)) {
+                ++next;
+                return candidate;
+            }
+        }
     }
     // Nothing of the wanted name is left room: a plain numbered name.
     while (true) {
-        std::string candidate = "G" + std::to_string(++fallback_);
+        std::string candidate = FallbackName(++fallback_);
         if (claim(candidate, owner)) return candidate;
     }
+}
+
+std::string FallbackName(long long number) {
+    // A letter and up to five base-36 digits: 36^5 names a letter, far more than a source
+    // of any size defines.
+    constexpr long long kPerLetter = 36LL * 36 * 36 * 36 * 36;
+    constexpr std::string_view kLetters = "GHIJKLMNOPQRSTUVWXYZ";
+    constexpr std::string_view kDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    long long rest = number % kPerLetter;
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), kDigits[static_cast<std::size_t>(rest % 36)]);
+        rest /= 36;
+    } while (rest > 0);
+    return kLetters[static_cast<std::size_t>(number / kPerLetter % static_cast<long long>(kLetters.size()))] + digits;
 }
 
 std::string ImportNameBook::ownerOf(std::string_view name) const {

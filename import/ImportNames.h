@@ -19,6 +19,10 @@ std::string ReadableName(std::string_view sourceName);
 // Upper case, by which names are compared.
 std::string NameKey(std::string_view name);
 
+// The `number`th plain name, for a name with no room left for any of its own characters:
+// "G1" ... "GZ", "G10" ... "GZZZZZ", then "H0" on.
+std::string FallbackName(long long number);
+
 class ImportNameBook {
 public:
     // Takes `name` as it stands for `owner`; false when a name equal to it is taken.
@@ -31,7 +35,10 @@ public:
 
 private:
     std::unordered_map<std::string, std::string> owners_;  // by NameKey
-    int fallback_ = 0;
+    // For each shortened name, counter width and suffix, the first counter not yet found
+    // taken: many names that share their first characters cost one try each.
+    std::unordered_map<std::string, int> nextCounter_;
+    long long fallback_ = 0;
 };
 
 }  // namespace hc11

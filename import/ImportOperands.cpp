@@ -1,5 +1,6 @@
 #include "import/ImportOperands.h"
 
+#include "import/ImportAddressing.h"
 #include "import/ImportLayout.h"
 #include "import/ImportMessages.h"
 #include "import/ImportRamCells.h"
@@ -15,19 +16,7 @@ constexpr std::int64_t kLastDirect = 0xFF;
 constexpr std::int64_t kRegisterBlockFirst = 0x1000;
 constexpr std::int64_t kRegisterBlockLast = 0x103F;
 
-struct Addressed {
-    enum class Kind { Immediate, Memory, IndexX, IndexY };
-    Kind kind = Kind::Memory;
-    std::string expression;
-    std::string index() const { return kind == Kind::IndexX ? ",X" : ",Y"; }
-};
-
-std::string trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    const std::size_t last = text.find_last_not_of(" \t");
-    return std::string(text.substr(first, last - first + 1));
-}
+using Addressed = AddressedOperand;
 
 bool inRegisterBlock(std::int64_t address) { return address >= kRegisterBlockFirst && address <= kRegisterBlockLast; }
 
@@ -40,37 +29,6 @@ std::string outsideRam(std::int64_t address) {
     if (inRegisterBlock(address)) return msg::RegisterBlock(address);
     if (address == kImportLastRamCell) return msg::WordPastRam(address);
     return msg::OutsideRam(address);
-}
-
-// "#value", "value", "offset,X" or "offset,Y"; ">" and "<" (forced extended or direct) go.
-std::optional<Addressed> splitAddressed(std::string_view operand, std::string& error) {
-    std::string text = trimmed(operand);
-    if (text.empty()) {
-        error = "the operand is missing";
-        return std::nullopt;
-    }
-    Addressed addressed;
-    if (text.front() == '#') {
-        addressed.kind = Addressed::Kind::Immediate;
-        addressed.expression = trimmed(std::string_view(text).substr(1));
-        return addressed;
-    }
-    const std::size_t comma = text.rfind(',');
-    if (comma != std::string::npos && (comma == 0 || text[comma - 1] != '\'')) {
-        const std::string index = trimmed(std::string_view(text).substr(comma + 1));
-        if (index == "X" || index == "x") addressed.kind = Addressed::Kind::IndexX;
-        else if (index == "Y" || index == "y") addressed.kind = Addressed::Kind::IndexY;
-        else {
-            error = "cannot read \"" + text + "\"";
-            return std::nullopt;
-        }
-        addressed.expression = trimmed(std::string_view(text).substr(0, comma));
-        if (addressed.expression.empty()) addressed.expression = "0";
-        return addressed;
-    }
-    if (text.front() == '<' || text.front() == '>') text.erase(0, 1);
-    addressed.expression = text;
-    return addressed;
 }
 
 std::int64_t equateValue(const ImportSymbol& symbol) { return *symbol.value & 0xFFFF; }
@@ -133,19 +91,24 @@ std::string ImportOperands::valueText(const ImportStatement& st, const Expressio
 
 // An address in data that an ORG outside the RAM placed: where that data went. Data
 // names already carry their RAM address.
-std::int64_t ImportOperands::mapped(const ImportStatement& st, const ExpressionValue& ev, std::int64_t address) {
+std::optional<std::int64_t> ImportOperands::movedTo(const ExpressionValue& ev, std::int64_t address) const {
     for (const std::string& written : ev.names) {
         const ImportSymbol* symbol = analysis_.find(written);
-        if (symbol && symbol->kind == ImportSymbolKind::Data) return address;
+        if (symbol && symbol->kind == ImportSymbolKind::Data) return std::nullopt;
     }
     for (const ImportDataGroup& group : analysis_.groups()) {
         if (!group.moved() || !group.origin || !group.base) continue;
         if (address < *group.origin || address >= *group.origin + group.size) continue;
-        const std::int64_t moved = *group.base + (address - *group.origin);
-        note_(st, msg::AddressMoved(address, moved));
-        return moved;
+        return *group.base + (address - *group.origin);
     }
-    return address;
+    return std::nullopt;
+}
+
+std::int64_t ImportOperands::mapped(const ImportStatement& st, const ExpressionValue& ev, std::int64_t address) {
+    const std::optional<std::int64_t> moved = movedTo(ev, address);
+    if (!moved) return address;
+    note_(st, msg::AddressMoved(address, *moved));
+    return *moved;
 }
 
 // The reader takes a name for a direct address, so addresses above $FF go as numbers.
@@ -159,7 +122,7 @@ std::string ImportOperands::memoryText(const ImportStatement& st, const Expressi
 ImportOperands::Written ImportOperands::single(const ImportStatement& st) {
     const MnemonicRule& rule = *st.rule;
     Written written;
-    const std::optional<Addressed> addressed = splitAddressed(st.parts.operand, written.error);
+    const std::optional<Addressed> addressed = SplitAddressed(st.parts.operand, written.error);
     if (!addressed) return written;
     if (addressed->kind == Addressed::Kind::Immediate && rule.action != ImportAction::Operand) {
         written.error = rule.action == ImportAction::Store ? msg::ImmediateStore(rule.word) : msg::MemoryOnly(rule.word);
@@ -178,8 +141,11 @@ ImportOperands::Written ImportOperands::single(const ImportStatement& st) {
                 break;
             }
             value &= (std::int64_t{1} << rule.width) - 1;
+            // An immediate operand is a number: it stays what it is, even where it equals
+            // an address whose data was moved.
             if (rule.pointer) {
-                value = mapped(st, ev, value);
+                if (const std::optional<std::int64_t> moved = movedTo(ev, value))
+                    note_(st, msg::ImmediateNotMoved(addressed->expression, value, *moved));
                 if (inRegisterBlock(value)) note_(st, msg::RegisterBlockPointer(rule.word, value));
             }
             if (rule.word == "LDS" && value > kImportLastDataCell) {
@@ -207,7 +173,7 @@ ImportOperands::Written ImportOperands::single(const ImportStatement& st) {
 // low byte is the one after the address.
 ImportOperands::Written ImportOperands::bytePair(const ImportStatement& st) {
     Written written;
-    const std::optional<Addressed> addressed = splitAddressed(st.parts.operand, written.error);
+    const std::optional<Addressed> addressed = SplitAddressed(st.parts.operand, written.error);
     if (!addressed) return written;
     const ExpressionValue ev = evaluate(addressed->expression, std::nullopt);
     if (!ev.value) {

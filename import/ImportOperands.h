@@ -45,6 +45,9 @@ private:
                           std::int64_t value, int digits);
     std::string memoryText(const ImportStatement& st, const ExpressionValue& ev, std::string_view expression,
                            std::int64_t address);
+    // Where an address went with the data an ORG outside the RAM placed; none when it did
+    // not move, or when the expression names the data (whose names carry the RAM address).
+    std::optional<std::int64_t> movedTo(const ExpressionValue& ev, std::int64_t address) const;
     std::int64_t mapped(const ImportStatement& st, const ExpressionValue& ev, std::int64_t address);
 
     const ImportAnalysis& analysis_;

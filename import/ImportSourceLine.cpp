@@ -52,7 +52,17 @@ std::size_t endOfOperand(std::string_view text, std::size_t i, OperandSyntax syn
         i = close + 1;
     }
     const bool strings = syntax != OperandSyntax::Plain;
-    while (i < text.size() && !isBlank(text[i]) && text[i] != ';') {
+    char previous = '\0';  // the last character of the operand so far
+    while (i < text.size() && text[i] != ';') {
+        if (isBlank(text[i])) {
+            // Blanks after "#" or around a comma stay inside the operand ("1, 2", "0, X").
+            const std::size_t next = skipBlanks(text, i);
+            const bool joins = next < text.size() && (previous == ',' || previous == '#' || text[next] == ',');
+            if (!joins) break;
+            i = next;
+            continue;
+        }
+        previous = text[i];
         if (strings && isQuote(text[i])) {
             const std::size_t end = endOfString(text, i);
             if (end != std::string_view::npos) {
@@ -72,19 +82,34 @@ std::size_t mnemonicEnd(std::string_view text, std::size_t i) {
     return i;
 }
 
-// An instruction written in column 1, where labels stand, with no mnemonic after it: the
-// author forgot the indent ("RTS" alone, "LDAA #1"). START is left a label, as which it
-// is common.
+// An instruction or a directive written in column 1, where labels stand, with no mnemonic
+// after it: the author forgot the indent ("RTS" alone, "LDAA #1", "org $8000"). START is
+// left a label, as which it is common, and so are the words that only name something.
 bool readsAsMnemonic(std::string_view label, const std::string& next) {
     if (label.empty() || FindMnemonicRule(next)) return false;
     const std::string word = upper(label);
     const MnemonicRule* rule = FindMnemonicRule(word);
-    return rule && IsInstructionAction(rule->action) && word != "START";
+    if (!rule || word == "START") return false;
+    return rule->action != ImportAction::Equ && rule->action != ImportAction::Set;
+}
+
+// The old two-field form names the accumulator apart: "LDA A #5", "STA B 0,X", "PSH X".
+// These stems are no instruction by themselves, so the register always joins them.
+bool joinsRegister(std::string_view stem, std::string_view field) {
+    static constexpr std::string_view kStems[] = {"LDA", "STA", "ADD", "ADC", "SUB", "SBC", "AND", "ORA",
+                                                  "EOR", "CMP", "BIT", "PSH", "PUL"};
+    if (field.size() != 1) return false;
+    const char r = static_cast<char>(field[0] & ~0x20);
+    const bool stack = stem == "PSH" || stem == "PUL";
+    if (!(r == 'A' || r == 'B' || (stack && (r == 'X' || r == 'Y')))) return false;
+    for (std::string_view s : kStems)
+        if (s == stem) return true;
+    return false;
 }
 
 }  // namespace
 
-OrdinaryLine SplitOrdinaryLine(std::string_view text) {
+OrdinaryLine SplitOrdinaryLine(std::string_view text, bool columnOneIsLabel) {
     OrdinaryLine line;
     text = trimRight(text);
     std::size_t i = skipBlanks(text, 0);
@@ -110,7 +135,7 @@ OrdinaryLine SplitOrdinaryLine(std::string_view text) {
     } else {
         end = mnemonicEnd(text, i);
         line.mnemonic = upper(text.substr(i, end - i));
-        if (!colon && readsAsMnemonic(line.label, line.mnemonic)) {
+        if (!colon && !columnOneIsLabel && readsAsMnemonic(line.label, line.mnemonic)) {
             line.mnemonic = upper(line.label);
             line.label.clear();
             line.labelReadAsMnemonic = true;
@@ -118,6 +143,13 @@ OrdinaryLine SplitOrdinaryLine(std::string_view text) {
             i = end;
         }
         i = skipBlanks(text, i);
+        // "LDA A #5": the register's field joins the stem.
+        const std::size_t fieldEnd = mnemonicEnd(text, i);
+        if (joinsRegister(line.mnemonic, text.substr(i, fieldEnd - i))) {
+            line.mnemonic += static_cast<char>(text[i] & ~0x20);
+            line.registerField = true;
+            i = skipBlanks(text, fieldEnd);
+        }
     }
     if (line.mnemonic.empty()) return line;
 

@@ -13,12 +13,16 @@ struct OrdinaryLine {
     Kind kind = Kind::Blank;
     std::string label;     // as written, without its ":"
     std::string mnemonic;  // upper case; empty on a line that holds only a label
-    std::string operand;   // the operand field; blanks only inside strings and "'c" constants
+    std::string operand;   // the operand field; blanks only inside strings, "'c" constants, after "#" and around commas
     std::string comment;   // a comment line's text after its "*" or ";"
-    bool labelReadAsMnemonic = false;  // an instruction in column 1 read as the mnemonic
+    bool labelReadAsMnemonic = false;  // an instruction or directive in column 1 read as the mnemonic
+    bool registerField = false;        // "LDA A": the register written as a field of its own
+    bool registerFieldIsName = false;  // "CLR A" where the source defines A: the byte A names
 };
 
-OrdinaryLine SplitOrdinaryLine(std::string_view text);
+// With `columnOneIsLabel`, a word in column 1 is a label even where it reads as a mnemonic
+// (the source uses it as a name).
+OrdinaryLine SplitOrdinaryLine(std::string_view text, bool columnOneIsLabel = false);
 
 // One item of a data directive: the characters of a quoted string, or an expression.
 struct DataItem {

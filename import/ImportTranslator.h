@@ -10,8 +10,10 @@
 // ORG of program lines is dropped (lines have no address); NAME+n and (NAME-n) become
 // equates of their own; character constants become numbers; ",x" becomes ",X"; names are
 // shortened to six characters without two becoming one; ADDD and SUBD become byte pairs;
-// BRA * becomes STOP; every line is laid out within the reader's 30 columns. Lines the
-// simulator cannot express stay in the program as comments starting "*!".
+// right shifts become left rotations through the carry, ABX and ABY a sequence that keeps
+// the flags; a stack used before any LDS gets one; BRA * becomes STOP; every line is laid
+// out within the reader's 30 columns. Lines the simulator cannot express stay in the
+// program as comments starting "*!". docs/IMPORT.md lists the forms it reads.
 
 #include <string>
 #include <string_view>

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "qt/WindowPlaces.h"
 #include "qt/binders/KeyEvents.h"
 
 namespace hc11::qt {
@@ -22,7 +23,16 @@ FormView* BoardWindows::viewOf(Form& board) {
     // A window of its own that stays with the main window and closes with it.
     auto* view = new FormView(board, &mainWindow_, Qt::Window);
     view->createWidgets();
+    if (preferences_ != nullptr) restorePlace(*view, view->objectName(), *preferences_, false);
+    opened_[view] = QRect(view->pos(), view->size());
     return view;
+}
+
+void BoardWindows::keepPlaces() const {
+    if (preferences_ == nullptr) return;
+    for (const FormView* view : {keypadView_.data(), ledsView_.data()}) {
+        if (view != nullptr) keepPlace(*view, view->objectName(), *preferences_, false, opened_.at(view));
+    }
 }
 
 void BoardWindows::showKeypad(frmKPAD_7SEGS& board) {

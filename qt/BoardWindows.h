@@ -2,16 +2,21 @@
 // The two board windows on screen: each gets a FormView of its own, a window above the
 // main window, the moment the port map creates its model. On the keypad board the typed
 // characters reach the key buttons' handler, and F1 to F12 on any of its controls bring
-// the main window forward.
+// the main window forward. Each board may open where it stood in the last session.
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
+
+#include <map>
 
 #include "boards/PortMap.h"
 #include "qt/FormView.h"
 
 namespace hc11::qt {
+
+class Preferences;
 
 class BoardWindows : public QObject {
 public:
@@ -25,6 +30,11 @@ public:
     FormView* keypadView() const { return keypadView_; }
     FormView* ledsView() const { return ledsView_; }
 
+    // Each board window opens where it stood last time (when a screen still shows that
+    // place); keepPlaces notes where the boards made so far stand now.
+    void rememberPlaces(Preferences& preferences) { preferences_ = &preferences; }
+    void keepPlaces() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -37,6 +47,8 @@ private:
     QWidget& mainWindow_;
     QPointer<FormView> keypadView_;
     QPointer<FormView> ledsView_;
+    Preferences* preferences_ = nullptr;
+    std::map<const FormView*, QRect> opened_;  // each board window's place and size when made
     Signal<frmKPAD_7SEGS&>::Connection keypadConnection_;
     Signal<frmEIGHT_LEDS&>::Connection ledsConnection_;
 };

@@ -1,31 +1,21 @@
 #include "qt/CpuFlagsSetting.h"
 
-#include <QSettings>
-#include <QString>
+#include <string>
 
 #include "machine/FlagRules.h"
-#include "qt/QtPlatform.h"
+#include "qt/Preferences.h"
 #include "ui/CPU_6811/CpuFlagsMenu.h"
 
 namespace hc11::qt {
 
-namespace {
-
-constexpr const char* kKey = "cpu/flags";
-
-QSettings userSettings() { return QSettings(QStringLiteral("hc11sim"), QString::fromLatin1(kApplicationTitle)); }
-
-}  // namespace
-
-void rememberCpuFlags(CpuFlagsMenu& menu) {
-    const QString stored = userSettings().value(QString::fromLatin1(kKey)).toString();
-    const std::string name = stored.toStdString();
-    menu.choose(FlagRulesNamed(name).value_or(FlagRules::Taught));
+void rememberCpuFlags(CpuFlagsMenu& menu, Preferences& preferences) {
+    const std::string stored = preferences.cpuFlags().toStdString();
+    menu.choose(FlagRulesNamed(stored).value_or(FlagRules::Taught));
     if (menu.rules() == FlagRules::Real) menu.showInStatusBox();
-    menu.changed.connect([](FlagRules rules) {
-        QSettings settings = userSettings();
-        settings.setValue(QString::fromLatin1(kKey), QString::fromLatin1(FlagRulesName(rules).data(),
-                                                                          static_cast<int>(FlagRulesName(rules).size())));
+    menu.changed.connect([&preferences](FlagRules rules) {
+        const std::string_view name = FlagRulesName(rules);
+        preferences.setCpuFlags(QString::fromLatin1(name.data(), static_cast<int>(name.size())));
+        preferences.sync();
     });
 }
 

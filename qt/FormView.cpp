@@ -6,6 +6,7 @@
 #include <QResizeEvent>
 
 #include "qt/Text.h"
+#include "qt/Zoom.h"
 #include "qt/binders/BinderTable.h"
 #include "qt/binders/ControlBinder.h"
 
@@ -27,7 +28,7 @@ Qt::CursorShape cursorFor(MousePointer pointer) {
 }  // namespace
 
 FormView::FormView(Form& form, QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags), form_(form), baseFont_(font()), basePalette_(palette()) {
+    : QWidget(parent, flags), form_(form), baseFont_(Zoom::instance().designOf(font())), basePalette_(palette()) {
     setObjectName(toQString(form_.name()));
     setAccessibleDescription(toQString(form_.name()));
     setMouseTracking(true);
@@ -36,6 +37,13 @@ FormView::FormView(Form& form, QWidget* parent, Qt::WindowFlags flags)
         apply(property);
     }
     connection_ = form_.changed.connect([this](Property property) { apply(property); });
+    connect(&Zoom::instance(), &Zoom::changed, this, [this] {
+        apply(Property::Font);
+        if (isWindow()) {
+            const Geometry& g = form_.geometry();
+            resize(Zoom::instance().pixels(g.width), Zoom::instance().pixels(g.height));
+        }
+    });
     frontConnection_ = form_.broughtToFront.connect([this] {
         QWidget* top = window();
         top->show();
@@ -79,10 +87,11 @@ void FormView::apply(Property property) {
             }
             break;
         case Property::Geometry:
+            // A window keeps its place on the screen at every zoom; its size grows.
             if (isWindow() && form_.width() > 0 && form_.height() > 0) {
                 const Geometry& g = form_.geometry();
                 move(g.left, g.top);
-                resize(g.width, g.height);
+                resize(Zoom::instance().pixels(g.width), Zoom::instance().pixels(g.height));
             }
             break;
         case Property::Visible:
@@ -141,7 +150,7 @@ void FormView::mouseMoveEvent(QMouseEvent* event) {
 
 void FormView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (form_.onResize) form_.onResize(width(), height());
+    if (form_.onResize) form_.onResize(Zoom::instance().units(width()), Zoom::instance().units(height()));
 }
 
 void FormView::closeEvent(QCloseEvent* event) {

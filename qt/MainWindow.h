@@ -1,8 +1,10 @@
 #pragma once
 // The main window: a FormView of its Form model as the central surface, the menu bar
-// built from the model's menu tree, the caption, and the close event.
+// built from the model's menu tree, the caption, the close event, the size at each zoom,
+// and files dropped on it.
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -28,11 +30,19 @@ public:
     std::function<bool()> mayClose;
     // Runs when the window is being closed, before it goes.
     std::function<void()> onClose;
+    // Local files dropped on the window, in the order given; while unset, nothing can be
+    // dropped.
+    std::function<void(const QStringList& paths)> onFilesDropped;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    // The window grows and shrinks with the zoom around the same size in design units.
+    void followZoom(int previousPercent);
+
     Form& form_;
     FormView* surface_;
     Signal<Property>::Connection connection_;

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QPainter>
 #include <QPointer>
@@ -18,6 +20,7 @@
 #include <chrono>
 
 #include "controls/Timer.h"
+#include "qt/Preferences.h"
 #include "qt/Text.h"
 
 namespace hc11::qt {
@@ -179,8 +182,17 @@ bool printToPdf(const PrintJob& job, const QString& path) {
     return painter.end();
 }
 
-std::unique_ptr<QFileDialog> buildFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
+QString startFolderFor(const std::string& initialName, const QString& lastFolder) {
+    if (lastFolder.isEmpty() || !QFileInfo(lastFolder).isDir()) return {};
+    const QString name = QFile::decodeName(initialName.c_str());
+    if (!QFileInfo(name).path().isEmpty() && QFileInfo(name).path() != QStringLiteral(".")) return {};
+    return lastFolder;
+}
+
+std::unique_ptr<QFileDialog> buildFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode,
+                                             const QString& startFolder) {
     auto dialog = std::make_unique<QFileDialog>();
+    if (!startFolder.isEmpty()) dialog->setDirectory(startFolder);
     dialog->setAcceptMode(mode);
     dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog->setNameFilter(toQtFilter(request.filter));
@@ -227,7 +239,8 @@ std::string QtPlatform::askInput(const InputBoxRequest& request) {
 
 // Paths keep the bytes the file system uses, so the core can open them as they are.
 std::optional<std::string> QtPlatform::askPath(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
-    auto dialog = buildFileDialog(request, mode);
+    const QString lastFolder = preferences_ != nullptr ? preferences_->lastFolder() : QString();
+    auto dialog = buildFileDialog(request, mode, startFolderFor(request.initialName, lastFolder));
     const QPointer<QFileDialog> alive(dialog.get());
     if (QWidget* parent = dialogParent()) dialog->setParent(parent, dialog->windowFlags());
     const bool accepted = dialog->exec() == QDialog::Accepted;
@@ -237,6 +250,7 @@ std::optional<std::string> QtPlatform::askPath(const FileDialogRequest& request,
     }
     const QStringList chosen = dialog->selectedFiles();
     if (!accepted || chosen.isEmpty() || chosen.front().isEmpty()) return std::nullopt;
+    if (preferences_ != nullptr) preferences_->setLastFolder(QFileInfo(chosen.front()).absolutePath());
     return QFile::encodeName(chosen.front()).toStdString();
 }
 
@@ -283,7 +297,46 @@ void QtPlatform::yield() {
     const auto now = std::chrono::steady_clock::now();
     if (now - eventsRanAt_ < kEventInterval) return;
     eventsRanAt_ = now;
+    if (assistiveTechnologyListening()) {
+        answerQuestionsInTurn();
+    } else {
+        QCoreApplication::processEvents();
+    }
+}
+
+namespace {
+
+// Counts the calls other threads hand to this one, which is how the accessibility bus's
+// questions arrive.
+class CallCounter : public QObject {
+public:
+    int calls = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MetaCall) ++calls;
+        return false;
+    }
+};
+
+}  // namespace
+
+void QtPlatform::answerQuestionsInTurn() {
+    CallCounter counter;
+    QCoreApplication::instance()->installEventFilter(&counter);
     QCoreApplication::processEvents();
+    // The next question comes a round trip after the answer: wait briefly for it while
+    // questions keep coming.
+    constexpr int kRoundTripMs = 2;
+    const auto until = std::chrono::steady_clock::now() + kQuestionsBudget;
+    while (counter.calls > 0 && std::chrono::steady_clock::now() < until) {
+        counter.calls = 0;
+        QTimer wake;  // ends the wait when no question comes
+        wake.setSingleShot(true);
+        wake.start(kRoundTripMs);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    QCoreApplication::instance()->removeEventFilter(&counter);
 }
 
 void QtPlatform::follow(Timer& timer, QTimer& qtimer) {

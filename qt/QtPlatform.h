@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include <QAccessible>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QString>
@@ -24,6 +25,8 @@ class QPainter;
 class QTimer;
 
 namespace hc11::qt {
+
+class Preferences;
 
 // Shown as the title of every box that does not bring its own.
 inline constexpr const char* kApplicationTitle = "68HC11 CPU";
@@ -54,7 +57,12 @@ bool printToPdf(const PrintJob& job, const QString& path);
 
 // The Open and Save As dialogs, built but not shown: the filter, the initial name, and for
 // saving the question before an existing file is replaced.
-std::unique_ptr<QFileDialog> buildFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode);
+// `startFolder`, when not empty, is where a dialog whose initial name names no folder opens.
+std::unique_ptr<QFileDialog> buildFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode,
+                                             const QString& startFolder = {});
+// Where a dialog opens: the folder last used, unless the initial name brings its own or
+// that folder has gone; "" leaves it to Qt.
+QString startFolderFor(const std::string& initialName, const QString& lastFolder);
 
 class QtPlatform : public Platform {
 public:
@@ -74,13 +82,25 @@ public:
     // Calls between two readings of the clock, and the least time between two event runs.
     static constexpr int kYieldsPerClockCheck = 16;
     static constexpr std::chrono::milliseconds kEventInterval{4};
+    // While assistive technology is reading the window, the events are let run a little
+    // longer, as long as its questions keep coming, up to this much at each yield.
+    static constexpr std::chrono::milliseconds kQuestionsBudget{6};
+    // Whether assistive technology is reading the window: Qt's own answer, or a test's.
+    std::function<bool()> assistiveTechnologyListening = [] { return QAccessible::isActive(); };
     // The timer must be detached before it is destroyed.
     void attachTimer(Timer& timer) override;
     void detachTimer(Timer& timer) override;
     void seedRandomFromClock() override;
     double nextRandom() override;
+    // The file dialogs start in the folder last used and keep the one chosen there; until
+    // this is called they start where Qt puts them.
+    void rememberFolders(Preferences& preferences) { preferences_ = &preferences; }
 
 private:
+    // Answers the questions of assistive technology that come one after another, each sent
+    // once the last was answered: a screen reader reads the window at its own pace during
+    // a run or a wait instead of one answer per yield.
+    void answerQuestionsInTurn();
     // No printer installed: the listing can go into a PDF file instead.
     void offerPdf(const PrintJob& job);
     std::optional<std::string> askPath(const FileDialogRequest& request, QFileDialog::AcceptMode mode);
@@ -92,6 +112,7 @@ private:
     static void follow(Timer& timer, QTimer& qtimer);
 
     std::map<Timer*, TimerLink> timers_;
+    Preferences* preferences_ = nullptr;
     std::mt19937 random_;
     // Pacing of yields: calls since the clock was last read, and when events last ran.
     int yieldsUnchecked_ = 0;

@@ -1,6 +1,6 @@
 #pragma once
-// What the command line asks of the simulator: start with an optional program file, or
-// answer --version or --help and end without opening a window.
+// What the command line asks of the simulator: start with an optional program file, at an
+// optional zoom, or answer --version or --help and end without opening a window.
 
 #include <optional>
 #include <ostream>
@@ -13,12 +13,15 @@ struct StartOptions {
     enum class Action { Start, PrintVersion, PrintHelp, Refuse };
     Action action = Action::Start;
     std::optional<std::string> programFile;
+    std::optional<int> zoomPercent;  // --zoom PERCENT (or --zoom=PERCENT), 100 to 300
     std::string refusal;  // why the command line was refused
 };
 
 // The arguments after the program's name. --version and --help win over anything else
 // (so they answer even beside options only Qt knows); "--" ends the options.
 StartOptions parseStartOptions(const std::vector<std::string>& arguments);
+// The percentage a --zoom names: whole, from 100 to 300; nothing for anything else.
+std::optional<int> parseZoomPercent(const std::string& text);
 
 // Prints what an answer-only command line asks for and gives the exit code; nothing and
 // no code when the simulator is to start.

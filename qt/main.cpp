@@ -6,12 +6,15 @@
 #include <iostream>
 
 #include "qt/BoardWindows.h"
+#include "qt/Classroom.h"
 #include "qt/CpuFlagsSetting.h"
 #include "qt/LoadReportWindow.h"
 #include "qt/MainWindow.h"
+#include "qt/Preferences.h"
 #include "qt/QtPlatform.h"
 #include "qt/StartOptions.h"
 #include "qt/StartUp.h"
+#include "qt/Zoom.h"
 #include "ui/CPU_6811/frmCPU_68HC11.h"
 
 int main(int argc, char* argv[]) {
@@ -31,18 +34,28 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QString::fromLatin1(hc11::qt::kApplicationTitle));
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(hc11::qt::kWindowIconResource)));
 
+    hc11::qt::Preferences preferences;
+    // Before any widget exists, so that every one is made at its zoomed size.
+    hc11::qt::Zoom::instance().setPercent(hc11::qt::Classroom::startZoom(options.zoomPercent, preferences));
     hc11::qt::QtPlatform platform;
+    platform.rememberFolders(preferences);
     hc11::frmCPU_68HC11 form(platform);
     hc11::qt::MainWindow window(form);
     window.bindControls(form.menus.bar);
     hc11::qt::BoardWindows boards(form.ports, window);
     hc11::qt::LoadReportWindow report(form.loadReports, window);
+    hc11::qt::Classroom classroom(window, form, platform, preferences, boards);
     hc11::qt::bindApplicationEnd(window, form);
-    // The design's size and place; the resize rule fits the controls to the client area.
-    window.move(form.left(), form.top());
-    window.resize(form.width(), form.height());
+    // Where the windows stand is noted before the application ends.
+    window.onClose = [&classroom, end = window.onClose] {
+        classroom.keepPlaces();
+        end();
+    };
+    // The design's size and place, or the last session's; the resize rule fits the
+    // controls to the client area.
+    classroom.placeMainWindow();
     form.Form_Load();
-    hc11::qt::rememberCpuFlags(form.cpuFlagsMenu);
+    hc11::qt::rememberCpuFlags(form.cpuFlagsMenu, preferences);
     window.show();
     hc11::qt::openOnStart(form, options.programFile);
     return app.exec();

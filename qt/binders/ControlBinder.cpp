@@ -4,6 +4,7 @@
 
 #include "controls/Buttons.h"
 #include "qt/Text.h"
+#include "qt/Zoom.h"
 #include "qt/binders/BinderTable.h"
 
 namespace hc11::qt {
@@ -49,7 +50,7 @@ QFont fontFor(const Control& model, const QFont& base) {
     if (!model.fontName().empty()) font.setFamily(toQString(model.fontName()));
     if (model.fontSize() > 0) font.setPointSizeF(model.fontSize());
     font.setBold(model.fontBold());
-    return font;
+    return Zoom::instance().zoomed(font);
 }
 
 QPalette paletteFor(const Control& model, const QPalette& base) {
@@ -82,7 +83,7 @@ QString accessibleNameOf(const Control& model) {
 }
 
 ControlBinder::ControlBinder(Control& model, QWidget& widget)
-    : QObject(&widget), model_(model), widget_(widget), baseFont_(widget.font()), basePalette_(widget.palette()),
+    : QObject(&widget), model_(model), widget_(widget), baseFont_(Zoom::instance().designOf(widget.font())), basePalette_(widget.palette()),
       baseAutoFill_(widget.autoFillBackground()) {
     widget_.setObjectName(toQString(model_.name()));
     widget_.setAccessibleDescription(toQString(model_.name()));
@@ -94,6 +95,11 @@ ControlBinder::ControlBinder(Control& model, QWidget& widget)
                               Property::Caption}) {
         apply(property);
     }
+    connect(&Zoom::instance(), &Zoom::changed, this, [this] {
+        apply(Property::Geometry);
+        apply(Property::Font);
+        zoomChanged();
+    });
     // A change its owner left pending shows at the next refresh tick: settling applies it,
     // and the changes it signals reach the widgets as any other.
     if (Settling* owner = model_.settling()) {
@@ -113,10 +119,7 @@ void ControlBinder::apply(Property property) {
             widget_.setEnabled(model_.enabled());
             break;
         case Property::Geometry:
-            if (!widget_.isWindow()) {
-                const Geometry& g = model_.geometry();
-                widget_.setGeometry(g.left, g.top, g.width, g.height);
-            }
+            if (!widget_.isWindow()) widget_.setGeometry(Zoom::instance().pixels(model_.geometry()));
             break;
         case Property::Font:
             widget_.setFont(fontFor(model_, baseFont_));

@@ -23,7 +23,8 @@ namespace hc11::qt {
 // A model colour (0x00BBGGRR, or a system colour with the top bit set) as the colour to
 // paint; an invalid colour means "the toolkit's own".
 QColor toQColor(std::int64_t colour, const QPalette& system);
-// The model's font and colours over what the widget had before the model had a say.
+// The model's font and colours over what the widget had before the model had a say; the
+// font's `base` is at its design size, and the font comes back at the zoom's.
 QFont fontFor(const Control& model, const QFont& base);
 QPalette paletteFor(const Control& model, const QPalette& base);
 // The control's explicit accessible label, else its caption without the access marks,
@@ -50,13 +51,17 @@ public:
 protected:
     // A property other than the common ones changed; kinds with more properties follow it here.
     virtual void propertyChanged(Property) {}
+    // The zoom changed; the rectangle and the font are the model's again already. Kinds
+    // that draw sizes of their own lay them out again here.
+    virtual void zoomChanged() {}
 
 private:
     void apply(Property property);
 
     Control& model_;
     QWidget& widget_;
-    // What the widget looked like before the model had a say, for "default" values.
+    // What the widget looked like before the model had a say, for "default" values (its
+    // font at the design size).
     QFont baseFont_;
     QPalette basePalette_;
     bool baseAutoFill_;

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "qt/Zoom.h"
 #include "qt/binders/RepaintBinder.h"
 
 namespace hc11::qt {
@@ -14,8 +15,11 @@ void DecorationView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     if (model_.decorationKind() == DecorationKind::Line) {
-        const QPoint origin(model_.left(), model_.top());
-        painter.drawLine(QPoint(model_.x1(), model_.y1()) - origin, QPoint(model_.x2(), model_.y2()) - origin);
+        // The ends scale as the widget's edges do, so a rule stays where its rectangle is.
+        const Zoom& zoom = Zoom::instance();
+        const QPoint origin(zoom.pixels(model_.left()), zoom.pixels(model_.top()));
+        painter.drawLine(QPoint(zoom.pixels(model_.x1()), zoom.pixels(model_.y1())) - origin,
+                         QPoint(zoom.pixels(model_.x2()), zoom.pixels(model_.y2())) - origin);
     } else {
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }

@@ -10,20 +10,36 @@
 
 #include <algorithm>
 
+#include "qt/Zoom.h"
 #include "qt/binders/KeyEvents.h"
 
 namespace hc11::qt {
 
 namespace {
 
-// Rounded down, as the window converts its rectangles, so every row the model counts as
-// fitting into the grid's height fits on screen too.
-int pixelsOf(int twips) { return twips / kTwipsPerUnit; }
+// Rounded down, as the window converts its rectangles, and down again at the zoom, so every
+// row the model counts as fitting into the grid's height fits on screen too.
+int pixelsOf(int twips) { return Zoom::instance().pixelsDown(twips / kTwipsPerUnit); }
 
 }  // namespace
 
+GridView::~GridView() {
+    if (partsFilter_ == nullptr) return;
+    for (const QPointer<QObject>& part : filteredParts_) {
+        if (part != nullptr) part->removeEventFilter(partsFilter_);
+    }
+}
+
+void GridView::filterParts(QObject& filter) {
+    partsFilter_ = &filter;
+    filteredParts_ = {this, viewport(), verticalHeader()->viewport()};
+    if (auto* corner = findChild<QAbstractButton*>()) filteredParts_.emplace_back(corner);
+    for (const QPointer<QObject>& part : filteredParts_) part->installEventFilter(&filter);
+}
+
 GridBinder::GridBinder(Grid& model, GridView& view)
-    : ControlBinder(model, view), model_(model), view_(view), items_(new GridItemModel(model, this)),
+    : ControlBinder(model, view), model_(model), view_(view), cells_(view.viewport()),
+      rowHeadings_(view.verticalHeader()->viewport()), items_(new GridItemModel(model, this)),
       refresh_(new ViewRefresh(*this, [this] { return model_.revision(); }, [this] { showModel(); })) {
     view_.setModel(items_);
     view_.setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -47,10 +63,7 @@ GridBinder::GridBinder(Grid& model, GridView& view)
         header->setHighlightSections(false);
     }
     view_.horizontalHeader()->setSectionsClickable(false);  // the heading row selects nothing
-    view_.installEventFilter(this);
-    view_.viewport()->installEventFilter(this);
-    view_.verticalHeader()->viewport()->installEventFilter(this);
-    if (auto* corner = view_.findChild<QAbstractButton*>()) corner->installEventFilter(this);
+    view_.filterParts(*this);
 
     // What the user did is on screen already: noted as shown before the model hears of it.
     connect(view_.verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
@@ -88,6 +101,11 @@ void GridBinder::propertyChanged(Property property) {
         default:
             break;
     }
+}
+
+void GridBinder::zoomChanged() {
+    sizesStale_ = true;
+    refresh_->modelChanged();
 }
 
 void GridBinder::showModel() {
@@ -174,12 +192,12 @@ int GridBinder::gridRowAt(int y) const {
 
 bool GridBinder::eventFilter(QObject* watched, QEvent* event) {
     if (forwarding_) return false;
-    const bool rowArea = watched == view_.viewport() || watched == view_.verticalHeader()->viewport();
+    const bool rowArea = watched == cells_ || watched == rowHeadings_;
     switch (event->type()) {
         case QEvent::Resize:
             // Until the cells' area has its size the scroll range is wrong, and so is any
             // top row set before.
-            if (watched == view_.viewport()) {
+            if (watched == cells_) {
                 showing_ = true;
                 showTopRow();
                 showing_ = false;

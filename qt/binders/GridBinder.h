@@ -13,7 +13,10 @@
 // characters go to typeKey and not to the view; scrolling and moving the current cell
 // with the arrows tell the model its new top row and current cell.
 
+#include <QPointer>
 #include <QTableView>
+
+#include <vector>
 
 #include "controls/Grid.h"
 #include "qt/binders/ControlBinder.h"
@@ -25,8 +28,18 @@ namespace hc11::qt {
 class GridView : public QTableView {
 public:
     using QTableView::QTableView;
+    // Takes the filter off its parts while the view is still whole: ~QWidget deletes the
+    // parts, and the events they send on the way would reach a filter that asks a
+    // half-destroyed view for them.
+    ~GridView() override;
     // Brings the scroll range up to date with the sections' sizes before it is used.
     void updateScrollRange() { updateGeometries(); }
+    // Filters the view, its cells' area, the row headings and the corner button.
+    void filterParts(QObject& filter);
+
+private:
+    std::vector<QPointer<QObject>> filteredParts_;
+    QPointer<QObject> partsFilter_;
 };
 
 class GridBinder : public ControlBinder {
@@ -40,6 +53,7 @@ public:
 
 protected:
     void propertyChanged(Property property) override;
+    void zoomChanged() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -63,6 +77,9 @@ private:
 
     Grid& model_;
     GridView& view_;
+    // Kept from construction, so the filter never has to ask the view for its parts.
+    QWidget* cells_;
+    QWidget* rowHeadings_;
     GridItemModel* items_;
     ViewRefresh* refresh_;
     Signal<const CellChange&>::Connection cellsConnection_;

@@ -1,5 +1,11 @@
 #include "qt/binders/OptionButtonBinder.h"
 
+#include <QApplication>
+#include <QStyle>
+
+#include "qt/Zoom.h"
+#include "qt/binders/OptionAccessibility.h"
+
 namespace hc11::qt {
 
 OptionButtonBinder::OptionButtonBinder(OptionButton& model, QRadioButton& button)
@@ -14,10 +20,24 @@ OptionButtonBinder::OptionButtonBinder(OptionButton& model, QRadioButton& button
 }
 
 QRadioButton* OptionButtonBinder::create(OptionButton& model, QWidget* parent) {
-    auto* button = new QRadioButton(parent);
-    // The design gives an option little more room than its mark and a short caption.
-    button->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; }"));
-    return bindNew<OptionButtonBinder>(model, button);
+    OptionAccessibility::install();
+    auto* button = new OptionRadioButton(parent);
+    auto* binder = new OptionButtonBinder(model, *button);
+    binder->zoomChanged();
+    return button;
+}
+
+void OptionButtonBinder::zoomChanged() {
+    // The design gives an option little more room than its mark and a short caption; when
+    // zoomed, the mark grows with the caption.
+    const Zoom& zoom = Zoom::instance();
+    QString sheet = QStringLiteral("QRadioButton { spacing: %1px; }").arg(zoom.pixels(2));
+    if (zoom.percent() != Zoom::kActualSize) {
+        // The application's style: the button's own answers with the sheet's size.
+        const int mark = zoom.pixels(QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth));
+        sheet += QStringLiteral(" QRadioButton::indicator { width: %1px; height: %1px; }").arg(mark);
+    }
+    button_.setStyleSheet(sheet);
 }
 
 void OptionButtonBinder::propertyChanged(Property property) {

@@ -19,6 +19,7 @@ public:
 
 protected:
     void propertyChanged(Property property) override;
+    void zoomChanged() override;
 
 private:
     OptionButton& model_;

@@ -136,7 +136,7 @@ const ImportCase kImports[] = {
      {{kRegA, 3}, {kRegB, 4}},
      {},
      {},
-     {{2, "ABX is not in the simulator's instruction set; kept as a comment", 1},
+     {{2, "SWI needs interrupts, which the simulator does not have; kept as a comment", 1},
       {3, "BRCLR is not implemented in the simulator; kept as a comment", 2},
       {4, "address $1000" + kRegisterBlock, 3}},
      2,

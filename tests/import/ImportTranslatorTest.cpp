@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "machine/InstructionSet.h"
+#include "tests/import/SplitAt.h"
 #include "tests/support/TestsDir.h"
 
 namespace hc11 {
@@ -27,18 +28,6 @@ std::string Fixture(const std::string& name) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-std::vector<std::string> SplitAt(const std::string& text, const std::string& end) {
-    std::vector<std::string> lines;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t stop = text.find(end, at);
-        if (stop == std::string::npos) stop = text.size();
-        lines.push_back(text.substr(at, stop - at));
-        at = stop + end.size();
-    }
-    return lines;
 }
 
 // The translated lines; each must end with CR LF and fit the reader's 30 columns, and
@@ -100,9 +89,6 @@ TEST_P(ImportFixture, TranslatesAsTheAuthorMeant) {
 const std::string kCodeOrg = "ORG $C000 of program lines left out: lines have no address";
 const std::string kAddd = "ADDD became ADDB then ADCA: Z then tells only whether the high byte is 0";
 const std::string kSubd = "SUBD became SUBB then SBCA: Z then tells only whether the high byte is 0";
-const std::string kRightShift =
-    " is a right shift: the simulator takes a shift's direction from the palette, so a line cannot hold it; kept as "
-    "a comment";
 
 const FixtureCase kFixtures[] = {
     {"reserve",
@@ -169,14 +155,14 @@ const FixtureCase kFixtures[] = {
      "       FCB    $55\n"
      "       LDAA   $03\n"
      "       LDAA   CONFIG\n"
-     "       LDX    #$0002\n"
+     "       LDX    #$b600\n"
      "       LDAA   RING\n"
      "       STD    FIRST",
      {{1, "ORG $B600 lies outside the RAM: its data placed at $0002-$0003", true},
       {3, "data from $01E8 would reach the ports at $01f0: placed at $0004-$0013", true},
       {7, kCodeOrg, true},
       {8, "address $b601 moved with its data to $0003", true},
-      {10, "address $b600 moved with its data to $0002", true},
+      {10, "#$B600 is a number and stays $b600, though the data at $b600 was moved to $0002", true},
       {13, "ORG with nothing after it left out", true}},
      13,
      0},
@@ -348,12 +334,6 @@ const FixtureCase kFixtures[] = {
      "*! BSET 0,X $01\n"
      "WAIT\n"
      "*! BRCLR 0,X $80 WAIT\n"
-     "*! ABX\n"
-     "*! ABY\n"
-     "*! RORA\n"
-     "*! LSRB\n"
-     "*! ASR $20\n"
-     "*! LSRD\n"
      "*! FDIV\n"
      "*! CLI\n"
      "*! SWI\n"
@@ -373,28 +353,22 @@ const FixtureCase kFixtures[] = {
       {3, "address $1000 is in the register block ($1000-$103f), which is not simulated; kept as a comment", false},
       {4, "BSET is not implemented in the simulator; kept as a comment", false},
       {5, "BRCLR is not implemented in the simulator; kept as a comment", false},
-      {6, "ABX is not in the simulator's instruction set; kept as a comment", false},
-      {7, "ABY is not in the simulator's instruction set; kept as a comment", false},
-      {8, "RORA" + kRightShift, false},
-      {9, "LSRB" + kRightShift, false},
-      {10, "ASR" + kRightShift, false},
-      {11, "LSRD" + kRightShift, false},
-      {12, "FDIV is not implemented in the simulator; kept as a comment", false},
-      {13, "CLI needs interrupts, which the simulator does not have; kept as a comment", false},
-      {14, "SWI needs interrupts, which the simulator does not have; kept as a comment", false},
-      {15, "address $2000 lies outside the RAM ($0000-$01ff); kept as a comment", false},
-      {16, "a word at $01ff would reach past the RAM ($0000-$01ff); kept as a comment", false},
-      {18, "branch target \"$FFB8\" is not a label: program lines have no address; kept as a comment", false},
-      {19, "JMP through an index register: program lines have no address; kept as a comment", false},
-      {20, "branch target \"5\" is not a label: program lines have no address; kept as a comment", false},
-      {21, "NOWHERE is not defined; kept as a comment", false},
-      {22, "CLRX is not an instruction or directive the import knows; kept as a comment", false},
-      {23, "STAA cannot store into an immediate value; kept as a comment", false},
-      {24, "INC needs a memory operand; kept as a comment", false},
-      {25, "DATUM is not a label of a program line; kept as a comment", false},
-      {26, "INCLUDE: the included file is not read; kept as a comment", false}},
+      {6, "FDIV is not implemented in the simulator; kept as a comment", false},
+      {7, "CLI needs interrupts, which the simulator does not have; kept as a comment", false},
+      {8, "SWI needs interrupts, which the simulator does not have; kept as a comment", false},
+      {9, "address $2000 lies outside the RAM ($0000-$01ff); kept as a comment", false},
+      {10, "a word at $01ff would reach past the RAM ($0000-$01ff); kept as a comment", false},
+      {12, "branch target \"$FFB8\" is not a label: program lines have no address; kept as a comment", false},
+      {13, "JMP through an index register: program lines have no address; kept as a comment", false},
+      {14, "branch target \"5\" is not a label: program lines have no address; kept as a comment", false},
+      {15, "NOWHERE is not defined; kept as a comment", false},
+      {16, "CLRX is not an instruction or directive the import knows; kept as a comment", false},
+      {17, "STAA cannot store into an immediate value; kept as a comment", false},
+      {18, "INC needs a memory operand; kept as a comment", false},
+      {19, "DATUM is not a label of a program line; kept as a comment", false},
+      {20, "INCLUDE: the included file is not read; kept as a comment", false}},
      4,
-     23},
+     17},
     {"layout",
      "* A comment of more than\n"
      "* thirty characters, broken\n"
@@ -636,9 +610,8 @@ TEST(ImportVocabulary, EveryInstructionBecomesLinesTheReaderKnowsOrAComment) {
     std::vector<std::string> kept;
     for (const ImportReportEntry& e : result.report)
         if (!e.translated) kept.push_back(SplitAt(e.sourceText.substr(8), "  ").front());
-    EXPECT_EQ(kept, (std::vector<std::string>{"ASR", "ASR", "LSR", "LSR", "ROR", "ROR", "ABX", "ABY", "ASRA",
-                                              "ASRB", "CLI", "FDIV", "LSRA", "LSRB", "LSRD", "RORA", "RORB", "RTI",
-                                              "SEI", "SWI", "TEST", "WAI", "BSET", "BCLR", "BRSET", "BRCLR"}));
+    EXPECT_EQ(kept, (std::vector<std::string>{"CLI", "FDIV", "RTI", "SEI", "SWI", "TEST", "WAI", "BSET", "BCLR",
+                                              "BRSET", "BRCLR"}));
 }
 
 // ---------------------------------------------------------------------------
@@ -736,11 +709,13 @@ TEST(ImportLarge, TenThousandLines) {
             "        LDX   #" + v + "+1",
             "        BNE   L" + std::to_string(k % 90),
             "        rora",
+            "        swi",
             "* a comment of some length that the import has to break",
             "",
         };
-        source += step[k % 8] + "\n";
-        if (step[k % 8].empty()) ++blank;
+        const std::string& line = step[k % std::size(step)];
+        source += line + "\n";
+        if (line.empty()) ++blank;
         ++lines;
     }
     const ImportResult result = TranslateOrdinarySource(source);

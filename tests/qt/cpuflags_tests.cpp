@@ -1,5 +1,5 @@
-// The Real CPU flags choice lasts from one session to the next through the user's
-// settings, kept here in a folder of the test's own.
+// The Real CPU flags choice lasts from one session to the next through the person's
+// preferences, kept here in a settings file of the test's own.
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -7,7 +7,7 @@
 
 #include "machine/FlagRules.h"
 #include "qt/CpuFlagsSetting.h"
-#include "qt/QtPlatform.h"
+#include "qt/Preferences.h"
 #include "tests/rig/WindowRig.h"
 
 using namespace hc11;
@@ -16,41 +16,44 @@ class CpuFlagsSettingTests : public QObject {
     Q_OBJECT
 
     QTemporaryDir folder_;
+    QString file() const { return folder_.filePath(QStringLiteral("hc11sim.ini")); }
 
-    static void store(const QString& value) {
-        QSettings settings(QStringLiteral("hc11sim"), QString::fromLatin1(qt::kApplicationTitle));
+    void store(const QString& value) const {
+        QSettings settings(file(), QSettings::IniFormat);
         if (value.isEmpty()) settings.remove(QStringLiteral("cpu/flags"));
         else settings.setValue(QStringLiteral("cpu/flags"), value);
         settings.sync();
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(folder_.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder_.path());
-    }
+    void initTestCase() { QVERIFY(folder_.isValid()); }
 
     void aChoiceIsRememberedForTheNextSession() {
         store(QString());
         {
+            qt::Preferences preferences(file());
             test::WindowRig first;
-            qt::rememberCpuFlags(first.form.cpuFlagsMenu);
+            qt::rememberCpuFlags(first.form.cpuFlagsMenu, preferences);
             QCOMPARE(first.form.executor.flagRules(), FlagRules::Taught);
             QVERIFY(!first.form.menu("mnuNotesRealFlags").checked());
             first.form.menu("mnuNotesRealFlags").click();
         }
-        test::WindowRig second;
-        qt::rememberCpuFlags(second.form.cpuFlagsMenu);
-        QCOMPARE(second.form.executor.flagRules(), FlagRules::Real);
-        QVERIFY(second.form.menu("mnuNotesRealFlags").checked());
-        QCOMPARE(second.form.Text5.text(), std::string("Real CPU flags: on"));
-        QCOMPARE(second.form.title(), second.form.caption() + kRealFlagsCaptionNote);
-
-        second.form.menu("mnuNotesRealFlags").click();
+        {
+            qt::Preferences preferences(file());
+            QCOMPARE(preferences.cpuFlags(), QStringLiteral("real"));
+            test::WindowRig second;
+            qt::rememberCpuFlags(second.form.cpuFlagsMenu, preferences);
+            QCOMPARE(second.form.executor.flagRules(), FlagRules::Real);
+            QVERIFY(second.form.menu("mnuNotesRealFlags").checked());
+            QCOMPARE(second.form.Text5.text(), std::string("Real CPU flags: on"));
+            QCOMPARE(second.form.title(), second.form.caption() + kRealFlagsCaptionNote);
+            second.form.menu("mnuNotesRealFlags").click();
+        }
+        qt::Preferences preferences(file());
         test::WindowRig third;
-        qt::rememberCpuFlags(third.form.cpuFlagsMenu);
+        qt::rememberCpuFlags(third.form.cpuFlagsMenu, preferences);
         QCOMPARE(third.form.executor.flagRules(), FlagRules::Taught);
+        QCOMPARE(preferences.cpuFlags(), QStringLiteral("taught"));
     }
 
     void aStoredValueItDoesNotKnowMeansTaught_data() {
@@ -66,12 +69,15 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(bool, real);
         store(stored);
+        qt::Preferences preferences(file());
         test::WindowRig rig;
         const std::string statusBefore = rig.form.Text5.text();
-        qt::rememberCpuFlags(rig.form.cpuFlagsMenu);
+        qt::rememberCpuFlags(rig.form.cpuFlagsMenu, preferences);
         QCOMPARE(rig.form.executor.flagRules() == FlagRules::Real, real);
         // Only the real flags are said at start; the taught ones leave the status box.
         if (!real) QCOMPARE(rig.form.Text5.text(), statusBefore);
+        // Nothing is written until the person chooses.
+        QCOMPARE(preferences.cpuFlags(), stored);
     }
 };
 

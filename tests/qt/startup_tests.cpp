@@ -62,6 +62,53 @@ private Q_SLOTS:
         QTest::newRow("two names after --") << QStringList{"--", "a", "b"} << Action::Refuse << "a"
                                             << "only one program file";
         QTest::newRow("a second -- is a name") << QStringList{"--", "--"} << Action::Start << "--" << "";
+        QTest::newRow("zoom then a file") << QStringList{"--zoom", "200", "a.a11"} << Action::Start << "a.a11" << "";
+        QTest::newRow("zoom with =") << QStringList{"--zoom=300"} << Action::Start << none << "";
+        QTest::newRow("zoom below 100") << QStringList{"--zoom", "99"} << Action::Refuse << none << "'99'";
+        QTest::newRow("zoom above 300") << QStringList{"--zoom=301"} << Action::Refuse << none << "'301'";
+        QTest::newRow("zoom not whole") << QStringList{"--zoom", "150.5"} << Action::Refuse << none << "'150.5'";
+        QTest::newRow("zoom with a sign") << QStringList{"--zoom", "+200"} << Action::Refuse << none << "'+200'";
+        QTest::newRow("zoom without its value") << QStringList{"--zoom"} << Action::Refuse << none << "needs";
+        QTest::newRow("an option is not the zoom's value")
+            << QStringList{"--zoom", "--help"} << Action::PrintHelp << none << "";
+        QTest::newRow("zoom's value is not the file") << QStringList{"--zoom", "125"} << Action::Start << none << "";
+        QTest::newRow("a name after -- is not a zoom") << QStringList{"--", "--zoom"} << Action::Start << "--zoom"
+                                                       << "";
+    }
+
+    void zoomOption_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("percent");  // -1: none
+        QTest::newRow("none") << QStringList{"a.a11"} << -1;
+        QTest::newRow("separate value") << QStringList{"--zoom", "200", "a.a11"} << 200;
+        QTest::newRow("joined value") << QStringList{"a.a11", "--zoom=125"} << 125;
+        QTest::newRow("the last one counts") << QStringList{"--zoom", "150", "--zoom=300"} << 300;
+    }
+    void zoomOption() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, percent);
+        const StartOptions options = parseStartOptions(words(arguments));
+        QCOMPARE(options.action, Action::Start);
+        QCOMPARE(options.zoomPercent.value_or(-1), percent);
+    }
+
+    void zoomPercent_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("percent");  // -1: refused
+        QTest::newRow("smallest") << "100" << 100;
+        QTest::newRow("below the smallest") << "99" << -1;
+        QTest::newRow("largest") << "300" << 300;
+        QTest::newRow("above the largest") << "301" << -1;
+        QTest::newRow("between the steps") << "133" << 133;
+        QTest::newRow("empty") << "" << -1;
+        QTest::newRow("trailing text") << "200%" << -1;
+        QTest::newRow("negative") << "-200" << -1;
+        QTest::newRow("beyond an int") << "99999999999" << -1;
+    }
+    void zoomPercent() {
+        QFETCH(QString, text);
+        QFETCH(int, percent);
+        QCOMPARE(parseZoomPercent(text.toStdString()).value_or(-1), percent);
     }
     void parse() {
         QFETCH(QStringList, arguments);
@@ -105,7 +152,7 @@ private Q_SLOTS:
         QCOMPARE(answerWithoutWindow(parseStartOptions({"--help"}), printed, complained).value_or(-1), 0);
         const QString help = QString::fromStdString(printed.str());
         QVERIFY(help.startsWith("Usage: hc11sim "));
-        for (const char* option : {"--help", "-h", "--version", "PROGRAM-FILE"}) QVERIFY2(help.contains(option), option);
+        for (const char* option : {"--help", "-h", "--version", "--zoom", "PROGRAM-FILE"}) QVERIFY2(help.contains(option), option);
         QVERIFY(complained.str().empty());
     }
 

@@ -53,7 +53,9 @@ bool FileMenu::openAsNew(const std::string& path) {
     std::optional<TextLineReader> in = reader.open(path);
     if (!in) return false;
     mnuFileNew_Click();
-    return readReported(*in, ReadingKind::Recorded, false);
+    const bool whole = readReported(*in, ReadingKind::Recorded, false);
+    if (whole && state_.currentFileName == path) state_.programFileUsed.notify(path);
+    return whole;
 }
 
 void FileMenu::openWithWriteSwitch(bool on) {

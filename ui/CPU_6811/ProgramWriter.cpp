@@ -52,6 +52,7 @@ bool ProgramWriter::saveTo(const std::string& path) {
         return false;
     }
     lines_.setModified(false);
+    state_.programFileUsed.notify(path);
     return true;
 }
 

@@ -11,6 +11,9 @@ struct WindowState {
     std::string currentFileName;  // "" for none
     bool closing = false;         // the application is ending
     Signal<> ended;               // E&xit decided to end: the view closes the window
+    // A program file became the program (read whole by Open as New) or was saved: its path,
+    // for a front end's list of recent files.
+    Signal<const std::string&> programFileUsed;
 };
 
 }  // namespace hc11

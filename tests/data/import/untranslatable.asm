@@ -3,12 +3,6 @@ PORTA   EQU   $1000
         LDAA  PORTA
         BSET  0,X $01
 WAIT    BRCLR 0,X $80 WAIT
-        ABX
-        ABY
-        RORA
-        LSRB
-        ASR   $20
-        LSRD
         FDIV
         CLI
         SWI

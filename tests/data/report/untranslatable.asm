@@ -1,5 +1,5 @@
         LDAA  #3
-        ABX
+        SWI
         BRCLR 0,X $80 *
         STAA  $1000
         LDAB  #4

@@ -1,0 +1,87 @@
+#include "import/ImportNames.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace hc11 {
+namespace {
+
+// The names handed out for one wanted name, in order: the counter moves into the name as
+// it grows, until not one character of the wanted name is left room.
+TEST(ImportNameBook, CountersGrowIntoTheNameUntilNoRoomIsLeft) {
+    ImportNameBook book;
+    struct Row {
+        int call;  // 1-based: the how-manyth name made from "ABCDEFGH"
+        const char* name;
+    };
+    const Row rows[] = {
+        {1, "ABCDEF"},      {2, "ABCDE1"},      {10, "ABCDE9"},     {11, "ABCD10"},
+        {100, "ABCD99"},    {101, "ABC100"},    {1000, "ABC999"},   {1001, "AB1000"},
+        {10000, "AB9999"},  {10001, "A10000"},  {100000, "A99999"},  // the last that keeps a letter
+        {100001, "G1"},     {100002, "G2"},
+    };
+    std::size_t next = 0;
+    for (int call = 1; call <= 100002; ++call) {
+        const std::string name = book.make("ABCDEFGH", {}, "ABCDEFGH");
+        ASSERT_LE(name.size(), kImportNameLength) << name;
+        if (next < std::size(rows) && rows[next].call == call) {
+            EXPECT_EQ(name, rows[next].name) << "call " << call;
+            ++next;
+        }
+    }
+    EXPECT_EQ(next, std::size(rows));
+}
+
+// The plain names: a letter and at most five base-36 digits, never more than six characters.
+TEST(ImportNameBook, PlainNamesKeepToSixCharacters) {
+    constexpr long long kPerLetter = 36LL * 36 * 36 * 36 * 36;
+    const std::pair<long long, const char*> rows[] = {
+        {1, "G1"},          {9, "G9"},          {10, "GA"},     {35, "GZ"},          {36, "G10"},
+        {99999, "G255R"},   {100000, "G255S"},  {kPerLetter - 1, "GZZZZZ"},          {kPerLetter, "H0"},
+        {kPerLetter + 1, "H1"}, {20 * kPerLetter - 1, "ZZZZZZ"},
+    };
+    for (const auto& [number, name] : rows) EXPECT_EQ(FallbackName(number), name) << number;
+}
+
+// A name the source holds already, in any case, is passed over; a suffix keeps its place.
+TEST(ImportNameBook, TakenNamesArePassedOverWhateverTheirCase) {
+    struct Case {
+        std::vector<std::string> taken;
+        const char* wanted;
+        const char* suffix;
+        std::vector<std::string> made;
+    };
+    const Case cases[] = {
+        {{"abcdef", "ABCDE1"}, "ABCDEFGH", "", {"ABCDE2", "ABCDE3"}},
+        {{}, "LIST", "P1", {"LISTP1", "LIS1P1", "LIS2P1"}},
+        {{"LIS1P1"}, "LIST", "P1", {"LISTP1", "LIS2P1"}},
+        {{}, "X", "P12345", {"G1", "G2"}},      // a suffix of six leaves no room
+        {{"G1"}, "1ABC", "", {"G2", "G3"}},     // a leading digit cannot start a name
+        {{}, "CONT", "", {"CONT", "CONT1", "CONT2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wanted);
+        ImportNameBook book;
+        for (const std::string& name : c.taken) ASSERT_TRUE(book.claim(name, name));
+        std::vector<std::string> made;
+        for (std::size_t i = 0; i < c.made.size(); ++i) made.push_back(book.make(c.wanted, c.suffix, "owner"));
+        EXPECT_EQ(made, c.made);
+        for (const std::string& name : made) EXPECT_EQ(book.ownerOf(name), "owner");
+    }
+}
+
+// Two wanted names that share their first six characters share their counters too.
+TEST(ImportNameBook, NamesSharingTheirFirstSixCharactersNeverMeet) {
+    ImportNameBook book;
+    EXPECT_EQ(book.make("COUNTER1", {}, "COUNTER1"), "COUNTE");
+    EXPECT_EQ(book.make("COUNTER2", {}, "COUNTER2"), "COUNT1");
+    EXPECT_EQ(book.make("counterX", {}, "counterX"), "count2");
+    EXPECT_TRUE(book.claim("COUNT3", "COUNT3"));
+    EXPECT_EQ(book.make("COUNTERY", {}, "COUNTERY"), "COUNT4");
+}
+
+}  // namespace
+}  // namespace hc11
