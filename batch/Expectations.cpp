@@ -34,7 +34,11 @@ std::string upper(std::string_view text) {
     return out;
 }
 
-std::string member(const std::string& place, const std::string& name) { return place.empty() ? name : place + "." + name; }
+// An empty member name is shown quoted, so a refusal always names its place.
+std::string member(const std::string& place, const std::string& name) {
+    const std::string shown = name.empty() ? "\"\"" : name;
+    return place.empty() ? shown : place + "." + shown;
+}
 
 void onlyMembers(const Json& object, const std::string& place, std::initializer_list<std::string_view> known) {
     for (const auto& [name, value] : object.items()) {

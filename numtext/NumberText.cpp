@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <locale>
+#include <sstream>
 
 #include "platform/Platform.h"
 
@@ -16,6 +18,21 @@ constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 constexpr int kMaxHexDigits = 1024;
 // Enough significant digits for a correctly rounded double.
 constexpr std::size_t kMaxSignificantDigits = 60;
+
+// The correctly rounded double of a plain decimal text. A standard library without the
+// floating-point from_chars (the WebAssembly build's) reads it through a stream in the
+// classic locale, which rounds the same and ignores the user's decimal separator.
+double readDouble(const std::string& text) {
+    double value = 0;
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    std::from_chars(text.data(), text.data() + text.size(), value);
+#else
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    in >> value;
+#endif
+    return value;
+}
 
 bool isSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -90,8 +107,7 @@ std::optional<std::int32_t> convertDecimal(std::string_view s) {
     if (exponent < 0) return 0;              // below 0.1, which rounds to 0
 
     std::string text = "0." + significant + "e" + std::to_string(exponent);
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    double value = readDouble(text);
     value = roundHalfEven(negative ? -value : value);
     return fitInt32(static_cast<std::int64_t>(value));
 }

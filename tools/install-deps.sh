@@ -7,6 +7,9 @@ packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev
 packages+=(dpkg-dev file librsvg2-bin help2man desktop-file-utils appstream shared-mime-info)
 # The batch runner writes its results as JSON; its grades page is tested in a headless browser.
 packages+=(nlohmann-json3-dev chromium)
+# The browser front end: the WebAssembly toolchain (tools/web.sh), and Chromium's driver
+# and Python's Selenium for its browser tests.
+packages+=(emscripten chromium-driver python3-selenium)
 # `install-deps.sh fuzz`: only what the fuzz targets need, clang with its libFuzzer and
 # sanitizer runtimes and the coverage tools (tools/fuzz.sh, tools/fuzz-coverage.sh), and
 # the JSON library of the batch runner they include.

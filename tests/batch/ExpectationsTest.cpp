@@ -88,6 +88,8 @@ TEST(Expectations, RefusesWithThePlaceAndTheReason) {
         {R"({"expect": {}})", "the file: checks nothing"},
         {R"({"titel": "x", "expect": {"ended": "stop"}})", "titel: not a member this place knows (title, expect, cases)"},
         {R"({"expect": {"regs": {}}})", "expect.regs: not a member this place knows"},
+        {R"({"": 5})", "\"\": not a member this place knows (title, expect, cases)"},
+        {R"({"expect": {"registers": {"": 5}}})", "expect.registers.\"\": "},
         {R"({"expect": {"registers": {"Q": 1}}})", "expect.registers.Q: 'Q' is not a register (A, B, D, CCR, X, Y, SP, PC)"},
         {R"({"expect": {"registers": {"A": 256}}})", "expect.registers.A: 256 is not a whole number from 0 to 255"},
         {R"({"expect": {"registers": {"B": -1}}})", "expect.registers.B: -1 is not a whole number from 0 to 255"},

@@ -1,0 +1,269 @@
+"""The browser front end in headless Chromium: the page does what the desktop window does.
+
+Run by ctest (web_page) over the site in build-web/site. A browser that cannot start fails
+every test with the reason; no test passes without the page.
+"""
+
+import json
+import os
+import subprocess
+import tempfile
+import time
+import unittest
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+import browser
+
+DATA = os.path.join(browser.ROOT, "tests", "data", "batch")
+# Register boxes by register code, in hexadecimal.
+HEX_BOX = {"A": "Text2(0)", "B": "Text2(1)", "D": "Text2(2)", "CCR": "Text2(3)",
+           "X": "Text2(4)", "Y": "Text2(5)", "SP": "Text2(6)", "PC": "Text2(7)"}
+WIDTH = {"A": 2, "B": 2, "CCR": 2}
+
+
+def setUpModule():
+    global SITE, DRIVER
+    SITE = browser.Site()
+    try:
+        DRIVER = browser.start_browser()
+    except Exception as error:  # the reason goes into every test's failure
+        SITE.close()
+        raise RuntimeError(f"headless Chromium did not start: {error}") from error
+
+
+def tearDownModule():
+    DRIVER.quit()
+    SITE.close()
+
+
+class PageTest(unittest.TestCase):
+    def setUp(self):
+        self.page = browser.Page(DRIVER, SITE.url())
+        # The start-up notice comes first.
+        self.page.wait_dialog()
+        self.assertEqual(self.page.dialog()["title"], "Tabrin Version 2.5b")
+        self.page.answer("OK")
+        self.assertTrue(self.page.idle())
+
+    def register(self, name):
+        return self.page.text(HEX_BOX[name])
+
+    def enter(self, button, answer):
+        self.page.click(button)
+        self.page.answer("OK", answer)
+        self.assertTrue(self.page.idle())
+
+    def open_file(self, path, menu_item="mnuFileOpenNew"):
+        self.page.menu("mnuFile", menu_item)
+        self.page.wait_dialog()
+        self.assertEqual(self.page.dialog()["title"], "Open")
+        DRIVER.find_element(By.CSS_SELECTOR, "#dialog input[type=file]").send_keys(path)
+        self.page.answer("Open")
+        self.page.idle()
+
+    def lamps(self):
+        return [self.page.js("return window.hc11.views.find(arguments[0], 'leds').element.style.backgroundColor",
+                             f"Picture1({i})") for i in range(8)]
+
+
+class StartAndFirstProgram(PageTest):
+    def test_start_state(self):
+        self.assertEqual(DRIVER.title, "68HC11 CPU")
+        self.assertFalse(self.page.state("InstructionList")["visible"])
+        for name, caption in (("mnuInstrnListShow", "&Show"), ("mnuInstrnListWrite", "Don't write instructions")):
+            self.assertEqual(self.page.js("return window.hc11.views.find(arguments[0]).caption", name), caption)
+        for option in ("Option1(0)", "Option2(0)", "Option3(0)"):
+            self.assertTrue(self.page.state(option)["checked"], option)
+        self.assertEqual(self.page.text("Text5"), "This is it")
+
+    def test_hints_follow_the_mouse(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+        cases = (("Frame1", "Select an accumulator to operate upon"),
+                 ("Frame2", "Select an operand addressing mode."),
+                 ("Text6", "Signed and Unsigned branching conditions"))
+        for name, hint in cases:
+            with self.subTest(control=name):
+                element = self.page.element(name)
+                ActionChains(DRIVER).move_to_element_with_offset(element, 2 - element.size["width"] // 2,
+                                                                 2 - element.size["height"] // 2).perform()
+                self.page.idle()
+                self.assertEqual(self.page.text("Text5"), hint)
+        # Bare background clears the box.
+        surface = DRIVER.find_element(By.ID, "main-surface")
+        ActionChains(DRIVER).move_to_element_with_offset(surface, surface.size["width"] // 2 - 5,
+                                                         surface.size["height"] // 2 - 40).perform()
+        self.page.idle()
+        self.assertEqual(self.page.text("Text5"), "")
+
+    def test_first_program_lights_bits_6_and_0(self):
+        self.enter("Command2(0)", "$41")  # ldaa, immediate
+        self.assertEqual(self.register("A"), "41")
+        self.page.click("Option2(2)")  # EXT
+        self.page.click("Command2(1)")  # staa
+        self.page.wait_dialog()
+        self.assertIn("extended address", self.page.dialog()["text"])
+        self.page.answer("OK", "$1F3")
+        self.page.idle()
+
+        self.page.keys(Keys.F3)
+        self.page.idle()
+        self.assertTrue(self.page.state("InstructionList")["visible"])
+        self.assertEqual(self.page.js("return window.hc11.views.find('mnuInstrnListShow').caption"), "&Hide")
+        lines = [line.split() for line in self.page.items("InstructionList")]
+        self.assertEqual([line[:2] for line in lines], [["LDAA", "#$41"], ["STAA", "$01f3"]])
+
+        self.page.keys(Keys.F8)
+        self.page.wait_dialog(15)
+        self.assertEqual(self.page.dialog(), {"title": "Simulation", "text": "Done", "buttons": ["OK", "Cancel"],
+                                              "icon": "icon exclamation"})
+        self.page.answer("OK")
+        self.page.idle()
+        self.assertEqual(self.register("A"), "41")
+
+        self.page.keys(Keys.F2)
+        self.page.idle()
+        self.assertTrue(self.page.js("return !document.querySelector('section[data-role=leds]').hidden"))
+        lamps = self.lamps()
+        # Picture1(7 - n) shows bit n: bits 6 and 0 lit, the others dark.
+        lit = {index for index, colour in enumerate(lamps) if colour == "rgb(128, 0, 0)"}
+        self.assertEqual(lit, {1, 7})
+        self.assertEqual({lamps[i] for i in range(8) if i not in lit}, {"rgb(192, 192, 192)"})
+
+        # F3 again hides the list.
+        DRIVER.find_element(By.ID, "main-surface").click()
+        self.page.keys(Keys.F3)
+        self.page.idle()
+        self.assertFalse(self.page.state("InstructionList")["visible"])
+
+    def test_input_and_question_boxes(self):
+        self.page.keys(Keys.F6)  # Animation: asks for the delay
+        self.page.wait_dialog()
+        box = self.page.dialog()
+        self.assertEqual((box["title"], box["buttons"]), ("Animation in 1/10 Secs", ["OK", "Cancel"]))
+        self.assertEqual(self.page.js("return document.querySelector('#dialog input').value"), " 0")
+        self.page.answer("Cancel")
+        self.assertTrue(self.page.idle())
+
+        self.enter("Command2(0)", "7")
+        self.page.menu("mnuFile", "mnuFileExit")
+        self.page.wait_dialog()
+        box = self.page.dialog()
+        self.assertEqual((box["title"], box["text"], box["buttons"], box["icon"]),
+                         ("Modified file", "Save before exit?", ["Yes", "No", "Cancel"], "icon question"))
+        self.page.answer("Cancel")
+        self.assertTrue(self.page.idle())
+        self.assertFalse(self.page.js("return window.hc11.core.ended"))
+        self.assertEqual(self.register("A"), "07")
+
+
+class Files(PageTest):
+    def hc11run(self, path):
+        result = subprocess.run([os.environ.get("HC11RUN", os.path.join(browser.ROOT, "build", "batch", "hc11run")),
+                                 "--seed", "1", path], capture_output=True, text=True, check=True)
+        return json.loads(result.stdout)
+
+    def test_program_file_runs_with_hc11runs_registers(self):
+        path = os.path.join(DATA, "count_loop.a11")
+        expected = self.hc11run(path)
+        registers = expected["registers"] if "registers" in expected else expected["files"][0]["registers"]
+        self.open_file(path)
+        # The window caption names the file as the user picked it, without the page's folder.
+        self.assertEqual(DRIVER.title, "count_loop.a11")
+        untouched = {name: self.register(name) for name in ("X", "Y", "SP")}
+        self.page.keys(Keys.F8)
+        self.page.wait_dialog(15)
+        self.page.answer("OK")
+        self.page.idle()
+        # What the program sets is what hc11run gives; what it leaves alone stays as it was.
+        for name in ("A", "B", "D", "CCR"):
+            with self.subTest(register=name):
+                self.assertEqual(int(self.register(name), 16), registers[name] & 0xFFFF)
+        self.assertEqual(int(self.register("PC"), 16), registers["PC"])
+        self.assertEqual({name: self.register(name) for name in untouched}, untouched)
+
+    def saved_in_browser(self, source, name):
+        self.open_file(source)
+        before = len(self.page.js("return window.hc11.files.downloads"))
+        self.page.menu("mnuFile", "mnuFileSaveAs")
+        self.page.wait_dialog()
+        field = DRIVER.find_element(By.CSS_SELECTOR, "#dialog input.file-name")
+        field.clear()
+        field.send_keys(name)
+        self.page.answer("Save")
+        self.page.idle()
+        downloads = self.page.js("return window.hc11.files.downloads")
+        self.assertEqual(len(downloads), before + 1)
+        self.assertEqual(downloads[-1]["name"], name)
+        return bytes(downloads[-1]["bytes"])
+
+    def saved_by_desktop(self, source, name):
+        with tempfile.TemporaryDirectory() as folder:
+            out = os.path.join(folder, name)
+            reference = os.environ.get("HC11_SAVE_REFERENCE",
+                                       os.path.join(browser.ROOT, "build", "tests", "web_save_reference"))
+            subprocess.run([reference, source, out], check=True)
+            with open(out, "rb") as saved:
+                return saved.read()
+
+    def test_save_is_byte_for_byte_the_desktops(self):
+        cases = (("count_loop.a11", "copy.a11"), ("count_loop.asm", "copy.asm"), ("boards.a11", "boards-copy.a11"))
+        for source, name in cases:
+            with self.subTest(source=source, saved_as=name):
+                path = os.path.join(DATA, source)
+                browser_bytes = self.saved_in_browser(path, name)
+                self.assertEqual(browser_bytes, self.saved_by_desktop(path, name))
+                self.assertIn(b"\r\n", browser_bytes)
+
+    def test_print_hands_the_listing_to_the_print_dialog(self):
+        self.open_file(os.path.join(DATA, "count_loop.a11"))
+        self.page.js("window.print = () => { window.printed = (window.printed || 0) + 1; }")
+        self.page.menu("mnuFile", "mnuFilePrint")
+        self.page.idle()
+        self.page.wait_for("return window.printed === 1")
+        job = self.page.js("return window.hc11.printer.lastJob")
+        self.assertEqual((job["fontName"], job["fontSize"]), ("Courier New", 14))
+        lines = [line for page in job["pages"] for line in page]
+        self.assertTrue(any(line.startswith("       LDAA    #$00") for line in lines))
+        self.assertTrue(all(len(line) <= 27 for line in lines))
+
+
+class Runs(PageTest):
+    def a_changes(self):
+        """Whether A shows a run's progress: several values within a short while."""
+        seen = set()
+        for _ in range(40):
+            seen.add(self.register("A"))
+            time.sleep(0.02)
+        return len(seen) > 2
+
+    def test_abort_asks_then_ends_a_long_free_run_at_once(self):
+        self.open_file(os.path.join(DATA, "runaway.a11"))
+        self.page.keys(Keys.F8)
+        # The start of a run shows "Finished." for a second, then clears the box and runs.
+        self.page.wait_for("return window.hc11.views.find('Text5').element.value === 'Finished.'", 10)
+        self.page.wait_for("return window.hc11.views.find('Text5').element.value === ''", 10)
+        self.assertTrue(self.a_changes())
+        # (how Abort is chosen, the answer, whether the run goes on)
+        for how, answer, goes_on in (("menu", "Cancel", True), ("shortcut", "OK", False)):
+            with self.subTest(abort=how, answer=answer):
+                self.assertIsNone(self.page.dialog())
+                started = time.monotonic()
+                if how == "menu":
+                    self.page.menu("mnuRun", "mnuRunAbort")
+                else:
+                    self.page.chord(Keys.SHIFT, Keys.CONTROL, Keys.F8)
+                self.page.wait_dialog(5)
+                self.assertLess(time.monotonic() - started, 1.0)
+                box = self.page.dialog()
+                self.assertEqual((box["title"], box["text"], box["buttons"], box["icon"]),
+                                 ("Abort", "Aborting Run", ["OK", "Cancel"], "icon stop"))
+                self.page.answer(answer)
+                self.assertEqual(self.a_changes(), goes_on)
+        self.assertTrue(self.page.idle())
+        self.assertIsNone(self.page.dialog())
+
+
+if __name__ == "__main__":
+    unittest.main()

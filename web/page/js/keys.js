@@ -1,0 +1,82 @@
+// The keyboard beyond the controls: the main window's menu shortcuts (F2, F3, F6, F8,
+// Shift+F7, ...), Alt with a menu's access letter, Escape for an open menu, Ctrl+Break
+// for Abort, and the function keys on the keypad board, which bring the main window
+// forward. The shortcuts act in the window that has the keyboard, as on the desktop.
+
+// "Shift+Ctrl+F8" as what a key event must carry.
+export function parseShortcut(text) {
+  if (!text) return null;
+  const parts = text.split('+');
+  const key = parts.pop();
+  return { key, shift: parts.includes('Shift'), ctrl: parts.includes('Ctrl'), alt: parts.includes('Alt') };
+}
+
+export function matches(shortcut, event) {
+  return shortcut !== null && event.key === shortcut.key && event.shiftKey === shortcut.shift &&
+    event.ctrlKey === shortcut.ctrl && event.altKey === shortcut.alt;
+}
+
+const isBreak = (event) => event.ctrlKey && (event.key === 'Pause' || event.key === 'Cancel');
+
+export class Keys {
+  constructor(views, core, dialogs) {
+    this.views = views;
+    this.core = core;
+    this.dialogs = dialogs;
+    document.addEventListener('keydown', (event) => this.keyDown(event), true);
+  }
+
+  activeWindow() {
+    const section = document.activeElement?.closest?.('section.window');
+    return section ? [...this.views.forms.values()].find((f) => f.window === section) : this.views.mainForm;
+  }
+
+  menuItems() {
+    return [...this.views.byId.values()].filter((view) => view.shortcut !== undefined);
+  }
+
+  keyDown(event) {
+    if (this.dialogs.open || this.core.ended) return;
+    const menus = this.views.menus;
+    if (event.key === 'Escape' && menus.isOpen) {
+      menus.closeAll();
+      event.preventDefault();
+      return;
+    }
+    const active = this.activeWindow();
+    if (!active) return;
+    if (active.role === 'keypad') {
+      const f = /^F([1-9]|1[0-2])$/.exec(event.key);
+      if (f && !event.ctrlKey && !event.altKey && !event.shiftKey) {
+        event.preventDefault();
+        event.stopPropagation();
+        this.core.post('fkey', active.formId, 0x6f + Number(f[1]));
+      }
+      return;
+    }
+    if (!active.main) return;
+    if (isBreak(event)) {
+      const abort = this.views.find('mnuRunAbort');
+      if (abort) {
+        event.preventDefault();
+        abort.post('click');
+      }
+      return;
+    }
+    for (const item of this.menuItems()) {
+      if (!item.visible || !item.enabled || !matches(parseShortcut(item.shortcut), event)) continue;
+      event.preventDefault();
+      event.stopPropagation();
+      menus.closeAll();
+      item.post('click');
+      return;
+    }
+    if (event.altKey && !event.ctrlKey && event.key.length === 1) {
+      const top = menus.top.find((item) => item.visible && item.accessLetter() === event.key.toLowerCase());
+      if (top) {
+        event.preventDefault();
+        menus.open(top);
+      }
+    }
+  }
+}

@@ -1,0 +1,4 @@
+// The simulator's page.
+import { startPage } from './app.js';
+
+startPage();
