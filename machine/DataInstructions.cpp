@@ -30,10 +30,16 @@ void InstructionExecutor::loadStore(Step& s) {
             else machine_.setFlagsTo(F{kFlagV, false}, F{kFlagZ, value == 0});
             break;
         default: {  // STA, ST
-            s.state = addressing_
-                          .PutOperand(s.operand, s.state, s.mode, machine_.reg(reg), s.width, s.request.entry,
-                                      registerStoreFlags())
-                          .state;
+            // The rule is settled here, so each store's flags are known where it is inlined.
+            const std::int32_t stored = machine_.reg(reg);
+            if (!realFlags_) [[likely]] {
+                s.state = addressing_.PutOperand(s.operand, s.state, s.mode, stored, s.width, s.request.entry).state;
+            } else {
+                s.state = addressing_
+                              .PutOperand(s.operand, s.state, s.mode, stored, s.width, s.request.entry,
+                                          StoreFlags::TopBit)
+                              .state;
+            }
             break;
         }
     }
@@ -145,7 +151,11 @@ void InstructionExecutor::writeBack(Step& s, std::int32_t result) {
     if (s.reg == kRegNone) {
         // The operand as the fetch left it: an entry is not asked twice. Taught, the store
         // sets its flags over the instruction's; the CPU keeps the instruction's.
-        addressing_.PutOperand(s.operand, s.state, s.mode, result, 8, s.request.entry, resultStoreFlags());
+        if (!realFlags_) [[likely]] {
+            addressing_.PutOperand(s.operand, s.state, s.mode, result, 8, s.request.entry);
+        } else {
+            addressing_.PutOperand(s.operand, s.state, s.mode, result, 8, s.request.entry, StoreFlags::None);
+        }
     } else {
         machine_.setRegister(s.reg, result);
     }

@@ -106,7 +106,7 @@ void InstructionExecutor::push(int reg) {
     Operand address{m.reg(kRegSP), {}, -1};
     // Taught, a push sets the flags of a store; the CPU's changes none.
     addressing_.PutOperand(address, OperandState::Answered, kModeExtended, m.reg(reg), width, nullptr,
-                           resultStoreFlags());
+                           realFlags_ ? StoreFlags::None : StoreFlags::Taught);
     m.setRegister(kRegSP, (m.reg(kRegSP) + 65535) % 65536);
     m.ShowRegister(kRegSP);
     m.RefreshFlags(kRegSP);

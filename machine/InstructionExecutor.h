@@ -137,15 +137,12 @@ private:
 
     [[gnu::noinline]] void record(Step& s);
 
-    // The flags a store sets for an instruction that stores its register, and for one whose
-    // own flags are already set (a read-modify-write result, a push).
-    StoreFlags registerStoreFlags() const { return realFlags_ ? StoreFlags::TopBit : StoreFlags::Taught; }
-    StoreFlags resultStoreFlags() const { return realFlags_ ? StoreFlags::None : StoreFlags::Taught; }
-
     Machine& machine_;
     OperandAddressing& addressing_;
     const ProgramOutput& output_;
     Platform& platform_;
+    // The real CPU's flags. The stores on a run's hot path test it before they are inlined,
+    // so the taught store is the one it always was.
     bool realFlags_ = false;
 };
 
