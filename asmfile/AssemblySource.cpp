@@ -8,7 +8,7 @@ std::string AssemblySourceLine(std::string_view instructionLine) {
     return std::string(last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1));
 }
 
-void EmitAssemblySource(const InstructionList& lines, const LineSink& emit) {
+void EmitAssemblySource(const ProgramLines& lines, const LineSink& emit) {
     for (int i = 0; i < lines.count(); ++i) emit(AssemblySourceLine(lines.line(i)));
 }
 

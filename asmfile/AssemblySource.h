@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "asmfile/LineSink.h"
-#include "program/InstructionList.h"
+#include "program/ProgramLines.h"
 
 namespace hc11 {
 
@@ -16,6 +16,6 @@ inline constexpr std::size_t kSourceLineColumns = 29;
 std::string AssemblySourceLine(std::string_view instructionLine);
 
 // One source line per instruction line, in order.
-void EmitAssemblySource(const InstructionList& lines, const LineSink& emit);
+void EmitAssemblySource(const ProgramLines& lines, const LineSink& emit);
 
 }  // namespace hc11

@@ -10,8 +10,11 @@ namespace hc11 {
 namespace {
 
 void sortByLine(LoadReport& report) {
-    std::stable_sort(report.begin(), report.end(),
-                     [](const LoadReportEntry& a, const LoadReportEntry& b) { return a.sourceLine < b.sourceLine; });
+    const auto byLine = [](const LoadReportEntry& a, const LoadReportEntry& b) { return a.sourceLine < b.sourceLine; };
+    // Findings come in line order but for the few found after the purges; a sorted report
+    // needs no sorting's room.
+    if (std::is_sorted(report.begin(), report.end(), byLine)) return;
+    std::stable_sort(report.begin(), report.end(), byLine);
 }
 
 }  // namespace
@@ -79,6 +82,33 @@ LoadReport LoadReporter::report() const {
     for (const Note& note : found_) {
         report.push_back(LoadReportEntry{note.line, textOf(note.line), note.what, producedBy(note.line)});
     }
+    sortByLine(report);
+    return report;
+}
+
+LoadReport LoadReporter::takeReport() {
+    // The kept line texts go to the entries: moved to the last entry of their line, copied
+    // to the others.
+    std::vector<std::size_t> lastNoteOf(texts_.size(), found_.size());
+    std::vector<std::size_t> textOfNote(found_.size(), texts_.size());
+    for (std::size_t n = 0; n < found_.size(); ++n) {
+        const auto at = std::lower_bound(texts_.begin(), texts_.end(), found_[n].line,
+                                         [](const auto& kept, int line) { return kept.first < line; });
+        if (at == texts_.end() || at->first != found_[n].line) continue;
+        textOfNote[n] = static_cast<std::size_t>(at - texts_.begin());
+        lastNoteOf[textOfNote[n]] = n;
+    }
+    LoadReport report;
+    report.reserve(found_.size());
+    for (std::size_t n = 0; n < found_.size(); ++n) {
+        Note& note = found_[n];
+        const std::size_t text = textOfNote[n];
+        std::string line;
+        if (text < texts_.size()) line = lastNoteOf[text] == n ? std::move(texts_[text].second) : texts_[text].second;
+        report.push_back(LoadReportEntry{note.line, std::move(line), std::move(note.what), producedBy(note.line)});
+    }
+    std::vector<Note>().swap(found_);
+    std::vector<std::pair<int, std::string>>().swap(texts_);
     sortByLine(report);
     return report;
 }

@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::int32_t kLastDirectAddress = 0xFF;
 
-bool hasRowNamed(const SymbolTables& tables, int which, const std::string& name) {
+bool hasRowNamed(const SymbolTables& tables, SymbolTable which, const std::string& name) {
     for (int row = 0; row < tables.rows(which); ++row) {
         if (tables.rowName(which, row) == name) return true;
     }
@@ -37,7 +37,7 @@ std::vector<std::string> NoteNamesAfterPurges(std::string_view line, const Symbo
     // Numbers are written with their "$".
     if (name.empty() || name.starts_with('$') || IsNumStr(name)) return {};
 
-    const int which = label ? kAddressLabels : kEquates;
+    const SymbolTable which = label ? kAddressLabels : kEquates;
     const int row = LineSymbolIndex(line);
     if (row < 0 || row >= tables.rows(which) || tables.rowName(which, row) != name) {
         const std::string written = writtenOperand(line);

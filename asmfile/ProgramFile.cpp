@@ -8,7 +8,7 @@ namespace hc11 {
 
 namespace {
 
-const char* tableName(int which) { return which == kAddressLabels ? "address label table" : "equates table"; }
+const char* tableName(SymbolTable which) { return which == kAddressLabels ? "address label table" : "equates table"; }
 
 FileError damaged(const TextLineReader& in, std::string what) {
     return FileError{FileAction::Read, in.path(), FileProblem::Damaged, std::move(what)};
@@ -18,12 +18,12 @@ FileError damaged(const TextLineReader& in, std::string what) {
 std::int32_t numberLine(std::string_view text) { return ConvertNumberText(TrimBlanks(text)).value_or(0); }
 
 // Why a table could not be read to its end: the read failure, or the file ended early.
-FileError unfinished(const TextLineReader& in, int which) {
+FileError unfinished(const TextLineReader& in, SymbolTable which) {
     if (in.error()) return *in.error();
     return damaged(in, std::string("it ends inside the ") + tableName(which));
 }
 
-std::optional<FileError> readTable(TextLineReader& in, SymbolTables& symbols, int which) {
+std::optional<FileError> readTable(TextLineReader& in, SymbolTables& symbols, SymbolTable which) {
     std::string name;
     std::string value;
     for (;;) {
@@ -47,7 +47,7 @@ std::optional<FileError> readTable(TextLineReader& in, SymbolTables& symbols, in
 
 // An equate typed in hexadecimal shows "$" on its EQU line; the last EQU line of a name
 // decides, as the purge lets the last line keep its row.
-void markHexEquates(const InstructionList& lines, int firstLine, SymbolTables& symbols, int firstRow) {
+void markHexEquates(const ProgramLines& lines, int firstLine, SymbolTables& symbols, int firstRow) {
     for (int i = firstLine; i < lines.count(); ++i) {
         const std::string& line = lines.line(i);
         if (LineCode(line) != code::EQU) continue;
@@ -61,10 +61,10 @@ void markHexEquates(const InstructionList& lines, int firstLine, SymbolTables& s
 
 }  // namespace
 
-std::optional<FileError> ReadProgramFile(TextLineReader& in, InstructionList& lines, SymbolTables& symbols) {
+std::optional<FileError> ReadProgramFile(TextLineReader& in, ProgramLines& lines, SymbolTables& symbols) {
     if (in.error()) return in.error();
     const int firstRow = symbols.rows(kEquates);
-    for (int which : {kAddressLabels, kEquates}) {
+    for (SymbolTable which : {kAddressLabels, kEquates}) {
         if (auto problem = readTable(in, symbols, which)) return problem;
     }
     const int firstLine = lines.count();
@@ -80,8 +80,8 @@ std::optional<FileError> ReadProgramFile(TextLineReader& in, InstructionList& li
 
 std::string ProgramFileNumber(long long value) { return SignedDecimal(value) + " "; }
 
-void EmitProgramFile(const InstructionList& lines, SymbolTables& symbols, const LineSink& emit) {
-    for (int which : {kAddressLabels, kEquates}) {
+void EmitProgramFile(const ProgramLines& lines, SymbolTables& symbols, const LineSink& emit) {
+    for (SymbolTable which : {kAddressLabels, kEquates}) {
         for (int row = 0; row < symbols.rows(which); ++row) {
             emit(symbols.box(which).list(row));
             emit(ProgramFileNumber(which == kAddressLabels ? symbols.labelLine(row) : symbols.equateValue(row)));

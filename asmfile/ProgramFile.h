@@ -10,7 +10,7 @@
 #include "textio/FileError.h"
 #include "asmfile/LineSink.h"
 #include "textio/TextLineReader.h"
-#include "program/InstructionList.h"
+#include "program/ProgramLines.h"
 #include "program/SymbolTables.h"
 
 namespace hc11 {
@@ -23,10 +23,10 @@ inline constexpr std::string_view kSectionEndMark = "===";
 // table would take more rows than it holds, keeping what was read; no value when the whole
 // file was read. Afterwards the equates read get their hexadecimal flag from their EQU
 // lines, which the layout does not store.
-std::optional<FileError> ReadProgramFile(TextLineReader& in, InstructionList& lines, SymbolTables& symbols);
+std::optional<FileError> ReadProgramFile(TextLineReader& in, ProgramLines& lines, SymbolTables& symbols);
 
 // The lines of the layout, in order.
-void EmitProgramFile(const InstructionList& lines, SymbolTables& symbols, const LineSink& emit);
+void EmitProgramFile(const ProgramLines& lines, SymbolTables& symbols, const LineSink& emit);
 
 // A number line of the layout: ' 12 ', '-1 '.
 std::string ProgramFileNumber(long long value);

@@ -2,7 +2,7 @@
 
 namespace hc11 {
 
-PrintJob BuildListing(const InstructionList& lines) {
+PrintJob BuildListing(const ProgramLines& lines) {
     PrintJob job;
     job.fontName = lines.box().fontName();
     job.fontSize = kListingFontSize;

@@ -2,7 +2,7 @@
 // The printed listing: the readable start of every instruction line, 66 lines a page.
 
 #include "platform/Platform.h"
-#include "program/InstructionList.h"
+#include "program/ProgramLines.h"
 
 namespace hc11 {
 
@@ -13,6 +13,6 @@ inline constexpr std::size_t kListingColumns = 27;
 // The job in the list's font at 14 points: the first 27 characters of each line, a new page
 // after every 66th. A count that is a multiple of 66 ends with a full page, never an empty
 // one; an empty list gives a job without pages.
-PrintJob BuildListing(const InstructionList& lines);
+PrintJob BuildListing(const ProgramLines& lines);
 
 }  // namespace hc11

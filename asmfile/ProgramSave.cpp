@@ -7,7 +7,7 @@
 
 namespace hc11 {
 
-std::optional<FileError> SaveProgram(const std::string& path, const InstructionList& lines, SymbolTables& symbols,
+std::optional<FileError> SaveProgram(const std::string& path, const ProgramLines& lines, SymbolTables& symbols,
                                      const std::function<void()>& eachLine) {
     SafeFileWriter out(path);
     if (out.error()) return out.error();

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "textio/FileError.h"
-#include "program/InstructionList.h"
+#include "program/ProgramLines.h"
 #include "program/SymbolTables.h"
 
 namespace hc11 {
@@ -15,7 +15,7 @@ namespace hc11 {
 // Writes the program to `path`: the program file layout when the name ends in "A11", else
 // assembly source. `eachLine` runs before every line is written (the busy pointer and
 // pending events). No value on success; on failure the old file is unchanged.
-std::optional<FileError> SaveProgram(const std::string& path, const InstructionList& lines, SymbolTables& symbols,
+std::optional<FileError> SaveProgram(const std::string& path, const ProgramLines& lines, SymbolTables& symbols,
                                      const std::function<void()>& eachLine = {});
 
 }  // namespace hc11

@@ -1,5 +1,7 @@
 #include "asmfile/SourceReplay.h"
 
+#include <optional>
+
 #include "asmfile/BusyPointer.h"
 #include "asmfile/ReplayPlan.h"
 #include "machine/InstructionSet.h"
@@ -19,16 +21,16 @@ private:
     EntryPresets& presets_;
 };
 
-// The table a button's click adds a row to, -1 for none.
-int tableFilledBy(int code) {
+// The table a button's click adds a row to, if any.
+std::optional<SymbolTable> tableFilledBy(int code) {
     if (code == code::LABEL) return kAddressLabels;
     if (code == code::EQU) return kEquates;
-    return -1;
+    return std::nullopt;
 }
 
 // Makes one click; false when it was a label or equate that found its table full
 // (`fullTable` then says which).
-bool makeClick(const PaletteClick& click, SourceReplay& replay, int& fullTable) {
+bool makeClick(const PaletteClick& click, SourceReplay& replay, std::optional<SymbolTable>& fullTable) {
     Palette& palette = replay.palette;
     switch (click.choice) {
         case PaletteChoice::Register: palette.Option1.click(click.index); return true;
@@ -38,8 +40,8 @@ bool makeClick(const PaletteClick& click, SourceReplay& replay, int& fullTable) 
     }
     if (click.presetOperand) replay.presets.operandText = *click.presetOperand;
     if (click.presetLabel) replay.presets.labelText = *click.presetLabel;
-    const int table = tableFilledBy(click.index);
-    const bool full = table >= 0 && replay.symbols.rows(table) >= kSymbolTableRows;
+    const std::optional<SymbolTable> table = tableFilledBy(click.index);
+    const bool full = table && replay.symbols.rows(*table) >= kSymbolTableRows;
     replay.entry.enter(click.index);
     if (full) fullTable = table;
     return !full;
@@ -64,7 +66,7 @@ ReplayEnd replayLines(NextLine next, SourceReplay& replay) {
         if (replay.progress) replay.progress->lineRead.notify(number);
         if (replay.reporter) replay.reporter->lineRead(line);
         for (const PaletteClick& click : PlanSourceLine(line).clicks) {
-            int fullTable = -1;
+            std::optional<SymbolTable> fullTable;
             if (!makeClick(click, replay, fullTable)) {
                 if (replay.reporter) replay.reporter->readingStopped(line, fullTable == kAddressLabels);
                 return ReplayEnd::TableFull;

@@ -19,7 +19,8 @@ namespace hc11::batch {
 
 namespace {
 
-// A file's result as it is printed: the JSON text is made by the worker that ran it.
+// A file's result as it is printed: the JSON text is made by the worker that ran it (and
+// for one plain file, printed by it).
 struct PrintedOutcome {
     int status;
     std::string text;
@@ -72,8 +73,9 @@ Json printedObject(const std::string& path, const BatchOptions& options, Json ob
     return options.files.size() > 1 ? withFileFirst(path, std::move(object)) : std::move(object);
 }
 
+// `printTo`: where a file's result is printed as it is made, when only one is made.
 PrintedOutcome runAndPrint(const std::string& path, const BatchOptions& options, const Assignment* assignment,
-                           std::ostream* trace) {
+                           std::ostream* trace, std::ostream* printTo) {
     if (assignment) {
         SubmissionGrade grade = GradeSubmission(path, options, *assignment, trace);
         const std::string text = printed(printedObject(path, options, std::move(grade.object)), options.pretty);
@@ -81,11 +83,10 @@ PrintedOutcome runAndPrint(const std::string& path, const BatchOptions& options,
         std::vector<std::string> errors = grade.errors;
         return PrintedOutcome{grade.status, text, std::move(errors), std::move(grade)};
     }
-    FileOutcome outcome = RunFile(path, options, trace);
+    FileOutcome outcome = RunFile(path, options, trace, {}, ResultText{true, printTo});
     std::vector<std::string> errors;
     if (!outcome.error.empty()) errors.push_back(std::move(outcome.error));
-    return PrintedOutcome{outcome.status, printed(printedObject(path, options, std::move(outcome.object)), options.pretty),
-                          std::move(errors), std::nullopt};
+    return PrintedOutcome{outcome.status, std::move(outcome.text), std::move(errors), std::nullopt};
 }
 
 // Writes a report file whole; false, with the reason on `err`, when any of it failed.
@@ -154,11 +155,14 @@ int RunBatch(const BatchOptions& options, std::ostream& out, std::ostream& err) 
     const std::vector<std::string>& files = options.files;
     ResultSlots results(files.size());
     std::atomic<std::size_t> nextFile{0};
+    // One plain file's result is printed as it is made; the others are made whole by their
+    // workers and printed in the order given.
+    std::ostream* printTo = files.size() == 1 && !assignment ? &out : nullptr;
     std::vector<std::jthread> workers;
     for (unsigned w = 0; w < workerCount(options); ++w) {
         workers.emplace_back([&] {
             for (std::size_t i = nextFile++; i < files.size(); i = nextFile++) {
-                results.put(i, runAndPrint(files[i], options, assignment ? &*assignment : nullptr, trace));
+                results.put(i, runAndPrint(files[i], options, assignment ? &*assignment : nullptr, trace, printTo));
             }
         });
     }

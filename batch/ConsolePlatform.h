@@ -54,6 +54,8 @@ public:
     void yield() override {
         if (!timers_.quiet()) timers_.fireNext();
     }
+    // Nothing can arrive but a timer's tick: the next one fires at once.
+    void waitForEvents(std::chrono::milliseconds) override { yield(); }
     void attachTimer(Timer& timer) override { timers_.attach(timer); }
     void detachTimer(Timer& timer) override { timers_.detach(timer); }
     void seedRandomFromClock() override;

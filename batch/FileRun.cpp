@@ -6,6 +6,7 @@
 #include "asmfile/FileNames.h"
 #include "batch/ConsolePlatform.h"
 #include "batch/FileOpening.h"
+#include "batch/JsonWriter.h"
 #include "batch/RegisterInit.h"
 #include "ui/CPU_6811/Session.h"
 
@@ -27,14 +28,16 @@ const char* endName(bool runAsked, RunEnd end) {
 
 class FileSession {
 public:
-    explicit FileSession(const BatchOptions& options)
-        : options_(options), platform_(options.seed), session_(OpenWindowSession(platform_)) {
+    FileSession(const BatchOptions& options, const std::string& path, ResultText asText)
+        : options_(options), path_(path), asText_(asText), platform_(options.seed),
+          session_(OpenWindowSession(platform_)) {
         // What OUTA prints, whatever the status box shows besides; a clearing is not output.
         session_->output().printed.connect([this](char c) { output_.push_back(c); });
         session_->reading().lineRead.connect([this](int line) { readerLine_ = line; });
     }
 
-    FileOutcome run(const std::string& path, std::ostream* trace, const RunHooks& hooks) {
+    FileOutcome run(std::ostream* trace, const RunHooks& hooks) {
+        const std::string& path = path_;
         try {
             session_->startUp();
             session_->chooseFlagRules(options_.cpuFlags);
@@ -82,35 +85,83 @@ private:
         });
     }
 
+    // The result or the failure, as text or as a Json, from one writing of its members.
+    template <typename Write>
+    FileOutcome outcome(int status, std::string error, Write write) const {
+        FileOutcome outcome{status, {}, {}, std::move(error)};
+        if (asText_.wanted) {
+            JsonWriter out(outcome.text, options_.pretty, asText_.printTo);
+            out.beginObject();
+            if (options_.files.size() > 1) {
+                out.key("file");
+                out.value(path_);
+            }
+            write(out);
+            out.endObject();
+            out.finish();
+        } else {
+            JsonTreeWriter out(outcome.object);
+            out.beginObject();
+            write(out);
+            out.endObject();
+        }
+        return outcome;
+    }
+
+    template <typename Out>
+    static void writeTexts(Out& out, std::string_view name, const std::vector<std::string>& texts) {
+        out.key(name);
+        out.beginArray();
+        for (const std::string& text : texts) out.text(text);
+        out.endArray();
+    }
+
     FileOutcome result() const {
         Json run = Json::object();
         run["lines"] = session_->linesProcessed();
         run["ended"] = endName(options_.run, session_->lastRunEnd());
         if (platform_.boxesNotRecorded() > 0) run["boxesNotRecorded"] = platform_.boxesNotRecorded();
-
-        Json object = Json::object();
-        const Machine& machine = session_->machine();
-        object["registers"] = RegistersJson(machine, session_->selectedLine());
-        object["flags"] = machine.FlagsString();
-        if (options_.cpuFlags == FlagRules::Real) object["cpu_flags"] = std::string(FlagRulesName(FlagRules::Real));
-        object["ram"] = RamHex(machine);
-        object["lines"] = TextsJson(session_->programLines());
-        object["labels"] = TextsJson(session_->addressLabels());
-        object["equates"] = TextsJson(session_->equates());
-        object["output"] = TextOf(output_);
-        object["status"] = TextOf(session_->statusText());
-        object["messages"] = BoxesJson(platform_.boxes());
-        object["run"] = std::move(run);
-        object["boards"] = BoardsJson(session_->boards());
-        if (readAsSource_) object["load_report"] = LoadReportJson(session_->loadReport());
-        return FileOutcome{kExitDone, std::move(object), {}};
+        return outcome(kExitDone, {}, [&](auto& out) {
+            out.key("registers");
+            out.value(RegistersJson(session_->machine(), session_->selectedLine()));
+            out.key("flags");
+            out.value(session_->machine().FlagsString());
+            if (options_.cpuFlags == FlagRules::Real) {
+                out.key("cpu_flags");
+                out.text(FlagRulesName(FlagRules::Real));
+            }
+            out.key("ram");
+            out.value(RamHex(session_->machine()));
+            writeTexts(out, "lines", session_->programLines());
+            writeTexts(out, "labels", session_->addressLabels());
+            writeTexts(out, "equates", session_->equates());
+            out.key("output");
+            out.text(output_);
+            out.key("status");
+            out.text(session_->statusText());
+            out.key("messages");
+            out.value(BoxesJson(platform_.boxes()));
+            out.key("run");
+            out.value(run);
+            out.key("boards");
+            out.value(BoardsJson(session_->boards()));
+            if (readAsSource_) {
+                out.key("load_report");
+                out.beginArray();
+                for (const LoadReportEntry& entry : session_->loadReport()) out.value(LoadReportEntryJson(entry));
+                out.endArray();
+            }
+        });
     }
 
-    static FileOutcome failure(int status, const std::string& why) {
-        Json object = Json::object();
-        object["error"] = why;
-        object["status"] = status;
-        return FileOutcome{status, std::move(object), why};
+    FileOutcome failure(int status, const std::string& why, const Json& more = Json::object()) const {
+        return outcome(status, why, [&](auto& out) {
+            out.key("error");
+            out.value(why);
+            out.key("status");
+            out.value(status);
+            out.members(more);
+        });
     }
 
     // Where the question came: the source line the reader was at, or the running line.
@@ -119,9 +170,9 @@ private:
             case Phase::Loading: {
                 // An import replays its translation: the line is the source line it comes from.
                 const int line = options_.import ? session_->importedSourceLine(readerLine_) : readerLine_;
-                FileOutcome outcome = failure(kExitNeedsPerson, "line " + std::to_string(line) + ": " + what);
-                outcome.object["line"] = line;
-                return outcome;
+                Json more = Json::object();
+                more["line"] = line;
+                return failure(kExitNeedsPerson, "line " + std::to_string(line) + ": " + what, more);
             }
             case Phase::Running:
                 return failure(kExitNeedsPerson,
@@ -132,6 +183,8 @@ private:
     }
 
     const BatchOptions& options_;
+    const std::string& path_;
+    ResultText asText_;
     ConsolePlatform platform_;
     std::unique_ptr<Session> session_;
     std::string output_;
@@ -142,10 +195,11 @@ private:
 
 }  // namespace
 
-FileOutcome RunFile(const std::string& path, const BatchOptions& options, std::ostream* trace, const RunHooks& hooks) {
+FileOutcome RunFile(const std::string& path, const BatchOptions& options, std::ostream* trace, const RunHooks& hooks,
+                    ResultText asText) {
     // The core is big enough to keep off a worker thread's stack.
-    auto session = std::make_unique<FileSession>(options);
-    return session->run(path, trace, hooks);
+    auto session = std::make_unique<FileSession>(options, path, asText);
+    return session->run(trace, hooks);
 }
 
 }  // namespace hc11::batch

@@ -25,12 +25,22 @@ struct RunHooks {
 
 struct FileOutcome {
     int status = kExitDone;
-    Json object;        // the members of the result, or of the failure
+    Json object;        // the members of the result, or of the failure (unless asked as text)
+    std::string text;   // asked as text: what is printed for the file, empty once printed
     std::string error;  // for standard error; empty when the file was run
+};
+
+// The result as the JSON text printed for the file (naming the file first when there are
+// several), written member by member while the core still holds the program, so that a long
+// program costs its text and not a tree as well; with `printTo` the text is printed there as
+// it is made, and costs neither.
+struct ResultText {
+    bool wanted = false;
+    std::ostream* printTo = nullptr;
 };
 
 // `trace`, when given, receives one JSON line per processed line of the run.
 FileOutcome RunFile(const std::string& path, const BatchOptions& options, std::ostream* trace,
-                    const RunHooks& hooks = {});
+                    const RunHooks& hooks = {}, ResultText asText = {});
 
 }  // namespace hc11::batch

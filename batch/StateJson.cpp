@@ -36,12 +36,6 @@ std::string RamHex(const Machine& machine) {
     return hex;
 }
 
-Json TextsJson(const std::vector<std::string>& texts) {
-    Json list = Json::array();
-    for (const std::string& text : texts) list.push_back(TextOf(text));
-    return list;
-}
-
 Json BoxesJson(const std::vector<RecordedBox>& boxes) {
     Json list = Json::array();
     for (const RecordedBox& box : boxes) {
@@ -67,17 +61,13 @@ Json BoardsJson(const PortMap& ports) {
     return boards;
 }
 
-Json LoadReportJson(const LoadReport& report) {
-    Json list = Json::array();
-    for (const LoadReportEntry& entry : report) {
-        Json finding = Json::object();
-        finding["line"] = entry.sourceLine;
-        finding["text"] = TextOf(entry.sourceText);
-        finding["what"] = TextOf(entry.what);
-        finding["instruction_line"] = entry.instructionLine;
-        list.push_back(std::move(finding));
-    }
-    return list;
+Json LoadReportEntryJson(const LoadReportEntry& entry) {
+    Json finding = Json::object();
+    finding["line"] = entry.sourceLine;
+    finding["text"] = TextOf(entry.sourceText);
+    finding["what"] = TextOf(entry.what);
+    finding["instruction_line"] = entry.instructionLine;
+    return finding;
 }
 
 }  // namespace hc11::batch

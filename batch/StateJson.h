@@ -27,10 +27,9 @@ std::string TextOf(std::string_view bytes);
 Json RegistersJson(const Machine& machine, int selectedLine);
 // The 512 RAM bytes as lower-case hexadecimal digits, address 0 first.
 std::string RamHex(const Machine& machine);
-Json TextsJson(const std::vector<std::string>& texts);
 Json BoxesJson(const std::vector<RecordedBox>& boxes);
 Json BoardsJson(const PortMap& ports);
-// One object per finding: line, text, what and instruction_line (-1 for none).
-Json LoadReportJson(const LoadReport& report);
+// A load report's finding: line, text, what and instruction_line (-1 for none).
+Json LoadReportEntryJson(const LoadReportEntry& entry);
 
 }  // namespace hc11::batch

@@ -37,10 +37,10 @@ void expectText(std::string& fault, const std::string& what, const std::string& 
 }  // namespace
 
 void WriteCountingLoop(frmCPU_68HC11& form, const CountingLoop& loop) {
-    hc11::InstructionList& lines = form.lines;
+    ProgramLines& lines = form.lines;
     lines.removeAllLines();
-    form.Labels[kAddressLabels].clear();
-    form.Labels[kEquates].clear();
+    form.Labels[IndexOf(kAddressLabels)].clear();
+    form.Labels[IndexOf(kEquates)].clear();
     lines.setWriteSwitch(true);
     lines.setEditMode(EditMode::Append);
 

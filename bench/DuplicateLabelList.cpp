@@ -14,8 +14,8 @@ int DuplicateLabelList::duplicates() const { return labelLines - kLabelNames; }
 
 DuplicateLabelList WriteDuplicateLabelList(frmCPU_68HC11& form, int lineCount) {
     form.lines.removeAllLines();
-    form.Labels[kAddressLabels].clear();
-    form.Labels[kEquates].clear();
+    form.Labels[IndexOf(kAddressLabels)].clear();
+    form.Labels[IndexOf(kEquates)].clear();
     for (int e = 0; e < kEquateNames; ++e) {
         const std::string name = "V" + std::to_string(e);
         form.symbols.addEquate(SymbolTables::EquateRowText(name, 0x40 + e));

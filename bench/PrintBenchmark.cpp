@@ -37,7 +37,7 @@ std::string hex(std::int32_t value, int digits) {
 void writePrintLoop(frmCPU_68HC11& form, int characters) {
     const int perPass = std::min(characters, kMostPerPass);
     const int passes = characters / perPass;
-    hc11::InstructionList& lines = form.lines;
+    ProgramLines& lines = form.lines;
     lines.removeAllLines();
     lines.setWriteSwitch(true);
     lines.setEditMode(EditMode::Append);

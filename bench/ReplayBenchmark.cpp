@@ -16,20 +16,20 @@ namespace {
 using namespace hc11;
 
 constexpr int kSourceLines = 10000;
-constexpr int kEquates = 40;
+constexpr int kEquateLines = 40;
 constexpr int kLinesPerLabel = 100;  // 99 labels: the table holds 101
 
 // Blocks of ten statements after the equates; a label opens every hundredth line, and each
 // block branches back to the last label.
 std::string generateSource(const std::filesystem::path& path) {
     std::ofstream out(path, std::ios::binary);
-    for (int i = 0; i < kEquates; ++i) out << "V" << i << "      EQU   $" << std::hex << (0x40 + i) << std::dec << "\r\n";
+    for (int i = 0; i < kEquateLines; ++i) out << "V" << i << "      EQU   $" << std::hex << (0x40 + i) << std::dec << "\r\n";
     const char* const block[] = {
         "        LDAA  #$10", "        STAA  $40",  "        LDAB  V3",  "        STAB  V5",   "        LDX   #$0010",
         "        LDAA  0,X",  "        INCA",       "        ADDA  #2",  "        STAA  $0120",
     };
     int label = -1;
-    for (int line = kEquates; line < kSourceLines; ++line) {
+    for (int line = kEquateLines; line < kSourceLines; ++line) {
         if (line % kLinesPerLabel == 0) {
             out << "L" << ++label << "\r\n";
         } else if (line % 10 == 9 && label >= 0) {
@@ -54,7 +54,7 @@ void BM_ReplayAssemblySource(benchmark::State& state) {
         const bool read = rig->form.fileMenu.openAsNew(path);
 
         state.PauseTiming();
-        if (!read || !rig->platform.shown().empty() || rig->form.lines.count() != kSourceLines || rig->form.symbols.rows(kEquates) != kEquates ||
+        if (!read || !rig->platform.shown().empty() || rig->form.lines.count() != kSourceLines || rig->form.symbols.rows(hc11::kEquates) != kEquateLines ||
             rig->form.symbols.rows(kAddressLabels) != kSourceLines / kLinesPerLabel - 1) {
             state.SkipWithError("the file was not read as generated");
             break;

@@ -3,7 +3,7 @@
 namespace hc11 {
 
 EntryDialogs::EntryDialogs(Platform& platform, const EntryPresets& presets, const Palette& palette,
-                           InstructionList& lines, SymbolTables& symbols, CountdownTimer& countdown,
+                           ProgramLines& lines, SymbolTables& symbols, CountdownTimer& countdown,
                            const bool& closing)
     : answers_(platform, presets, closing),
       picking_(platform, countdown, closing),

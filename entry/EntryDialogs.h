@@ -9,7 +9,7 @@
 #include "entry/Palette.h"
 #include "entry/PickingLoop.h"
 #include "entry/PseudoEntry.h"
-#include "program/InstructionList.h"
+#include "program/ProgramLines.h"
 #include "program/SymbolTables.h"
 #include "run/CountdownTimer.h"
 
@@ -21,7 +21,7 @@ class EntryDialogs final : public EntryQuestions {
 public:
     // `closing` turns true once the application is closing: a question still waiting then
     // gives up.
-    EntryDialogs(Platform& platform, const EntryPresets& presets, const Palette& palette, InstructionList& lines,
+    EntryDialogs(Platform& platform, const EntryPresets& presets, const Palette& palette, ProgramLines& lines,
                  SymbolTables& symbols, CountdownTimer& countdown, const bool& closing);
 
     OperandAnswer obtainOperand(int mode, int width) override { return operands_.obtainOperand(mode, width); }

@@ -10,7 +10,7 @@ bool namesOrWritesOnly(int code) {
 }
 }  // namespace
 
-InstructionEntry::InstructionEntry(Palette& palette, InstructionList& lines, Machine& machine,
+InstructionEntry::InstructionEntry(Palette& palette, ProgramLines& lines, Machine& machine,
                                    InstructionExecutor& executor)
     : palette_(palette), lines_(lines), machine_(machine), executor_(executor) {}
 

@@ -6,13 +6,13 @@
 #include "entry/Palette.h"
 #include "machine/InstructionExecutor.h"
 #include "machine/Machine.h"
-#include "program/InstructionList.h"
+#include "program/ProgramLines.h"
 
 namespace hc11 {
 
 class InstructionEntry {
 public:
-    InstructionEntry(Palette& palette, InstructionList& lines, Machine& machine, InstructionExecutor& executor);
+    InstructionEntry(Palette& palette, ProgramLines& lines, Machine& machine, InstructionExecutor& executor);
 
     // Where the questions go; without any, every question reads as cancelled.
     void setQuestions(EntryQuestions* questions) { questions_ = questions; }
@@ -25,7 +25,7 @@ public:
 
 private:
     Palette& palette_;
-    InstructionList& lines_;
+    ProgramLines& lines_;
     Machine& machine_;
     InstructionExecutor& executor_;
     EntryQuestions* questions_ = nullptr;

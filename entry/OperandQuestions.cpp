@@ -12,7 +12,7 @@ OperandAnswer nothingPicked() { return OperandAnswer{0, std::string(ask::kNothin
 }  // namespace
 
 OperandQuestions::OperandQuestions(AnswerSource& answers, PickingLoop& picking, const Palette& palette,
-                                   InstructionList& lines, SymbolTables& symbols)
+                                   ProgramLines& lines, SymbolTables& symbols)
     : answers_(answers), picking_(picking), palette_(palette), lines_(lines), symbols_(symbols) {}
 
 OperandAnswer OperandQuestions::obtainOperand(int mode, int width) {
@@ -49,7 +49,7 @@ OperandAnswer OperandQuestions::pickedSymbol(int mode, int width) {
         // Resolved by the purges that end the replay; nothing is checked or accessed now.
         return OperandAnswer{0, answers_.presetOperand(), addressLabel ? kLabelPlaceholder : kEquatePlaceholder, true};
     }
-    const int which = addressLabel ? kAddressLabels : kEquates;
+    const SymbolTable which = addressLabel ? kAddressLabels : kEquates;
     ListBox& table = symbols_.box(which);
     if (symbols_.rows(which) == 0) {
         ask::show(answers_.platform(), ask::kNoLabels);

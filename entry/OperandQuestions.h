@@ -9,14 +9,14 @@
 #include "entry/Palette.h"
 #include "entry/PickingLoop.h"
 #include "machine/OperandEntry.h"
-#include "program/InstructionList.h"
+#include "program/ProgramLines.h"
 #include "program/SymbolTables.h"
 
 namespace hc11 {
 
 class OperandQuestions {
 public:
-    OperandQuestions(AnswerSource& answers, PickingLoop& picking, const Palette& palette, InstructionList& lines,
+    OperandQuestions(AnswerSource& answers, PickingLoop& picking, const Palette& palette, ProgramLines& lines,
                      SymbolTables& symbols);
 
     OperandAnswer obtainOperand(int mode, int width);
@@ -31,7 +31,7 @@ private:
     AnswerSource& answers_;
     PickingLoop& picking_;
     const Palette& palette_;
-    InstructionList& lines_;
+    ProgramLines& lines_;
     SymbolTables& symbols_;
 };
 

@@ -23,7 +23,7 @@ const ask::Notice* refusalOf(std::string_view name) {
 
 }  // namespace
 
-PseudoEntry::PseudoEntry(AnswerSource& answers, InstructionList& lines, SymbolTables& symbols)
+PseudoEntry::PseudoEntry(AnswerSource& answers, ProgramLines& lines, SymbolTables& symbols)
     : answers_(answers), lines_(lines), symbols_(symbols) {}
 
 void PseudoEntry::enter(int mnemonicCode) {

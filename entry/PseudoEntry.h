@@ -6,14 +6,14 @@
 #include <string>
 
 #include "entry/AnswerSource.h"
-#include "program/InstructionList.h"
+#include "program/ProgramLines.h"
 #include "program/SymbolTables.h"
 
 namespace hc11 {
 
 class PseudoEntry {
 public:
-    PseudoEntry(AnswerSource& answers, InstructionList& lines, SymbolTables& symbols);
+    PseudoEntry(AnswerSource& answers, ProgramLines& lines, SymbolTables& symbols);
 
     // EQU, label, comment, START or STOP; other codes are not entered here.
     void enter(int mnemonicCode);
@@ -27,7 +27,7 @@ private:
     std::optional<std::string> askName();
 
     AnswerSource& answers_;
-    InstructionList& lines_;
+    ProgramLines& lines_;
     SymbolTables& symbols_;
 };
 

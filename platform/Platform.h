@@ -3,6 +3,7 @@
 // the event loop, timers and the random source. The Qt front end implements it for the
 // desktop; tests use a scripted implementation.
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,6 +62,11 @@ public:
     virtual void print(const PrintJob& job) = 0;
     // Lets pending window events (and timer ticks) run, then returns.
     virtual void yield() = 0;
+    // A timed wait's step: sleeps until the next window event or timer tick arrives, or
+    // until `timeout` has passed, lets what arrived run, then returns. It must not spin:
+    // the caller calls it again until its own deadline. A platform without an event loop
+    // fires the next timer that is due at once, as its yield does.
+    virtual void waitForEvents(std::chrono::milliseconds timeout) = 0;
     // Makes the platform deliver the timer's ticks while it is enabled.
     virtual void attachTimer(Timer& timer) = 0;
     virtual void detachTimer(Timer& timer) = 0;

@@ -40,7 +40,7 @@ MessageBoxRequest questionBox(std::string text, std::string_view title) {
 // rebuilt and the selection to restore, kept in step with the lines it deletes.
 class Pass {
 public:
-    Pass(InstructionList& lines, SymbolTables& tables, Platform& platform)
+    Pass(ProgramLines& lines, SymbolTables& tables, Platform& platform)
         : lines_(lines), tables_(tables), platform_(platform), selected_(lines.selected()) {}
 
     void clearFlags() {
@@ -73,7 +73,7 @@ public:
         }
     }
 
-    void deleteUnusedRows(int which) {
+    void deleteUnusedRows(SymbolTable which) {
         const int original = tables_.rows(which);
         int row = 0;
         for (int r = 0; r < original; ++r) {
@@ -181,7 +181,7 @@ public:
 
 private:
     template <typename Take>
-    void takeRows(int which, const std::string& name, bool purging, Take take) {
+    void takeRows(SymbolTable which, const std::string& name, bool purging, Take take) {
         bool taken = false;
         // Taking a row rewrites its line or value, never its name: the rows of the name
         // stay these.
@@ -207,7 +207,7 @@ private:
         }
     }
 
-    static MessageBoxRequest duplicateBox(int which, const std::string& name, bool purging) {
+    static MessageBoxRequest duplicateBox(SymbolTable which, const std::string& name, bool purging) {
         if (which == kEquates) {
             return exclamationBox("Duplicate label in equates table: " + name +
                                       "\nEquates deleted from instructions will be deleted."
@@ -236,7 +236,7 @@ private:
         tables_.rebuildEquateText(row, name);
     }
 
-    int findRow(int which, const std::string& name, bool fromLast) const {
+    int findRow(SymbolTable which, const std::string& name, bool fromLast) const {
         const std::vector<int>& rows = tables_.rowsNamed(which, name);
         if (rows.empty()) return -1;
         return fromLast ? rows.back() : rows.front();
@@ -253,7 +253,7 @@ private:
         if (selected_ > index) --selected_;
     }
 
-    InstructionList& lines_;
+    ProgramLines& lines_;
     SymbolTables& tables_;
     Platform& platform_;
     int selected_;
@@ -263,7 +263,7 @@ private:
 
 }  // namespace
 
-SymbolMaintenance::SymbolMaintenance(InstructionList& lines, SymbolTables& tables, Platform& platform)
+SymbolMaintenance::SymbolMaintenance(ProgramLines& lines, SymbolTables& tables, Platform& platform)
     : lines_(lines), tables_(tables), platform_(platform) {}
 
 void SymbolMaintenance::RecalcTables(bool addressLabels, bool equates) {
@@ -313,7 +313,7 @@ void SymbolMaintenance::RecalcEquates() {
     pass.restoreSelection();
 }
 
-void SymbolMaintenance::PurgeTable(int which) {
+void SymbolMaintenance::PurgeTable(SymbolTable which) {
     if (which != kAddressLabels && which != kEquates) return;
     Pass pass(lines_, tables_, platform_);
     pass.clearFlags();

@@ -5,7 +5,7 @@
 // the line writer in Overwrite mode, so it obeys the write switch; the selection the
 // list had at the start is restored at the end.
 
-#include "program/InstructionList.h"
+#include "program/ProgramLines.h"
 #include "program/SymbolTables.h"
 
 namespace hc11 {
@@ -14,16 +14,16 @@ class Platform;
 
 class SymbolMaintenance {
 public:
-    SymbolMaintenance(InstructionList& lines, SymbolTables& tables, Platform& platform);
+    SymbolMaintenance(ProgramLines& lines, SymbolTables& tables, Platform& platform);
 
     void RecalcTables(bool addressLabels, bool equates);
     void RecalcAddressLabels();
     void RecalcEquates();
     // which: kAddressLabels or kEquates.
-    void PurgeTable(int which);
+    void PurgeTable(SymbolTable which);
 
 private:
-    InstructionList& lines_;
+    ProgramLines& lines_;
     SymbolTables& tables_;
     Platform& platform_;
 };

@@ -20,11 +20,11 @@ SymbolTables::SymbolTables(ListBox& addressLabels, ListBox& equates, Platform& p
     // The rows may also be changed through the list boxes themselves.
     labelsWatch_ = labels_.itemsChanged.connect([this](const ListChange&) {
         ++revision_;
-        ++rowsRevision_[kAddressLabels];
+        ++rowsRevision_[IndexOf(kAddressLabels)];
     });
     equatesWatch_ = equates_.itemsChanged.connect([this](const ListChange&) {
         ++revision_;
-        ++rowsRevision_[kEquates];
+        ++rowsRevision_[IndexOf(kEquates)];
     });
 }
 
@@ -33,25 +33,25 @@ SymbolTables::~SymbolTables() {
     equates_.itemsChanged.disconnect(equatesWatch_);
 }
 
-std::string SymbolTables::rowName(int which, int row) const {
+std::string SymbolTables::rowName(SymbolTable which, int row) const {
     const ListBox& box = which == kAddressLabels ? labels_ : equates_;
     return TrimBlanks(std::string_view(box.list(row)).substr(0, 6));
 }
 
-const std::vector<int>& SymbolTables::rowsNamed(int which, const std::string& name) const {
+const std::vector<int>& SymbolTables::rowsNamed(SymbolTable which, const std::string& name) const {
     static const std::vector<int> kNone;
-    const auto t = static_cast<std::size_t>(which == kAddressLabels ? kAddressLabels : kEquates);
+    const std::size_t t = IndexOf(which);
     NameIndex& index = names_[t];
     if (index.builtAt != rowsRevision_[t]) {
         index.rows.clear();
-        for (int row = 0; row < rows(static_cast<int>(t)); ++row) index.rows[rowName(static_cast<int>(t), row)].push_back(row);
+        for (int row = 0; row < rows(which); ++row) index.rows[rowName(which, row)].push_back(row);
         index.builtAt = rowsRevision_[t];
     }
     const auto found = index.rows.find(name);
     return found == index.rows.end() ? kNone : found->second;
 }
 
-bool SymbolTables::refuseWhenFull(int which) {
+bool SymbolTables::refuseWhenFull(SymbolTable which) {
     if (rows(which) < kSymbolTableRows) return false;
     const char* table = which == kAddressLabels ? "address label" : "equates";
     platform_.showMessage(messageBox(std::string("The ") + table + " table is full (" +
@@ -107,7 +107,7 @@ void SymbolTables::rebuildEquateText(int row, std::string_view name) {
     equates_.setList(row, EquateRowText(name, equateValue(row)));
 }
 
-void SymbolTables::removeRow(int which, int row) {
+void SymbolTables::removeRow(SymbolTable which, int row) {
     if (row < 0 || row >= rows(which)) return;
     box(which).removeItem(row);
     if (which == kAddressLabels) {

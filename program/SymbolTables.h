@@ -19,8 +19,11 @@ namespace hc11 {
 class Platform;
 
 inline constexpr int kSymbolTableRows = 101;
-inline constexpr int kAddressLabels = 0;
-inline constexpr int kEquates = 1;
+// The two tables; the number is the index of the window's Labels box that shows it.
+enum class SymbolTable { AddressLabels = 0, Equates = 1 };
+inline constexpr SymbolTable kAddressLabels = SymbolTable::AddressLabels;
+inline constexpr SymbolTable kEquates = SymbolTable::Equates;
+constexpr std::size_t IndexOf(SymbolTable which) { return static_cast<std::size_t>(which); }
 
 class SymbolTables : public SymbolLookup {
 public:
@@ -29,13 +32,13 @@ public:
     SymbolTables(const SymbolTables&) = delete;
     SymbolTables& operator=(const SymbolTables&) = delete;
 
-    ListBox& box(int which) { return which == kAddressLabels ? labels_ : equates_; }
-    int rows(int which) const { return which == kAddressLabels ? labels_.listCount() : equates_.listCount(); }
+    ListBox& box(SymbolTable which) { return which == kAddressLabels ? labels_ : equates_; }
+    int rows(SymbolTable which) const { return which == kAddressLabels ? labels_.listCount() : equates_.listCount(); }
     // A row's name as compared: the first six characters of its text, blanks removed.
-    std::string rowName(int which, int row) const;
+    std::string rowName(SymbolTable which, int row) const;
     // The rows of a table with that name, lowest first: an index kept beside the table and
     // built again after its rows change, so a look-up costs no walk over the rows.
-    const std::vector<int>& rowsNamed(int which, const std::string& name) const;
+    const std::vector<int>& rowsNamed(SymbolTable which, const std::string& name) const;
 
     // --- address labels ---
     // Adds a row; when the table is full it says so and adds nothing.
@@ -53,7 +56,7 @@ public:
     void rebuildEquateText(int row, std::string_view name);
 
     // Removes a row; the parallel entries of the rows below move up.
-    void removeRow(int which, int row);
+    void removeRow(SymbolTable which, int row);
 
     // Row text of an equate: the name in seven places, a blank, the hexadecimal value.
     static std::string EquateRowText(std::string_view name, std::int32_t value);
@@ -69,7 +72,7 @@ public:
     std::uint64_t revision() const override { return revision_; }
 
 private:
-    bool refuseWhenFull(int which);
+    bool refuseWhenFull(SymbolTable which);
     static bool validRow(int row) { return row >= 0 && row < kSymbolTableRows; }
 
     ListBox& labels_;

@@ -339,6 +339,18 @@ void QtPlatform::answerQuestionsInTurn() {
     QCoreApplication::instance()->removeEventFilter(&counter);
 }
 
+void QtPlatform::waitForEvents(std::chrono::milliseconds timeout) {
+    if (!wakeUp_) {
+        wakeUp_ = std::make_unique<QTimer>();
+        wakeUp_->setSingleShot(true);
+    }
+    wakeUp_->start(timeout);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    wakeUp_->stop();
+    eventsRanAt_ = std::chrono::steady_clock::now();
+    yieldsUnchecked_ = 0;
+}
+
 void QtPlatform::follow(Timer& timer, QTimer& qtimer) {
     // An interval of 0 stops a timer just as turning it off does.
     if (!timer.ticking() || timer.interval() <= 0) {

@@ -82,6 +82,9 @@ public:
     // Calls between two readings of the clock, and the least time between two event runs.
     static constexpr int kYieldsPerClockCheck = 16;
     static constexpr std::chrono::milliseconds kEventInterval{4};
+    // Sleeps in the event loop until an event arrives (a timer's tick, a click) or the
+    // timeout passes, and lets the events run.
+    void waitForEvents(std::chrono::milliseconds timeout) override;
     // While assistive technology is reading the window, the events are let run a little
     // longer, as long as its questions keep coming, up to this much at each yield.
     static constexpr std::chrono::milliseconds kQuestionsBudget{6};
@@ -112,6 +115,8 @@ private:
     static void follow(Timer& timer, QTimer& qtimer);
 
     std::map<Timer*, TimerLink> timers_;
+    // Ends a wait for events that nothing else ends; made on first use.
+    std::unique_ptr<QTimer> wakeUp_;
     Preferences* preferences_ = nullptr;
     std::mt19937 random_;
     // Pacing of yields: calls since the clock was last read, and when events last ran.

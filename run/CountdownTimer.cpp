@@ -1,5 +1,7 @@
 #include "run/CountdownTimer.h"
 
+#include <chrono>
+
 #include "platform/Platform.h"
 
 namespace hc11 {
@@ -33,17 +35,19 @@ void CountdownTimer::Timer1_Timer() {
     if (!anySlotRunning()) timer1_.setTicking(false);
 }
 
-void CountdownTimer::wait(int slot, int ticks) {
+void CountdownTimer::wait(int slot, int ticks, const bool* interrupted) {
     if (slot < 0 || slot >= kCountdownSlots) return;
+    int& left = slots_[static_cast<std::size_t>(slot)];
     timer1_.setTicking(false);
-    slots_[static_cast<std::size_t>(slot)] = ticks;
+    left = ticks;
     timer1_.setTicking(true);
-    while (slots_[static_cast<std::size_t>(slot)] > 0) {
-        if (closing_) {
-            slots_[static_cast<std::size_t>(slot)] = 0;
+    while (left > 0) {
+        if (closing_ || (interrupted && *interrupted)) {
+            left = 0;
             break;
         }
-        platform_.yield();
+        // Timer1's next tick wakes the wait at the latest.
+        platform_.waitForEvents(std::chrono::milliseconds(kTickMs));
     }
     timer1_.setTicking(anySlotRunning());
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Timed waits: eleven countdown slots that Timer1 (100 ms) counts down while any of them
-// is running. A wait yields to the event loop until its slot reaches 0, so the window
-// stays responsive.
+// is running. A wait sleeps in the event loop until its slot reaches 0, so the window
+// stays responsive and a waiting window costs no processor time.
 
 #include <array>
 
@@ -21,9 +21,10 @@ public:
     // `closing` turns true once the application is closing: a wait then gives up at once.
     CountdownTimer(Timer& timer1, Platform& platform, const bool& closing);
 
-    // Waits ticks x 100 ms on the slot; 0 (or less) returns at once.
-    void WaitTicks(int slot, int ticks) {
-        if (ticks > 0) wait(slot, ticks);
+    // Waits ticks x 100 ms on the slot; 0 (or less) returns at once. The wait ends early
+    // once the application is closing, or once `interrupted` (when given) turns true.
+    void WaitTicks(int slot, int ticks, const bool* interrupted = nullptr) {
+        if (ticks > 0) wait(slot, ticks, interrupted);
     }
     // Timer1's tick: every running slot counts down by one.
     void Timer1_Timer();
@@ -32,7 +33,7 @@ public:
 
 private:
     bool anySlotRunning() const;
-    void wait(int slot, int ticks);
+    void wait(int slot, int ticks, const bool* interrupted);
 
     Timer& timer1_;
     Platform& platform_;

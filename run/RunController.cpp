@@ -19,7 +19,7 @@ struct RunningGuard {
 
 }  // namespace
 
-RunController::RunController(InstructionList& lines, Machine& machine, InstructionExecutor& executor,
+RunController::RunController(ProgramLines& lines, Machine& machine, InstructionExecutor& executor,
                              CountdownTimer& timer, Platform& platform, TextBox& status, RunView& view,
                              const bool& closing)
     : lines_(lines),
@@ -198,7 +198,8 @@ void RunController::RunLoop() {
         }
 
         if (step != RunStep::Text && step != RunStep::Stop) executeLine(*line, startOfStep, request, outcome);
-        timer_.WaitTicks(kAnimationSlot, settings.animationDelay);
+        // Abort need not wait for the delay to run out.
+        timer_.WaitTicks(kAnimationSlot, settings.animationDelay, &settings.abortRequested);
         if (closing) [[unlikely]]
             return finish();
 

@@ -11,7 +11,7 @@
 #include "controls/TextBox.h"
 #include "machine/InstructionExecutor.h"
 #include "machine/Machine.h"
-#include "program/InstructionList.h"
+#include "program/ProgramLines.h"
 #include "run/CountdownTimer.h"
 #include "run/RunView.h"
 
@@ -37,7 +37,7 @@ class RunController {
 public:
     // `closing` turns true once the application is closing: a run then ends without
     // executing further lines.
-    RunController(InstructionList& lines, Machine& machine, InstructionExecutor& executor, CountdownTimer& timer,
+    RunController(ProgramLines& lines, Machine& machine, InstructionExecutor& executor, CountdownTimer& timer,
                   Platform& platform, TextBox& status, RunView& view, const bool& closing);
 
     // Runs from the selected line (line 0 if none).
@@ -73,7 +73,7 @@ private:
     // Executes a line that is no text line; a flow instruction moves the selection.
     void executeLine(const DecodedLine& line, int index, ExecutionRequest& request, Outcome& outcome);
 
-    InstructionList& lines_;
+    ProgramLines& lines_;
     Machine& machine_;
     InstructionExecutor& executor_;
     CountdownTimer& timer_;

@@ -12,7 +12,7 @@
 
 #include "controls/ListBox.h"
 #include "controls/MenuItem.h"
-#include "program/InstructionList.h"
+#include "program/ProgramLines.h"
 #include "program/SymbolTables.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/TestsDir.h"
@@ -79,10 +79,10 @@ struct ProgramRig {
     ListBox labelBox{"Labels(0)"};
     ListBox equateBox{"Labels(1)"};
     MenuItem writeSwitch{"mnuInstrnListWrite", std::string(kWriteSwitchOnCaption)};
-    InstructionList lines{instructionBox, writeSwitch};
+    ProgramLines lines{instructionBox, writeSwitch};
     SymbolTables symbols{labelBox, equateBox, platform};
 
-    std::vector<std::string> rows(int which) { return symbols.box(which).items(); }
+    std::vector<std::string> rows(SymbolTable which) { return symbols.box(which).items(); }
     const std::vector<std::string>& instructionLines() const { return instructionBox.items(); }
 };
 

@@ -18,7 +18,7 @@ TEST(AssemblySource, SavedAsSourceAndReplayedTheSameWay) {
     const int loop = *program.symbols.addAddressLabel("LOOP");
     const int count = *program.symbols.addEquate(SymbolTables::EquateRowText("COUNT", 32));
     program.symbols.setEquateValue(count, 32);
-    InstructionList& lines = program.lines;
+    ProgramLines& lines = program.lines;
     lines.WriteInstructionLine(code::START, std::string(kStartLine), "", kModeNone, kRegNone, -1);
     lines.WriteInstructionLine(code::LABEL, "LOOP", "", kModeNone, kRegNone, loop);
     lines.WriteInstructionLine(code::EQU, "COUNT", "$20", kModeNone, kRegNone, count);

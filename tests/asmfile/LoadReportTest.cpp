@@ -237,6 +237,38 @@ TEST(LoadReporter, ChecksTheNamedLinesAfterThePurges) {
                            "COUNT is in no row of the equates table after the purges: the line takes 0 for it", 0}}));
 }
 
+// Taking the report gives what report() gives: a line with two findings has its text in
+// both, and a finding made after the purges for an earlier line takes its place in line
+// order. The reporter keeps nothing after it.
+TEST(LoadReporter, TakingTheReportGivesTheSameEntries) {
+    ProgramRig rig;
+    LoadReporter reporter(rig.instructionBox);
+    const struct {
+        const char* source;
+        std::string produced;
+    } lines[] = {
+        {"        LDAA  COUNT", FormatInstructionLine(code::LDA, "", "COUNT", kModeDirect, kRegA, -8888)},
+        {"        LDAA  0,x  the comment is cut here", FormatInstructionLine(code::LDA, "", "$00", kModeDirect, kRegA, -1)},
+        {"        NOP", FormatInstructionLine(code::NOP, "", "", -1, -1, -1)},
+        {"        LDAA  $10  and this comment is cut", FormatInstructionLine(code::LDA, "", "$10", kModeDirect, kRegA, -1)},
+    };
+    for (const auto& line : lines) {
+        reporter.lineRead(line.source);
+        rig.instructionBox.addItem(line.produced);
+        reporter.lineDone();
+    }
+    reporter.checkAfterPurges(rig.symbols);
+    const LoadReport expected = reporter.report();
+    ASSERT_EQ(expected.size(), 4u);
+    EXPECT_EQ(expected[0].sourceLine, 1) << "the purges' finding for line 1 stands first";
+    EXPECT_EQ(expected[1].sourceLine, 2);
+    EXPECT_EQ(expected[2].sourceLine, 2);
+    EXPECT_EQ(expected[2].sourceText, lines[1].source) << "both findings of line 2 quote it";
+    EXPECT_EQ(expected[3].sourceLine, 4);
+    EXPECT_EQ(reporter.takeReport(), expected);
+    EXPECT_TRUE(reporter.report().empty());
+}
+
 // An import's report: the translation's entries and the reader's, at the source lines the
 // translated lines come from, each pointing at the first line of its last run of lines.
 TEST(LoadReporter, AnImportsEntriesStandAtTheirSourceLines) {

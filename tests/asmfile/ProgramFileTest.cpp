@@ -196,9 +196,9 @@ TEST_F(ProgramFileTest, ATableNeverTakesMoreThanItsRows) {
         lines.insert(lines.end(), {"   ", "==="});
         return lines;
     };
-    for (int which : {kAddressLabels, kEquates}) {
+    for (SymbolTable which : {kAddressLabels, kEquates}) {
         for (int rowsInFile : {kSymbolTableRows, kSymbolTableRows + 1}) {
-            SCOPED_TRACE(std::to_string(which) + ": " + std::to_string(rowsInFile) + " rows");
+            SCOPED_TRACE(std::string(which == kAddressLabels ? "labels" : "equates") + ": " + std::to_string(rowsInFile) + " rows");
             std::vector<std::string> file = section(which == kAddressLabels ? rowsInFile : 0);
             const std::vector<std::string> equates = section(which == kEquates ? rowsInFile : 0);
             file.insert(file.end(), equates.begin(), equates.end());

@@ -17,7 +17,7 @@
 #include "entry/EntryQuestions.h"
 #include "numtext/NumberText.h"
 #include "program/InstructionLine.h"
-#include "program/InstructionList.h"
+#include "program/ProgramLines.h"
 #include "program/SymbolTables.h"
 #include "tests/rig/WindowRig.h"
 

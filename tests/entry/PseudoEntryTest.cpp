@@ -48,7 +48,7 @@ TEST_P(LabelName, IsCutToSixCharacters) {
         } else {
             EXPECT_TRUE(messages().empty());
         }
-        const int which = code == code::LABEL ? kAddressLabels : kEquates;
+        const SymbolTable which = code == code::LABEL ? kAddressLabels : kEquates;
         EXPECT_EQ(symbols.rowName(which, symbols.rows(which) - 1), c.stored);
         EXPECT_EQ(LineLabelName(line(lineCount() - 1)), c.stored);
     }
@@ -117,7 +117,7 @@ TEST_F(PseudoEntryTest, ANameASaveCannotKeepIsRefusedAndAskedAgain) {
                 EXPECT_EQ(messages()[0].title, "Error");
                 EXPECT_EQ(messages()[0].buttons, MsgButtons::OKCancel);
             }
-            const int which = code == code::LABEL ? kAddressLabels : kEquates;
+            const SymbolTable which = code == code::LABEL ? kAddressLabels : kEquates;
             EXPECT_EQ(symbols.rowName(which, symbols.rows(which) - 1), stored);
             EXPECT_EQ(LineLabelName(line(lineCount() - 1)), stored);
         }

@@ -15,7 +15,7 @@ public:
     ScratchFolder folder;
 
     const std::vector<std::string>& lines() const { return form.InstructionList.items(); }
-    const std::vector<std::string>& rows(int which) const { return form.Labels[static_cast<std::size_t>(which)].items(); }
+    const std::vector<std::string>& rows(SymbolTable which) const { return form.Labels[IndexOf(which)].items(); }
 
     // A file of these lines, each ended by CR LF, in the scratch folder; its path.
     std::string file(const std::string& name, const std::vector<std::string>& content) const {

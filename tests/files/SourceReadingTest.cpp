@@ -226,7 +226,7 @@ TEST(SourceReading, AFileThatCannotBeReadIsReported) {
 // line, what was read so far stays, and the load report says where the reading stopped.
 TEST(SourceReading, AFullTableStopsTheReadingAtItsLine) {
     struct Case {
-        int table;
+        SymbolTable table;
         std::string line;  // with a name to number
         int linesEach;     // instruction lines each source line writes
         std::string message;

@@ -15,7 +15,7 @@
 #include "machine/Operand.h"
 #include "numtext/NumberText.h"
 #include "program/InstructionLine.h"
-#include "program/InstructionList.h"
+#include "program/ProgramLines.h"
 #include "program/SymbolTables.h"
 #include "tests/fuzz/support/FuzzCheck.h"
 #include "tests/support/ScriptedPlatform.h"
@@ -118,7 +118,7 @@ void checkRoundTrip(const Fields& f, const std::string& line) {
 void checkList(FuzzedDataProvider& in) {
     ListBox box("InstructionList");
     MenuItem writeSwitch("mnuInstrnListWrite", "");
-    hc11::InstructionList lines(box, writeSwitch);
+    ProgramLines lines(box, writeSwitch);
     lines.setWriteSwitch(true);
     std::vector<Fields> written;
     for (int step = 0; step < 12 && in.remaining_bytes() > 0; ++step) {

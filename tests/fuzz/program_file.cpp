@@ -46,7 +46,7 @@ struct Lists {
     bool operator==(const Lists&) const = default;
 };
 
-Lists listsOf(const hc11::InstructionList& lines, SymbolTables& symbols) {
+Lists listsOf(const ProgramLines& lines, SymbolTables& symbols) {
     Lists l;
     l.labels = symbols.box(kAddressLabels).items();
     l.equates = symbols.box(kEquates).items();
@@ -64,7 +64,7 @@ struct Program {
     test::ScriptedPlatform platform;
     ListBox list{"InstructionList"}, labels{"Labels(0)"}, equates{"Labels(1)"};
     MenuItem writeSwitch{"mnuInstrnListWrite", ""};
-    hc11::InstructionList lines{list, writeSwitch};
+    ProgramLines lines{list, writeSwitch};
     SymbolTables symbols{labels, equates, platform};
 
     std::optional<FileError> read(std::string bytes) {

@@ -18,7 +18,7 @@ class DecodedLineTest : public ::testing::Test {
 protected:
     WindowRig rig;
     frmCPU_68HC11& form = rig.form;
-    hc11::InstructionList& lines = form.lines;
+    ProgramLines& lines = form.lines;
     ListBox& box = form.InstructionList;
 
     std::string lineOf(int code, const char* operand, int mode, int reg, int symbol = -1) {
@@ -124,7 +124,7 @@ TEST_F(DecodedLineTest, RunsFollowTheValuesAndRowsOfTheSymbolTables) {
     run();
     EXPECT_EQ(rig.machine().ram(0x40), 7) << "the row back";
 
-    form.Labels[kEquates].clear();
+    form.Labels[IndexOf(kEquates)].clear();
     run();
     EXPECT_EQ(rig.platform.shownTexts(), (std::vector<std::string>{"Data Label VAL as indexed not found", "Done"}))
         << "the rows cleared through the list box itself";

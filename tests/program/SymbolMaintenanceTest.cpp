@@ -13,7 +13,7 @@
 #include "machine/Codes.h"
 #include "machine/InstructionSet.h"
 #include "program/InstructionLine.h"
-#include "program/InstructionList.h"
+#include "program/ProgramLines.h"
 #include "program/SymbolTables.h"
 #include "tests/support/BoxDescription.h"
 #include "tests/support/ScriptedPlatform.h"
@@ -64,7 +64,7 @@ std::string EquatesQuestion(int lineNumber, const std::string& name) {
 struct Program {
     ListBox listBox{"InstructionList"};
     MenuItem writeSwitch{"mnuInstrnListWrite", std::string(kWriteSwitchOnCaption)};
-    InstructionList lines{listBox, writeSwitch};
+    ProgramLines lines{listBox, writeSwitch};
     ListBox labelBox{"Labels(0)"};
     ListBox equateBox{"Labels(1)"};
     test::ScriptedPlatform platform;
@@ -87,7 +87,7 @@ struct Program {
     }
 
     std::vector<std::string> texts() const { return lines.box().items(); }
-    std::vector<std::string> rows(int which) { return tables.box(which).items(); }
+    std::vector<std::string> rows(SymbolTable which) { return tables.box(which).items(); }
     std::vector<int> labelLines() {
         std::vector<int> out;
         for (int r = 0; r < tables.rows(kAddressLabels); ++r) out.push_back(tables.labelLine(r));
@@ -623,7 +623,7 @@ TEST(SymbolEquates, PurgeAfterDeletingAnEquLineDropsItsRow) {
 // the other table's entries, as they were.
 TEST(SymbolTables, TheRowAfterAFullTableIsRefused) {
     struct Case {
-        int which;
+        SymbolTable which;
         const char* message;
     };
     const Case cases[] = {

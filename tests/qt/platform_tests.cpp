@@ -8,11 +8,14 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <time.h>
+
 #include <memory>
 #include <vector>
 
 #include "controls/Timer.h"
 #include "qt/QtPlatform.h"
+#include "run/CountdownTimer.h"
 #include "qt/Text.h"
 
 using namespace hc11;
@@ -76,6 +79,27 @@ protected:
 };
 
 }  // namespace
+
+// The desktop platform, counting how often a wait asks it to let events run.
+class CountingPlatform : public QtPlatform {
+public:
+    void yield() override {
+        ++calls;
+        QtPlatform::yield();
+    }
+    void waitForEvents(std::chrono::milliseconds timeout) override {
+        ++calls;
+        QtPlatform::waitForEvents(timeout);
+    }
+    long long calls = 0;
+};
+
+// Processor time this thread has used, in milliseconds.
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 class PlatformTests : public QObject {
     Q_OBJECT
@@ -421,6 +445,65 @@ private Q_SLOTS:
         }
         QVERIFY(timer.changed.empty());
         timer.setTicking(false);  // nothing left listening
+    }
+
+    // Half a second's wait sleeps between Timer1's ticks: a handful of calls into the event
+    // loop and little processor time, where spinning makes millions of calls.
+    void timedWaitSleeps() {
+        CountingPlatform platform;
+        Timer timer1;
+        const bool closing = false;
+        CountdownTimer countdown(timer1, platform, closing);
+        platform.attachTimer(timer1);
+        QElapsedTimer took;
+        took.start();
+        const double cpuBefore = threadCpuMs();
+        countdown.WaitTicks(kAnimationSlot, 5);
+        const double cpuMs = threadCpuMs() - cpuBefore;
+        QVERIFY2(took.elapsed() >= 4 * kTickMs, qPrintable(QString::number(took.elapsed())));
+        QVERIFY2(platform.calls <= 50, qPrintable(QString::number(platform.calls)));
+        QVERIFY2(cpuMs < 100, qPrintable(QString::number(cpuMs)));
+        QVERIFY(!timer1.ticking());
+        platform.detachTimer(timer1);
+    }
+
+    // A five-second wait ends at once when the application closes or the waiter's flag (an
+    // Abort) is raised by an event while it sleeps.
+    void timedWaitEndsAtOnceWhenInterrupted_data() {
+        QTest::addColumn<bool>("byClosing");
+        QTest::newRow("abort") << false;
+        QTest::newRow("closing") << true;
+    }
+    void timedWaitEndsAtOnceWhenInterrupted() {
+        QFETCH(bool, byClosing);
+        QtPlatform platform;
+        Timer timer1;
+        bool closing = false;
+        bool aborted = false;
+        CountdownTimer countdown(timer1, platform, closing);
+        platform.attachTimer(timer1);
+        QElapsedTimer took;
+        QTimer::singleShot(150, [&] { (byClosing ? closing : aborted) = true; });
+        took.start();
+        countdown.WaitTicks(kAnimationSlot, 50, &aborted);
+        QVERIFY2(took.elapsed() < 1000, qPrintable(QString::number(took.elapsed())));
+        QCOMPARE(countdown.slot(kAnimationSlot), 0);
+        QVERIFY(!timer1.ticking());
+        platform.detachTimer(timer1);
+    }
+
+    // With nothing arriving, waits for events sleep to their timeout: a fifth of a second
+    // of 50 ms waits takes a few of them, not a spin.
+    void waitsForEventsSleepToTheirTimeout() {
+        QtPlatform platform;
+        QElapsedTimer took;
+        took.start();
+        int waits = 0;
+        while (took.elapsed() < 200) {
+            platform.waitForEvents(std::chrono::milliseconds(50));
+            ++waits;
+        }
+        QVERIFY2(waits <= 20, qPrintable(QString::number(waits)));
     }
 
     void randomNumbers() {

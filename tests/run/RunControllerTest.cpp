@@ -155,6 +155,36 @@ TEST_F(RunTest, AbortWithOkEndsAtOnceAndCancelGoesOn) {
     EXPECT_FALSE(form.runner.settings.abortRequested);
 }
 
+// Abort pressed during a five-second animation delay is answered at once, not when the
+// delay has run out; Cancel goes on with the next lines' whole delays.
+TEST_F(RunTest, AbortDuringAnAnimationDelayIsAnsweredAtOnce) {
+    for (int i = 0; i < 3; ++i) line(code::INC, "", kModeImmediate, kRegA);
+    form.runner.settings.animationDelay = 50;
+    struct Case {
+        MsgAnswer answer;
+        std::int32_t regA;
+        std::vector<std::string> boxes;
+        long long elapsedMs;  // the run's pauses at start and end, and the delays it waited
+    };
+    const Case cases[] = {
+        {MsgAnswer::OK, 1, {"Aborting Run"}, 1000 + 300 + 1000},
+        {MsgAnswer::Cancel, 3, {"Aborting Run", "Done"}, 1000 + 300 + 2 * 5000 + 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer == MsgAnswer::OK ? "OK" : "Cancel");
+        rig.setReg(kRegA, 0);
+        rig.platform.clearShown();
+        rig.platform.answerMessages({c.answer});
+        // Ten steps of the start's pause, the first line's step, then three of its delay.
+        rig.platform.atYield(14, [&] { form.runMenu.mnuRunAbort_Click(); });
+        const long long before = rig.platform.elapsedMs();
+        form.runMenu.mnuRunFrmStrt_Click();
+        EXPECT_EQ(rig.machine().reg(kRegA), c.regA);
+        EXPECT_EQ(rig.platform.shownTexts(), c.boxes);
+        EXPECT_EQ(rig.platform.elapsedMs() - before, c.elapsedMs);
+    }
+}
+
 TEST_F(RunTest, AnimationDelayWaitsBetweenStepsWithoutRealTime) {
     line(code::NOP);
     line(code::NOP);

@@ -53,6 +53,8 @@ public:
     std::vector<std::string> shownTexts() const;
     void clearShown() { shown_.clear(); }
     long long yields() const { return yields_; }
+    // The yields that were a timed wait's steps.
+    long long waits() const { return waits_; }
     long long elapsedMs() const { return timers_.elapsedMs(); }
     const std::vector<PrintJob>& printed() const { return printed_; }
     bool seeded() const { return seeded_; }
@@ -73,6 +75,12 @@ public:
             return;
         }
         runDueActionsAndTimers();
+    }
+    // A timed wait's step is one yield: scripted actions count it, and the next timer due
+    // fires at once. Counted apart as well.
+    void waitForEvents(std::chrono::milliseconds) override {
+        ++waits_;
+        yield();
     }
     void attachTimer(Timer& timer) override;
     void detachTimer(Timer& timer) override;
@@ -103,6 +111,7 @@ private:
     std::vector<PrintJob> printed_;
     FastForwardTimers timers_;
     long long yields_ = 0;
+    long long waits_ = 0;
     std::vector<TimerWatch> timerWatches_;
     bool idle_ = false;
     bool seeded_ = false;

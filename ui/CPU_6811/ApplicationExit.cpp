@@ -2,7 +2,7 @@
 
 namespace hc11 {
 
-ApplicationExit::ApplicationExit(InstructionList& lines, ProgramWriter& writer, WindowState& state, Platform& platform)
+ApplicationExit::ApplicationExit(ProgramLines& lines, ProgramWriter& writer, WindowState& state, Platform& platform)
     : lines_(lines), writer_(writer), state_(state), platform_(platform) {}
 
 bool ApplicationExit::mayEnd() {

@@ -4,7 +4,7 @@
 // keeps the window open, so the program is never lost without the user saying so.
 
 #include "platform/Platform.h"
-#include "program/InstructionList.h"
+#include "program/ProgramLines.h"
 #include "ui/CPU_6811/ProgramWriter.h"
 #include "ui/CPU_6811/WindowState.h"
 
@@ -12,7 +12,7 @@ namespace hc11 {
 
 class ApplicationExit {
 public:
-    ApplicationExit(InstructionList& lines, ProgramWriter& writer, WindowState& state, Platform& platform);
+    ApplicationExit(ProgramLines& lines, ProgramWriter& writer, WindowState& state, Platform& platform);
 
     // E&xit: when the application may end, it ends (the view closes the window on `ended`).
     void mnuFileExit_Click();
@@ -22,7 +22,7 @@ public:
 private:
     bool mayEnd();
 
-    InstructionList& lines_;
+    ProgramLines& lines_;
     ProgramWriter& writer_;
     WindowState& state_;
     Platform& platform_;

@@ -2,7 +2,7 @@
 
 namespace hc11 {
 
-FileMenu::FileMenu(const SourceReplay& replay, InstructionList& lines, WindowState& state, const MenuTree& menus,
+FileMenu::FileMenu(const SourceReplay& replay, ProgramLines& lines, WindowState& state, const MenuTree& menus,
                    TextBox& status)
     : reader(replay, lines, state, status),
       importer(replay, lines, state),
@@ -40,11 +40,22 @@ void FileMenu::mnuFileOpenNew_Click() {
     if (const std::optional<std::string> path = reader.askPath()) openAsNew(*path);
 }
 
+void FileMenu::reportReading(const std::string& path, LoadReport report) {
+    lastReport_ = std::move(report);
+    readingReported.notify(path, lastReport_);
+}
+
 bool FileMenu::readReported(TextLineReader& in, ReadingKind kind, bool recalculate) {
-    LoadReporter reporter(lines_.box());
-    const bool whole = reader.read(in, kind, &reporter);
-    if (recalculate) maintenance_.RecalcTables(true, false);
-    readingReported.notify(in.path(), reporter.report());
+    bool whole = false;
+    LoadReport report;
+    {
+        // The reporter goes before the report is shown.
+        LoadReporter reporter(lines_.box());
+        whole = reader.read(in, kind, &reporter);
+        if (recalculate) maintenance_.RecalcTables(true, false);
+        report = reporter.takeReport();
+    }
+    reportReading(in.path(), std::move(report));
     return whole;
 }
 
@@ -80,12 +91,12 @@ bool FileMenu::importSource(const std::string& path) {
     if (presets_.loading) return false;
     const std::optional<std::vector<std::string>> source = importer.readSource(path);
     if (!source) {
-        readingReported.notify(path, LoadReport{});
+        reportReading(path, LoadReport{});
         return false;
     }
     mnuFileNew_Click();
     const ImportOutcome outcome = importer.replay(path, *source);
-    readingReported.notify(path, outcome.report);
+    reportReading(path, outcome.report);
     if (!state_.closing) importer.sayCounts(outcome);
     return outcome.finished;
 }

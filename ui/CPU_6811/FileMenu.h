@@ -7,7 +7,7 @@
 #include "asmfile/LoadReport.h"
 #include "asmfile/SourceReplay.h"
 #include "controls/MenuItem.h"
-#include "program/InstructionList.h"
+#include "program/ProgramLines.h"
 #include "program/SymbolMaintenance.h"
 #include "ui/CPU_6811/ApplicationExit.h"
 #include "ui/CPU_6811/MainMenus.h"
@@ -22,7 +22,7 @@ class FileMenu {
 public:
     // `replay` names the window, its palette, tables and platform the other rooms share;
     // `status` is the status box.
-    FileMenu(const SourceReplay& replay, InstructionList& lines, WindowState& state, const MenuTree& menus,
+    FileMenu(const SourceReplay& replay, ProgramLines& lines, WindowState& state, const MenuTree& menus,
              TextBox& status);
 
     ProgramReader reader;
@@ -61,6 +61,8 @@ public:
     // not expect; empty for a program file or an import that could not be read). A file that
     // could not be opened for the three opening items is no reading: the program's report stays.
     Signal<const std::string&, const LoadReport&> readingReported;
+    // The last reading's report, as it was when the reading ended.
+    const LoadReport& lastReport() const { return lastReport_; }
 
 private:
     void openWithWriteSwitch(bool on);
@@ -68,7 +70,11 @@ private:
     // labels when `recalculate`, and reports.
     bool readReported(TextLineReader& in, ReadingKind kind, bool recalculate);
 
-    InstructionList& lines_;
+    // Kept here once; the report window's rows and hc11run's result are made from it.
+    void reportReading(const std::string& path, LoadReport report);
+
+    LoadReport lastReport_;
+    ProgramLines& lines_;
     SymbolMaintenance& maintenance_;
     WindowState& state_;
     EntryPresets& presets_;

@@ -8,7 +8,7 @@ namespace {
 constexpr std::string_view kListHint = "Click line.Press:[D]elete it,[C]lear all lines,[R]un from it";
 }
 
-InstructionListEvents::InstructionListEvents(InstructionList& lines, SymbolMaintenance& maintenance, Machine& machine,
+InstructionListEvents::InstructionListEvents(ProgramLines& lines, SymbolMaintenance& maintenance, Machine& machine,
                                              RunController& runner, FileMenu& fileMenu, TextBox& status,
                                              Platform& platform)
     : lines_(lines),

@@ -5,7 +5,7 @@
 
 #include "controls/TextBox.h"
 #include "machine/Machine.h"
-#include "program/InstructionList.h"
+#include "program/ProgramLines.h"
 #include "program/SymbolMaintenance.h"
 #include "run/RunController.h"
 #include "ui/CPU_6811/FileMenu.h"
@@ -16,7 +16,7 @@ class Platform;
 
 class InstructionListEvents {
 public:
-    InstructionListEvents(InstructionList& lines, SymbolMaintenance& maintenance, Machine& machine, RunController& runner,
+    InstructionListEvents(ProgramLines& lines, SymbolMaintenance& maintenance, Machine& machine, RunController& runner,
                           FileMenu& fileMenu, TextBox& status, Platform& platform);
 
     void InstructionList_KeyPress(int& keyAscii);
@@ -24,7 +24,7 @@ public:
     void InstructionList_MouseMove();
 
 private:
-    InstructionList& lines_;
+    ProgramLines& lines_;
     SymbolMaintenance& maintenance_;
     Machine& machine_;
     RunController& runner_;

@@ -2,7 +2,7 @@
 
 namespace hc11 {
 
-InstructionsMenu::InstructionsMenu(InstructionList& lines, SymbolMaintenance& maintenance, const MenuTree& menus)
+InstructionsMenu::InstructionsMenu(ProgramLines& lines, SymbolMaintenance& maintenance, const MenuTree& menus)
     : lines_(lines), maintenance_(maintenance), show_(menus.item("mnuInstrnListShow")) {
     show_.onClick = [this] { mnuInstrnListShow_Click(); };
     menus.item("mnuInstrnListWrite").onClick = [this] { mnuInstrnListWrite_Click(); };

@@ -4,7 +4,7 @@
 
 #include "controls/ListBox.h"
 #include "controls/MenuItem.h"
-#include "program/InstructionList.h"
+#include "program/ProgramLines.h"
 #include "program/SymbolMaintenance.h"
 #include "ui/CPU_6811/MainMenus.h"
 
@@ -12,7 +12,7 @@ namespace hc11 {
 
 class InstructionsMenu {
 public:
-    InstructionsMenu(InstructionList& lines, SymbolMaintenance& maintenance, const MenuTree& menus);
+    InstructionsMenu(ProgramLines& lines, SymbolMaintenance& maintenance, const MenuTree& menus);
 
     void mnuInstrnListShow_Click();
     void mnuInstrnListWrite_Click() { lines_.toggleWriteSwitch(); }
@@ -20,7 +20,7 @@ public:
     void mnuInstrnPurgAddr_Click() { maintenance_.PurgeTable(kAddressLabels); }
 
 private:
-    InstructionList& lines_;
+    ProgramLines& lines_;
     SymbolMaintenance& maintenance_;
     MenuItem& show_;
 };

@@ -2,7 +2,7 @@
 
 namespace hc11 {
 
-LoadReports::LoadReports(FileMenu& files, InstructionList& lines, InstructionsMenu& instructions, Form& mainWindow)
+LoadReports::LoadReports(FileMenu& files, ProgramLines& lines, InstructionsMenu& instructions, Form& mainWindow)
     : files_(files), lines_(lines), instructions_(instructions), mainWindow_(mainWindow) {
     reportConnection_ = files_.readingReported.connect(
         [this](const std::string& path, const LoadReport& report) { present(path, report); });
@@ -26,7 +26,7 @@ frmLOAD_REPORT& LoadReports::window() {
 }
 
 void LoadReports::present(const std::string& path, const LoadReport& report) {
-    last_ = report;
+    if (!showsWindow) return;
     if (!report.empty()) {
         window().showReport(path, report);
     } else if (window_) {

@@ -9,7 +9,7 @@
 
 #include "asmfile/LoadReport.h"
 #include "controls/Form.h"
-#include "program/InstructionList.h"
+#include "program/ProgramLines.h"
 #include "ui/CPU_6811/FileMenu.h"
 #include "ui/CPU_6811/InstructionsMenu.h"
 #include "ui/LOADREPORT/frmLOAD_REPORT.h"
@@ -18,14 +18,16 @@ namespace hc11 {
 
 class LoadReports {
 public:
-    LoadReports(FileMenu& files, InstructionList& lines, InstructionsMenu& instructions, Form& mainWindow);
+    LoadReports(FileMenu& files, ProgramLines& lines, InstructionsMenu& instructions, Form& mainWindow);
     ~LoadReports();
     LoadReports(const LoadReports&) = delete;
     LoadReports& operator=(const LoadReports&) = delete;
 
     void present(const std::string& path, const LoadReport& report);
     // The last reading's report, as it was when the reading ended.
-    const LoadReport& last() const { return last_; }
+    const LoadReport& last() const { return files_.lastReport(); }
+    // A front end without windows (hc11run) keeps the report and makes no window rows of it.
+    bool showsWindow = true;
 
     // Null until the first report with entries.
     frmLOAD_REPORT* windowIfCreated() const { return window_.get(); }
@@ -38,11 +40,10 @@ private:
     frmLOAD_REPORT& window();
 
     FileMenu& files_;
-    InstructionList& lines_;
+    ProgramLines& lines_;
     InstructionsMenu& instructions_;
     Form& mainWindow_;
     std::unique_ptr<frmLOAD_REPORT> window_;
-    LoadReport last_;
     Signal<const std::string&, const LoadReport&>::Connection reportConnection_;
     Signal<const ListChange&>::Connection linesConnection_;
 };

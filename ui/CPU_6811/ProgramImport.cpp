@@ -23,7 +23,7 @@ std::string countsText(const ImportOutcome& outcome) {
 
 }  // namespace
 
-ProgramImport::ProgramImport(SourceReplay replay, InstructionList& lines, WindowState& state)
+ProgramImport::ProgramImport(SourceReplay replay, ProgramLines& lines, WindowState& state)
     : replay_(replay), lines_(lines), state_(state) {}
 
 std::optional<std::string> ProgramImport::askPath() {

@@ -11,7 +11,7 @@
 
 #include "asmfile/LoadReport.h"
 #include "asmfile/SourceReplay.h"
-#include "program/InstructionList.h"
+#include "program/ProgramLines.h"
 #include "ui/CPU_6811/WindowState.h"
 
 namespace hc11 {
@@ -25,7 +25,7 @@ struct ImportOutcome {
 
 class ProgramImport {
 public:
-    ProgramImport(SourceReplay replay, InstructionList& lines, WindowState& state);
+    ProgramImport(SourceReplay replay, ProgramLines& lines, WindowState& state);
 
     // The Import dialog; no value when it was cancelled.
     std::optional<std::string> askPath();
@@ -41,7 +41,7 @@ public:
 
 private:
     SourceReplay replay_;
-    InstructionList& lines_;
+    ProgramLines& lines_;
     WindowState& state_;
     std::vector<int> sourceLineOfOutput_;  // of the translation being or last replayed
 };

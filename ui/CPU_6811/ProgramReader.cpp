@@ -16,7 +16,7 @@ std::string NameKeptNote(NameKept why, const std::string& currentFileName) {
     return note + "Save still writes to " + currentFileName + ".";
 }
 
-ProgramReader::ProgramReader(SourceReplay replay, InstructionList& lines, WindowState& state, TextBox& status)
+ProgramReader::ProgramReader(SourceReplay replay, ProgramLines& lines, WindowState& state, TextBox& status)
     : replay_(replay), lines_(lines), state_(state), status_(status) {}
 
 std::optional<std::string> ProgramReader::askPath() {

@@ -16,7 +16,7 @@
 #include "textio/TextLineReader.h"
 #include "controls/TextBox.h"
 #include "platform/Platform.h"
-#include "program/InstructionList.h"
+#include "program/ProgramLines.h"
 #include "program/SymbolTables.h"
 #include "ui/CPU_6811/WindowState.h"
 
@@ -26,7 +26,7 @@ enum class ReadingKind { Recorded, PassOnly };
 
 class ProgramReader {
 public:
-    ProgramReader(SourceReplay replay, InstructionList& lines, WindowState& state, TextBox& status);
+    ProgramReader(SourceReplay replay, ProgramLines& lines, WindowState& state, TextBox& status);
 
     // The Open dialog; no value when it was cancelled.
     std::optional<std::string> askPath();
@@ -46,7 +46,7 @@ private:
     bool programIsEmpty() const;
 
     SourceReplay replay_;
-    InstructionList& lines_;
+    ProgramLines& lines_;
     WindowState& state_;
     TextBox& status_;
 };

@@ -11,7 +11,7 @@
 
 namespace hc11 {
 
-ProgramWriter::ProgramWriter(Form& window, InstructionList& lines, SymbolTables& symbols, WindowState& state,
+ProgramWriter::ProgramWriter(Form& window, ProgramLines& lines, SymbolTables& symbols, WindowState& state,
                              Platform& platform)
     : window_(window), lines_(lines), symbols_(symbols), state_(state), platform_(platform) {}
 

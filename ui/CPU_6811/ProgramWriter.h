@@ -5,7 +5,7 @@
 
 #include "controls/Form.h"
 #include "platform/Platform.h"
-#include "program/InstructionList.h"
+#include "program/ProgramLines.h"
 #include "program/SymbolTables.h"
 #include "ui/CPU_6811/WindowState.h"
 
@@ -13,7 +13,7 @@ namespace hc11 {
 
 class ProgramWriter {
 public:
-    ProgramWriter(Form& window, InstructionList& lines, SymbolTables& symbols, WindowState& state, Platform& platform);
+    ProgramWriter(Form& window, ProgramLines& lines, SymbolTables& symbols, WindowState& state, Platform& platform);
 
     // True when the program was written; false when the Save As dialog was cancelled or the
     // save failed.
@@ -27,7 +27,7 @@ private:
     bool mayReplaceCompletedName(const std::string& chosen, const std::string& name);
 
     Form& window_;
-    InstructionList& lines_;
+    ProgramLines& lines_;
     SymbolTables& symbols_;
     WindowState& state_;
     Platform& platform_;

@@ -9,7 +9,8 @@ namespace {
 
 class WindowSession final : public Session {
 public:
-    explicit WindowSession(Platform& platform) : form_(platform) {}
+    // Its front end reads the load report through loadReport(); no window shows its rows.
+    explicit WindowSession(Platform& platform) : form_(platform) { form_.loadReports.showsWindow = false; }
 
     void startUp() override { form_.startUp(); }
     void setLineBudget(long long lines) override { form_.runner.settings.lineBudget = lines; }
@@ -33,8 +34,8 @@ public:
     int selectedLine() const override { return form_.lines.selected(); }
     const std::vector<std::string>& programLines() const override { return form_.InstructionList.items(); }
     const std::string& programLine(int line) const override { return form_.lines.line(line); }
-    const std::vector<std::string>& addressLabels() const override { return form_.Labels[kAddressLabels].items(); }
-    const std::vector<std::string>& equates() const override { return form_.Labels[kEquates].items(); }
+    const std::vector<std::string>& addressLabels() const override { return form_.Labels[IndexOf(kAddressLabels)].items(); }
+    const std::vector<std::string>& equates() const override { return form_.Labels[IndexOf(kEquates)].items(); }
     const SymbolTables& symbols() const override { return form_.symbols; }
     const std::string& statusText() const override { return form_.Text5.text(); }
     const PortMap& boards() const override { return form_.ports; }

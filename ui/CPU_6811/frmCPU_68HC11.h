@@ -29,7 +29,7 @@
 #include "machine/OperandAddressing.h"
 #include "machine/ProgramOutput.h"
 #include "machine/RegisterPanel.h"
-#include "program/InstructionList.h"
+#include "program/ProgramLines.h"
 #include "program/SymbolMaintenance.h"
 #include "program/SymbolTables.h"
 #include "run/CountdownTimer.h"
@@ -91,7 +91,7 @@ public:
     Machine machine;
     ProgramOutput output;  // OUTA's characters; the status box shows them
     RegisterPanel panel;
-    hc11::InstructionList lines;
+    ProgramLines lines;
     SymbolTables symbols;
     SymbolMaintenance maintenance;
     OperandAddressing addressing;

@@ -33,6 +33,9 @@ EM_JS(void, web_print, (const char* json, int length), {
 EM_ASYNC_JS(void, web_pause, (), {
     await Module.page.pause();
 });
+EM_ASYNC_JS(void, web_wait_for_event, (int ms), {
+    await Module.page.waitForEvent(ms);
+});
 EM_JS(void*, web_take_event, (), {
     return Module.page.takeEvent();
 });
@@ -92,6 +95,8 @@ std::optional<std::string> pageAskSave(std::string_view json) { return takePath(
 void pagePrint(std::string_view json) { web_print(json.data(), length(json)); }
 
 void pagePause() { web_pause(); }
+
+void pageWaitForEvent(int ms) { web_wait_for_event(ms); }
 
 std::optional<PageEvent> pageTakeEvent() {
     void* block = web_take_event();

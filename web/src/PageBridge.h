@@ -25,6 +25,9 @@ std::optional<std::string> pageAskSave(std::string_view json);
 void pagePrint(std::string_view json);
 // Lets the page paint and take input, then returns.
 void pagePause();
+// Sleeps until the page has an event for the core or `ms` milliseconds have passed, the
+// page painting and taking input meanwhile.
+void pageWaitForEvent(int ms);
 // The next event the page holds, if any.
 std::optional<PageEvent> pageTakeEvent();
 // A timer the page ticks went away.

@@ -88,6 +88,13 @@ void WebPlatform::pause() {
     while (std::optional<PageEvent> event = pageTakeEvent()) events_.dispatch(*event);
 }
 
+void WebPlatform::waitForEvents(std::chrono::milliseconds timeout) {
+    showChanges();
+    pageWaitForEvent(static_cast<int>(timeout.count()));
+    pausedAt_ = pageNow();
+    while (std::optional<PageEvent> event = pageTakeEvent()) events_.dispatch(*event);
+}
+
 void WebPlatform::runPendingEvents() {
     while (std::optional<PageEvent> event = pageTakeEvent()) events_.dispatch(*event);
     showChanges();

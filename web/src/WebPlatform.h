@@ -38,6 +38,9 @@ public:
     std::optional<std::string> askSavePath(const FileDialogRequest& request) override;
     void print(const PrintJob& job) override;
     void yield() override;
+    // Sleeps until the page has an event (a tick of the page's timers, a click) or the
+    // timeout passes, then runs the events.
+    void waitForEvents(std::chrono::milliseconds timeout) override;
     void attachTimer(Timer& timer) override;
     void detachTimer(Timer& timer) override;
     void seedRandomFromClock() override;

@@ -49,15 +49,15 @@ void checkSelection(const ListBox& box) {
 }
 
 void checkTables(SymbolTables& symbols) {
-    for (int which : {kAddressLabels, kEquates}) {
+    for (SymbolTable which : {kAddressLabels, kEquates}) {
         HC11_FUZZ_REQUIRE(symbols.rows(which) <= kSymbolTableRows,
-                          "table " + std::to_string(which) + " rows=" + std::to_string(symbols.rows(which)));
+                          "table " + std::to_string(IndexOf(which)) + " rows=" + std::to_string(symbols.rows(which)));
         checkSelection(symbols.box(which));
     }
 }
 
 // The cache of parsed fields must follow every change of the lines.
-void checkLineFields(hc11::InstructionList& lines) {
+void checkLineFields(ProgramLines& lines) {
     for (int i = 0; i < lines.count(); ++i) {
         const std::string& text = lines.line(i);
         const LineFields& f = lines.fields(i);
@@ -109,7 +109,7 @@ bool tracing() {
     return on;
 }
 
-void traceLines(hc11::InstructionList& lines) {
+void traceLines(ProgramLines& lines) {
     for (int i = 0; i < lines.count(); ++i) {
         const LineFields& f = lines.fields(i);
         std::fprintf(stderr, "%4d code=%d mode=%d reg=%d symbol=%d value=%d '%s'\n", i, f.code, f.mode, f.reg, f.symbol,
@@ -158,8 +158,8 @@ ListBox* pickingFrom(WindowWatch::State& s) {
     if (shown.empty()) return nullptr;
     const std::string& text = shown.back().text;
     if (text == ask::kPickTargetLine.text) return &s.form.InstructionList;
-    if (text == ask::kPickAddressLabel.text) return &s.form.Labels[kAddressLabels];
-    if (text == ask::kPickEquate.text) return &s.form.Labels[kEquates];
+    if (text == ask::kPickAddressLabel.text) return &s.form.Labels[IndexOf(kAddressLabels)];
+    if (text == ask::kPickEquate.text) return &s.form.Labels[IndexOf(kEquates)];
     return nullptr;
 }
 

@@ -12,6 +12,7 @@ export class Core {
     this.idleWaiters = [];
     this.onIdle = null; // runs whenever the core has taken every event
     this.pauseWaiters = [];
+    this.eventWaiters = [];
     this.channel = new MessageChannel();
     this.channel.port1.onmessage = () => {
       const waiter = this.pauseWaiters.shift();
@@ -24,6 +25,7 @@ export class Core {
     page.toCore = (text) => this.toCore(text);
     page.takeEvent = () => this.takeEvent();
     page.pause = () => this.pause();
+    page.waitForEvent = (ms) => this.waitForEvent(ms);
     this.module = await createSimulator({ page });
     return this.module;
   }
@@ -62,6 +64,7 @@ export class Core {
       this.pendingTicks.add(id);
     }
     this.queue.push({ op, id, a, b, text });
+    for (const wake of this.eventWaiters.splice(0)) wake();
     this.kick();
   }
 
@@ -99,6 +102,21 @@ export class Core {
     return new Promise((resolve) => {
       this.pauseWaiters.push(resolve);
       this.channel.port2.postMessage(0);
+    });
+  }
+
+  // A timed wait's step: resolves once an event is queued for the core or `ms` have passed,
+  // without keeping the page busy meanwhile.
+  waitForEvent(ms) {
+    if (this.queue.length > 0) return this.pause();
+    return new Promise((resolve) => {
+      const wake = () => {
+        clearTimeout(timer);
+        this.eventWaiters = this.eventWaiters.filter((waiter) => waiter !== wake);
+        resolve();
+      };
+      const timer = setTimeout(wake, ms);
+      this.eventWaiters.push(wake);
     });
   }
 

@@ -48,17 +48,17 @@ struct DecodedLine {
     std::uint64_t symbolsRevision = 0;
 };
 
-class InstructionList {
+class ProgramLines {
 public:
-    InstructionList(ListBox& list, MenuItem& writeSwitch);
+    ProgramLines(ListBox& list, MenuItem& writeSwitch);
     // The tables a line's symbol is resolved through when the line is decoded; without them a
     // symbol is resolved at each execution.
     void attachSymbols(const SymbolLookup& symbols) {
         symbols_ = &symbols;
         for (std::size_t i = 0; i < cache_.size(); ++i) cache_[i].reset();
     }
-    InstructionList(const InstructionList&) = delete;
-    InstructionList& operator=(const InstructionList&) = delete;
+    ProgramLines(const ProgramLines&) = delete;
+    ProgramLines& operator=(const ProgramLines&) = delete;
 
     ListBox& box() { return list_; }
     const ListBox& box() const { return list_; }

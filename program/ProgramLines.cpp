@@ -1,4 +1,4 @@
-#include "program/InstructionList.h"
+#include "program/ProgramLines.h"
 
 #include "machine/Codes.h"
 #include "numtext/NumberText.h"
@@ -13,12 +13,12 @@ RunStep RunStepOf(int code, Family family) {
     return RunStep::Next;
 }
 
-InstructionList::InstructionList(ListBox& list, MenuItem& writeSwitch) : list_(list), writeSwitch_(writeSwitch) {
+ProgramLines::ProgramLines(ListBox& list, MenuItem& writeSwitch) : list_(list), writeSwitch_(writeSwitch) {
     for (int i = 0; i < list_.listCount(); ++i) cache_.insert(cache_.size(), nullptr);
     list_.itemsChanged.connect([this](const ListChange& change) { followListChange(change); });
 }
 
-void InstructionList::followListChange(const ListChange& change) {
+void ProgramLines::followListChange(const ListChange& change) {
     const auto at = static_cast<std::size_t>(change.index < 0 ? 0 : change.index);
     switch (change.kind) {
         case ListChange::Kind::Inserted: cache_.insert(at, nullptr); break;
@@ -28,11 +28,11 @@ void InstructionList::followListChange(const ListChange& change) {
     }
 }
 
-void InstructionList::setWriteSwitch(bool on) {
+void ProgramLines::setWriteSwitch(bool on) {
     writeSwitch_.setCaption(std::string(on ? kWriteSwitchOnCaption : kWriteSwitchOffCaption));
 }
 
-void InstructionList::WriteInstructionLine(int mnemonicCode, std::string_view label, std::string_view operandText,
+void ProgramLines::WriteInstructionLine(int mnemonicCode, std::string_view label, std::string_view operandText,
                                            int mode, int reg, int symbolIndex) {
     if (!writeSwitchOn()) return;
     const std::string text = FormatInstructionLine(mnemonicCode, label, operandText, mode, reg, symbolIndex);
@@ -52,7 +52,7 @@ void InstructionList::WriteInstructionLine(int mnemonicCode, std::string_view la
     modified_ = true;
 }
 
-void InstructionList::rewriteLine(int index, int mnemonicCode, std::string_view label, std::string_view operandText,
+void ProgramLines::rewriteLine(int index, int mnemonicCode, std::string_view label, std::string_view operandText,
                                   int mode, int reg, int symbolIndex) {
     const EditMode saved = editMode_;
     editMode_ = EditMode::Overwrite;
@@ -61,7 +61,7 @@ void InstructionList::rewriteLine(int index, int mnemonicCode, std::string_view 
     editMode_ = saved;
 }
 
-std::optional<int> InstructionList::deleteSelectedLine() {
+std::optional<int> ProgramLines::deleteSelectedLine() {
     const int index = list_.listIndex();
     if (index < 0 || index >= list_.listCount()) return std::nullopt;
     const int removedCode = LineCode(list_.list(index));
@@ -70,7 +70,7 @@ std::optional<int> InstructionList::deleteSelectedLine() {
     return removedCode;
 }
 
-const DecodedLine& InstructionList::decode(int index) {
+const DecodedLine& ProgramLines::decode(int index) {
     std::unique_ptr<DecodedLine>& slot = cache_[static_cast<std::size_t>(index)];
     if (!slot) slot = std::make_unique<DecodedLine>();
     DecodedLine& line = *slot;

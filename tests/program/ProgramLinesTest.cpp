@@ -10,7 +10,7 @@ namespace {
 class InstructionListTest : public ::testing::Test {
 protected:
     WindowRig rig;
-    hc11::InstructionList& lines = rig.form.lines;
+    ProgramLines& lines = rig.form.lines;
     ListBox& box = rig.form.InstructionList;
 
     // Lines NOP, TAB, TBA with their mnemonic code readable back.

@@ -1,0 +1,69 @@
+// A free run of a hundred million lines through the real window on the desktop platform:
+// the three-byte counter, with its views bound and shown, ends at its line budget without a
+// box nobody asked for.
+
+#include <QApplication>
+#include <QtTest>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "qt/MainWindow.h"
+#include "qt/QtPlatform.h"
+#include "tests/rig/CounterProgram.h"
+#include "ui/CPU_6811/frmCPU_68HC11.h"
+
+using namespace hc11;
+using namespace hc11::test;
+
+namespace {
+
+// The desktop platform, with every message box answered by its first button unshown.
+class AnsweringPlatform : public qt::QtPlatform {
+public:
+    MsgAnswer showMessage(const MessageBoxRequest& request) override {
+        titles.push_back(QString::fromStdString(request.title));
+        return FirstButton(request.buttons);
+    }
+    QStringList titles;
+};
+
+}  // namespace
+
+class RunTests : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aLongFreeRunShowsNoStepDialog() {
+        AnsweringPlatform platform;
+        frmCPU_68HC11 form(platform);
+        qt::MainWindow window(form);
+        window.bindControls(form.menus.bar);
+        window.resize(form.width(), form.height());
+        form.Form_Load();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const std::filesystem::path source = std::filesystem::temp_directory_path() / "hc11-qt-long-run.asm";
+        std::ofstream(source, std::ios::binary) << kCounterSource;
+        QVERIFY(form.fileMenu.openAsNew(source.string()));
+        std::filesystem::remove(source);
+        QCOMPARE(form.lines.count(), kCounterLines);
+
+        platform.titles.clear();
+        constexpr long long kLines = 100000000 / kSlowBuildScale;
+        form.runner.settings.lineBudget = kLines;
+        window.findChild<QAction*>(QStringLiteral("mnuRunFrmStrt"))->trigger();
+        QCOMPARE(form.runner.linesProcessed(), kLines);
+        QCOMPARE(form.runner.lastEnd(), RunEnd::LineBudget);
+        QCOMPARE(platform.titles, QStringList{});
+        const CounterState expected = CounterAfter(kLines);
+        for (int i = 0; i < 3; ++i) QCOMPARE(form.machine.ram(0x10 + i), expected.bytes[static_cast<std::size_t>(i)]);
+        QCOMPARE(form.lines.selected(), expected.line);
+    }
+};
+
+QTEST_MAIN(RunTests)
+#include "run_tests.moc"

@@ -1,0 +1,98 @@
+// The session face other front ends drive: a program loaded, set up and run through it,
+// and what it reads back and tells, without reaching the window's controls.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "machine/Codes.h"
+#include "tests/support/ScriptedPlatform.h"
+#include "tests/support/TestsDir.h"
+#include "ui/CPU_6811/Session.h"
+
+namespace hc11::test {
+namespace {
+
+std::string batchData(const std::string& name) { return (TestsDir() / "data" / "batch" / name).string(); }
+
+class SessionFace : public ::testing::Test {
+protected:
+    SessionFace() : session(OpenWindowSession(platform)) {
+        session->output().printed.connect([this](char c) { printed.push_back(c); });
+        session->output().cleared.connect([this] { printed.push_back('|'); });
+        session->reading().lineRead.connect([this](int line) { read.push_back(line); });
+        session->startUp();
+        platform.clearShown();
+    }
+    ScriptedPlatform platform;
+    std::unique_ptr<Session> session;
+    std::string printed;
+    std::vector<int> read;
+};
+
+TEST_F(SessionFace, RunsAProgramFileAndTellsItsOutput) {
+    ASSERT_TRUE(session->openAsNew(batchData("hello.a11")));
+    EXPECT_TRUE(read.empty()) << "a program file is no source reading";
+    std::vector<int> processed;
+    session->onLineProcessed([&processed](int line) { processed.push_back(line); });
+    session->run(RunEntry::FirstLine);
+    EXPECT_EQ(printed, "HI|!");
+    EXPECT_EQ(session->lastRunEnd(), RunEnd::Done);
+    EXPECT_EQ(session->linesProcessed(), static_cast<long long>(processed.size()));
+    EXPECT_EQ(processed.front(), 0);
+    EXPECT_EQ(session->machine().reg(kRegA), 0x21);
+    EXPECT_EQ(session->programLine(1), session->programLines()[1]);
+    EXPECT_EQ(session->programLine(static_cast<int>(session->programLines().size())), "");
+    EXPECT_EQ(session->programLine(-1), "");
+}
+
+TEST_F(SessionFace, ASourceReadingCountsItsLinesAndReportsThem) {
+    ASSERT_TRUE(session->openAsNew(batchData("count_loop.asm")));
+    EXPECT_EQ(read, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(session->equates(), (std::vector<std::string>{"COUNT   05"}));
+    EXPECT_EQ(session->addressLabels(), (std::vector<std::string>{"LOOP"}));
+    EXPECT_EQ(session->symbols().rows(kEquates), 1);
+    session->run(RunEntry::FirstLine);
+    EXPECT_EQ(session->machine().ram(0x40), 5) << "the loop counts A to five and stores it at $40";
+}
+
+// Registers set as their boxes would set them, to the last value that fits; RAM bytes at
+// both ends of the RAM; a run from START and from the current line.
+TEST_F(SessionFace, SetsRegistersAndRamAndRunsFromEitherEntry) {
+    session->commitRegisterHex(kRegA, "ff");
+    session->commitRegisterHex(kRegX, "ffff");
+    session->writeRamByte(0x000, 0x01);
+    session->writeRamByte(kLastAddress, 0xFF);
+    EXPECT_EQ(session->machine().reg(kRegA), 0xFF);
+    EXPECT_EQ(session->machine().reg(kRegD) >> 8, 0xFF);
+    EXPECT_EQ(session->machine().reg(kRegX), 0xFFFF);
+    EXPECT_EQ(session->machine().ram(0x000), 0x01);
+    EXPECT_EQ(session->machine().ram(kLastAddress), 0xFF);
+
+    ASSERT_TRUE(session->openAsNew(batchData("start.a11")));
+    session->run(RunEntry::StartLine);
+    EXPECT_EQ(session->machine().reg(kRegA), 0x00) << "$FF + 1 from START: LDAA #$10 is not run";
+    session->run(RunEntry::FirstLine);
+    EXPECT_EQ(session->machine().reg(kRegA), 0x11);
+}
+
+// An import's translated lines lead back to their source lines, and its report is kept.
+TEST_F(SessionFace, AnImportKnowsTheSourceLineOfEachTranslatedLine) {
+    ASSERT_TRUE(session->importSource((TestsDir() / "data" / "report" / "words.asm").string()));
+    EXPECT_FALSE(session->loadReport().empty());
+    EXPECT_EQ(session->importedSourceLine(1), 1);
+    EXPECT_EQ(session->importedSourceLine(6), 3);
+    EXPECT_EQ(session->importedSourceLine(0), 0);
+    EXPECT_EQ(session->importedSourceLine(1000), 0);
+}
+
+TEST_F(SessionFace, AFileThatCannotBeReadIsRefusedWithABox) {
+    EXPECT_FALSE(session->openAsNew(batchData("no such file.a11")));
+    EXPECT_FALSE(platform.shown().empty());
+    EXPECT_TRUE(session->programLines().empty());
+}
+
+}  // namespace
+}  // namespace hc11::test
