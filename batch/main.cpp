@@ -1,5 +1,7 @@
 // hc11run: runs 68HC11 CPU programs without a window and prints what they did as JSON.
 
+#include <malloc.h>
+
 #include <iostream>
 
 #include "batch/BatchOptions.h"
@@ -16,11 +18,21 @@ int printed(int status) {
     return hc11::batch::kExitUsage;
 }
 
+// Every job builds and drops a whole machine and window per file. glibc gives each thread
+// an arena of its own, but grows and trims its heap a little at a time, and every grow or
+// trim takes the process's memory-map lock that all the jobs' page faults wait on: grow in
+// large steps and keep what was freed for the next file.
+void keepEachJobsMemory() {
+    mallopt(M_TOP_PAD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace hc11::batch;
     std::ios::sync_with_stdio(false);
+    keepEachJobsMemory();
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const CommandLine line = ParseCommandLine(arguments);
     switch (line.action) {

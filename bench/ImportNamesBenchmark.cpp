@@ -2,14 +2,24 @@
 // COUNTER000002, ...: RMB variables, each used once), the case in which every name must be
 // made anew: each one shortened, none two alike. Checks the names the translation gave:
 // one report row per variable, each a distinct name of at most six characters.
+//
+// The second case is the worst a large file gives: some 50 MB made of nothing but long line
+// labels (LONGLABEL0000001 NOP, ...), each renamed and, past the address label table's 101
+// rows, left out: two report rows for almost every line. It reports the process's peak
+// memory, which the translation's report rows and statements set.
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
-#include <unordered_set>
+#include <vector>
 
 #include "import/ImportNames.h"
+#include "program/SymbolTables.h"
 #include "import/ImportTranslator.h"
 
 namespace {
@@ -39,37 +49,96 @@ std::string WrittenAs(const std::string& what) {
     return what.substr(start, what.find(' ', start) - start);
 }
 
+// A name of at most six characters as a number, by its NameKey: small enough to keep
+// millions of them while the translation is still held.
+std::uint64_t Packed(const std::string& name) {
+    std::uint64_t packed = 0;
+    for (char c : NameKey(name)) packed = packed << 8 | static_cast<unsigned char>(c);
+    return packed;
+}
+
 // Empty when every variable got a name of its own of at most six characters.
 std::string CheckNames(const ImportResult& result, int names) {
-    std::unordered_set<std::string> given;
+    std::vector<std::uint64_t> given;
     for (const ImportReportEntry& e : result.report) {
         const std::string name = WrittenAs(e.what);
         if (name.empty()) continue;
-        if (name.size() > kImportNameLength || !given.insert(NameKey(name)).second)
-            return "the name " + name + " is too long or given twice";
+        if (name.size() > kImportNameLength) return "the name " + name + " is too long";
+        given.push_back(Packed(name));
     }
+    std::sort(given.begin(), given.end());
+    if (std::adjacent_find(given.begin(), given.end()) != given.end()) return "a name is given twice";
     if (static_cast<int>(given.size()) != names) return "not every variable got a name of its own";
     return {};
 }
 
-void BM_ImportSharedPrefixNames(benchmark::State& state) {
-    const int names = static_cast<int>(state.range(0));
-    const std::string source = SharedPrefixSource(names);
+// Translates `source` once an iteration and checks each result, stopping at a fault.
+using ResultCheck = std::string (*)(const ImportResult& result, int count);
+void TranslateChecked(benchmark::State& state, const std::string& source, ResultCheck check, int count) {
     for (auto _ : state) {
         const ImportResult result = TranslateOrdinarySource(source);
 
         state.PauseTiming();
-        const std::string fault = CheckNames(result, names);
+        const std::string fault = check(result, count);
         if (!fault.empty()) {
             state.SkipWithError(fault.c_str());
             break;
         }
         state.ResumeTiming();
     }
-    state.counters["names"] = names;
     state.counters["source_bytes"] = static_cast<double>(source.size());
 }
+
+void BM_ImportSharedPrefixNames(benchmark::State& state) {
+    const int names = static_cast<int>(state.range(0));
+    TranslateChecked(state, SharedPrefixSource(names), CheckNames, names);
+    state.counters["names"] = names;
+}
 BENCHMARK(BM_ImportSharedPrefixNames)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+std::string LongLabelSource(int labels) {
+    std::string source;
+    source.reserve(static_cast<std::size_t>(labels) * 21);
+    char line[64];
+    for (int k = 1; k <= labels; ++k) {
+        std::snprintf(line, sizeof line, "LONGLABEL%07d NOP\n", k);
+        source += line;
+    }
+    return source;
+}
+
+// Empty when every label got a name of its own of at most six characters, and every label
+// past the table's rows was reported left out, each row on its label's line.
+std::string CheckLongLabels(const ImportResult& result, int labels) {
+    const std::string fault = CheckNames(result, labels);
+    if (!fault.empty()) return fault;
+    int leftOut = 0;
+    for (const ImportReportEntry& e : result.report) {
+        char written[32];
+        std::snprintf(written, sizeof written, "LONGLABEL%07d", e.sourceLine);
+        if (e.sourceText != std::string(written) + " NOP") return "a row on the wrong line: " + e.sourceText;
+        if (e.what.starts_with("the address label table holds 101 names: label ")) ++leftOut;
+        else if (!e.what.starts_with("name " + std::string(written) + " written as ")) return "an odd row: " + e.what;
+    }
+    if (static_cast<int>(result.report.size()) != 2 * labels - kSymbolTableRows || leftOut != labels - kSymbolTableRows)
+        return "not every label past the table was reported left out";
+    return {};
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+void BM_ImportLongLabels(benchmark::State& state) {
+    const int labels = static_cast<int>(state.range(0));
+    TranslateChecked(state, LongLabelSource(labels), CheckLongLabels, labels);
+    state.counters["labels"] = labels;
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+// 2,380,952 lines of 21 bytes: 50 MB.
+BENCHMARK(BM_ImportLongLabels)->Arg(238095)->Arg(2380952)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -1,7 +1,10 @@
 // Free-runs the counting loop through the real main window, its widgets bound and shown,
-// on the Qt platform (offscreen unless another is asked for): lines per wall-clock second
-// from the first line to "Done", with the end state checked as headless; and a probe that
-// presses Abort from a timer during a long run and measures how soon the run stops; and the
+// on the Qt platform (offscreen unless another is asked for), against the same loop headless
+// in the same iterations: lines per wall-clock second from the first line to "Done" (the
+// pause before a run's first line and the refresh after it are not timed), the end state
+// checked both ways, and the cost of a line through the window over its cost headless. A
+// probe posts Abort from another thread, as a person's click arrives, during many long runs
+// and measures from the posting to the end of the run, its abort box (median and worst). And the
 // symbol-table rebuild of a long list with the list views attached, to the views shown.
 //
 // Message boxes are answered by the benchmark as a person would press their first button,
@@ -12,12 +15,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QListWidget>
-#include <QTimer>
+#include <QMetaObject>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/CountingLoop.h"
@@ -25,6 +32,7 @@
 #include "qt/MainWindow.h"
 #include "qt/QtPlatform.h"
 #include "qt/RefreshTick.h"
+#include "tests/rig/WindowRig.h"
 #include "ui/CPU_6811/frmCPU_68HC11.h"
 
 namespace {
@@ -55,36 +63,58 @@ struct ShownWindow {
         // The first line runs once the one-second pause of the run's start has emptied the
         // status box.
         form.Text5.textChanged.connect([this] {
-            if (form.runner.running() && form.Text5.text().empty() && firstLineAt == Clock::time_point{})
+            if (form.runner.running() && form.Text5.text().empty() && firstLineAt == Clock::time_point{}) {
                 firstLineAt = Clock::now();
+                linesRunning = true;
+            }
         });
     }
     void startRun() {
         platform.messages.clear();
         firstLineAt = {};
+        linesRunning = false;
     }
     AnsweringPlatform platform;
     frmCPU_68HC11 form;
     qt::MainWindow window;
     Clock::time_point firstLineAt{};
+    std::atomic<bool> linesRunning{false};  // for a thread that waits for the first line
 };
 
 ShownWindow* shownWindow = nullptr;
 
+// Long enough (about 8 million lines) for the run to outweigh everything around it.
+constexpr bench::CountingLoop kLongLoop{4000, false};
+
+// Seconds the headless run of `loop` took, or negative with `fault` said.
+double headlessRunSeconds(test::WindowRig& rig, const bench::CountingLoop& loop, std::string& fault) {
+    rig.platform.clearShown();
+    const bench::RunStart start(rig.form);
+    const auto t0 = Clock::now();
+    rig.form.runMenu.mnuRunFrmStrt_Click();
+    const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+    fault = bench::EndStateFault(rig.form, loop, start, rig.platform.shownTexts(), rig.form.runner.linesProcessed());
+    return seconds;
+}
+
 void BM_QtFreeRunCountingLoop(benchmark::State& state) {
     ShownWindow& shown = *shownWindow;
-    const bench::CountingLoop loop{200, false};
-    bench::WriteCountingLoop(shown.form, loop);
+    bench::WriteCountingLoop(shown.form, kLongLoop);
+    test::WindowRig headless;
+    bench::WriteCountingLoop(headless.form, kLongLoop);
     long long lines = 0;
-    double seconds = 0;
+    double seconds = 0, headlessSeconds = 0;
     for (auto _ : state) {
+        std::string fault;
+        headlessSeconds += headlessRunSeconds(headless, kLongLoop, fault);
         shown.startRun();
         const bench::RunStart start(shown.form);
-        shown.form.runMenu.mnuRunFrmStrt_Click();
-        seconds += std::chrono::duration<double>(shown.platform.doneAt - shown.firstLineAt).count();
+        if (fault.empty()) shown.form.runMenu.mnuRunFrmStrt_Click();
+        const double runSeconds = std::chrono::duration<double>(shown.platform.doneAt - shown.firstLineAt).count();
+        state.SetIterationTime(runSeconds);
+        seconds += runSeconds;
         const long long processed = shown.form.runner.linesProcessed();
-        const std::string fault =
-            bench::EndStateFault(shown.form, loop, start, shown.platform.messages, processed);
+        if (fault.empty()) fault = bench::EndStateFault(shown.form, kLongLoop, start, shown.platform.messages, processed);
         if (!fault.empty()) {
             state.SkipWithError(fault.c_str());
             return;
@@ -92,12 +122,16 @@ void BM_QtFreeRunCountingLoop(benchmark::State& state) {
         lines += processed;
     }
     state.counters["lines_per_second"] = seconds > 0 ? static_cast<double>(lines) / seconds : 0;
-    state.counters["lines_per_run"] = static_cast<double>(bench::CountingLoopLines(loop));
+    state.counters["headless_lines_per_second"] = headlessSeconds > 0 ? static_cast<double>(lines) / headlessSeconds : 0;
+    // What a line costs through the window over its headless cost (the goal is 1.3 or less).
+    state.counters["window_to_headless_cost"] = headlessSeconds > 0 ? seconds / headlessSeconds : 0;
+    state.counters["lines_per_run"] = static_cast<double>(bench::CountingLoopLines(kLongLoop));
 }
-BENCHMARK(BM_QtFreeRunCountingLoop)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_QtFreeRunCountingLoop)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
-// Abort pressed through its menu action half a second into a long run; the run must stop
-// (show its abort box) within 100 ms.
+// Abort posted through its menu action from another thread, as a click arrives, 50 to 300 ms
+// into a long run: milliseconds from the posting to the end of the run (its abort box, after
+// which no line runs), the median and the worst of many runs; the worst must stay under 100 ms.
 void BM_QtAbortLatency(benchmark::State& state) {
     ShownWindow& shown = *shownWindow;
     bench::WriteCountingLoop(shown.form, bench::CountingLoop{20000, false});
@@ -106,32 +140,37 @@ void BM_QtAbortLatency(benchmark::State& state) {
         state.SkipWithError("the window has no Abort action");
         return;
     }
-    double worstMs = 0;
+    std::mt19937 random(24);
+    std::uniform_int_distribution<int> intoTheRun(50, 300);
+    std::vector<double> latencies;
     for (auto _ : state) {
         shown.startRun();
-        Clock::time_point pressedAt{};
-        QTimer press;
-        press.setInterval(5);
-        QObject::connect(&press, &QTimer::timeout, [&] {
-            if (shown.firstLineAt == Clock::time_point{} || Clock::now() - shown.firstLineAt < std::chrono::milliseconds(500))
-                return;
-            press.stop();
-            pressedAt = Clock::now();
-            abort->trigger();
+        std::atomic<Clock::rep> postedAt{0};
+        const auto delay = std::chrono::milliseconds(intoTheRun(random));
+        std::jthread clicker([&, delay](std::stop_token stop) {
+            while (!shown.linesRunning && !stop.stop_requested()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(delay);
+            if (stop.stop_requested()) return;
+            postedAt = Clock::now().time_since_epoch().count();
+            QMetaObject::invokeMethod(abort, [abort] { abort->trigger(); }, Qt::QueuedConnection);
         });
-        press.start();
         shown.form.runMenu.mnuRunFrmStrt_Click();
-        if (shown.platform.messages != std::vector<std::string>{"Aborting Run"}) {
+        clicker.request_stop();
+        clicker.join();
+        if (shown.platform.messages != std::vector<std::string>{"Aborting Run"} || postedAt == 0) {
             state.SkipWithError("the run did not end by its abort box alone");
             return;
         }
-        const double ms = std::chrono::duration<double, std::milli>(shown.platform.abortBoxAt - pressedAt).count();
-        worstMs = std::max(worstMs, ms);
+        const Clock::time_point posted{Clock::duration(postedAt.load())};
+        latencies.push_back(std::chrono::duration<double, std::milli>(shown.platform.abortBoxAt - posted).count());
     }
-    state.counters["abort_latency_ms"] = worstMs;
-    if (worstMs >= 100) state.SkipWithError("Abort took 100 ms or more to end the run");
+    std::sort(latencies.begin(), latencies.end());
+    const double worst = latencies.back();
+    state.counters["abort_median_ms"] = latencies[latencies.size() / 2];
+    state.counters["abort_worst_ms"] = worst;
+    if (worst >= 100) state.SkipWithError(("Abort took " + std::to_string(worst) + " ms to end the run").c_str());
 }
-BENCHMARK(BM_QtAbortLatency)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_QtAbortLatency)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
 
 // The same window with no views, for the time a rebuild takes headless in the same run.
 struct UnviewedWindow {

@@ -52,6 +52,9 @@ ImportAnalysis::ImportAnalysis(std::string_view source) {
 }
 
 void ImportAnalysis::readLines(std::string_view source) {
+    // One record per line: counted first, so that millions of lines are not copied as
+    // the records grow.
+    statements_.reserve(static_cast<std::size_t>(std::count(source.begin(), source.end(), '\n')) + 1);
     std::size_t at = 0;
     int number = 0;
     while (at < source.size()) {
@@ -127,6 +130,10 @@ void ImportAnalysis::linkStatements() {
 }
 
 void ImportAnalysis::collectSymbols() {
+    const auto labelled = static_cast<std::size_t>(std::count_if(
+        statements_.begin(), statements_.end(), [](const ImportStatement& st) { return !st.parts.label.empty(); }));
+    symbols_.reserve(labelled);
+    byKey_.reserve(labelled);
     for (std::size_t i = 0; i < statements_.size(); ++i) {
         ImportStatement& st = statements_[i];
         if (st.parts.label.empty()) continue;
@@ -138,12 +145,14 @@ void ImportAnalysis::collectSymbols() {
         const std::string key = NameKey(st.parts.label);
         const auto found = byKey_.find(key);
         if (found != byKey_.end()) {
+            st.symbol = found->second;
             ImportSymbol& earlier = symbols_[static_cast<std::size_t>(found->second)];
             if (earlier.kind == ImportSymbolKind::Set && kind == ImportSymbolKind::Set) ++earlier.definitions;
             else st.duplicateOf = earlier.statement;
             continue;
         }
-        byKey_.emplace(key, static_cast<int>(symbols_.size()));
+        st.symbol = static_cast<int>(symbols_.size());
+        byKey_.emplace(key, st.symbol);
         ImportSymbol& symbol = symbols_.emplace_back();
         symbol.kind = kind;
         symbol.written = st.parts.label;
@@ -166,7 +175,9 @@ void ImportAnalysis::nameSymbols() {
     }
     for (ImportSymbol* symbol : renamed) {
         const std::string readable = ReadableName(symbol->written);
-        symbol->cutTakenBy = book.ownerOf(readable.substr(0, kImportNameLength));
+        // Every name in the book so far is a symbol's own.
+        const std::string_view owner = book.ownerOf(std::string_view(readable).substr(0, kImportNameLength));
+        if (!owner.empty()) symbol->cutTakenBy = byKey_.at(NameKey(owner));
         symbol->name = book.make(readable, {}, symbol->written);
     }
     names_ = std::move(book);
@@ -245,10 +256,7 @@ bool ImportAnalysis::layoutPass() {
             const ExpressionValue result = EvaluateExpression(st.parts.operand, names, location());
             st.value = result.value;
             st.error = result.error;
-            if (!st.parts.label.empty() && st.duplicateOf < 0) {
-                const auto found = byKey_.find(NameKey(st.parts.label));
-                if (found != byKey_.end()) symbols_[static_cast<std::size_t>(found->second)].value = result.value;
-            }
+            if (st.symbol >= 0 && st.duplicateOf < 0) symbols_[static_cast<std::size_t>(st.symbol)].value = result.value;
         } else if (IsDataAction(action)) {
             if (current < 0) {
                 ImportDataGroup& group = groups_.emplace_back();

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "import/ImportExpression.h"
@@ -32,6 +33,7 @@ struct ImportStatement {
     bool dataOrg = false;   // an ORG followed by data
     bool codeOrg = false;   // an ORG followed by program lines
     int duplicateOf = -1;   // its label was defined before, by this statement
+    int symbol = -1;        // the symbol its label stands for, or -1
 
     int group = -1;  // data: its group of cells, its offset in the group, its size
     int offset = 0;
@@ -49,7 +51,7 @@ struct ImportSymbol {
     int statement = -1;   // the defining statement
     int definitions = 1;
     std::optional<std::int64_t> value;
-    std::string cutTakenBy;   // shortened: the name that holds its first six characters
+    int cutTakenBy = -1;      // shortened: the symbol that holds its first six characters, or -1
     bool referenced = false;  // used by an operand
     bool equateSized = false; // a value that an EQU line can carry
     bool asEquate = false;    // written as an EQU line (the equates table has room)
@@ -78,6 +80,10 @@ public:
     const std::vector<ImportSymbol>& symbols() const { return symbols_; }
     // The symbol a source name stands for, or nullptr.
     const ImportSymbol* find(std::string_view written) const;
+    // The symbol a statement's label stands for, or nullptr: find() without a look-up.
+    const ImportSymbol* labelSymbol(const ImportStatement& st) const {
+        return st.symbol < 0 ? nullptr : &symbols_[static_cast<std::size_t>(st.symbol)];
+    }
     // The first END statement, or -1.
     int endStatement() const { return end_; }
     // Non-blank lines after END.
@@ -96,8 +102,9 @@ public:
     // The RAM cells the translation itself uses (ABX, ABY and ASR need them), or none.
     std::optional<int> scratch() const { return scratch_; }
     int scratchSize() const { return scratchSize_; }
-    // The names handed out so far, for names the translation adds.
-    const ImportNameBook& names() const { return names_; }
+    // The names handed out so far, for names the translation adds. Taken once: a book of
+    // millions of names is not worth a copy.
+    ImportNameBook takeNames() { return std::move(names_); }
 
 private:
     void readLines(std::string_view source);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 
 #include "import/ImportExpansions.h"
 #include "import/ImportLayout.h"
@@ -38,8 +39,8 @@ bool isDecimalLiteral(std::string_view text) {
 
 class Emitter {
 public:
-    explicit Emitter(const ImportAnalysis& analysis)
-        : analysis_(analysis), statements_(analysis.statements()), book_(analysis.names()),
+    explicit Emitter(ImportAnalysis& analysis)
+        : analysis_(analysis), statements_(analysis.statements()), book_(analysis.takeNames()),
           operands_(
               analysis, book_,
               [this](const ImportStatement& st, std::string line) { put(kGenerated, std::move(line), st); },
@@ -50,6 +51,7 @@ public:
         for (std::size_t i = 0; i < statements_.size(); ++i) statement(static_cast<int>(i));
         home(kCode);
         setStack();
+        book_ = ImportNameBook();  // every name is handed out
         return result();
     }
 
@@ -66,6 +68,9 @@ private:
         pending_.clear();
     }
     void note(const ImportStatement& st, std::string what) {
+        // Texts built piece by piece keep up to twice their length; a report of millions of
+        // rows keeps only what it shows.
+        what.shrink_to_fit();
         report_.push_back({st.line, std::string(st.text), std::move(what), true});
     }
 
@@ -90,15 +95,27 @@ private:
 
     ImportResult result() {
         ImportResult result;
+        std::size_t bytes = 0;
+        std::size_t lines = 0;
         for (const std::vector<OutLine>& block : blocks_) {
+            lines += block.size();
+            for (const OutLine& line : block) bytes += line.text.size() + 2;
+        }
+        result.text.reserve(bytes);
+        result.sourceLineOfOutput.reserve(lines);
+        for (std::vector<OutLine>& block : blocks_) {
             for (const OutLine& line : block) {
                 result.text += line.text;
                 result.text += "\r\n";
                 result.sourceLineOfOutput.push_back(line.sourceLine);
             }
+            std::vector<OutLine>().swap(block);
         }
-        std::stable_sort(report_.begin(), report_.end(),
-                         [](const ImportReportEntry& a, const ImportReportEntry& b) { return a.sourceLine < b.sourceLine; });
+        // Rows come almost always in line order already; a sort of millions of them would
+        // cost a buffer of half their size.
+        const auto byLine = [](const ImportReportEntry& a, const ImportReportEntry& b) { return a.sourceLine < b.sourceLine; };
+        if (!std::is_sorted(report_.begin(), report_.end(), byLine))
+            std::stable_sort(report_.begin(), report_.end(), byLine);
         result.report = std::move(report_);
         for (std::size_t i = 0; i < statements_.size(); ++i) {
             if (statements_[i].role == StatementRole::Blank) continue;
@@ -113,7 +130,7 @@ private:
     // The symbol a statement's own label defines, or nullptr.
     const ImportSymbol* ownSymbol(const ImportStatement& st) const {
         if (st.parts.label.empty() || st.duplicateOf >= 0) return nullptr;
-        return analysis_.find(st.parts.label);
+        return analysis_.labelSymbol(st);
     }
 
     std::string lineLabel(const ImportStatement& st) const {
@@ -162,11 +179,13 @@ private:
                                                  statements_[static_cast<std::size_t>(st.duplicateOf)].line));
             return;
         }
-        const ImportSymbol* symbol = analysis_.find(st.parts.label);
+        const ImportSymbol* symbol = analysis_.labelSymbol(st);
         if (!symbol || symbol->statement != i) return;
         if (symbol->name != symbol->written) {
             const std::string cut = ReadableName(symbol->written).substr(0, kImportNameLength);
-            note(st, msg::Renamed(symbol->written, symbol->name, cut, symbol->cutTakenBy));
+            const std::string_view cutTakenBy =
+                symbol->cutTakenBy < 0 ? std::string_view() : analysis_.symbols()[static_cast<std::size_t>(symbol->cutTakenBy)].written;
+            note(st, msg::Renamed(symbol->written, symbol->name, cut, cutTakenBy));
         }
         if (symbol->equateSized && !symbol->asEquate) note(st, msg::EquatesFull(symbol->name, symbol->referenced));
         if (symbol->kind == ImportSymbolKind::Line && !symbol->kept)
@@ -380,7 +399,7 @@ private:
             return fail(i, msg::DefinedBefore(st.parts.label, line), kEquates, false);
         }
         if (!st.value) return fail(i, st.error, kEquates, false);
-        const ImportSymbol& symbol = *analysis_.find(st.parts.label);
+        const ImportSymbol& symbol = *analysis_.labelSymbol(st);
         const std::int64_t value = *st.value;
         if (symbol.kind == ImportSymbolKind::Set && symbol.definitions > 1) {
             operands_.set(symbol, value);
@@ -477,7 +496,7 @@ private:
     std::vector<bool> untranslated_;
     std::array<std::vector<OutLine>, kBlockCount> blocks_;
     std::vector<std::pair<const ImportStatement*, std::string>> pending_;
-    std::vector<ImportReportEntry> report_;
+    std::deque<ImportReportEntry> report_;
     std::int64_t dataPointer_ = -1;
     bool started_ = false;
     bool stackSet_ = false;     // an LDS, TXS or TYS came before
@@ -486,6 +505,6 @@ private:
 
 }  // namespace
 
-ImportResult EmitImport(const ImportAnalysis& analysis) { return Emitter(analysis).run(); }
+ImportResult EmitImport(ImportAnalysis& analysis) { return Emitter(analysis).run(); }
 
 }  // namespace hc11

@@ -8,6 +8,7 @@
 
 namespace hc11 {
 
-ImportResult EmitImport(const ImportAnalysis& analysis);
+// Takes the analysis's name book.
+ImportResult EmitImport(ImportAnalysis& analysis);
 
 }  // namespace hc11

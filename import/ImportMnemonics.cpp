@@ -1,6 +1,7 @@
 #include "import/ImportMnemonics.h"
 
 #include <array>
+#include <unordered_map>
 
 namespace hc11 {
 
@@ -124,9 +125,15 @@ constexpr std::array kRules{
 }  // namespace
 
 const MnemonicRule* FindMnemonicRule(std::string_view upperWord) {
-    for (const MnemonicRule& rule : kRules)
-        if (rule.word == upperWord) return &rule;
-    return nullptr;
+    // Asked once or twice for every line of sources of millions of lines. The first rule
+    // of a word is the one that counts.
+    static const std::unordered_map<std::string_view, const MnemonicRule*> byWord = [] {
+        std::unordered_map<std::string_view, const MnemonicRule*> index;
+        for (const MnemonicRule& rule : kRules) index.emplace(rule.word, &rule);
+        return index;
+    }();
+    const auto found = byWord.find(upperWord);
+    return found == byWord.end() ? nullptr : found->second;
 }
 
 std::string_view OutputMnemonic(const MnemonicRule& rule) { return rule.output.empty() ? rule.word : rule.output; }

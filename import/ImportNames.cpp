@@ -26,7 +26,8 @@ std::string NameKey(std::string_view name) {
 }
 
 bool ImportNameBook::claim(const std::string& name, const std::string& owner) {
-    return owners_.emplace(NameKey(name), owner).second;
+    // try_emplace: a name found taken costs no node (most tries, for millions of long names).
+    return owners_.try_emplace(NameKey(name), owner).second;
 }
 
 std::string ImportNameBook::make(std::string_view wanted, std::string_view suffix, const std::string& owner) {
@@ -75,9 +76,9 @@ std::string FallbackName(long long number) {
     return kLetters[static_cast<std::size_t>(number / kPerLetter % static_cast<long long>(kLetters.size()))] + digits;
 }
 
-std::string ImportNameBook::ownerOf(std::string_view name) const {
+std::string_view ImportNameBook::ownerOf(std::string_view name) const {
     const auto it = owners_.find(NameKey(name));
-    return it == owners_.end() ? std::string() : it->second;
+    return it == owners_.end() ? std::string_view() : std::string_view(it->second);
 }
 
 }  // namespace hc11

@@ -30,8 +30,8 @@ public:
     // A free name of at most six characters: `wanted` shortened so that `suffix` fits
     // behind it, with a number before the suffix where that is taken already.
     std::string make(std::string_view wanted, std::string_view suffix, const std::string& owner);
-    // Who holds a name, or empty text.
-    std::string ownerOf(std::string_view name) const;
+    // Who holds a name, or empty text; good until the book next changes.
+    std::string_view ownerOf(std::string_view name) const;
 
 private:
     std::unordered_map<std::string, std::string> owners_;  // by NameKey

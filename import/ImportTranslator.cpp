@@ -5,6 +5,9 @@
 
 namespace hc11 {
 
-ImportResult TranslateOrdinarySource(std::string_view source) { return EmitImport(ImportAnalysis(source)); }
+ImportResult TranslateOrdinarySource(std::string_view source) {
+    ImportAnalysis analysis(source);
+    return EmitImport(analysis);
+}
 
 }  // namespace hc11

@@ -15,6 +15,7 @@
 // out within the reader's 30 columns. Lines the simulator cannot express stay in the
 // program as comments starting "*!". docs/IMPORT.md lists the forms it reads.
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +32,9 @@ struct ImportReportEntry {
 struct ImportResult {
     std::string text;                       // the simulator's own assembly source, CR LF line ends
     std::vector<int> sourceLineOfOutput;    // for each line of `text`, the source line it comes from
-    std::vector<ImportReportEntry> report;  // in source line order
+    // In source line order. A deque: a source of millions of long names has millions of
+    // rows, which then grow without being copied.
+    std::deque<ImportReportEntry> report;
     int translatedLines = 0;                // source lines carried over, comments included
     int untranslatedLines = 0;              // source lines that could not be translated
 };

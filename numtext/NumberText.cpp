@@ -42,9 +42,11 @@ std::optional<std::int32_t> fitInt32(std::int64_t v) {
     return static_cast<std::int32_t>(v);
 }
 
+// Hexadecimal digits up to the first other character, blanks skipped.
 std::optional<std::int32_t> convertHex(std::string_view digits) {
     std::uint64_t value = 0;
     for (char c : digits) {
+        if (isSkipped(c)) continue;
         const int d = HexDigitValue(c);
         if (d < 0) break;
         value = value * 16 + static_cast<std::uint64_t>(d);
@@ -112,9 +114,30 @@ std::optional<std::int32_t> convertDecimal(std::string_view s) {
     return fitInt32(static_cast<std::int64_t>(value));
 }
 
-}  // namespace
+// The common case, a whole number of up to nine digits with an optional sign (blanks anywhere
+// skipped): read exactly, with no allocation. Anything else is not plain.
+std::optional<std::int32_t> plainWholeNumber(std::string_view text) {
+    std::int32_t value = 0;
+    int digits = 0;
+    bool negative = false, signSeen = false;
+    for (const char c : text) {
+        if (isSkipped(c)) continue;
+        if (isDigit(c)) {
+            if (++digits > 9) return std::nullopt;
+            value = value * 10 + (c - '0');
+        } else if ((c == '+' || c == '-') && digits == 0 && !signSeen) {
+            signSeen = true;
+            negative = c == '-';
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0) return std::nullopt;
+    return negative ? -value : value;
+}
 
-std::optional<std::int32_t> ConvertNumberText(std::string_view text) {
+// Hexadecimal after "&h", fractions, exponents: kept out of line so the plain case stays small.
+[[gnu::noinline]] std::optional<std::int32_t> convertAnyNumber(std::string_view text) {
     std::string cleaned;
     cleaned.reserve(text.size());
     for (char c : text) {
@@ -125,6 +148,15 @@ std::optional<std::int32_t> ConvertNumberText(std::string_view text) {
     }
     return convertDecimal(cleaned);
 }
+
+}  // namespace
+
+std::optional<std::int32_t> ConvertNumberText(std::string_view text) {
+    if (const auto plain = plainWholeNumber(text)) return plain;
+    return convertAnyNumber(text);
+}
+
+std::optional<std::int32_t> ConvertHexDigits(std::string_view digits) { return convertHex(digits); }
 
 std::string ApplyHexPrefix(std::string_view text) {
     if (!text.empty() && text[0] == '$') return "&h" + std::string(text.substr(1));

@@ -17,6 +17,8 @@ namespace hc11 {
 // digits, a fraction and an exponent; the value is rounded to the nearest integer with
 // halves to even. No value when the result does not fit a signed 32-bit integer.
 std::optional<std::int32_t> ConvertNumberText(std::string_view text);
+// ConvertNumberText of "&h" followed by `digits`, without making that text.
+std::optional<std::int32_t> ConvertHexDigits(std::string_view digits);
 
 // The value of one hexadecimal digit, either case; -1 for any other character.
 constexpr int HexDigitValue(char c) {

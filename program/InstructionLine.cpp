@@ -1,5 +1,7 @@
 #include "program/InstructionLine.h"
 
+#include <optional>
+
 #include "machine/Codes.h"
 #include "machine/InstructionSet.h"
 #include "numtext/NumberText.h"
@@ -25,7 +27,29 @@ std::string_view column(std::string_view line, std::size_t first, std::size_t co
     return line.substr(first - 1, count);
 }
 
+// The usual column between blanks: digits alone (or, with `signed_`, after a sign), or the
+// -1 of "none". No value for anything else, which the general reading takes.
+std::optional<int> plainColumn(std::string_view text, bool signed_) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    if (text == "-1") return -1;
+    bool negative = false;
+    if (signed_ && (text[0] == '-' || text[0] == '+')) {
+        negative = text[0] == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty() || text.size() > 9) return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return negative ? -value : value;
+}
+
 int numberColumn(std::string_view line, std::size_t first, std::size_t count, int fallback) {
+    if (const auto plain = plainColumn(column(line, first, count), false)) return *plain;
     std::string text(column(line, first, count));
     if (!IsNumStr(text)) return fallback;
     auto value = ConvertNumberText(text);
@@ -85,6 +109,7 @@ int LineSymbolIndex(std::string_view line) {
     // To the end of the line, and negative numbers too: a row number of 100 or a load
     // placeholder such as -8888 needs more than the three columns of the layout, and a
     // placeholder left unresolved must read back as itself, not as "no symbol".
+    if (const auto plain = plainColumn(column(line, 44, std::string_view::npos), true)) return *plain;
     std::string text(column(line, 44, std::string_view::npos));
     if (!IsSignedNumStr(text)) return -1;
     auto value = ConvertNumberText(text);
@@ -114,7 +139,7 @@ std::string LineOperandName(std::string_view line) {
 int LineOperandValue(std::string_view operandText) {
     // The first character is the "$"; the rest is read as hexadecimal.
     if (operandText.empty()) return 0;
-    auto value = ConvertNumberText("&h" + std::string(operandText.substr(1)));
+    auto value = ConvertHexDigits(operandText.substr(1));
     return value ? *value : 0;
 }
 

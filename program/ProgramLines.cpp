@@ -21,10 +21,28 @@ ProgramLines::ProgramLines(ListBox& list, MenuItem& writeSwitch) : list_(list), 
 void ProgramLines::followListChange(const ListChange& change) {
     const auto at = static_cast<std::size_t>(change.index < 0 ? 0 : change.index);
     switch (change.kind) {
-        case ListChange::Kind::Inserted: cache_.insert(at, nullptr); break;
-        case ListChange::Kind::Removed: cache_.erase(at); break;
-        case ListChange::Kind::Replaced: cache_[at].reset(); break;
-        case ListChange::Kind::Cleared: cache_.clear(); break;
+        case ListChange::Kind::Inserted:
+            cache_.insert(at, nullptr);
+            decode(static_cast<int>(at));
+            break;
+        case ListChange::Kind::Removed:
+            decodedLines_.give(cache_[at]);
+            cache_.erase(at);
+            break;
+        case ListChange::Kind::Replaced:
+            decode(static_cast<int>(at));
+            break;
+        case ListChange::Kind::Cleared:
+            forgetDecoding();
+            cache_.clear();
+            break;
+    }
+}
+
+void ProgramLines::forgetDecoding() {
+    for (std::size_t i = 0; i < cache_.size(); ++i) {
+        decodedLines_.give(cache_[i]);
+        cache_[i] = nullptr;
     }
 }
 
@@ -71,8 +89,8 @@ std::optional<int> ProgramLines::deleteSelectedLine() {
 }
 
 const DecodedLine& ProgramLines::decode(int index) {
-    std::unique_ptr<DecodedLine>& slot = cache_[static_cast<std::size_t>(index)];
-    if (!slot) slot = std::make_unique<DecodedLine>();
+    DecodedLine*& slot = cache_[static_cast<std::size_t>(index)];
+    if (!slot) slot = decodedLines_.take();
     DecodedLine& line = *slot;
     const std::string& text = list_.list(index);
     LineFields& f = line.fields;

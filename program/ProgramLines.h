@@ -18,6 +18,7 @@
 #include "machine/EditMode.h"
 #include "machine/RecordedLine.h"
 #include "machine/SymbolLookup.h"
+#include "program/LinePool.h"
 
 namespace hc11 {
 
@@ -55,7 +56,7 @@ public:
     // symbol is resolved at each execution.
     void attachSymbols(const SymbolLookup& symbols) {
         symbols_ = &symbols;
-        for (std::size_t i = 0; i < cache_.size(); ++i) cache_[i].reset();
+        forgetDecoding();
     }
     ProgramLines(const ProgramLines&) = delete;
     ProgramLines& operator=(const ProgramLines&) = delete;
@@ -103,7 +104,7 @@ public:
     const LineFields& fields(int index) { return decoded(index).fields; }
     // Line `index` (a valid index) decoded.
     const DecodedLine& decoded(int index) {
-        const DecodedLine* line = cache_[static_cast<std::size_t>(index)].get();
+        const DecodedLine* line = cache_[static_cast<std::size_t>(index)];
         if (line && (line->fields.symbol == -1 || !symbols_ || line->symbolsRevision == symbols_->revision()))
             return *line;
         return decode(index);
@@ -112,14 +113,17 @@ public:
 private:
     void followListChange(const ListChange& change);
     const DecodedLine& decode(int index);
+    void forgetDecoding();
 
     ListBox& list_;
     MenuItem& writeSwitch_;
     EditMode editMode_ = EditMode::Append;
     bool modified_ = false;
     const SymbolLookup* symbols_ = nullptr;
-    // One slot per line, kept in step with the lines as they are added and removed.
-    GapVector<std::unique_ptr<DecodedLine>> cache_;
+    LinePool<DecodedLine> decodedLines_;
+    // One slot per line, kept in step with the lines as they are added and removed; empty
+    // until the line is decoded.
+    GapVector<DecodedLine*> cache_;
 };
 
 }  // namespace hc11

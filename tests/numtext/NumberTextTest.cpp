@@ -121,6 +121,25 @@ TEST(NumberTextConvert, SignedThirtyTwoBitLimits) {
     });
 }
 
+// Whole numbers of up to nine digits take a short path; the tenth digit, a second sign or a
+// sign after a digit takes the full reading, and both must agree.
+TEST(NumberTextConvert, WholeNumbersAtTheShortPathsEdges) {
+    CheckConvert({
+        {"999999999", 999999999},   {"-999999999", -999999999}, {"1000000000", 1000000000},
+        {"0999999999", 999999999},  {"000000007", 7},           {"+ 7", 7},
+        {"- 1 2", -12},             {"\t42\n", 42},             {"-0", 0},
+        {"--1", 0},                 {"+-1", 0},                 {"1-", 1},
+        {"-", 0},                   {"+", 0},                   {"12a", 12},
+    });
+}
+
+TEST(NumberTextConvert, HexDigitsReadAsAfterTheHexPrefix) {
+    for (const char* digits : {"1F", " 1 f", "7FFFFFFF", "80000000", "", "g1", "12g", "0000000000ff", "ffffffffff"}) {
+        SCOPED_TRACE(digits);
+        EXPECT_EQ(ConvertHexDigits(digits), ConvertNumberText("&h"s + digits));
+    }
+}
+
 TEST(NumberTextConvert, HugeExponents) {
     CheckConvert({
         {"1e400", kOverflow},

@@ -92,6 +92,33 @@ TEST(InstructionLineFormat, ARowNumberOfThreeDigitsReadsBackWhole) {
     EXPECT_EQ(LineSymbolIndex(line), 100);
 }
 
+// The numeric columns as a hand edit may leave them: the plain forms and the ones only the
+// full number reading takes.
+TEST(InstructionLineFields, NumberColumnsReadEveryForm) {
+    const struct {
+        const char* code;    // columns 30-32
+        const char* mode;    // 34-35
+        const char* symbol;  // 44 on
+        int wantCode, wantMode, wantSymbol;
+    } cases[] = {
+        {" 36", " 0", "   -1", 36, 0, -1},
+        {"036", "-1", "  100", 36, -1, 100},
+        {"  7", "-2", "  +5", 7, -1, 5},  // -1 is the only negative mode
+        {"$24", "&h", "-8888", 0, 0, -8888},
+        {"abc", "  ", "   ", 0, -1, -1},
+        {" 1.", " 2", " 999999999", 1, 2, 999999999},
+        {"   ", " x", "1234567890", 0, -1, 1234567890},
+        {"1 2", "+1", "- 5", 12, -1, -1},  // a sign apart from its digits is no number
+    };
+    for (const auto& c : cases) {
+        const std::string line = std::string(29, ' ') + c.code + " " + c.mode + std::string(8, ' ') + c.symbol;
+        SCOPED_TRACE(line);
+        EXPECT_EQ(LineCode(line), c.wantCode);
+        EXPECT_EQ(LineMode(line), c.wantMode);
+        EXPECT_EQ(LineSymbolIndex(line), c.wantSymbol);
+    }
+}
+
 TEST(InstructionLineFields, OtherLayoutsReadAsDefaults) {
     const char* odd[] = {"", "x", "garbage that is long enough to reach every column of the layout", "\xff\xfe\x01",
                          "                                                                    "};

@@ -46,8 +46,7 @@ private Q_SLOTS:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        const std::filesystem::path source = std::filesystem::temp_directory_path() / "hc11-qt-long-run.asm";
-        std::ofstream(source, std::ios::binary) << kCounterSource;
+        const std::filesystem::path source = WriteCounterSource("hc11-qt-long-run");
         QVERIFY(form.fileMenu.openAsNew(source.string()));
         std::filesystem::remove(source);
         QCOMPARE(form.lines.count(), kCounterLines);

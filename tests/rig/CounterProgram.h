@@ -3,6 +3,11 @@
 // where a given number of processed lines leaves it, worked out without the simulator.
 
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 namespace hc11::test {
 
@@ -31,6 +36,14 @@ inline constexpr long long kSlowBuildScale = 1;
 #endif
 
 // The list the source reads into: the label has a line of its own, where the branches go.
+// The counter as a source file of this process's own, so suites running at once never share it.
+inline std::filesystem::path WriteCounterSource(const std::string& stem) {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / (stem + "-" + std::to_string(::getpid()) + ".asm");
+    std::ofstream(path, std::ios::binary) << kCounterSource;
+    return path;
+}
+
 inline constexpr int kCounterLines = 10;
 inline constexpr int kCounterLoopLine = 3;
 

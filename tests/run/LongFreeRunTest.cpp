@@ -16,8 +16,7 @@ namespace hc11::test {
 namespace {
 
 TEST(LongFreeRun, AStepDialogComesOnlyBeforeEveryStepSizeThLine) {
-    const std::filesystem::path source = std::filesystem::temp_directory_path() / "hc11-long-free-run.asm";
-    std::ofstream(source, std::ios::binary) << kCounterSource;
+    const std::filesystem::path source = WriteCounterSource("hc11-long-free-run");
     struct Case {
         const char* what;
         long long stepSize;

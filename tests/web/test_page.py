@@ -137,6 +137,41 @@ class StartAndFirstProgram(PageTest):
         self.page.idle()
         self.assertFalse(self.page.state("InstructionList")["visible"])
 
+    def test_closing_the_tab_asks_only_with_the_program_modified(self):
+        leave_asked = "return !window.dispatchEvent(new Event('beforeunload', {cancelable: true}))"
+        self.assertFalse(self.page.js(leave_asked))
+        self.enter("Command2(0)", "$41")  # a line entered: the program is modified
+        self.assertTrue(self.page.js(leave_asked))
+
+    def test_menus_from_the_keyboard(self):
+        open_menus = "return [...document.querySelectorAll('.menu-item.open')].map(e => e.dataset.name)"
+        highlighted = "return document.querySelector('.menu-item.active')?.dataset.name ?? null"
+        keypad_shown = "return !!document.querySelector('section[data-role=keypad]:not([hidden])')"
+        self.page.chord(Keys.ALT, "k")
+        self.assertEqual(self.page.js(open_menus), ["mnuKP"])
+        self.assertEqual(self.page.js(highlighted), "mnuKPShow")
+        # Up from the first item goes round to the last; Down comes back.
+        self.page.keys(Keys.ARROW_UP)
+        self.assertNotEqual(self.page.js(highlighted), "mnuKPShow")
+        self.page.keys(Keys.ARROW_DOWN)
+        self.assertEqual(self.page.js(highlighted), "mnuKPShow")
+        # Left and Right move along the bar, round at its ends.
+        self.page.keys(Keys.ARROW_LEFT)
+        self.assertEqual(self.page.js(open_menus), ["mnuRun"])
+        self.assertEqual(self.page.js(highlighted), "mnuRunFrmStrt")
+        self.page.keys(Keys.ARROW_RIGHT, Keys.ARROW_RIGHT)
+        self.assertEqual(self.page.js(open_menus), ["mnuFile"])
+        self.page.keys(Keys.ESCAPE)
+        self.assertEqual(self.page.js(open_menus), [])
+        self.page.idle()
+        self.assertFalse(self.page.js(keypad_shown))
+        # Enter chooses the highlighted item.
+        self.page.chord(Keys.ALT, "k")
+        self.page.keys(Keys.ENTER)
+        self.page.idle()
+        self.assertEqual(self.page.js(open_menus), [])
+        self.assertTrue(self.page.js(keypad_shown))
+
     def test_input_and_question_boxes(self):
         self.page.keys(Keys.F6)  # Animation: asks for the delay
         self.page.wait_dialog()
@@ -227,6 +262,47 @@ class Files(PageTest):
         lines = [line for page in job["pages"] for line in page]
         self.assertTrue(any(line.startswith("       LDAA    #$00") for line in lines))
         self.assertTrue(all(len(line) <= 27 for line in lines))
+
+
+class BoardsAndReport(PageTest):
+    def test_a_keypad_key_reaches_the_port_a_program_reads(self):
+        self.page.menu("mnuKP", "mnuKPShow")
+        self.page.idle()
+        self.assertTrue(self.page.js("return !document.querySelector('section[data-role=keypad]').hidden"))
+        self.assertEqual(self.page.text("TxtInput(2)", "keypad"), "$0f")  # every row high
+        self.page.click("keyb(1)", "keypad")  # key 1: row 0 follows its column, which is low
+        self.page.idle()
+        self.assertEqual(self.page.text("TxtInput(2)", "keypad"), "$0e")
+        # A program reading the row port sees the key (the board out of the way; the key stays on).
+        self.page.menu("mnuKP", "mnuKPHide")
+        self.page.idle()
+        self.page.click("Option2(2)")  # EXT
+        self.page.click("Command2(0)")  # ldaa
+        self.page.wait_dialog()
+        self.page.answer("OK", "$1F2")
+        self.page.idle()
+        self.page.keys(Keys.F8)
+        self.page.wait_dialog(15)
+        self.page.answer("OK")
+        self.page.idle()
+        self.assertEqual(self.register("A"), "0e")
+
+    def test_a_source_with_a_finding_shows_its_row_in_the_load_report(self):
+        self.open_file(os.path.join(browser.ROOT, "tests", "data", "report", "unresolved.asm"))
+        # The reading's own boxes come first, one for each name it could not find.
+        boxes = []
+        while self.page.dialog() is not None:
+            boxes.append(self.page.dialog()["text"])
+            self.page.answer("OK")
+            self.page.idle()
+        self.assertIn("Label Not found :AGAIN", boxes)
+        self.assertTrue(self.page.js("return !document.querySelector('section[data-role=report]').hidden"))
+        rows = self.page.items("List1", "report")
+        wanted = ("LIMT is in no row of the equates table after the purges: the line takes 0 for it",
+                  "AGAIN is in no row of the address label table after the purges: the line takes 0 for it")
+        self.assertEqual(len(rows), len(wanted))
+        for row, what in zip(rows, wanted):
+            self.assertTrue(row.rstrip().endswith(what), row)
 
 
 class Runs(PageTest):

@@ -7,6 +7,10 @@
 #include "controls/TextBox.h"
 #include "machine/Codes.h"
 
+#include <string>
+#include <unordered_map>
+#include <utility>
+
 namespace hc11 {
 
 namespace {
@@ -137,24 +141,36 @@ constexpr struct {
 };
 // clang-format on
 
-// "Register A" when `name` is the box of a register in `array` ("Text1(0)"); else empty.
-std::string registerOf(const std::string& name, std::string_view array) {
-    for (std::size_t r = 0; r < kRegisters.size(); ++r) {
-        if (name == std::string(array) + "(" + std::to_string(r) + ")") return "Register " + std::string(kRegisters[r].caption);
-    }
-    return {};
-}
+// What the layout does to the control of one name: its row, its decoration and what a
+// person calls it.
+struct Placement {
+    const LayoutRow* row = nullptr;
+    const DecorationRow* decoration = nullptr;
+    std::string label;
+};
 
-std::string accessibleLabelFor(const std::string& name) {
-    for (const auto& row : kAccessibleLabels) {
-        if (row.name == name) return std::string(row.label);
-    }
-    for (const DecorationRow& row : kDecoration) {
-        if (row.name == name) return std::string(row.label);
-    }
-    if (std::string reg = registerOf(name, "Text1"); !reg.empty()) return reg + " binary";
-    if (std::string reg = registerOf(name, "Text2"); !reg.empty()) return reg + " hexadecimal";
-    return {};
+// Every named control's placement, worked out once per process: each window only looks its
+// controls up (graders open a window per file).
+const std::unordered_map<std::string, Placement>& placements() {
+    static const auto table = [] {
+        std::unordered_map<std::string, Placement> made;
+        for (const LayoutRow& row : kMainLayout) made[std::string(row.name)].row = &row;
+        for (const DecorationRow& row : kDecoration) {
+            Placement& placement = made[std::string(row.name)];
+            placement.decoration = &row;
+            placement.label = std::string(row.label);
+        }
+        for (const auto& row : kAccessibleLabels) made[std::string(row.name)].label = std::string(row.label);
+        // The register boxes carry no caption of their own: "Register A binary", ... hexadecimal.
+        for (const auto& [array, kind] : {std::pair{"Text1", " binary"}, std::pair{"Text2", " hexadecimal"}}) {
+            for (std::size_t r = 0; r < kRegisters.size(); ++r) {
+                made[std::string(array) + "(" + std::to_string(r) + ")"].label =
+                    "Register " + std::string(kRegisters[r].caption) + kind;
+            }
+        }
+        return made;
+    }();
+    return table;
 }
 
 void applyRow(Control& control, const LayoutRow& row) {
@@ -187,15 +203,14 @@ void ApplyMainLayout(Form& form) {
     form.setFontName(std::string(kFixed));
     form.setFontSize(8.25);
     form.setFontBold(true);
+    const auto& table = placements();
     for (Control* control : form.controls()) {
-        for (const LayoutRow& row : kMainLayout) {
-            if (row.name == control->name()) applyRow(*control, row);
-        }
-        for (const DecorationRow& row : kDecoration) {
-            if (row.name == control->name()) drawIn(static_cast<Decoration&>(*control), row);
-        }
+        const auto found = table.find(control->name());
+        const Placement* placement = found == table.end() ? nullptr : &found->second;
+        if (placement && placement->row) applyRow(*control, *placement->row);
+        if (placement && placement->decoration) drawIn(static_cast<Decoration&>(*control), *placement->decoration);
         if (auto* tabs = dynamic_cast<TabStrip*>(control)) tabs->setTabs({std::begin(kTabCaptions), std::end(kTabCaptions)});
-        if (std::string label = accessibleLabelFor(control->name()); !label.empty()) control->setAccessibleLabel(std::move(label));
+        if (placement && !placement->label.empty()) control->setAccessibleLabel(placement->label);
     }
 }
 

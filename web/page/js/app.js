@@ -43,6 +43,12 @@ export async function startPage({ answerBoxes = false } = {}) {
   window.hc11 = hc11;
 
   const module = await core.load(createSimulator, page);
+  // Closing the tab with the program modified: the browser asks its own leave-page question.
+  window.addEventListener('beforeunload', (event) => {
+    if (core.ended || !module._hc11_modified()) return;
+    event.preventDefault();
+    event.returnValue = '';
+  });
   files.attach(module.FS);
   document.getElementById('loading').hidden = true;
   await core.start();

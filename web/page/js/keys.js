@@ -1,7 +1,9 @@
 // The keyboard beyond the controls: the main window's menu shortcuts (F2, F3, F6, F8,
-// Shift+F7, ...), Alt with a menu's access letter, Escape for an open menu, Ctrl+Break
+// Shift+F7, ...), Alt with a menu's access letter, the keys of an open menu, Ctrl+Break
 // for Abort, and the function keys on the keypad board, which bring the main window
 // forward. The shortcuts act in the window that has the keyboard, as on the desktop.
+
+import { menuKey, openFirst } from './menukeys.js';
 
 // "Shift+Ctrl+F8" as what a key event must carry.
 export function parseShortcut(text) {
@@ -38,9 +40,9 @@ export class Keys {
   keyDown(event) {
     if (this.dialogs.open || this.core.ended) return;
     const menus = this.views.menus;
-    if (event.key === 'Escape' && menus.isOpen) {
-      menus.closeAll();
+    if (menuKey(menus, event)) {
       event.preventDefault();
+      event.stopPropagation();
       return;
     }
     const active = this.activeWindow();
@@ -75,7 +77,7 @@ export class Keys {
       const top = menus.top.find((item) => item.visible && item.accessLetter() === event.key.toLowerCase());
       if (top) {
         event.preventDefault();
-        menus.open(top);
+        openFirst(menus, top);
       }
     }
   }

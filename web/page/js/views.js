@@ -69,12 +69,14 @@ export class Views {
 }
 
 // The menu bar: a click on a top-level menu opens it, and while one is open the pointer
-// moves the opening along the bar; a click elsewhere or Escape closes it.
+// moves the opening along the bar; a click elsewhere or Escape closes it. The keyboard's
+// part is in menukeys.js.
 class MenuState {
   constructor(views) {
     this.views = views;
     this.top = [];
     this.openItems = [];
+    this.active = null;
     document.addEventListener('mousedown', (event) => {
       if (!event.target.closest?.('#menu-bar')) this.closeAll();
     });
@@ -108,8 +110,22 @@ class MenuState {
     item.element.classList.add('open');
   }
 
+  // The item the keyboard points at in an open list; the pointer moves it too.
+  highlight(item) {
+    this.active?.element.classList.remove('active');
+    this.active = item;
+    item?.element.classList.add('active');
+  }
+
+  closeInnermost() {
+    const last = this.openItems.pop();
+    last?.element.classList.remove('open');
+    if (this.active?.parentItem === last) this.highlight(null);
+  }
+
   hover(item) {
     if (!this.isOpen) return;
+    this.highlight(item.parentItem ? item : null);
     if (item.children.length > 0) this.open(item);
     else if (item.parentItem) {
       for (const open of this.openItems.slice()) {
@@ -124,5 +140,6 @@ class MenuState {
   closeAll() {
     for (const item of this.openItems) item.element.classList.remove('open');
     this.openItems = [];
+    this.highlight(null);
   }
 }
