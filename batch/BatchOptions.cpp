@@ -37,6 +37,10 @@ constexpr std::string_view kHelp =
     "                          source for an ordinary Motorola 68HC11 assembler,\n"
     "                          translated into the simulator's own and replayed into\n"
     "                          a new program\n"
+    "      --cpu-flags RULES   which rules the flags follow: taught (the simulator's own\n"
+    "                          simplified rules, the default) or real (the CPU reference\n"
+    "                          manual's, as Notes \"Real CPU flags\" chooses in the\n"
+    "                          window); with real, each object has the member cpu_flags\n"
     "      --no-run            only load\n"
     "      --max-lines N       end a run after N processed lines (default 10000000), so a\n"
     "                          loop that never ends cannot hang a script\n"
@@ -56,8 +60,9 @@ constexpr std::string_view kHelp =
     "      --version           show the version and exit\n"
     "\n"
     "Output members, in order: registers (A, B, D, CCR, X, Y, SP, PC; PC is -1 when no line\n"
-    "is selected), flags, ram (512 bytes as hexadecimal digits, address 0 first), lines,\n"
-    "labels, equates, output (the characters OUTA wrote), status (the status box),\n"
+    "is selected), flags, cpu_flags (\"real\", only with --cpu-flags real), ram (512\n"
+    "bytes as hexadecimal digits, address 0 first), lines, labels, equates, output (the\n"
+    "characters OUTA wrote), status (the status box),\n"
     "messages (every box, in order), run (lines processed; ended: done, stop, max-lines or\n"
     "not-run), boards (leds, dataout, latched) and, for a FILE read as assembly source,\n"
     "load_report (what the reading did that the author may not expect: one object per\n"
@@ -160,7 +165,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             continue;
         }
         if (name != "--seed" && name != "--init" && name != "--from" && name != "--max-lines" && name != "--trace" &&
-            name != "--jobs" && !pathOption(o, name)) {
+            name != "--jobs" && name != "--cpu-flags" && !pathOption(o, name)) {
             return refuse("unknown option '" + argument + "'");
         }
         std::string value;
@@ -185,6 +190,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             else if (value == "current") o.from = RunFrom::Current;
             else if (value == "start") o.from = RunFrom::Start;
             else return refuse("--from takes first, current or start, not '" + value + "'");
+        } else if (name == "--cpu-flags") {
+            const auto rules = FlagRulesNamed(value);
+            if (!rules) return refuse("--cpu-flags takes taught or real, not '" + value + "'");
+            o.cpuFlags = *rules;
         } else if (name == "--max-lines") {
             const auto lines = wholeNumber<long long>(value);
             if (!lines || *lines < 0) return refuse("--max-lines takes a whole number of 0 or more, not '" + value + "'");

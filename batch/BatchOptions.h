@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "batch/RegisterInit.h"
+#include "machine/FlagRules.h"
 
 namespace hc11::batch {
 
@@ -25,6 +26,7 @@ struct BatchOptions {
     RunFrom from = RunFrom::First;
     bool run = true;
     bool import = false;  // each FILE read as File "Import Assembly Source..." reads it
+    FlagRules cpuFlags = FlagRules::Taught;
     long long maxLines = kDefaultMaxLines;
     bool pretty = false;
     std::optional<std::string> tracePath;

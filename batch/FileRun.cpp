@@ -40,6 +40,7 @@ public:
         const std::string& path = path_;
         try {
             session_->startUp();
+            session_->chooseFlagRules(options_.cpuFlags);
             session_->setLineBudget(options_.maxLines);
             for (const RegisterSetting& setting : options_.init) CommitRegister(*session_, setting);
             phase_ = Phase::Loading;
@@ -125,6 +126,10 @@ private:
             out.value(RegistersJson(session_->machine(), session_->selectedLine()));
             out.key("flags");
             out.value(session_->machine().FlagsString());
+            if (options_.cpuFlags == FlagRules::Real) {
+                out.key("cpu_flags");
+                out.text(FlagRulesName(FlagRules::Real));
+            }
             out.key("ram");
             out.value(RamHex(session_->machine()));
             writeTexts(out, "lines", session_->programLines());

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench/CountingLoop.h"
+#include "machine/FlagRules.h"
 #include "tests/rig/WindowRig.h"
 
 namespace {
@@ -28,8 +29,9 @@ long long peakResidentKib() {
     return 0;
 }
 
-void freeRun(benchmark::State& state, const bench::CountingLoop& loop) {
+void freeRun(benchmark::State& state, const bench::CountingLoop& loop, FlagRules rules = FlagRules::Taught) {
     test::WindowRig rig;
+    rig.form.cpuFlagsMenu.choose(rules);
     bench::WriteCountingLoop(rig.form, loop);
     long long lines = 0;
     double seconds = 0;
@@ -60,6 +62,18 @@ BENCHMARK(BM_FreeRunCountingLoop)->Unit(benchmark::kMillisecond)->UseRealTime()-
 // The same loop with its branches naming their labels and its stores indexed by X.
 void BM_FreeRunLabelsAndIndexedStores(benchmark::State& state) { freeRun(state, bench::CountingLoop{400, true}); }
 BENCHMARK(BM_FreeRunLabelsAndIndexedStores)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// Both loops with the real CPU's flags, whose rules the performers read as they run; the
+// loop's instructions set the same flags under either rule, so the end state is the same.
+void BM_FreeRunCountingLoopRealFlags(benchmark::State& state) {
+    freeRun(state, bench::CountingLoop{600, false}, FlagRules::Real);
+}
+BENCHMARK(BM_FreeRunCountingLoopRealFlags)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+void BM_FreeRunLabelsAndIndexedStoresRealFlags(benchmark::State& state) {
+    freeRun(state, bench::CountingLoop{400, true}, FlagRules::Real);
+}
+BENCHMARK(BM_FreeRunLabelsAndIndexedStoresRealFlags)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 }  // namespace
 

@@ -22,6 +22,13 @@ public:
         if (caption_ != caption) { caption_ = std::move(caption); changed.notify(Property::Caption); }
     }
 
+    // The title bar: the caption, then a note a setting adds while it changes what the
+    // window shows (so a screenshot says so).
+    std::string title() const { return captionNote_.empty() ? caption_ : caption_ + captionNote_; }
+    void setCaptionNote(std::string note) {
+        if (captionNote_ != note) { captionNote_ = std::move(note); changed.notify(Property::Caption); }
+    }
+
     MousePointer mousePointer() const { return pointer_; }
     void setMousePointer(MousePointer p) { if (pointer_ != p) { pointer_ = p; changed.notify(Property::Value); } }
 
@@ -46,6 +53,7 @@ protected:
 
 private:
     std::string caption_;
+    std::string captionNote_;
     MousePointer pointer_ = MousePointer::Default;
     std::vector<Control*> controls_;
 };

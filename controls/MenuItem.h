@@ -1,6 +1,6 @@
 #pragma once
 // Menu item model: caption with its "&" access letter, shortcut text, visibility,
-// enabled state, children and a Click handler. No item carries a check mark.
+// enabled state, children, a check mark for an item that is a setting, and a Click handler.
 
 #include <functional>
 #include <string>
@@ -23,6 +23,16 @@ public:
     // Shortcut as text, for example "Ctrl+F7" or "Shift+Ctrl+F8"; empty for none.
     const std::string& shortcut() const { return shortcut_; }
 
+    // An item that is a setting shows whether it is on; the others carry no check mark.
+    bool checkable() const { return checkable_; }
+    bool checked() const { return checked_; }
+    void setChecked(bool on) {
+        if (checkable_ && checked_ == on) return;
+        checkable_ = true;
+        checked_ = on;
+        changed.notify(Property::Value);
+    }
+
     const std::vector<MenuItem*>& children() const { return children_; }
     void addChild(MenuItem& child) { children_.push_back(&child); }
 
@@ -33,6 +43,8 @@ private:
     std::string caption_;
     std::string shortcut_;
     std::vector<MenuItem*> children_;
+    bool checkable_ = false;
+    bool checked_ = false;
 };
 
 }  // namespace hc11

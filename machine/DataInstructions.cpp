@@ -9,6 +9,7 @@ namespace hc11 {
 
 namespace {
 bool bit7(std::int32_t v) { return (v & 0x80) != 0; }
+bool bit15(std::int32_t v) { return (v & 0x8000) != 0; }
 using F = Machine::FlagValue;
 }  // namespace
 
@@ -23,12 +24,22 @@ void InstructionExecutor::loadStore(Step& s) {
             break;
         }
         case code::LD:
-            // N is left as it was.
             machine_.setRegister(reg, value);
-            machine_.setFlagsTo(F{kFlagV, false}, F{kFlagZ, value == 0});
+            // Taught, N is left as it was; the CPU takes it from bit 15.
+            if (realFlags_) machine_.setFlagsTo(F{kFlagV, false}, F{kFlagZ, value == 0}, F{kFlagN, bit15(value)});
+            else machine_.setFlagsTo(F{kFlagV, false}, F{kFlagZ, value == 0});
             break;
         default: {  // STA, ST
-            s.state = addressing_.PutOperand(s.operand, s.state, s.mode, machine_.reg(reg), s.width, s.request.entry).state;
+            // The rule is settled here, so each store's flags are known where it is inlined.
+            const std::int32_t stored = machine_.reg(reg);
+            if (!realFlags_) [[likely]] {
+                s.state = addressing_.PutOperand(s.operand, s.state, s.mode, stored, s.width, s.request.entry).state;
+            } else {
+                s.state = addressing_
+                              .PutOperand(s.operand, s.state, s.mode, stored, s.width, s.request.entry,
+                                          StoreFlags::TopBit)
+                              .state;
+            }
             break;
         }
     }
@@ -38,14 +49,21 @@ void InstructionExecutor::transfer(int code) {
     Machine& m = machine_;
     switch (code) {
         case code::TBA:
-            m.setRegister(kRegA, m.reg(kRegB));
-            m.SetNZ(kRegA);
+        case code::TAB: {
+            const int to = code == code::TBA ? kRegA : kRegB;
+            m.setRegister(to, m.reg(code == code::TBA ? kRegB : kRegA));
+            m.SetNZ(to);
+            // Taught, V is left as it was; the CPU clears it.
+            if (realFlags_) m.ClearFlag(kFlagV);
             break;
-        case code::TAB:
-            m.setRegister(kRegB, m.reg(kRegA));
-            m.SetNZ(kRegB);
+        }
+        case code::TAP: {
+            std::int32_t ccr = m.reg(kRegA);
+            // The CPU's X can be cleared from A, never set.
+            if (realFlags_) ccr &= ~0x40 | m.reg(kRegCCR);
+            m.setRegister(kRegCCR, ccr);
             break;
-        case code::TAP: m.setRegister(kRegCCR, m.reg(kRegA)); break;
+        }
         case code::TPA: m.setRegister(kRegA, m.reg(kRegCCR)); break;
         case code::TSX: m.setRegister(kRegX, (m.reg(kRegSP) + 1) % 65536); break;
         case code::TSY: m.setRegister(kRegY, (m.reg(kRegSP) + 1) % 65536); break;
@@ -67,19 +85,24 @@ void InstructionExecutor::add(int code, int reg, std::int32_t value) {
     Machine& m = machine_;
     std::int32_t r = m.reg(reg);
     std::int32_t addend = value;
+    std::int32_t carryIn = 0;
     if (code == code::ABA) {
         reg = kRegA;
         r = m.reg(kRegA);
         addend = m.reg(kRegB);
     } else if (code == code::ADC && m.isSet(kFlagC)) {
-        ++addend;  // the carry counts in the nibble and overflow tests too
+        carryIn = 1;
     }
-    const std::int32_t sum = r + addend;
+    // Taught, ADC's carry is added to M before the nibble and overflow tests; the CPU tests
+    // the carry out of bit 3 of R + M + C, and the overflow from M as it is.
+    const std::int32_t tested = realFlags_ ? addend : addend + carryIn;
+    const std::int32_t nibbles = realFlags_ ? (r % 16) + (addend % 16) + carryIn : (r % 16) + (tested % 16);
+    const std::int32_t sum = r + addend + carryIn;
     const std::int32_t result = sum % 256;
     m.setRegister(reg, result);
     const std::int32_t stored = m.reg(reg);
-    m.setFlagsTo(F{kFlagH, (r % 16) + (addend % 16) > 15},
-                 F{kFlagV, (r >= 128 && addend >= 128 && result < 128) || (r < 128 && addend < 128 && result >= 128)},
+    m.setFlagsTo(F{kFlagH, nibbles > 15},
+                 F{kFlagV, (r >= 128 && tested >= 128 && result < 128) || (r < 128 && tested < 128 && result >= 128)},
                  F{kFlagC, sum > 255}, F{kFlagZ, stored == 0}, F{kFlagN, bit7(stored)});
 }
 
@@ -116,7 +139,9 @@ void InstructionExecutor::subtract(int code, int reg, std::int32_t value, int wi
     const bool borrow = d < 0 || forcedCarry;
     if (d < 0) d += modulus;
     const auto result = static_cast<std::int32_t>(d);
-    const bool aTop = (a & topBit) != 0, bTop = (b & topBit) != 0, rTop = (result & topBit) != 0;
+    // Taught, SBC's overflow test takes M + C; the CPU's takes M.
+    const std::int32_t tested = realFlags_ && code == code::SBC ? value : b;
+    const bool aTop = (a & topBit) != 0, bTop = (tested & topBit) != 0, rTop = (result & topBit) != 0;
     if (code == code::SUB || code == code::SBC || code == code::SBA) m.setRegister(reg, result);
     m.setFlagsTo(F{kFlagC, borrow}, F{kFlagV, (aTop && !bTop && !rTop) || (!aTop && bTop && rTop)}, F{kFlagN, rTop},
                  F{kFlagZ, result == 0});
@@ -124,8 +149,13 @@ void InstructionExecutor::subtract(int code, int reg, std::int32_t value, int wi
 
 void InstructionExecutor::writeBack(Step& s, std::int32_t result) {
     if (s.reg == kRegNone) {
-        // The operand as the fetch left it: an entry is not asked twice.
-        addressing_.PutOperand(s.operand, s.state, s.mode, result, 8, s.request.entry);
+        // The operand as the fetch left it: an entry is not asked twice. Taught, the store
+        // sets its flags over the instruction's; the CPU keeps the instruction's.
+        if (!realFlags_) [[likely]] {
+            addressing_.PutOperand(s.operand, s.state, s.mode, result, 8, s.request.entry);
+        } else {
+            addressing_.PutOperand(s.operand, s.state, s.mode, result, 8, s.request.entry, StoreFlags::None);
+        }
     } else {
         machine_.setRegister(s.reg, result);
     }
@@ -159,6 +189,12 @@ void InstructionExecutor::clearNegateComplement(Step& s) {
     } else {
         result = ~value & 0xFF;
         if (code == code::NEG) result = (result + 1) % 256;
+        // Taught, only a memory byte's store sets flags; the CPU sets them for both forms.
+        if (realFlags_) {
+            const bool negate = code == code::NEG;
+            m.setFlagsTo(F{kFlagN, bit7(result)}, F{kFlagZ, result == 0}, F{kFlagV, negate && result == 0x80},
+                         F{kFlagC, !negate || result != 0});
+        }
     }
     writeBack(s, result);
 }
@@ -229,7 +265,10 @@ bool InstructionExecutor::multiplyDivide(Step& s) {
     const int mnemonicCode = s.code;
     if (mnemonicCode == code::MUL) {
         m.setRegister(kRegD, m.reg(kRegA) * m.reg(kRegB));
-        m.setFlagTo(kFlagC, m.reg(kRegD) > 255);
+        // Taught, C tells a product above 255; the CPU's C is bit 7, for rounding A.
+        m.setFlagTo(kFlagC, realFlags_ ? bit7(m.reg(kRegD)) : m.reg(kRegD) > 255);
+    } else if (realFlags_) {
+        divideAsTheCpu(mnemonicCode == code::FDIV);
     } else if (mnemonicCode == code::IDIV) {
         const std::int32_t divisor = m.reg(kRegX);
         if (divisor == 0) {
@@ -247,6 +286,23 @@ bool InstructionExecutor::multiplyDivide(Step& s) {
                                          MsgIcon::Information, "FDIV"));
     }
     return true;
+}
+
+void InstructionExecutor::divideAsTheCpu(bool fractional) {
+    Machine& m = machine_;
+    const std::int32_t divisor = m.reg(kRegX);
+    const std::int64_t dividend = fractional ? std::int64_t{m.reg(kRegD)} << 16 : m.reg(kRegD);
+    // By zero, and for FDIV a divisor not above D, the quotient is $FFFF and D is left.
+    const bool overflow = fractional && divisor <= m.reg(kRegD);
+    if (divisor == 0 || overflow) {
+        m.setRegister(kRegX, 0xFFFF);
+        m.setFlagsTo(F{kFlagZ, false}, F{kFlagV, overflow}, F{kFlagC, divisor == 0});
+        return;
+    }
+    const auto quotient = static_cast<std::int32_t>(dividend / divisor);
+    m.setRegister(kRegX, quotient);
+    m.setRegister(kRegD, static_cast<std::int32_t>(dividend % divisor));
+    m.setFlagsTo(F{kFlagZ, quotient == 0}, F{kFlagV, false}, F{kFlagC, false});
 }
 
 void InstructionExecutor::flagsAndOthers(int code, int reg) {

@@ -104,7 +104,9 @@ void InstructionExecutor::push(int reg) {
     if (width == 16) m.setRegister(kRegSP, (m.reg(kRegSP) + 65535) % 65536);
     // A known address, so it is always checked.
     Operand address{m.reg(kRegSP), {}, -1};
-    addressing_.PutOperand(address, OperandState::Answered, kModeExtended, m.reg(reg), width);
+    // Taught, a push sets the flags of a store; the CPU's changes none.
+    addressing_.PutOperand(address, OperandState::Answered, kModeExtended, m.reg(reg), width, nullptr,
+                           realFlags_ ? StoreFlags::None : StoreFlags::Taught);
     m.setRegister(kRegSP, (m.reg(kRegSP) + 65535) % 65536);
     m.ShowRegister(kRegSP);
     m.RefreshFlags(kRegSP);

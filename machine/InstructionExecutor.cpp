@@ -162,7 +162,8 @@ void InstructionExecutor::displayAs(Step& s) {
         show(kRegA, true);
     } else if constexpr (Rule == Display::MultiplyDivide) {
         show(kRegD, true);
-        if (s.code == code::IDIV) show(kRegX, true);
+        // The CPU's FDIV leaves its quotient in X; the taught one changes nothing.
+        if (s.code == code::IDIV || (s.code == code::FDIV && realFlags_)) show(kRegX, true);
     } else if constexpr (Rule == Display::ProgramCounter) {
         show(kRegPC, false);
     }

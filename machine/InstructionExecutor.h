@@ -12,6 +12,7 @@
 
 #include "machine/DecodedOperation.h"
 #include "machine/EditMode.h"
+#include "machine/FlagRules.h"
 #include "machine/InstructionSet.h"
 #include "machine/Machine.h"
 #include "machine/Operand.h"
@@ -55,6 +56,10 @@ public:
     // before anything can let events run. `outcome` is filled in as PerformInstruction
     // returns it.
     void PerformDecoded(const DecodedOperation& op, ExecutionRequest& request, Outcome& outcome);
+
+    // The rules the flags follow from the next instruction on; taught unless chosen.
+    void setFlagRules(FlagRules rules) { realFlags_ = rules == FlagRules::Real; }
+    FlagRules flagRules() const { return realFlags_ ? FlagRules::Real : FlagRules::Taught; }
 
 private:
     // The state of one execution.
@@ -106,6 +111,8 @@ private:
     void decimalAdjust();
     // False when the instruction is skipped: nothing to show or record.
     [[gnu::noinline]] bool multiplyDivide(Step& s);
+    // The CPU's IDIV and FDIV, by zero included.
+    void divideAsTheCpu(bool fractional);
     void flagsAndOthers(int code, int reg);
     void pseudo(Step& s);
     // Writes an 8-bit read-modify-write result back to its register or memory byte.
@@ -134,6 +141,9 @@ private:
     OperandAddressing& addressing_;
     const ProgramOutput& output_;
     Platform& platform_;
+    // The real CPU's flags. The stores on a run's hot path test it before they are inlined,
+    // so the taught store is the one it always was.
+    bool realFlags_ = false;
 };
 
 }  // namespace hc11

@@ -56,8 +56,8 @@ void OperandAddressing::resolveSymbol(Operand& operand, int mode) {
     operand.value = 0;
 }
 
-Fetched OperandAddressing::fetchOrStore(bool store, Operand& operand, OperandState state, int mode,
-                                        std::int32_t storeValue, int width, OperandEntry* entry) {
+Fetched OperandAddressing::fetchOrStore(bool store, StoreFlags flags, Operand& operand, OperandState state,
+                                        int mode, std::int32_t storeValue, int width, OperandEntry* entry) {
     Fetched f{0, state};
     if (store && mode == kModeImmediate) [[unlikely]] {
         platform_.showMessage(messageBox("Can't use Immediate mode for store.", MsgButtons::OKCancel, MsgIcon::None,
@@ -100,10 +100,10 @@ Fetched OperandAddressing::fetchOrStore(bool store, Operand& operand, OperandSta
         return f;
     }
 
-    return access(store, operand, f.state, mode, storeValue, width);
+    return access(store, flags, operand, f.state, mode, storeValue, width);
 }
 
-Fetched OperandAddressing::access(bool store, Operand& operand, OperandState state, int mode,
+Fetched OperandAddressing::access(bool store, StoreFlags flags, Operand& operand, OperandState state, int mode,
                                   std::int32_t storeValue, int width) {
     Fetched f{0, state};
     std::int32_t address = operand.value;
@@ -132,7 +132,12 @@ Fetched OperandAddressing::access(bool store, Operand& operand, OperandState sta
             machine_.MemoryWritten(address);
         }
         using F = Machine::FlagValue;
-        machine_.setFlagsTo(F{kFlagV, false}, F{kFlagZ, storeValue == 0}, F{kFlagN, storeValue > 127});
+        if (flags == StoreFlags::Taught) [[likely]] {
+            machine_.setFlagsTo(F{kFlagV, false}, F{kFlagZ, storeValue == 0}, F{kFlagN, storeValue > 127});
+        } else if (flags == StoreFlags::TopBit) {
+            const std::int32_t topBit = width == 16 ? 0x8000 : 0x80;
+            machine_.setFlagsTo(F{kFlagV, false}, F{kFlagZ, storeValue == 0}, F{kFlagN, (storeValue & topBit) != 0});
+        }
     }
     f.value = machine_.ReadMemory(address, width);
     return f;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "machine/FlagRules.h"
 #include "machine/Machine.h"
 #include "machine/Operand.h"
 #include "machine/OperandEntry.h"
@@ -34,35 +35,41 @@ class OperandAddressing {
 public:
     OperandAddressing(Machine& machine, const SymbolLookup& symbols, Platform& platform);
 
-    // With store on, first writes storeValue at the effective address. `entry` asks the
-    // questions of an operand in state Ask; without it such an operand reads as a
-    // cancelled question (0).
+    // With store on, first writes storeValue at the effective address, with the taught
+    // store flags. `entry` asks the questions of an operand in state Ask; without it such an
+    // operand reads as a cancelled question (0).
     Fetched GetOPerand2(bool store, Operand& operand, OperandState state, int mode, std::int32_t storeValue,
                         int width, OperandEntry* entry = nullptr) {
-        // A run line's operand was resolved and range-checked when the line was decoded:
-        // an immediate value or a target is all there is to it, an address goes straight
-        // to the access.
-        if (state == OperandState::Checked && mode >= kModeImmediate && mode <= kModeTarget &&
-            !(store && mode == kModeImmediate)) [[likely]] {
-            if (mode == kModeImmediate || mode == kModeTarget) return Fetched{operand.value, state};
-            return access(store, operand, state, mode, storeValue, width);
-        }
-        return fetchOrStore(store, operand, state, mode, storeValue, width, entry);
+        return fetchOrPut(store, StoreFlags::Taught, operand, state, mode, storeValue, width, entry);
     }
+    // A store whose flags are `flags`.
     Fetched PutOperand(Operand& operand, OperandState state, int mode, std::int32_t storeValue, int width,
-                       OperandEntry* entry = nullptr) {
-        return GetOPerand2(true, operand, state, mode, storeValue, width, entry);
+                       OperandEntry* entry = nullptr, StoreFlags flags = StoreFlags::Taught) {
+        return fetchOrPut(true, flags, operand, state, mode, storeValue, width, entry);
     }
 
     // The range checks, in order; the first that fails shows its message.
     bool rangeCheckFails(std::int32_t operand, int mode, int width);
 
 private:
-    [[gnu::noinline]] Fetched fetchOrStore(bool store, Operand& operand, OperandState state, int mode,
-                                           std::int32_t storeValue, int width, OperandEntry* entry);
+    Fetched fetchOrPut(bool store, StoreFlags flags, Operand& operand, OperandState state, int mode,
+                       std::int32_t storeValue, int width, OperandEntry* entry) {
+        // A run line's operand was resolved and range-checked when the line was decoded:
+        // an immediate value or a target is all there is to it, an address goes straight
+        // to the access.
+        if (state == OperandState::Checked && mode >= kModeImmediate && mode <= kModeTarget &&
+            !(store && mode == kModeImmediate)) [[likely]] {
+            if (mode == kModeImmediate || mode == kModeTarget) return Fetched{operand.value, state};
+            return access(store, flags, operand, state, mode, storeValue, width);
+        }
+        return fetchOrStore(store, flags, operand, state, mode, storeValue, width, entry);
+    }
+    [[gnu::noinline]] Fetched fetchOrStore(bool store, StoreFlags flags, Operand& operand, OperandState state,
+                                           int mode, std::int32_t storeValue, int width, OperandEntry* entry);
     // The memory access of modes 1 to 4, the operand checked: the store with its flags,
     // then the read.
-    Fetched access(bool store, Operand& operand, OperandState state, int mode, std::int32_t storeValue, int width);
+    Fetched access(bool store, StoreFlags flags, Operand& operand, OperandState state, int mode,
+                   std::int32_t storeValue, int width);
     void resolveSymbol(Operand& operand, int mode);
 
     Machine& machine_;

@@ -16,9 +16,9 @@ namespace hc11::qt {
 MainWindow::MainWindow(Form& form, QWidget* parent)
     : QMainWindow(parent), form_(form), surface_(new FormView(form, this)) {
     setCentralWidget(surface_);
-    setWindowTitle(toQString(form_.caption()));
+    setWindowTitle(toQString(form_.title()));
     connection_ = form_.changed.connect([this](Property property) {
-        if (property == Property::Caption) setWindowTitle(toQString(form_.caption()));
+        if (property == Property::Caption) setWindowTitle(toQString(form_.title()));
     });
     connect(&Zoom::instance(), &Zoom::changed, this, [this, shownAt = Zoom::instance().percent()]() mutable {
         followZoom(shownAt);

@@ -6,6 +6,7 @@ namespace {
 const QString kZoom = QStringLiteral("view/zoom");
 const QString kRecentFiles = QStringLiteral("files/recent");
 const QString kLastFolder = QStringLiteral("files/lastFolder");
+const QString kCpuFlags = QStringLiteral("cpu/flags");
 QString placeKey(const QString& window, const char* what) {
     return QStringLiteral("windows/") + window + QLatin1Char('/') + QLatin1String(what);
 }
@@ -33,6 +34,10 @@ void Preferences::setRecentFiles(const QStringList& paths) { settings_->setValue
 QString Preferences::lastFolder() const { return settings_->value(kLastFolder).toString(); }
 
 void Preferences::setLastFolder(const QString& folder) { settings_->setValue(kLastFolder, folder); }
+
+QString Preferences::cpuFlags() const { return settings_->value(kCpuFlags).toString(); }
+
+void Preferences::setCpuFlags(const QString& rules) { settings_->setValue(kCpuFlags, rules); }
 
 std::optional<Preferences::Place> Preferences::place(const QString& window) const {
     const QVariant topLeft = settings_->value(placeKey(window, "topLeft"));

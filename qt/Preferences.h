@@ -1,7 +1,7 @@
 #pragma once
 // What the desktop front end keeps between sessions for the person using it: the zoom,
-// the recent program files, the last folder a file dialog used, and where each window
-// stood. The program and its files are never kept here. Nothing is written until the
+// the recent program files, the last folder a file dialog used, where each window stood,
+// and the flag rules chosen. The program and its files are never kept here. Nothing is written until the
 // person changes something, so a first start looks exactly like the design.
 
 #include <QPoint>
@@ -40,6 +40,10 @@ public:
     };
     std::optional<Place> place(const QString& window) const;
     void setPlace(const QString& window, const Place& place);
+
+    // The name of the rules the flags follow (FlagRulesName); "" before any choice.
+    QString cpuFlags() const;
+    void setCpuFlags(const QString& rules);
 
     // Writes what changed to the file now.
     void sync() { settings_->sync(); }

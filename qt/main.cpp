@@ -7,6 +7,7 @@
 
 #include "qt/BoardWindows.h"
 #include "qt/Classroom.h"
+#include "qt/CpuFlagsSetting.h"
 #include "qt/LoadReportWindow.h"
 #include "qt/MainWindow.h"
 #include "qt/Preferences.h"
@@ -54,6 +55,7 @@ int main(int argc, char* argv[]) {
     // controls to the client area.
     classroom.placeMainWindow();
     form.Form_Load();
+    hc11::qt::rememberCpuFlags(form.cpuFlagsMenu, preferences);
     window.show();
     hc11::qt::openOnStart(form, options.programFile);
     return app.exec();

@@ -8,10 +8,14 @@ namespace hc11::qt {
 
 MenuItemBinder::MenuItemBinder(MenuItem& model, QAction& action) : QObject(&action), model_(model), action_(action) {
     action_.setShortcut(QKeySequence::fromString(toQString(model_.shortcut()), QKeySequence::PortableText));
-    for (Property property : {Property::Caption, Property::Visible, Property::Enabled}) apply(property);
+    for (Property property : {Property::Caption, Property::Visible, Property::Enabled, Property::Value}) apply(property);
     connection_ = model_.changed.connect([this](Property property) { apply(property); });
     if (action_.menu() == nullptr) {
-        connect(&action_, &QAction::triggered, this, [this] { model_.click(); });
+        connect(&action_, &QAction::triggered, this, [this] {
+            model_.click();
+            // A setting's mark is the model's, whatever the action toggled to.
+            if (model_.checkable()) action_.setChecked(model_.checked());
+        });
     }
 }
 
@@ -28,6 +32,11 @@ void MenuItemBinder::apply(Property property) {
             break;
         case Property::Enabled:
             action_.setEnabled(model_.enabled());
+            break;
+        case Property::Value:
+            // The model decides: a triggered action's own toggle is put back to the model's state.
+            action_.setCheckable(model_.checkable());
+            action_.setChecked(model_.checked());
             break;
         default:
             break;

@@ -1,6 +1,6 @@
 #pragma once
 // Binds a MenuItem model to a QAction: caption (a caption of "-" is a separator), shortcut,
-// visibility and enabled state. A leaf item's Click runs when its action is triggered; an
+// visibility, enabled state and a setting's check mark. A leaf item's Click runs when its action is triggered; an
 // item with children becomes a sub-menu whose Click runs just before it opens, so the
 // window can enable or disable the children first.
 

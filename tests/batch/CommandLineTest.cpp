@@ -66,6 +66,34 @@ TEST(CommandLine, ImportReadsEveryFileAsTheImportDoes) {
     }
 }
 
+TEST(CommandLine, CpuFlagsNameTheRulesAndDefaultToTaught) {
+    EXPECT_EQ(ParseCommandLine({"a.a11"}).options.cpuFlags, FlagRules::Taught);
+    const struct {
+        Args args;
+        FlagRules rules;
+    } cases[] = {
+        {{"--cpu-flags", "real", "a.a11"}, FlagRules::Real},
+        {{"--cpu-flags=real", "a.a11"}, FlagRules::Real},
+        {{"--cpu-flags", "taught", "a.a11"}, FlagRules::Taught},
+        {{"--cpu-flags=real", "--cpu-flags=taught", "a.a11"}, FlagRules::Taught},  // the last one counts
+    };
+    for (const auto& c : cases) {
+        const CommandLine line = ParseCommandLine(c.args);
+        ASSERT_EQ(line.action, CommandLine::Action::Run) << line.refusal;
+        EXPECT_EQ(line.options.cpuFlags, c.rules) << c.args[0];
+    }
+    for (const Args& wrong : {Args{"--cpu-flags", "Real", "a.a11"}, Args{"--cpu-flags=", "a.a11"},
+                              Args{"--cpu-flags", "cpu", "a.a11"}, Args{"a.a11", "--cpu-flags"}}) {
+        const CommandLine line = ParseCommandLine(wrong);
+        EXPECT_EQ(line.action, CommandLine::Action::Refuse) << wrong[1];
+    }
+    EXPECT_EQ(ParseCommandLine({"--cpu-flags", "board", "a.a11"}).refusal,
+              "--cpu-flags takes taught or real, not 'board'");
+    for (const char* word : {"--cpu-flags", "taught", "real", "cpu_flags"}) {
+        EXPECT_NE(HelpText().find(word), std::string_view::npos) << word;
+    }
+}
+
 TEST(CommandLine, GradingTakesTheExpectationsAndTheReportFiles) {
     const CommandLine plain = ParseCommandLine({"a.a11"});
     EXPECT_FALSE(plain.options.expectPath);

@@ -109,6 +109,41 @@ TEST_F(Hc11run, MaxLinesBeyondTheRunChangesNothing) {
     EXPECT_EQ(none.json()["output"], "");
 }
 
+TEST_F(Hc11run, CpuFlagsChooseTheRulesAndARealRunSaysSo) {
+    // NEGA and LDX #$8000 set N and C on the CPU and leave them under the taught rules.
+    const struct {
+        std::vector<std::string> args;
+        const char* flags;
+        bool saysReal;
+    } cases[] = {
+        {{}, "sxhinzvc", false},
+        {{"--cpu-flags", "taught"}, "sxhinzvc", false},
+        {{"--cpu-flags", "real"}, "sxhiNzvC", true},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.push_back(fixture("flag_rules.asm"));
+        const Ran ran = run(args);
+        ASSERT_EQ(ran.status, 0) << ran.err;
+        const Json result = ran.json();
+        SCOPED_TRACE(c.flags);
+        EXPECT_EQ(result["registers"]["A"], 0xFF);
+        EXPECT_EQ(result["registers"]["X"], 0x8000);
+        EXPECT_EQ(result["flags"], c.flags);
+        EXPECT_EQ(result.contains("cpu_flags"), c.saysReal);
+        if (c.saysReal) {
+            EXPECT_EQ(result["cpu_flags"], "real");
+            EXPECT_EQ(keys(result)[2], "cpu_flags");
+        }
+    }
+
+    // The CPU's FDIV divides, where the taught one only says it is missing.
+    const Ran real = run({"--cpu-flags", "real", fixture("hello.a11")});
+    ASSERT_EQ(real.status, 0) << real.err;
+    EXPECT_EQ(real.json()["messages"], Json::array({kStartUpNotice, kDone}));
+    EXPECT_EQ(real.json()["output"], "HI!");
+}
+
 TEST_F(Hc11run, EntryPointsAndInit) {
     const struct {
         std::vector<std::string> args;

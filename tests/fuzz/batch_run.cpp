@@ -25,6 +25,7 @@ using Json = nlohmann::ordered_json;
 constexpr long long kLineBudget = 1000;
 
 const char* const kFrom[] = {"first", "current", "start"};
+const char* const kCpuFlags[] = {"taught", "real"};
 
 Json parsed(const std::string& text, const std::string& what) {
     Json value = Json::parse(text, nullptr, false);
@@ -75,10 +76,11 @@ void checkLoadReport(const Json& report, std::size_t lineCount) {
 }
 
 // The members of a file that was run, in their order; an assembly source's reading adds its
-// report.
-long long checkResult(const Json& result, bool source) {
+// report, and the real CPU's flags say so.
+long long checkResult(const Json& result, bool source, bool realFlags) {
     std::vector<std::string> members = {"registers", "flags",  "ram",      "lines", "labels", "equates",
                                         "output",    "status", "messages", "run",   "boards"};
+    if (realFlags) members.insert(members.begin() + 2, "cpu_flags");
     if (source) members.push_back("load_report");
     HC11_FUZZ_REQUIRE(keysOf(result) == members, result.dump());
     if (source) checkLoadReport(result["load_report"], result["lines"].size());
@@ -131,7 +133,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const batch::CommandLine command =
         batch::ParseCommandLine({"--seed", "7", "--max-lines", std::to_string(kLineBudget), "--from",
-                                 kFrom[(size / 2) % 3], "--trace", tracePath, "--jobs", "1", path});
+                                 kFrom[(size / 2) % 3], "--cpu-flags", kCpuFlags[(size / 6) % 2], "--trace", tracePath,
+                                 "--jobs", "1", path});
     HC11_FUZZ_REQUIRE(command.action == batch::CommandLine::Action::Run, command.refusal);
     std::ostringstream out, err;
     const int status = batch::RunBatch(command.options, out, err);
@@ -144,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     HC11_FUZZ_REQUIRE(object.is_object(), printed);
     if (status == batch::kExitDone) {
         HC11_FUZZ_REQUIRE(err.str().empty(), err.str());
-        checkTrace(tracePath, checkResult(object, source));
+        checkTrace(tracePath, checkResult(object, source, (size / 6) % 2 == 1));
     } else {
         HC11_FUZZ_REQUIRE(object.contains("error") && object["error"].is_string() && object["status"] == status,
                           printed);

@@ -596,6 +596,38 @@ private Q_SLOTS:
         QVERIFY(!actions[0]->isVisible());
     }
 
+    void menuSettingShowsTheModelsCheckMark() {
+        MenuItem options("mnuOptions", "&Options");
+        MenuItem setting("mnuSetting", "&Setting");
+        MenuItem plain("mnuPlain", "&Plain");
+        options.addChild(setting);
+        options.addChild(plain);
+        setting.setChecked(false);
+        // A click the model refuses leaves the mark as the model has it.
+        bool refuse = false;
+        setting.onClick = [&] {
+            if (!refuse) setting.setChecked(!setting.checked());
+        };
+
+        QMenuBar bar;
+        QMenu* menu = MenuItemBinder::addTo(bar, options)->menu();
+        QVERIFY(menu != nullptr);
+        const QList<QAction*> actions = menu->actions();
+        QVERIFY(actions[0]->isCheckable());
+        QVERIFY(!actions[0]->isChecked());
+        QVERIFY(!actions[1]->isCheckable());
+
+        actions[0]->trigger();
+        QVERIFY(setting.checked());
+        QVERIFY(actions[0]->isChecked());
+        refuse = true;
+        actions[0]->trigger();
+        QVERIFY(setting.checked());
+        QVERIFY(actions[0]->isChecked());
+        setting.setChecked(false);
+        QVERIFY(!actions[0]->isChecked());
+    }
+
     // --- the main window -------------------------------------------------------------
 
     void mainWindowFollowsItsForm() {
@@ -606,6 +638,11 @@ private Q_SLOTS:
         MainWindow window(form);
         QCOMPARE(window.windowTitle(), QStringLiteral("68HC11 CPU"));
         form.setCaption("68HC11 CPU - test.a11");
+        QCOMPARE(window.windowTitle(), QStringLiteral("68HC11 CPU - test.a11"));
+        // A setting's note follows the caption in the title bar.
+        form.setCaptionNote("  [note]");
+        QCOMPARE(window.windowTitle(), QStringLiteral("68HC11 CPU - test.a11  [note]"));
+        form.setCaptionNote("");
         QCOMPARE(window.windowTitle(), QStringLiteral("68HC11 CPU - test.a11"));
         QCOMPARE(window.centralWidget(), &window.surface());
 

@@ -65,6 +65,8 @@ constexpr MenuRow kMenus[] = {
     {"mnuNotesToDo", "&ToDo", "", 1, true, true},
     {"mnuNotesMarkChanges", "Mark &Changed Values", "", 1, true, true},
     {"mnuNotesPlainChanges", "Don't Mark &Changed Values", "", 1, false, true},
+    {"mnuNotesSep1", kDashes30, "", 1, true, false},
+    {"mnuNotesRealFlags", "&Real CPU flags", "", 1, true, true},
     {"mnuRun", "&Run", "", 0, true, true},
     {"mnuRunFrmStrt", "From &First Instruction", "F8", 1, true, true},
     {"mnuRunFrmCrnt", "From &Current Instruction", "Shift+F8", 1, true, true},

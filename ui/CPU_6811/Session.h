@@ -14,6 +14,7 @@
 #include "asmfile/LoadReport.h"
 #include "asmfile/ReadingProgress.h"
 #include "boards/PortMap.h"
+#include "machine/FlagRules.h"
 #include "machine/Machine.h"
 #include "machine/ProgramOutput.h"
 #include "program/SymbolTables.h"
@@ -34,6 +35,9 @@ public:
     virtual void startUp() = 0;
     // A run ends after this many lines.
     virtual void setLineBudget(long long lines) = 0;
+    // The rules the flags follow from the next instruction on, as Notes "&Real CPU flags"
+    // chooses them.
+    virtual void chooseFlagRules(FlagRules rules) = 0;
     // Sets a register as committing its hexadecimal box with `digits` does.
     virtual void commitRegisterHex(int reg, std::string_view digits) = 0;
     // Stores a RAM byte and shows it, as an edit of the RAM grid would.

@@ -48,6 +48,7 @@ frmCPU_68HC11::frmCPU_68HC11(Platform& platform)
       listEvents(lines, maintenance, machine, runner, fileMenu, Text5, platform),
       registerEditing(machine, panel.boxes()),
       notesMenu(platform, menus),
+      cpuFlagsMenu(executor, menu("mnuNotesRealFlags"), *this, Text5),
       boardPorts(ports, machine, menus, *this),
       hints(*this, Text5, Text6),
       windowResize(*this, Text5, Labels[0], Labels[1], Grid1, InstructionList),

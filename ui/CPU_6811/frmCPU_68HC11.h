@@ -38,6 +38,7 @@
 #include "ui/CPU_6811/BreakpointsMenu.h"
 #include "ui/CPU_6811/ChangeMarks.h"
 #include "ui/CPU_6811/EntryUndo.h"
+#include "ui/CPU_6811/CpuFlagsMenu.h"
 #include "ui/CPU_6811/FileMenu.h"
 #include "ui/CPU_6811/InstructionListEvents.h"
 #include "ui/CPU_6811/InstructionsMenu.h"
@@ -119,6 +120,7 @@ public:
     InstructionListEvents listEvents;
     RegisterEditing registerEditing;
     NotesMenu notesMenu;
+    CpuFlagsMenu cpuFlagsMenu;  // the real CPU's flags, or the taught ones
     BoardPorts boardPorts;
     StatusHints hints;
     WindowResize windowResize;
