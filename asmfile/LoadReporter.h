@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "asmfile/ImportTranslator.h"
+#include "import/ImportTranslator.h"
 #include "asmfile/LoadReport.h"
 #include "asmfile/SourceLineNotes.h"
 #include "controls/ListBox.h"

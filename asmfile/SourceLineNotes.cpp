@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "asmfile/AsciiCase.h"
-#include "asmfile/ImportMnemonics.h"
+#include "import/ImportMnemonics.h"
 #include "asmfile/LoadReportMessages.h"
 #include "asmfile/MnemonicLookup.h"
 #include "entry/QuestionTexts.h"

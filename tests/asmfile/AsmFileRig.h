@@ -15,6 +15,7 @@
 #include "program/InstructionList.h"
 #include "program/SymbolTables.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tests/support/TestsDir.h"
 
 namespace hc11::test {
 
@@ -69,8 +70,7 @@ inline std::string CrLfLines(const std::vector<std::string>& lines) {
 
 // The fixture files under tests/data/asmfile (this header may be reached through a link).
 inline std::string DataFile(const std::string& name) {
-    const std::filesystem::path here = std::filesystem::canonical(__FILE__);
-    return (here.parent_path().parent_path() / "data" / "asmfile" / name).string();
+    return (hc11::test::TestsDir() / "data" / "asmfile" / name).string();
 }
 
 struct ProgramRig {

@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/TestsDir.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -32,8 +34,7 @@ struct Ran {
 };
 
 std::string fixture(const std::string& name) {
-    const fs::path here = fs::canonical(__FILE__);
-    return (here.parent_path().parent_path() / "data" / "batch" / name).string();
+    return (hc11::test::TestsDir() / "data" / "batch" / name).string();
 }
 
 std::string slurp(const fs::path& path) {
@@ -331,8 +332,7 @@ TEST_F(Hc11run, AQuestionOnlyAPersonCanAnswerEndsTheFileAtItsSourceLine) {
 // The import and the load report.
 
 std::string reportFixture(const std::string& name) {
-    const fs::path here = fs::canonical(__FILE__);
-    return (here.parent_path().parent_path() / "data" / "report" / name).string();
+    return (hc11::test::TestsDir() / "data" / "report" / name).string();
 }
 
 Json finding(int line, const std::string& text, const std::string& what, int instructionLine) {

@@ -10,12 +10,12 @@
 
 #include "asmfile/LoadReport.h"
 #include "tests/files/FilesRig.h"
+#include "tests/support/TestsDir.h"
 
 namespace hc11::test {
 
 inline std::string ReportFixture(const std::string& name) {
-    const std::filesystem::path here = std::filesystem::canonical(__FILE__);
-    return (here.parent_path().parent_path() / "data" / "report" / name).string();
+    return (TestsDir() / "data" / "report" / name).string();
 }
 
 inline std::vector<std::string> FixtureLines(const std::string& name) {

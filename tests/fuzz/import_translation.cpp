@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "asmfile/ImportLayout.h"
-#include "asmfile/ImportTranslator.h"
+#include "import/ImportLayout.h"
+#include "import/ImportTranslator.h"
 #include "asmfile/MnemonicLookup.h"
 #include "asmfile/ReplayPlan.h"
 #include "asmfile/SourceLine.h"

@@ -11,6 +11,7 @@
 #include "qt/LoadReportWindow.h"
 #include "qt/MainWindow.h"
 #include "tests/rig/WindowRig.h"
+#include "tests/support/TestsDir.h"
 
 using namespace hc11;
 using namespace hc11::qt;
@@ -18,8 +19,7 @@ using namespace hc11::qt;
 namespace {
 
 std::string fixture(const std::string& name) {
-    const std::filesystem::path here = std::filesystem::canonical(__FILE__);
-    return (here.parent_path().parent_path() / "data" / "report" / name).string();
+    return (hc11::test::TestsDir() / "data" / "report" / name).string();
 }
 
 QPoint centreOfRow(const QListWidget& list, int row) { return list.visualItemRect(list.item(row)).center(); }

@@ -1,7 +1,7 @@
 #include "ui/CPU_6811/ProgramImport.h"
 
 #include "asmfile/FileNames.h"
-#include "asmfile/ImportTranslator.h"
+#include "import/ImportTranslator.h"
 #include "asmfile/LoadReporter.h"
 #include "asmfile/TextLineReader.h"
 

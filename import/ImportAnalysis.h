@@ -10,10 +10,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "asmfile/ImportExpression.h"
-#include "asmfile/ImportMnemonics.h"
-#include "asmfile/ImportNames.h"
-#include "asmfile/ImportSourceLine.h"
+#include "import/ImportExpression.h"
+#include "import/ImportMnemonics.h"
+#include "import/ImportNames.h"
+#include "import/ImportSourceLine.h"
 
 namespace hc11 {
 

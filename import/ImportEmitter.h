@@ -3,8 +3,8 @@
 // of the simulator's own assembly source (equates first, then the data, then the program
 // lines), with a report of what the translation changed or could not do.
 
-#include "asmfile/ImportAnalysis.h"
-#include "asmfile/ImportTranslator.h"
+#include "import/ImportAnalysis.h"
+#include "import/ImportTranslator.h"
 
 namespace hc11 {
 

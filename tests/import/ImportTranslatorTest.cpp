@@ -1,4 +1,4 @@
-#include "asmfile/ImportTranslator.h"
+#include "import/ImportTranslator.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "machine/InstructionSet.h"
+#include "tests/support/TestsDir.h"
 
 namespace hc11 {
 namespace {
@@ -20,7 +21,7 @@ using Entry = std::tuple<int, std::string, bool>;
 
 std::string Fixture(const std::string& name) {
     const std::filesystem::path file =
-        std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "import" / (name + ".asm");
+        test::TestsDir() / "data" / "import" / (name + ".asm");
     std::ifstream in(file, std::ios::binary);
     EXPECT_TRUE(in) << "missing fixture " << file;
     std::ostringstream text;

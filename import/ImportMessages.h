@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "asmfile/ImportMnemonics.h"
+#include "import/ImportMnemonics.h"
 
 namespace hc11::import_message {
 

@@ -1,7 +1,7 @@
-#include "asmfile/ImportMessages.h"
+#include "import/ImportMessages.h"
 
-#include "asmfile/ImportLayout.h"
-#include "asmfile/ImportNames.h"
+#include "import/ImportLayout.h"
+#include "import/ImportNames.h"
 
 namespace hc11::import_message {
 

@@ -1,4 +1,4 @@
-#include "asmfile/ImportExpression.h"
+#include "import/ImportExpression.h"
 
 #include <cstdlib>
 #include <iterator>

@@ -1,7 +1,7 @@
-#include "asmfile/ImportAnalysis.h"
+#include "import/ImportAnalysis.h"
 
-#include "asmfile/ImportNames.h"
-#include "asmfile/ImportRamCells.h"
+#include "import/ImportNames.h"
+#include "import/ImportRamCells.h"
 #include "program/SymbolTables.h"
 
 namespace hc11 {

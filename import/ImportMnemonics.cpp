@@ -1,4 +1,4 @@
-#include "asmfile/ImportMnemonics.h"
+#include "import/ImportMnemonics.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "asmfile/ImportOperands.h"
+#include "import/ImportOperands.h"
 
-#include "asmfile/ImportLayout.h"
-#include "asmfile/ImportMessages.h"
-#include "asmfile/ImportRamCells.h"
+#include "import/ImportLayout.h"
+#include "import/ImportMessages.h"
+#include "import/ImportRamCells.h"
 #include "program/SymbolTables.h"
 
 namespace hc11 {

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "asmfile/ImportAnalysis.h"
-#include "asmfile/ImportNames.h"
+#include "import/ImportAnalysis.h"
+#include "import/ImportNames.h"
 
 namespace hc11 {
 

@@ -1,12 +1,12 @@
-#include "asmfile/ImportEmitter.h"
+#include "import/ImportEmitter.h"
 
 #include <algorithm>
 #include <array>
 
-#include "asmfile/ImportLayout.h"
-#include "asmfile/ImportMessages.h"
-#include "asmfile/ImportOperands.h"
-#include "asmfile/ImportRamCells.h"
+#include "import/ImportLayout.h"
+#include "import/ImportMessages.h"
+#include "import/ImportOperands.h"
+#include "import/ImportRamCells.h"
 
 namespace hc11 {
 

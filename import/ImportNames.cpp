@@ -1,4 +1,4 @@
-#include "asmfile/ImportNames.h"
+#include "import/ImportNames.h"
 
 namespace hc11 {
 

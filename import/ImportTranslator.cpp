@@ -1,7 +1,7 @@
-#include "asmfile/ImportTranslator.h"
+#include "import/ImportTranslator.h"
 
-#include "asmfile/ImportAnalysis.h"
-#include "asmfile/ImportEmitter.h"
+#include "import/ImportAnalysis.h"
+#include "import/ImportEmitter.h"
 
 namespace hc11 {
 

@@ -1,6 +1,6 @@
-#include "asmfile/ImportSourceLine.h"
+#include "import/ImportSourceLine.h"
 
-#include "asmfile/ImportMnemonics.h"
+#include "import/ImportMnemonics.h"
 
 namespace hc11 {
 

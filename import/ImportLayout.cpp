@@ -1,4 +1,4 @@
-#include "asmfile/ImportLayout.h"
+#include "import/ImportLayout.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "asmfile/ImportRamCells.h"
+#include "import/ImportRamCells.h"
 
 namespace hc11 {
 
