@@ -125,7 +125,8 @@ debian() {
 
 case $format in
 version)
-  newest=$(records | awk '$1 == "release" { print $2; exit }')
+  # Reads to the end: leaving early would cut the pipe under the reader.
+  newest=$(records | awk '$1 == "release" && !found { print $2; found = 1 }')
   [ -n "$newest" ] || {
     echo "$changelog names no version" >&2
     exit 1

@@ -85,7 +85,7 @@ file "$share/icons/hicolor/32x32/apps/hc11sim.png" | grep -q 'PNG image data, 32
 for program in "${programs[@]}"; do
   page=$share/man/man1/$program.1.gz
   [ -e "$page" ] || continue
-  zcat "$page" | grep -q "^\.TH ${program^^}" || fail "$program.1.gz is not a man page"
+  zgrep -q "^\.TH ${program^^}" "$page" || fail "$program.1.gz is not a man page"
 done
 
 file "$share/$name/screenshot.png" | grep -q 'PNG image data' || fail "the screenshot is not a PNG"
