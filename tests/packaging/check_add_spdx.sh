@@ -5,13 +5,8 @@
 #   check_add_spdx.sh tools/add-spdx.sh
 set -euo pipefail
 script=$1
-tree=$(mktemp -d)
-trap 'rm -rf "$tree"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
+tree=$scratch
 
 mkdir -p "$tree/src" "$tree/tests/data" "$tree/tests/fuzz/corpus/t" "$tree/web"
 printf '#pragma once\n' >"$tree/src/a.h"
@@ -61,4 +56,4 @@ bash "$script" --check "$tree" || fail "--check refused the tree it made"
 sed -i 1d "$tree/src/b.cpp"
 report=$(bash "$script" --check "$tree") && fail "--check passed a file without its line"
 [[ "$report" == "src/b.cpp: "* ]] || fail "--check reported '$report', expected src/b.cpp alone"
-[ "$failures" -eq 0 ]
+finish

@@ -13,13 +13,7 @@ while [ "$1" != -P ]; do
 done
 script=$2
 
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
 for homepage in "" "https://hc11sim.test/release/"; do
   out=$scratch/metainfo-${#homepage}.xml
@@ -41,4 +35,4 @@ for homepage in "" "https://hc11sim.test/release/"; do
       fail "no screenshot under the homepage"
   fi
 done
-[ "$failures" -eq 0 ]
+finish

@@ -7,14 +7,8 @@ set -euo pipefail
 build=$1 app_id=$2 name=$3 version=$4
 IFS=, read -r -a programs <<<"$5"
 
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 tree=$scratch/tree
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 if command -v dpkg-deb >/dev/null; then
   (cd "$build" && cpack -G DEB -B "$scratch/deb" >"$scratch/cpack.log") || {
@@ -102,4 +96,4 @@ released=$(grep -o -m 1 '<release version="[^"]*"' "$share/metainfo/$app_id.meta
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
   "$share/doc/$name/copyright" 2>/dev/null || fail "the copyright file is not in Debian's machine-readable layout"
 
-[ "$failures" -eq 0 ]
+finish

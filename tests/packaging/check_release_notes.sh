@@ -5,13 +5,7 @@
 #   check_release_notes.sh release-notes.sh
 set -euo pipefail
 notes=$1
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
 cat >"$scratch/CHANGELOG.md" <<'MD'
 # Changelog
@@ -108,4 +102,4 @@ for refused in "version undated" "metainfo undated" "debian undated" "version un
     fail "$format of the $changelog changelog succeeded"
   fi
 done
-[ "$failures" -eq 0 ]
+finish
