@@ -18,7 +18,7 @@ set(HC11_HOMEPAGE "" CACHE STRING
 
 # The maintainer, "Name <address>", named by the package, its changelog and the Bugs note.
 # Unless set here, it is whoever builds: DEBFULLNAME and DEBEMAIL as Debian's own tools read
-# them, or else the source tree's git identity. Nothing is made up when neither is known.
+# them, or else the source tree's git identity, or else the building user at this host.
 set(HC11_MAINTAINER "" CACHE STRING "The package's maintainer, as \"Name <address>\"")
 
 function(hc11_builder_identity out_name out_email)
@@ -44,9 +44,24 @@ if(HC11_MAINTAINER)
   set(HC11_PACKAGE_MAINTAINER "${HC11_MAINTAINER}")
 else()
   hc11_builder_identity(builder_name builder_email)
+  # As Debian's changelog tools do when nobody is configured: the building user at this host,
+  # so a build on a fresh machine never stops for want of a name.
   if(builder_name STREQUAL "" OR builder_email STREQUAL "")
-    message(FATAL_ERROR "Nobody to name as the maintainer: set DEBFULLNAME and DEBEMAIL, "
-                        "or git's user.name and user.email, or -DHC11_MAINTAINER=\"Name <address>\"")
+    cmake_host_system_information(RESULT host QUERY FQDN)
+    set(user "$ENV{USER}")
+    if(user STREQUAL "")
+      set(user "$ENV{LOGNAME}")
+    endif()
+    if(user STREQUAL "")
+      set(user root)
+    endif()
+    if(host STREQUAL "")
+      set(host localhost)
+    endif()
+    set(builder_name "${user}")
+    set(builder_email "${user}@${host}")
+    message(STATUS "No maintainer set (DEBFULLNAME and DEBEMAIL, git's user.name and user.email, "
+                   "or -DHC11_MAINTAINER): the package names ${builder_email}")
   endif()
   set(HC11_PACKAGE_MAINTAINER "${builder_name} <${builder_email}>")
 endif()
