@@ -3,8 +3,9 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev)
-# Packaging: the .deb, the rendered icon, the man page, and the checks on the desktop files.
-packages+=(dpkg-dev file librsvg2-bin help2man desktop-file-utils appstream shared-mime-info)
+# Packaging: the .deb, the rendered icon, the man pages, and the checks on the desktop files
+# and on the package (lintian).
+packages+=(dpkg-dev file librsvg2-bin help2man desktop-file-utils appstream shared-mime-info lintian)
 # The batch runner writes its results as JSON; its grades page is tested in a headless browser.
 packages+=(nlohmann-json3-dev chromium)
 # The browser front end: the WebAssembly toolchain (tools/web.sh), and Chromium's driver

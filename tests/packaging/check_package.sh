@@ -1,20 +1,14 @@
 #!/usr/bin/env bash
 # Makes the Debian package from the build tree (or, without dpkg-deb, installs the build
-# tree into a scratch prefix) and checks what it holds: the programs, the desktop entry,
-# the icons, the MIME entry, the metainfo and, with hc11run, its man page, each validated
-# by its freedesktop tool.
+# tree into a scratch prefix) and checks what it holds: the programs and their man pages, the
+# desktop entry, the icons, the MIME entry, the metainfo and its screenshot, the copyright and
+# the changelog, each validated by its own tool, and the package as a whole by lintian.
 set -euo pipefail
-build=$1 app_id=$2
-IFS=, read -r -a programs <<<"$3"
+build=$1 app_id=$2 name=$3 version=$4
+IFS=, read -r -a programs <<<"$5"
 
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 tree=$scratch/tree
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 if command -v dpkg-deb >/dev/null; then
   (cd "$build" && cpack -G DEB -B "$scratch/deb" >"$scratch/cpack.log") || {
@@ -32,6 +26,13 @@ if command -v dpkg-deb >/dev/null; then
   for field in Maintainer Section Description; do
     [ -n "$(dpkg-deb -f "$deb" "$field")" ] || fail "the package has no $field"
   done
+  [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] ||
+    fail "the package's version is '$(dpkg-deb -f "$deb" Version)', expected '$version'"
+  # Errors only: a warning is a matter of taste, an error a package Debian would refuse.
+  lintian --fail-on error --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1 || {
+    cat "$scratch/lintian.log" >&2
+    fail "lintian found errors in the package"
+  }
 else
   cmake --install "$build" --prefix "$tree/usr" >/dev/null
 fi
@@ -43,13 +44,13 @@ expected=(
   "$share/mime/packages/hc11sim.xml"
   "$share/icons/hicolor/scalable/apps/hc11sim.svg"
   "$share/icons/hicolor/32x32/apps/hc11sim.png"
+  "$share/$name/screenshot.png"
+  "$share/doc/$name/copyright"
+  "$share/doc/$name/changelog.gz"
 )
 for program in "${programs[@]}"; do
-  expected+=("$tree/usr/bin/$program")
+  expected+=("$tree/usr/bin/$program" "$share/man/man1/$program.1.gz")
 done
-if [[ " ${programs[*]} " == *" hc11run "* ]]; then
-  expected+=("$share/man/man1/hc11run.1.gz")
-fi
 for path in "${expected[@]}"; do
   [ -e "$path" ] || fail "missing ${path#"$tree"}"
 done
@@ -75,8 +76,24 @@ fi
 file "$share/icons/hicolor/32x32/apps/hc11sim.png" | grep -q 'PNG image data, 32 x 32' ||
   fail "the window icon is not a 32 x 32 PNG"
 
-if [ -e "$share/man/man1/hc11run.1.gz" ]; then
-  zcat "$share/man/man1/hc11run.1.gz" | grep -q '^\.TH HC11RUN' || fail "hc11run.1.gz is not a man page"
-fi
+for program in "${programs[@]}"; do
+  page=$share/man/man1/$program.1.gz
+  [ -e "$page" ] || continue
+  zgrep -q "^\.TH ${program^^}" "$page" || fail "$program.1.gz is not a man page"
+done
 
-[ "$failures" -eq 0 ]
+file "$share/$name/screenshot.png" | grep -q 'PNG image data' || fail "the screenshot is not a PNG"
+
+# Every artefact names the same version: the package's changelog and the metainfo's newest
+# release (the programs' --version is checked on its own).
+if [ -e "$share/doc/$name/changelog.gz" ]; then
+  zcat "$share/doc/$name/changelog.gz" >"$scratch/changelog"
+  changed=$(dpkg-parsechangelog -l "$scratch/changelog" -S Version 2>&1) || fail "dpkg-parsechangelog: $changed"
+  [ "$changed" = "$version" ] || fail "the package's changelog begins with '$changed', expected '$version'"
+fi
+released=$(grep -o -m 1 '<release version="[^"]*"' "$share/metainfo/$app_id.metainfo.xml" | cut -d'"' -f2 || true)
+[ "$released" = "$version" ] || fail "the metainfo's newest release is '$released', expected '$version'"
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
+  "$share/doc/$name/copyright" 2>/dev/null || fail "the copyright file is not in Debian's machine-readable layout"
+
+finish
