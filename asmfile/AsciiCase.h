@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Upper case of single-byte text: only "a"-"z" change, every other byte stays.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The assembly source layout: the readable columns of each instruction line (label,
 // mnemonic, operand), without the numeric columns.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The breakpoints kept beside a program file, in `NAME.brk` (PROG.A11.brk beside PROG.A11):
 // one line number a line, counted from 1, so the program file's own layout stays as it is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pointer of a long file operation: a sizing arrow that turns a quarter step for every
 // line, while pending window events get their turn.

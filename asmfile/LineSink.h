@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a writer's lines go, one call per line: a file, or a list in a test.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The load report: what reading an assembly source did that its author may not expect,
 // one entry per finding, in source line order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reader's side of the load report: the findings for each line read, the instruction
 // line each line produced (followed through later inserts and deletions), and after the

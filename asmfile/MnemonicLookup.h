@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // From a mnemonic as written in assembly source ('LDAA', 'ldx', 'PSHY', 'RTS') to the
 // palette's mnemonic code and the register option the replay selects.

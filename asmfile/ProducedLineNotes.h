@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What an instruction line a reading produced refers to that the tables, once purged, do
 // not give: a name in no row (the line takes 0 for it when run), or an equate read as a

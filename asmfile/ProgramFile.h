@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program file layout: the address label rows, each followed by its line number; the
 // section end pair ("   ", "==="); the equate rows, each followed by its value; the pair

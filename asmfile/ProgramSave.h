@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Saving the program: the layout chosen by the name, written so that a failed save leaves
 // the previous file as it was.

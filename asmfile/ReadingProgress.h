@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How far a reading of assembly source has come, for those who follow it from outside
 // (a front end that must say where a question came from, say).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What replaying one assembly source line through the palette takes: the clicks, in order,
 // with the answers preset for the prompts they raise. The replay loop makes each click.

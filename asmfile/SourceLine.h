@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One line of assembly source split into its fields, and the addressing mode its operand
 // asks for. Only the first 30 characters of a line count.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What reading one assembly source line does that its author may not expect: a word the
 // reader skips, the text lost at column 30, a name cut to 6 characters (and an earlier,

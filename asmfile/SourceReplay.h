@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading an assembly source file: every line replayed through the palette as the clicks a
 // student would make, with the answers to the questions preset, so each instruction is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs every FILE of a command line, several at a time, and prints one JSON object per
 // file in the order given.

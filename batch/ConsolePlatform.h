@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The platform seam for a run without a screen: every message box is answered with its
 // first button and every input box with its default text, and all are recorded; a

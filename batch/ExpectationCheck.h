@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checks a run's result against a case's expectations: each check passed or failed, with
 // what was expected and what the run gave.

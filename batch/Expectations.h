@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An assignment's expectations, as --expect reads them from a JSON file: the checks a
 // submission's run must pass, and the cases it is run in, each on a fresh machine.

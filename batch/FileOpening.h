@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading FILE into a fresh session as "&Open as New" (or the import) reads a file
 // already chosen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One FILE run on a fresh core of its own: the start-up sequence, --init, the file read as
 // "&Open as New" reads it, the run, and what came of it as JSON.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One submission graded: run once per case of the assignment, each on a fresh machine with
 // the case's registers and RAM set after the reading, and its checks judged.

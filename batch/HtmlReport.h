@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The grades of a class as one self-contained HTML page: a table of submissions by checks,
 // green and red, with the points, the first failing check's expected and actual values, how

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/JsonWriter.h"
 
 namespace hc11::batch {

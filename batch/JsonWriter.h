@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // JSON text written piece by piece into a string, laid out exactly as Json::dump lays out
 // the same value (compact, or indented by two), so that a result with a million lines never

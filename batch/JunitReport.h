@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The grades as JUnit XML, the layout CI graders read: one test suite per submission, one
 // test case per check (named by its case and check), a failure with the expected and actual

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text made safe for an HTML page or an XML file, in element content and in quoted
 // attributes alike: the markup characters as references, a control character as its Unicode

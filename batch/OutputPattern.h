@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A regular expression an expectation matches the program's output against: POSIX extended
 // syntax, searched for anywhere in the text (anchor it with ^ and $). The C library's matcher

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A RAM place as an expectation names it: an address ("$40", "64") or an equate's name with
 // an offset ("SUM", "NFAC+4", "TOP-$10"), found in the submission's own equates table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // --init: registers set after the start-up values and before loading, as a commit of the
 // register boxes would set them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The registers by the names the command line and the JSON give them, in output order.
 // PC is left out: it is the selected line, not a value to set.

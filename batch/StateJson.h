@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The machine and the window as JSON values: what a file's result and a trace line show.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // hc11run: runs 68HC11 CPU programs without a window and prints what they did as JSON.
 
 #include <malloc.h>

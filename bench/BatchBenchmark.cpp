@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // hc11run grading a class as a grader runs it: the real program, one process per pass, on
 // 1,000 small program files (50 lines each, a loop of 46 lines run 20 times) generated into a
 // scratch folder, with one job and with 2, 4, ... jobs up to one per core. Every pass reads

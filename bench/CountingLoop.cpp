@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/CountingLoop.h"
 
 #include "machine/Codes.h"

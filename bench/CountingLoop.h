@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The counting loop the free-run benchmarks run, and the check of the state it must leave.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The long list the symbol-table benchmarks rebuild: a label line every tenth line, most of
 // them naming a label an earlier label line already has, branches to the labels and

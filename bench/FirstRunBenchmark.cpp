@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first free run of a long straight-line program against the second: 100,000 lines of
 // loads, stores, increments and adds written as the palette writes them, run headless from
 // the first line, twice. The first run decodes every line; the second finds them decoded.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Imports a generated ordinary 68HC11 source of 10,000 lines (RMB variables, FCB, FDB and
 // FCC data placed by ORG, labels, loads and stores of the variables, NAME+1, ADDD, lower-case
 // index suffixes, branches, long comments and a BRA * at the end) as File "Import Assembly

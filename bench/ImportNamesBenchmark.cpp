@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Translates a source whose names all share their first six characters (COUNTER000001,
 // COUNTER000002, ...: RMB variables, each used once), the case in which every name must be
 // made anew: each one shortened, none two alike. Checks the names the translation gave:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program that prints one character a line, free-run headless, for a thousand up to a
 // million characters: the time per character must stay what it is for the first thousand
 // (the complexity Google Benchmark fits should read O(N)). Every run's printed text is

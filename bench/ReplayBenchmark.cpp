@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a generated assembly source of 10,000 lines (equates, labels, loads, stores,
 // indexed accesses and branches to labels) as File "&Open as New" does, headless through the
 // scripted platform: every line replayed through the palette, then both purges. Each pass

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Free-runs the counting loop headless through the scripted platform, with the window
 // models but no views, and reports lines per wall-clock second and the peak resident
 // memory. Every run's end state is checked; a wrong one fails the benchmark.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One free run of a counting loop, checked, for instruction counts under callgrind:
 //   valgrind --tool=callgrind --toggle-collect='hc11::RunController::RunLoop()' run_loop_once [plain|labels] [passes]
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Free-runs the counting loop through the real main window, its widgets bound and shown,
 // on the Qt platform (offscreen unless another is asked for), against the same loop headless
 // in the same iterations: lines per wall-clock second from the first line to "Done" (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Peak memory of hc11run reading and running a generated 55 MB assembly source (1.5 million
 // lines, each with a comment the reading cuts, so each has a row in the load report),
 // against the same program as a program file. Each is run as its own process, so the peak

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Free-runs the counting loop headless with the step-back history off and on, alternating
 // in one run so both see the same machine, and reports the lines per second of each and the
 // cost of the history a line. Every run's end state is checked, and with the history on,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rebuilds the symbol tables of a long list headless: 100,000 (and 30,000) lines with a label
 // line every tenth line whose name an earlier label line already has, branches to the labels
 // and operands naming equates. RecalcTables reports each duplicate label line and offers it

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The speed page against the native benchmark, in one run.
 
 Runs bench/run_loop_bench's free run of the counting loop (lines per second, headless),

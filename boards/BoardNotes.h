@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two information texts of the "&Keypad and Leds" menu: the port address list and the
 // description of the boards.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The port map: eight RAM addresses at the top of the RAM that reach the two board windows.
 // A byte stored at a data port travels to its board as a port text; a load from the

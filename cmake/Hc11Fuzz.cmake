@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The fuzz build (tests/fuzz/): every library and target compiled with clang for libFuzzer,
 # under AddressSanitizer and UndefinedBehaviorSanitizer, where any undefined behaviour
 # stops the run, and with the standard library's own checks. With HC11_FUZZ_COVERAGE the

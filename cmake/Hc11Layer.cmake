@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One static library per layer. A layer's headers are reachable only by the layers that
 # link it: each layer gets an include tree of its own in the build directory holding just
 # a link to its folder, so an include against the direction of dependency does not build.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # hc11_version: the project's version (project(... VERSION ...)) as a generated header,
 # "version/Version.h", for every program that reports it.
 

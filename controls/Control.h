@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Properties every control model shares: name, visibility, enabled state, geometry, font
 // and colours. Geometry is in the owning window's internal unit.

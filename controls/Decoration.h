@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Decoration model: a plain shape (a rectangle outline, filled with the back colour when
 // one is set) or a straight line in the fore colour. It has no behaviour.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Window model base: caption, visibility, geometry and mouse pointer, plus a registry of
 // the window's controls by name so a view can bind each one by its kind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sequence with a gap where it was last edited: inserting or erasing next to the last
 // edit costs little, so a pass that edits a long list from one end to the other (the symbol

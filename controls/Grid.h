@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Grid model: fixed heading rows and columns, cell texts, a current cell, a top row,
 // per-row heights and per-column widths (in twips), and a mouse-made row selection.

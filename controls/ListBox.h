@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // List box model: items, the selected index (-1 for none), and notifications that say
 // which items changed so views and caches can follow without re-reading everything.

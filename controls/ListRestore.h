@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Puts a list box back to earlier items with the fewest item changes: the items both share
 // at the front and at the back stay, so what follows the list's lines (breakpoints, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Menu item model: caption with its "&" access letter, shortcut text, visibility,
 // enabled state, children, a check mark for an item that is a setting, and a Click handler.

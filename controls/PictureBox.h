@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Picture box model: a surface that can be cleared and printed into, line by line, in a
 // fixed-pitch font.

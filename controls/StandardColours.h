@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sixteen standard colours, as 0x00BBGGRR values for the controls' colour properties.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tab strip model: a row of captioned tabs over a panel, one of them selected. It only
 // decorates: selecting a tab changes nothing else.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text box model: text, a caret for typing, a key hook that may accept, replace or
 // swallow a typed character, and a change notification.

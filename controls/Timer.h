@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Timer model: interval in milliseconds, enabled state, and a tick handler. The platform
 // delivers the ticks while the timer is enabled.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the answer to a question comes from: the person, through an input box, or while a
 // file is replayed the answer preset for it, without a box. Once the application is

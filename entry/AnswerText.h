@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a typed answer reads as a number: "$" or "&h" hexadecimal, otherwise decimal; the
 // longest leading number counts and the rest is ignored; an empty answer (also Cancel)

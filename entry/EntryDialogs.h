@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The questions of an entry as the person meets them: input boxes, message boxes and the
 // picking of a line or a table row, or the answers a file replay presets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The answers a file replay presets for the questions of the next entered instruction.
 // While `loading` is set, every question that has a preset answer takes it instead of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything an entered instruction may ask: the operand questions execution asks through
 // the operand seam, and the name, value and text questions of the pseudo-instructions

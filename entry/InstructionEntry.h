@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A click on a mnemonic button: the instruction is performed at once with the palette's
 // register and mode, asking for what it needs, and recorded as a line.

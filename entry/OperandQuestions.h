@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The operand questions of an entry: a number typed for modes 0 to 4, a line picked in the
 // instruction list as a branch or jump target, or, with Use Labels? "Yes", a row picked in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mnemonic palette: one button per mnemonic code and the four option groups that
 // fix the register, the addressing mode, the shift direction and whether operands are

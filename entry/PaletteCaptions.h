@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The captions of the mnemonic buttons: as designed, and as the register, addressing mode
 // and shift direction make them (ldaa, ldab, inc, asra, ldx, pshy, outb).

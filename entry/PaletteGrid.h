@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the mnemonic buttons stand: a grid of 6 columns and 9 rows over the palette area,
 // one cell per button, several buttons sharing a cell where the option groups or the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The status box hints of the palette: a help text for every mnemonic button, the hints of
 // the register and mode frames, and the description of each addressing mode (also the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry/PaletteRules.h"
 
 #include "machine/Codes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which mnemonic buttons the register option shows: each button follows one rule.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Picking a line or a table row while a question waits: the message says what to pick,
 // then the window keeps handling input for two seconds, again and again until a row of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pseudo-instructions that name things or record text: a label marks the line it is
 // written on, an EQU names a value, a comment, START and STOP are lines of text only.

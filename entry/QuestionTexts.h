@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What an entry asks and tells: the prompts, titles and default answers of its input
 // boxes, and its message boxes, as one table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How an instruction's operand field addresses its operand: "#value", "address",
 // "offset,X" or "offset,Y" (blanks around the comma allowed; ">" and "<", which force

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The first half of an import: the source split into statements, its names with the
 // simulator names they become, and its data laid out in the RAM cells $000-$1EF. Values

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The second half of an import: every statement of the analysed source written as lines
 // of the simulator's own assembly source (equates first, then the data, then the program

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Instructions the simulator does not have, written as sequences of the ones it has that
 // give the same registers, memory and carry: right shifts as left rotations through the

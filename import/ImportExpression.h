@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Operand expressions of an ordinary 68HC11 source: numbers ("$" hexadecimal, "%" binary,
 // "@" octal, "&" decimal and "&H" hexadecimal, decimal, "0x" and the suffixes H, Q or O, B

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How translated lines are laid out for the assembly file reader, which reads only the
 // first 30 characters of a line: label in column 1, mnemonic at column 8, operand at

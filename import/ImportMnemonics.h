@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the import does with each mnemonic and directive of an ordinary Motorola-syntax
 // 68HC11 source: one table row per word, looked up in upper case.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Names as the simulator reads them: at most six letters, digits or "_", not starting with
 // a digit (a leading digit would make the operand read as a number). The book hands out

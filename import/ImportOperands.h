@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the operands of translated instructions are written: a name that carries exactly the
 // value, an equate of its own for NAME+n and the like, or the number; and whether the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The RAM cells that imported data may take: $000-$1EF, the RAM below the ports.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Splits one line of an ordinary Motorola-syntax 68HC11 source into its fields: a label in
 // column 1 (or any label ended by ":"), the mnemonic, the operand field and the comment.

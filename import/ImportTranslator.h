@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Import of a source written for an ordinary Motorola-syntax 68HC11 assembler: it is
 // translated into the simulator's own assembly source, which the assembly file reader then

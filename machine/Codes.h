@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small integer codes shared by the machine, the instruction lines and the palette:
 // registers, flag positions and addressing modes. -1 means none throughout.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The condition summary: the signed and unsigned comparisons N, Z, V and C give, read by
 // the conditional branches, and the marks the condition box shows for them.

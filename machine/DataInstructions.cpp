@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Data instructions: loads and stores, transfers, arithmetic, logic, shifts, decimal
 // adjust, multiply and divide, flag instructions, character output, ORG and FCB.
 

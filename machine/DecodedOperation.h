@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An instruction worked out once, ahead of its executions: the row of the instruction set,
 // the mode and width it executes with, and for a line its operand, resolved through the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the next entered line goes in the instruction list. Execution needs it too: an
 // entered branch target is turned into the offset its line will record.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which rules the flags follow. Taught: the simplified rules this simulator has always
 // shown students. Real: the CPU reference manual's Boolean formulas, so that a program

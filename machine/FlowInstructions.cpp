@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Flow instructions: branches, jumps and subroutines move the current line of the
 // instruction list while a run executes them; the stack lives in RAM and holds line
 // indices as return addresses.

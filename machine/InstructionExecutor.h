@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PerformInstruction: the one operation that executes an instruction, for an entry (the
 // operand is still to be asked for, and the line to record is handed back) and for a line

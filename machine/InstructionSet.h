@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The instruction set: one row per mnemonic code (the index of the instruction's palette
 // button). The dispatcher, the line writer, the symbol tables and the palette all read it.

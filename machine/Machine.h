@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The simulated machine: registers, flags, the condition summary and 512 bytes of RAM (a
 // MachineState), with the operations through which everything else reads and changes them. Values are

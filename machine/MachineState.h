@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The machine as a value: registers, flags, the condition summary, the RAM (the ports'
 // bytes included) and the data pointer. One assignment copies it whole, which is what a

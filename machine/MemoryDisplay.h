@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the machine needs of the RAM grid: its part of MemoryWritten, called after every
 // write to a cell. The RAM grid implements it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An instruction's operand as one value, and the names that say where an instruction and
 // its operand come from.

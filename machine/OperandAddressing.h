@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Operand fetching and storing: symbol resolution through the tables, the range checks
 // with their messages, the effective address of every mode, and the memory access with

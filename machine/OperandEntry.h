@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The seam to instruction entry: what an instruction entered from the palette (or replayed
 // by the file reader) asks the user, or takes from the answers preset for it. Execution

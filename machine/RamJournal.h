@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The old byte of every store the machine makes while a journal is attached, in order, so
 // that a history can undo them; stores to the watched addresses (the ports) are told first.

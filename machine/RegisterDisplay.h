@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the machine's display operations need of the register panel beyond the values it
 // shows (ShownValues): text typed into its boxes gives way when a register is shown, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The register panel's rendering: the binary, hexadecimal, character and carry boxes of
 // the registers and the condition box. Each box renders its text from what was last shown

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the register panel shows, as values: each register as it was last shown, the
 // characters of A and B, and the carry character and condition marks of the last flag

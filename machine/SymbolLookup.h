@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What operand addressing needs of the symbol tables: row counts and the value behind a
 // row, and a revision that advances at every change of either, so that what was looked up

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Character classes and the scanners that split an assembly source line. Positions are
 // 1-based; -1 marks a text that is used up.

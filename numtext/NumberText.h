@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Number text: how typed numbers are read ("$" or "&h" hexadecimal, "%" binary where
 // allowed, otherwise decimal) and how values are shown (lower-case fixed-width

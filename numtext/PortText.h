@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Port text: how a byte travels from RAM to a board's input box, and how a board reads
 // such a box. The byte goes as its signed decimal text followed by "!" (' 65!'); a board

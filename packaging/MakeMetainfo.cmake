@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -P: writes the metainfo from its template, with the release notes made from the
 # changelog. Run by the build, and by the package test with a homepage to check that form too.
 #   -DTEMPLATE= -DOUTPUT= -DCHANGELOG= -DRELEASE_NOTES=(release-notes.sh)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # hc11_add_window_icon(TARGET): renders the desktop icon (hc11sim.svg) to the 32 x 32 PNG
 # the windows show and adds it to TARGET as the Qt resource ":/icons/hc11sim.png". The PNG's
 # path is kept in the global property HC11_WINDOW_ICON for the install rules.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The project's identity, in one place: the programs' --version, the Debian package, the
 # menu entry's metainfo, the package's copyright and changelog and the release artefacts all
 # read it from here. Included by the top CMakeLists.txt before project().

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads CHANGELOG.md (Keep a Changelog: "## [VERSION] - YYYY-MM-DD", "### Added" and the like,
 # "- " items with indented continuation lines) and writes what the other release artefacts
 # say about the versions, so that none of them can disagree with it:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Timers for a platform without an event loop (tests, the batch runner): a clock that
 // jumps to the next timer that is due, so a wait takes as many yields as it has ticks and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one seam between the core and whatever shows it: boxes, dialogs, printing,
 // the event loop, timers and the random source. The Qt front end implements it for the

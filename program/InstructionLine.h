@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The instruction line: one fixed-column text that carries the readable assembly (label,
 // mnemonic, operand) and the numeric fields (mnemonic code, addressing mode, register,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the decoded lines live: taken in blocks and handed back for reuse, so decoding a
 // long program's lines the first time costs no allocation a line. A line handed back stays

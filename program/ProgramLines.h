@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program: the lines of the list box InstructionList, where new lines go (edit mode),
 // whether they are written at all (the write switch, held as a menu caption), the

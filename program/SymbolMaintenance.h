@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rebuilding the symbol tables from the instruction lines: recalculation (rows that no
 // line defines are dropped, references renumbered) and purge (the same with duplicate

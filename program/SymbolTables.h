@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two symbol tables: address labels (Labels(0), with the line each label marks) and
 // equates (Labels(1), with each value and whether it was typed in hexadecimal). The list

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two board windows on screen: each gets a FormView of its own, a window above the
 // main window, the moment the port map creates its model. On the keypad board the typed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop conveniences around the designed window, each an item or a habit of its own
 // so that the window itself stays as designed: the zoom and its Notes items, Recent Files

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A file dropped on the main window opens as "&Open as New" opens it: a program file
 // (.a11) or an assembly source (.asm), whatever the case of its extension. A modified

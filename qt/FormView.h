@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The view of any window model: a surface holding one widget per control of the form,
 // each made and bound by the binder table, at the control's geometry.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The load report window on screen: a FormView of its own, a window above the main window,
 // made the moment the report's model is created.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: a FormView of its Form model as the central surface, the menu bar
 // built from the model's menu tree, the caption, the close event, the size at each zoom,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the desktop front end keeps between sessions for the person using it: the zoom,
 // the recent program files, the last folder a file dialog used, where each window stood,

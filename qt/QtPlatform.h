@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop platform: Qt message and input boxes, file dialogs, the default printer,
 // the Qt event loop and QTimer-driven model timers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The File menu's "Recent &Files": the last program files opened as the program or saved,
 // newest first, each opened as New with a click. A file that has gone since says so and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The front end's display clock: one timer at about the display's rate, shared by every
 // binder. At each tick a binder whose model changed since it last showed it (by the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the command line asks of the simulator: start with an optional program file, at an
 // optional zoom, or answer --version or --help and end without opening a window.

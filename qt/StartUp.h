@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop front end's start-up: the window icon, how the main window's closing follows
 // its model, and the program file named on the command line.

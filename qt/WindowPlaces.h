@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows open where they stood last time: the main window with its size (kept in design
 // units, so it fits any zoom), the board windows at their corner. A place no screen shows

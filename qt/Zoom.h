@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How large the windows are drawn, for a class reading a projected screen: 100 % is the
 // design, up to 300 %. Every view lays itself out again at the zoomed size (rectangles,

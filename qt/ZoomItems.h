@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The zoom's menu items, at the end of the Notes menu below a rule of their own: "Zoom &In"
 // (Ctrl++, also Ctrl+= where + needs Shift), "Zoom &Out" (Ctrl+-) and "&Actual Size"

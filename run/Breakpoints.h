@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lines a run stops before: a sorted set of instruction-list indices that follows its
 // lines as lines are inserted and deleted (a deleted line's breakpoint goes with it).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Timed waits: eleven countdown slots that Timer1 (100 ms) counts down while any of them
 // is running. A wait sleeps in the event loop until its slot reaches 0, so the window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a run did, line by line, kept so that Step Back can put the window back as it was
 // before the last processed line: registers, flags, the data pointer, the RAM, the

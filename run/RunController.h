@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Running the instruction list: from the first line, the current line or the START line;
 // freely, with a step dialog every n lines, or animated; abortable between steps. The

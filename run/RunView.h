@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a run asks of the window around it: the palette follows the running line, and the
 // mnemonic buttons make room for the list while a run hides them. The window implements

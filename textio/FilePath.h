@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Paths arrive as UTF-8 text from the file dialogs; the file system wants its own path type.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Saves a text file so that a failed save never destroys the previous one: the lines go to
 // a temporary file in the same folder, which is synced to the disk and replaces the old

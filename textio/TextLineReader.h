@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads a text file line by line as single bytes, in chunks, so a file of any size is
 // read without holding more than one line. A line ends at CR LF, a lone LF or a lone CR;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Gives every source file the licence's SPDX line as its first comment line (after a "#!" or
 # "<?xml"/"<!DOCTYPE" first line), in the file's own comment syntax. Running it again changes
 # nothing. With --check it changes nothing and lists the files that lack the line instead,

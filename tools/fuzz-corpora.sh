@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by tools/fuzz.sh and tools/fuzz-coverage.sh: the fuzz targets and where their
 # inputs come from.
 

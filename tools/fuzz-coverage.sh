@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Line coverage of the core reached by each fuzz target's corpus: builds the targets with
 # source-based coverage into build-fuzz-coverage/, runs each once over its inputs (the
 # corpora tools/fuzz-corpora.sh names: the committed ones and what fuzzing here added), and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets (clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer)
 # into build-fuzz/ and runs one or all of them for SECONDS each (default 60):
 #   bash tools/fuzz.sh [TARGET|all] [SECONDS] [libFuzzer options...]

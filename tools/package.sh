@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds a Release tree in build-package/ and makes the release
 # artefacts there, replacing older ones, each named by the version:
 #   hc11sim_<version>_<arch>.deb   the Debian package

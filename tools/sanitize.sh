@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the whole test suite, the Qt widget tests included, under AddressSanitizer and
 # UndefinedBehaviorSanitizer (the vptr check too) into build-sanitize/, and runs it. Any
 # report stops the test that made it (-fno-sanitize-recover=all), so a report fails the run.

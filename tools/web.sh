@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The browser front end: builds the static site into build-web/site/ with the distribution's
 # emscripten, and serves it on 127.0.0.1 for a look.
 #   bash tools/web.sh          build, then serve on http://127.0.0.1:8011/ (PORT to change)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the speed page from the simulator's page: the same body, its own title and script
 # and the output line for the result.  cmake -DINDEX=... -DOUT=... -P SpeedPage.cmake
 file(READ ${INDEX} page)

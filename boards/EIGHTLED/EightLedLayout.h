@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The eight-LED board as drawn up: rectangles in twips (left, top, width, height), colours
 // as 0x00BBGGRR, fonts and captions. The lamps sit in the frame, placed relative to it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The eight-LED board as a window model: one byte shown as a row of eight lamps, most
 // significant bit on the left. Values arrive as port texts in the input box `Text1`.

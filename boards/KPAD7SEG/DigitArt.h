@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Seven-segment pictures as the board's digits print them: seven lines of seven
 // characters, lines separated by carriage returns, segments drawn with the segment mark.

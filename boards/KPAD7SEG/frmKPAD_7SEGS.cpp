@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "boards/KPAD7SEG/frmKPAD_7SEGS.h"
 
 #include "numtext/NumberText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keypad and seven-segment board as a window model: a 12-key matrix keypad (three
 // column inputs, four row outputs) and four seven-segment digits, each with a data latch.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which binder shows each kind of control: one row per ControlKind, in the enum's order
 // (checked when this compiles), so a new kind cannot go without a row.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Binds a captioned control: the caption (its "&" marks the access letter, which Qt shows
 // as the mnemonic) and the mouse-move hook. On its own it binds labels (QLabel) and frames

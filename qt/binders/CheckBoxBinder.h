@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Binds a CheckBox model to a QCheckBox: the caption, the 0/1 value both ways, and the
 // enabled state, which is how a window locks a box against the user while its own code

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Binds a CommandButton model to a QPushButton: the caption (whose "&" marks the access
 // letter for Qt as well), and clicks by mouse, keyboard or access key reach model.click().

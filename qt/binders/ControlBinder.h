@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The part every binder shares: puts a Control model's visibility, enabled state,
 // geometry, font and colours on a widget and keeps them there as the model changes.

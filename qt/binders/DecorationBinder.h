@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Binds a Decoration model to a widget that paints it: a rectangle outline in the fore
 // colour (filled by the back colour, when one is set) or a line in the fore colour. It

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A push button whose caption always fits: when the caption is wider than the button at its
 // font, it is drawn in a smaller size of the same font. The palette's buttons are small and

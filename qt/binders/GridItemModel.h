@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cells of a Grid model as a Qt table model. The grid's fixed heading rows and columns
 // become the table's header sections (their crossing is the corner text), the other

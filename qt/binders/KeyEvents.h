@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Key presses as the models see them: a character code (Enter 13, Backspace 8, printable
 // Latin-1), or 0 for keys that are no character (arrows, function keys, shortcuts).

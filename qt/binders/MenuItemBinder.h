@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Binds a MenuItem model to a QAction: caption (a caption of "-" is a separator), shortcut,
 // visibility, enabled state and a setting's check mark. A leaf item's Click runs when its action is triggered; an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reports the mouse moving over a widget to a model's mouse-move hook. The hook is read at
 // every move, so the window may set or replace it after binding; the model must outlive

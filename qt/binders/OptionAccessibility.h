@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What assistive technology hears of an option button. Qt calls a radio button without its
 // own exclusivity a check box, and the option buttons have none (their model keeps one

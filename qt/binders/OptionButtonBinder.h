@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Binds an OptionButton model to a QRadioButton. The model decides which button of a
 // group is marked: Qt's own exclusivity is off (the buttons of every group share one

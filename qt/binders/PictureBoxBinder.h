@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Binds a PictureBox model to a widget that paints the model's printed lines from its top
 // left corner, one character per fixed-width cell in the model's font (a fixed-pitch font

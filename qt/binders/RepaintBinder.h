@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Binds a model whose widget paints straight from the model (a picture box, a decoration):
 // a change of the property the painting reads asks for a repaint, and Qt merges a burst of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Binds a TabStrip model to a tab strip widget: a QTabBar with the model's tabs along the
 // top of a tab panel. The selected tab follows the model both ways; it has no other

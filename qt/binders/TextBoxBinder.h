@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Binds a TextBox model to a QLineEdit (single line) or a QPlainTextEdit (multi-line).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the file tests share: a scratch folder that is removed afterwards, raw file bytes,
 // and a program (instruction list and symbol tables) over a scripted platform.

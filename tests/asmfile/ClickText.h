@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Palette clicks as short readable texts, so a table of expected clicks reads like the replay:
 // "Option1(1)", "Command2(33) op=0 label=LOOP".

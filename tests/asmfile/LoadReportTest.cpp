@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load report's analysis without a window: what a source line's reading does that its
 // author may not expect, what the produced lines name that the purged tables lack, and the
 // reporter that ties both to the lines read and produced.

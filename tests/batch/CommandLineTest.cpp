@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line and the --init list: what is taken, and what is refused with which reason.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console platform: boxes answered without a person and recorded, the questions only a
 // person can answer, timers that cost no time, and a seeded random source.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Judging a run's result: each kind of check passing and failing, masks, words, equate
 // names with offsets, and places a submission does not give.
 

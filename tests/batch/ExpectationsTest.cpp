@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expectations file: what it may say, and every way it can be refused, with the place
 // and the reason.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Golden traces: programs of tests/data/batch run with seed 1, each processed line's JSON
 // compared with the trace stored beside the program (NAME.trace.jsonl, written by
 // `hc11run --seed 1 --trace NAME.trace.jsonl NAME`). A change in any instruction's effect

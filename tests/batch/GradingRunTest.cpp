@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // hc11run --expect as a teacher and a CI job run it: the example assignment, expectations
 // that cannot be used, submissions that cannot be read, and outputs that cannot be written.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the built hc11run as a script would, in a scratch folder of the test's own, and
 // reads back its exit status, standard output and standard error.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // hc11run as a script runs it: the built program on the fixture programs of
 // tests/data/batch, its JSON read back and checked.
 

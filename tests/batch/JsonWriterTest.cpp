@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result's text written piece by piece must read exactly as the same value dumped whole,
 // and the same calls building a Json must build that value.
 

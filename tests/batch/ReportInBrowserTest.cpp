@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grades page as a browser shows it: headless Chromium loads the page of the example
 // assignment, runs its script (a sort the address asks for) and dumps the document, which
 // must hold the table with the failing row saying why. A browser that cannot start fails

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report files: text made safe for markup, and the JUnit layout with its counts.
 
 #include <gtest/gtest.h>

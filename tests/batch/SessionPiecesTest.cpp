@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program text and boxes as JSON text.
 
 #include <gtest/gtest.h>

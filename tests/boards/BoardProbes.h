@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Board state read back as short texts, so one assertion compares a whole row of check
 // boxes, lamps or a digit's picture and a failure prints what the board shows.

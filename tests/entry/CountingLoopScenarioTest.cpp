@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A student's session: a five-line counting loop entered from the palette, every operand
 // answered in its box and the branch target picked in the list, then run from the first
 // line.

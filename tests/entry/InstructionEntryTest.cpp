@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Instructions entered from the palette: the operand comes from a scripted answer, the
 // instruction takes effect at once, and the line records the operand in the form a run
 // reads back. Flow instructions record their target and move nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file replay answers the questions of the palette itself: with the loading flag set the
 // preset texts are taken and no box is shown, except where a preset cannot answer.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Operands asked through the platform's boxes when a mnemonic button is clicked: the typed
 // number in every mode, the line or table row picked while the window keeps handling
 // input, and what each refusal says.

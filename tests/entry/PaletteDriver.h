@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The loaded main window, driven as a person drives the palette: option clicks, button
 // clicks and menu items, with the scripted platform answering the boxes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The palette as a person meets it: which buttons the register, mode and direction options
 // and the branch menus show, with which captions, where they stand, and the hints they
 // write into the status box.

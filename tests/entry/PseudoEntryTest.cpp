@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Labels, equates, comments, START and STOP entered from the palette: the names and values
 // asked for, the table rows they add and the lines they write.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Breakpoints: a run stops before them and goes on from there, they follow their lines
 // through inserts and deletions, and they are kept beside the program file.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program file is read as written, so a hand-edited or damaged one can hold lines no entry
 // makes: they run without undefined behaviour, and every register keeps its width.
 

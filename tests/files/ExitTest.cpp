@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // E&xit and the close box: the application ends at once when nothing is modified, and
 // otherwise only once the question is answered so that nothing is lost without the user
 // saying so.

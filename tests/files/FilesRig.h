@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The loaded main window with a scratch folder, and shorthands for the File menu's dialogs.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole programs in the style of course exercises, written for ordinary 68HC11 assemblers
 // (tests/data/courses): each imports with no line left as a comment, runs to its end with
 // no box, and leaves its known values in the RAM.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sequences the import writes for instructions the simulator does not have, imported
 // and run: right shifts give the CPU's bits and carry (and its N, Z, V where the report
 // says so), ABX and ABY the CPU's index register with every other register and flag kept.

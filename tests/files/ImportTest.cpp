@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The import through the File menu: each rule's fixture imported and run, checked by the
 // registers, the RAM at its variables' equates and the load report; a whole program run as
 // its author meant; and the menu item's dialog, message and saving.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load report of the File menu's readings: what each rule of the reader notes, that the
 // reading itself is unchanged, and the report window that shows the notes.
 

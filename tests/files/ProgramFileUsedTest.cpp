@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which File menu actions tell a front end that a file became the program or was saved
 // (its list of recent files follows this): a whole Open as New and every successful save,
 // never a failed reading, a pass, an append, an import, a cancelled dialog or a failed save.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a source reading tells those who follow it: the line it is at, counted afresh for
 // every reading, and the instruction line each source line wrote.
 

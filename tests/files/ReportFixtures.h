@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sources under tests/data/report: one per rule of the load report and of the import,
 // and a whole program; and what the window holds after reading one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Programs saved through the File menu in both layouts and read back unchanged.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save, Save As and Print through the File menu.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the three opening items leave as the file Save writes: a file that cannot be opened
 // changes nothing, and a file that was only passed, read in part or added to other lines
 // never becomes the file a later Save replaces.

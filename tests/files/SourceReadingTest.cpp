@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Assembly source files read through the File menu: each line replayed through the palette,
 // the purges, and what the window shows afterwards.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch runner end to end on one file: a program file (inputs of even length) or an
 // assembly source, run as hc11run runs it from its command line, with a line budget and a
 // trace. Whatever the file, the exit status is one the runner promises, the output is one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expectations file of hc11run --expect: any text is either refused with a place and a
 // reason, or read into cases that each check something; every check of every case is then
 // judged against a fixed run's result without a crash, each with its points within the

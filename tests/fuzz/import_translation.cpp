@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The import of ordinary Motorola-syntax sources: whatever the text, the translation is laid
 // out for the assembly file reader (lines of at most 30 characters ending in CR LF), names
 // the source lines it comes from, reads alike whatever the line ends, and gives lines the

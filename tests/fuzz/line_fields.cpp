@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Instruction lines: the field readers on any text, and the writer's line for in-range
 // fields read back field by field, also through the list's cache of parsed fields; the
 // equate row texts of the symbol table read back to their names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number text: every conversion on the input as typed text, and every rendering of values
 // taken from the input read back to the value it shows.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program files (.a11) as a student or teacher might pass them around, damaged or edited
 // by hand: read, saved and read back; opened through one of the File menu's three open
 // items; then run within a budget with every box answered with its first button.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Assembly sources through the File menu: the simulator's own source opened by one of the
 // three open items and replayed through the palette, or (inputs of odd length) an ordinary
 // Motorola-syntax source imported, translated and its translation replayed; then a run

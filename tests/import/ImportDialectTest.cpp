@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The forms of the common Motorola-style 68HC11 assemblers, each as source lines and the
 // lines they become, with the report's rows for them.
 

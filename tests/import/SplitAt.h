@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text cut into the pieces between the occurrences of `end` (a line end, say); nothing
 // after a last `end`.

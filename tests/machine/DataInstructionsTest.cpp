@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Data instructions executed as a run executes a line: each row gives the machine before,
 // the instruction, and the registers, flags and RAM bytes after.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every operand of the 8-bit arithmetic against a small model of the CPU reference
 // manual's Boolean formulas: each flag from the bits of R (the accumulator before), M (the
 // operand) and r (the result), written out here rather than taken from the executor. With

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two flag rules side by side: every instruction whose flags the taught rules simplify,
 // run once under each, with operands at the edges ($00, $7F, $80, $FF, bit 15, the carry
 // out of bit 3). Each row gives the machine before and what each rule leaves.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Flow instructions executed as a run executes a line: each row gives the program's
 // length, the line being run, the machine before, and the line selected next with the
 // stack after.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which row a mnemonic code reads: its own inside 0-85, the named not-implemented row
 // outside, and the rows without an instruction behind them say so when executed.
 

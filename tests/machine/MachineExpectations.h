@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Machine state as the instruction tables give it: arranged before a line runs and checked
 // afterwards, in the machine, on the register panel and in what the RAM grid is told.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The machine as a value: a copy taken at one moment holds every register, flag and RAM
 // byte of that moment, whatever runs afterwards, and putting it back brings them all back.
 

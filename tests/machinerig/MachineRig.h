@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The machine on its own, for the instruction tests: the machine with its register panel
 // over boxes of its own, operand addressing over a plain symbol lookup, the executor with

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tools/add-spdx.sh on a small tree: each kind of source gets the licence line in its own
 # comment syntax, after an interpreter line or an XML declaration, data files are left as they
 # are, a second run changes nothing, and --check names a file whose line is missing.

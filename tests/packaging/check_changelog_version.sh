@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The changelog's newest version is the version the build gives the programs and the package.
 #   check_changelog_version.sh release-notes.sh CHANGELOG.md VERSION
 set -euo pipefail

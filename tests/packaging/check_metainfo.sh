@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the metainfo both ways the build can (no homepage, and a homepage) and checks each:
 # appstreamcli accepts it, its newest release is the build's version, and the homepage and
 # screenshot appear with a homepage only, the screenshot as a web address under it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package from the build tree (or, without dpkg-deb, installs the build
 # tree into a scratch prefix) and checks what it holds: the programs and their man pages, the
 # desktop entry, the icons, the MIME entry, the metainfo and its screenshot, the copyright and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # hc11sim refuses a bad command line with exit code 2 and a reason, after Qt has taken its
 # own options: "-platform offscreen" is never the complaint.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # release-notes.sh on small changelogs: the Unreleased section is no version, items joined
 # from their continuation lines and escaped for XML, the Debian changelog wrapped, signed and
 # readable by dpkg-parsechangelog, and changelogs it cannot read refused.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # PROGRAM --version prints "NAME VERSION" alone and exits 0, with no display to talk to.
 set -euo pipefail
 program=$1 name=$2 version=$3

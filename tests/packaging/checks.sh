@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the packaging checks: a scratch folder removed on exit, and fail, which reports a
 # failure and lets the check go on to the next, so one run names every fault it finds. A check
 # ends with `finish`.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A line is decoded once for the runs that follow: its instruction, and its operand
 // resolved and range-checked ahead. What a run does must follow every change of the line
 // and of the symbol tables it names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The loaded main window in its Qt window with the desktop conveniences, over a settings
 // file of the test's own, placed as at start-up but not shown until a test asks.

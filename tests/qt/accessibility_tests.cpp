@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology finds: option buttons that are radio buttons, and a window that
 // keeps answering while a run or a wait goes on.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The binders, both ways across the seam: model changes reach the widgets, and the user's
 // keys and clicks on the widgets reach the models.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Real CPU flags choice lasts from one session to the next through the person's
 // preferences, kept here in a settings file of the test's own.
 

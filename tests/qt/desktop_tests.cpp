@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop habits around the designed window: Recent Files, files dropped on the window,
 // the folder the file dialogs start in, and the windows' places, each kept through a fresh
 // start over a settings file of the test's own.

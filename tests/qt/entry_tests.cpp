@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entering instructions as a person does at the real window: the palette's buttons clicked
 // with the mouse, and the boxes they bring up answered through the Qt platform's own
 // dialogs, from inside their modal loops and the wait for a picked line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The File menu's desktop side: a program file named at start-up, the close box and E&xit
 // deciding whether the window closes, the file dialogs, and the listing printed as PDF.
 

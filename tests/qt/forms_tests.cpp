@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole windows: a FormView gives every control of any form a widget from the binder
 // table, names each widget after its control for people and tools, and works as a
 // window of its own; the main window is a FormView with menus.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt platform's pure helpers, its boxes (built and driven without a modal loop), the
 // printing layout, the timers and the random source.
 

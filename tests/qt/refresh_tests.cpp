@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Views repaint at the display's pace: a burst of model changes costs a few widget updates
 // per refresh tick, changes a model only counts in its revision show at the next tick,
 // and the user's edits never start from a text the model no longer holds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load report on screen: its window appears beside the main window when a reading has
 // something to report, and a double click on a row selects the line in the main window.
 

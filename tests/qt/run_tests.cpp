@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A free run of a hundred million lines through the real window on the desktop platform:
 // the three-byte counter, with its views bound and shown, ends at its line budget without a
 // box nobody asked for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line the simulator starts with, what it answers without a window, and the
 // window icon built into the front end.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The binders of the grid, option buttons, check boxes, captions, picture boxes, the tab
 // strip and decorations: model changes reach the widgets, and the user's actions reach
 // the models.

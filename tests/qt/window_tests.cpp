@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a person meets it, through its real widgets: the start-up state, the
 // F3 and write-switch items, typing into the register panel, filling RAM rows with the
 // mouse, the resize rule, and the two board windows.

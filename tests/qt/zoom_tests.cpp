@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zoom for a projected screen: the arithmetic that keeps rectangles inside each other,
 // the steps and their limits, the main window laid out again at every step (every control
 // inside the window and inside its frame, fonts and grid rows growing), exactly the design

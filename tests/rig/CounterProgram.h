@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three-byte counter a student writes to see how fast a free run goes, as source, and
 // where a given number of processed lines leaves it, worked out without the simulator.

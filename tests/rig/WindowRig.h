@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window model over a scripted platform, loaded and ready, with shorthands for
 // setting up machine state in tests.

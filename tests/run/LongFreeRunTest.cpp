@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A free run of a hundred million lines: the three-byte counter a student writes to see how
 // fast the simulator goes. The step dialog must come before every step-size-th line and
 // never otherwise, however long the run: no counter on the way may run out or wrap.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the register panel and the RAM grid read while a run goes on and right after it:
 // their texts render when read, so these read them at the moments a person or a view could.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shown boxes as one readable text each, "[title|icon|buttons] text", so a test can compare
 // a whole sequence of boxes in one assertion and a failure prints what was actually shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A platform for tests: records every box shown, answers from a script, runs scripted
 // actions while a loop yields, and fast-forwards timers so waits cost no real time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Changed values drawn apart: off, nothing looks different; on, an entry or a run marks the
 // boxes whose values changed, and only until the next one.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Notes "&Real CPU flags": off at start; each click changes the rules the next
 // instruction follows, its check mark, the caption's note and the status box.
 

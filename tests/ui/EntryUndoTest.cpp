@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and Redo of palette entries: each entry undone puts the machine, the program, both
 // symbol tables, the selection and the modified flag back as they were before it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window shows of a line the machine runs: OUTA's characters in the status box,
 // FCB's bytes in the RAM grid, and the line's mode and register in the palette.
 

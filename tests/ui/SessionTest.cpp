@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session face other front ends drive: a program loaded, set up and run through it,
 // and what it reads back and tells, without reaching the window's controls.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's save of a program, for the browser tests to compare the page's download
 // with: reads FILE as "&Open as New" does and writes it with Save As to OUT, whose
 // extension picks a program file or assembly source, as the dialog's answer does.

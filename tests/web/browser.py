@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The page in headless Chromium, for the browser tests and the speed page.
 
 Serves the built site from a thread on 127.0.0.1 (a free port) and drives the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The browser front end in headless Chromium: the page does what the desktop window does.
 
 Run by ctest (web_page) over the site in build-web/site. A browser that cannot start fails

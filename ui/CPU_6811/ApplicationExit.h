@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ending the application: E&xit and the window's close box both end at once when nothing
 // is modified, and otherwise ask "Save before exit?". A save that was cancelled or failed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's side of the peripheral boards: every RAM write reaches the port map
 // before the grid shows it, a read of the keyboard output port first loads the keypad

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Breakpoints: "Toggle &Breakpoint" on the selected line (and a click in the list's gutter,
 // through toggleAt), the run controller stopping before them, and the side file beside the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What changed, at a glance: after an entry or at the end of a run, the register boxes, the
 // character and carry boxes and the condition box whose values changed are drawn in navy and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "&Real CPU flags" of the Notes menu: whether the flags follow the rules this simulator
 // teaches or the CPU reference manual's. Off at start; the front end may restore a choice

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Undo and Redo of palette entries (Instructions menu, Ctrl+Z and Ctrl+Y): an entry executes
 // at once, so undoing it puts back the machine, the instruction list, both symbol tables, the

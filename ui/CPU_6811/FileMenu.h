@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The File menu: New, the three ways to open a file, the import of an ordinary 68HC11
 // source, Save, Save As, Print and E&xit. Every reading of a file ends with its load report.

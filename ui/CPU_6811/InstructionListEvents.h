@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the instruction list does with keys and the mouse: "D" deletes the selected line,
 // "C" clears everything as File New does, "R" runs from the first line; a press makes the

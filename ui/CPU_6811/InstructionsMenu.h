@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Instructions menu: showing the list, where new lines go, the write switch and the
 // two purges.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The load report after every reading of a file: a report with entries is shown in the
 // report window, made on first use; an empty one hides a report shown before, which no

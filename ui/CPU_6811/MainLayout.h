@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's design: every control's rectangle (in twips), colours (0x00BBGGRR),
 // font and design text, as one table, and the window's own; the decoration (a shape and

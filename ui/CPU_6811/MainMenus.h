@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's menu tree, built from one table: names, captions with their "&"
 // access letters, shortcuts, and which items start hidden or disabled.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's Load event: the start-up sequence, in its order.
 
 #include <initializer_list>

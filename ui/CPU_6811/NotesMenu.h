@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Notes menu: four fixed texts about the program (known bugs, recent versions, the
 // limitations, planned work), each in an information box of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The import of a source written for an ordinary 68HC11 assembler: the file is read,
 // translated into this system's own assembly source and replayed through the reader with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opening a file: the Open dialog, then a program file read straight into the lists or an
 // assembly source file replayed through the palette; the caption, the current file name and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Saving and printing the program: Save to the current file name (Save As when there is
 // none), Save As with its dialog, and the printed listing. A save that fails is reported in

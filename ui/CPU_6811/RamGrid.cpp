@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/CPU_6811/RamGrid.h"
 
 #include <algorithm>

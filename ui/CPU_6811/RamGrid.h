@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The RAM grid: one row per byte under the headings "ADDR" and "DATA". A data cell shows
 // "$00" until its byte is written, then the byte as two hexadecimal digits; cells render

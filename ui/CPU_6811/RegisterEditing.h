@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Typing into the register panel: a binary box takes "0" and "1", a hexadecimal box takes
 // hexadecimal digits (capitals become small letters). Any other key is swallowed and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's side of a run: the palette follows the running line, and while a run hides
 // the mnemonic buttons the instruction list moves up into their room.

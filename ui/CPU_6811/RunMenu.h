@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Run menu: the three ways to start a run, the step size and animation settings, the
 // hide-buttons option and the abort request.

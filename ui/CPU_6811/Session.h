@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The narrow face a front end other than the window drives the program through (hc11run,
 // a browser): load, import, set registers, run, and read back the state, the output and

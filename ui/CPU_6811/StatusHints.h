@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The status box's hints: moving the mouse over a control with a hint writes the hint into
 // the status box, and over bare window background clears it. The condition box only

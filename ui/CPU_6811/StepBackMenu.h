@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Step Back in the Run menu: the run's line history, which the run controller feeds, and
 // what the history cannot take from the machine, the boards as a line that wrote a port

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's Resize event: the status box runs along the bottom at the full width, the
 // symbol lists and the RAM grid end one unit above it, and the instruction list fills the

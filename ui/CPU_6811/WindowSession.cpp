@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window model as a Session: each operation is the room that does it.
 
 #include "ui/CPU_6811/Session.h"

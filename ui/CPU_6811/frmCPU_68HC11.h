@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window as a model and the program's composition root: it creates every control
 // under its name, the subsystems that work on them and the rooms that handle their events,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The load report window as drawn up: rectangles in twips (left, top, width, height),
 // fonts and texts. The list and the Close button follow the window's size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The load report as a window model: one row per finding of the last reading ("line
 // number, source text, what happened") under a heading naming the file, and a Close

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The browser front end's composition: the main window model on the browser platform,
 // its controls and menus bound to the page, and the board and load report windows bound

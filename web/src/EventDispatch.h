@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The page's events, as the models hear them. The page names an event by a word and the
 // control by its id; each word has one row in the event table (EventDispatch.cpp).

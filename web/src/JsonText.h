@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small JSON writer for the updates the page reads. Core texts are Latin-1 bytes; every
 // byte outside printable ASCII is written as a \u escape, so the page reads each byte as

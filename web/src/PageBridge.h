@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calls between the core and the page's scripts. Texts go to the page as JSON (pure
 // ASCII, see JsonText); texts come back as Latin-1 bytes in a block the page allocates:

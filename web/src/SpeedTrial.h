@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The speed page's trial: the counting loop of the benchmarks, free-run through the whole
 // page from the Run menu, timed from the run's first line to its "Done" (the second the

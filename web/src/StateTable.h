@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the page shows of each kind of control: one row per ControlKind, in the enum's
 // order (checked when this compiles), naming the page's binder for the kind and writing

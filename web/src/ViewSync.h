@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps the page's views up to date with the window models: every control of a bound form
 // gets an id the page names it by, and collect() writes what changed since the last call,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The browser platform: modal HTML dialogs, the browser's file picker, downloads and print
 // dialog, the page's timers, and yields that let the page paint and take input.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the simulator's browser front end. The page loads the module, calls hc11_start
 // (the window's Load event) and from then on hc11_pump whenever events wait while the core
 // is idle; while the core runs or waits, it takes the events itself when it yields.

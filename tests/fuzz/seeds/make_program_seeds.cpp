@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program seeds of the fuzz corpora: small programs of every instruction family
 // as the line writer records them, with their label and equate tables, in the program file
 // layout and as assembly source. The source replay target reads an input of odd length as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A broken invariant in a fuzz target: say which, with the values that broke it, and
 // abort, so the engine keeps the input as a finding.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The File menu's ways to bring a file in: the three open items, chosen from the fuzz input,
 // and the import; the dialog is answered by the path.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A file of the fuzz input's bytes for the surfaces that open a path, in a folder of this
 // process's own that is removed when the process ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What must hold for the main window model whatever program it holds: every register
 // within its width, the selection inside the list, the symbol tables within their rows,

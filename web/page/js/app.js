@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the page: loads the core, hands it the page's half of the platform, runs the
 // window's Load event and from then on feeds it the page's events. `answerBoxes`, for a
 // page that runs without a person (the speed page), answers every message box at once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bridge to the core module: texts in and out of its memory, and the queue of the
 // page's events. The page never calls into the core while it waits (in a dialog, or in a
 // pause of a run): events queue up and the core takes them when it lets events run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform's modal boxes as HTML dialogs: message boxes with their icon, buttons and
 // default button, input boxes, and the Open and Save As dialogs. Each returns a promise the
 // waiting core resumes with.

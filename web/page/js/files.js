@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files between the browser and the core: a file the user picks is copied into the page's
 // file system for the core to read; a file the core wrote there (a Save or Save As) goes
 // to the user as a download, byte for byte, once the core is idle again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard beyond the controls: the main window's menu shortcuts (F2, F3, F6, F8,
 // Shift+F7, ...), Alt with a menu's access letter, the keys of an open menu, Ctrl+Break
 // for Abort, and the function keys on the keypad board, which bring the main window

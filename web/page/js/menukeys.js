@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard in an open menu, as on the desktop: Up and Down move the highlight through
 // the innermost open list (past separators and hidden items, round at the ends), Right
 // opens the highlighted item's list or goes on to the next menu of the bar, Left closes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing: the listing's pages in the page's print area, then the browser's print dialog.
 // On screen the print area is hidden; printed, it is all that shows.
 

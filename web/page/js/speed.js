@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speed page: the simulator's page, with nobody to answer its boxes, free-runs the
 // counting loop through the whole page (views, timers, pauses) a few times and reports
 // lines per second of the best run (the first runs while the browser still compiles the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's views of the window models: one binder per control, made from the binder
 // table the first time the core sends the control, and kept up to date by the core's
 // change records. Also the menu bar's opening and closing, and the windows' stacking.

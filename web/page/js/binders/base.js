@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every binder shares: a control's visibility, enabled state, geometry, font, colours
 // and names on its element. Geometry is in window units, which are CSS pixels.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command buttons: a click runs the model's Click. On the keypad board every character
 // typed on a key goes to the keys' handler, which swallows it.
 import { Binder, keyAsciiOf, withoutAccessMarks } from './base.js';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoration: a rectangle outline (filled with its back colour) or a straight line.
 import { Binder, cssColour } from './base.js';
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows: the main window fills the page under its menu bar; the boards and the load
 // report are windows of their own over it, each with a title bar and a close box. A
 // window follows its form's caption, visibility, place, font, back colour and mouse

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frames: a captioned box drawn under the controls placed over it; the caption sits on the
 // top edge and may run past the box, as a frame's caption does.
 import { Binder } from './base.js';

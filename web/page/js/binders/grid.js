@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Grids: fixed heading rows and columns, cell texts, a current cell, a top row and a row
 // selection made with the mouse. Sizes come in twips. The model says which row stands at
 // the top; scrolling the grid tells the model.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Labels: a caption with its access letter.
 import { Binder } from './base.js';
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lists: the items and the selection are the model's. A press on an item, a double click
 // and the keys go to the model; the arrow keys move the selection as a list box does.
 import { Binder, keyAsciiOf } from './base.js';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Menu items: caption with its access letter, the shortcut's text, visibility and enabled
 // state. A leaf runs its Click when chosen; an item with children opens its list, and its
 // own Click runs first, so the window can enable or disable the children. A caption of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Option buttons: the mark is the model's; a click asks the model's group to make it.
 import { Binder } from './base.js';
 

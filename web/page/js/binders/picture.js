@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture boxes: lines printed in a fixed-pitch font over the back colour.
 import { Binder } from './base.js';
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which binder shows each kind of control: one row per kind the core names.
 import { ButtonBinder } from './button.js';
 import { CheckBoxBinder } from './checkbox.js';

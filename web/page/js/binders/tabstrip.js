@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tab strip: a row of tabs over a panel. It only decorates.
 import { Binder } from './base.js';
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text boxes: the text is the model's. A character typed goes to the model's key hook,
 // which may take, replace or swallow it, and the box shows what the model made of it;
 // text edited by other means (paste, cut, Delete) is handed over whole.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timers: the page's clock ticks the model while it is enabled. A tick waits in the queue
 // while the core is busy, and one waiting tick is enough.
 import { Binder } from './base.js';
