@@ -105,7 +105,7 @@ Check checkOf(Check::Kind kind) {
 std::int64_t widthLimit(int bits) { return (std::int64_t{1} << bits) - 1; }
 
 void readRegisters(const Json& given, const std::string& place, std::vector<Check>& checks) {
-    for (const auto& [name, spec] : needObject(given, place).items()) {
+    for (const auto& [name, entry] : needObject(given, place).items()) {
         const std::string at = member(place, name);
         Check check = checkOf(Check::Kind::Register);
         check.reg = upper(name);
@@ -113,10 +113,10 @@ void readRegisters(const Json& given, const std::string& place, std::vector<Chec
         const std::optional<int> reg = RegisterNamed(name);
         if (!reg && !pc) throw Refusal{at, "'" + name + "' is not a register (A, B, D, CCR, X, Y, SP, PC)"};
         const std::int64_t most = widthLimit(pc ? 16 : RegisterWidth(*reg));
-        const Json value = checkValue(spec, at, check, {"value", "mask", "points"}, [&](const Json& object) {
+        const Json value = checkValue(entry, at, check, {"value", "mask", "points"}, [&](const Json& object) {
             if (object.contains("mask")) check.mask = static_cast<std::int32_t>(needNumber(object["mask"], at + ".mask", 0, most));
         });
-        check.value = static_cast<std::int32_t>(needNumber(value, at + (spec.is_object() ? ".value" : ""), pc ? -1 : 0, most));
+        check.value = static_cast<std::int32_t>(needNumber(value, at + (entry.is_object() ? ".value" : ""), pc ? -1 : 0, most));
         check.name = "registers." + check.reg;
         check.place = at;
         checks.push_back(std::move(check));
@@ -124,15 +124,15 @@ void readRegisters(const Json& given, const std::string& place, std::vector<Chec
 }
 
 void readFlags(const Json& given, const std::string& place, std::vector<Check>& checks) {
-    for (const auto& [name, spec] : needObject(given, place).items()) {
+    for (const auto& [name, entry] : needObject(given, place).items()) {
         const std::string at = member(place, name);
         Check check = checkOf(Check::Kind::Flag);
         check.reg = upper(name);
         if (check.reg.size() != 1 || kFlagLetters.find(check.reg[0]) == std::string_view::npos) {
             throw Refusal{at, "'" + name + "' is not a flag (S, X, H, I, N, Z, V, C)"};
         }
-        const Json value = checkValue(spec, at, check, {"value", "points"}, [](const Json&) {});
-        const std::string valueAt = at + (spec.is_object() ? ".value" : "");
+        const Json value = checkValue(entry, at, check, {"value", "points"}, [](const Json&) {});
+        const std::string valueAt = at + (entry.is_object() ? ".value" : "");
         check.value = value.is_boolean() ? value.get<bool>() : static_cast<std::int32_t>(needNumber(value, valueAt, 0, 1));
         check.name = "flags." + check.reg;
         check.place = at;
@@ -160,11 +160,11 @@ int readWidth(const Json& object, const std::string& at) {
 }
 
 void readRam(const Json& given, const std::string& place, std::vector<Check>& checks) {
-    for (const auto& [key, spec] : needObject(given, place).items()) {
+    for (const auto& [key, entry] : needObject(given, place).items()) {
         const std::string at = member(place, key);
         Check check = checkOf(Check::Kind::Ram);
         check.ram = ramPlace(key, at);
-        const Json value = checkValue(spec, at, check, {"value", "width", "mask", "points"}, [&](const Json& object) {
+        const Json value = checkValue(entry, at, check, {"value", "width", "mask", "points"}, [&](const Json& object) {
             check.width = readWidth(object, at);
             if (object.contains("mask")) {
                 check.mask = static_cast<std::int32_t>(needNumber(object["mask"], at + ".mask", 0, widthLimit(8 * check.width)));
@@ -172,7 +172,7 @@ void readRam(const Json& given, const std::string& place, std::vector<Check>& ch
         });
         needInsideRam(check.ram, check.width, at);
         check.value = static_cast<std::int32_t>(
-            needNumber(value, at + (spec.is_object() ? ".value" : ""), 0, widthLimit(8 * check.width)));
+            needNumber(value, at + (entry.is_object() ? ".value" : ""), 0, widthLimit(8 * check.width)));
         check.name = "ram." + key;
         check.place = at;
         checks.push_back(std::move(check));
@@ -262,23 +262,23 @@ std::vector<Check> readChecks(const Json& given, const std::string& place) {
 
 std::vector<RamPreset> readPresets(const Json& given, const std::string& place) {
     std::vector<RamPreset> presets;
-    for (const auto& [key, spec] : needObject(given, place).items()) {
+    for (const auto& [key, entry] : needObject(given, place).items()) {
         const std::string at = member(place, key);
         RamPreset preset{ramPlace(key, at), {}, at};
-        if (spec.is_array()) {
-            for (std::size_t i = 0; i < spec.size(); ++i) {
-                preset.bytes.push_back(static_cast<std::uint8_t>(needNumber(spec[i], at + "[" + std::to_string(i) + "]", 0, 255)));
+        if (entry.is_array()) {
+            for (std::size_t i = 0; i < entry.size(); ++i) {
+                preset.bytes.push_back(static_cast<std::uint8_t>(needNumber(entry[i], at + "[" + std::to_string(i) + "]", 0, 255)));
             }
         } else {
             int width = 1;
-            Json value = spec;
-            if (spec.is_object()) {
-                onlyMembers(spec, at, {"value", "width"});
-                width = readWidth(spec, at);
-                if (!spec.contains("value")) throw Refusal{at, "needs the member value"};
-                value = spec["value"];
+            Json value = entry;
+            if (entry.is_object()) {
+                onlyMembers(entry, at, {"value", "width"});
+                width = readWidth(entry, at);
+                if (!entry.contains("value")) throw Refusal{at, "needs the member value"};
+                value = entry["value"];
             }
-            const auto number = needNumber(value, at + (spec.is_object() ? ".value" : ""), 0, widthLimit(8 * width));
+            const auto number = needNumber(value, at + (entry.is_object() ? ".value" : ""), 0, widthLimit(8 * width));
             if (width == 2) preset.bytes.push_back(static_cast<std::uint8_t>(number >> 8));
             preset.bytes.push_back(static_cast<std::uint8_t>(number & 0xFF));
         }
