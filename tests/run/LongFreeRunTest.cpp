@@ -24,10 +24,12 @@ TEST(LongFreeRun, AStepDialogComesOnlyBeforeEveryStepSizeThLine) {
         long long lines;
         std::vector<long long> dialogsAt;  // the line counts the step dialogs came before
     };
+    // 2^25 lines, or a twentieth of them (rounded down) in sanitizer builds.
+    constexpr long long kStepOf25Bits = 33554432 / kSlowBuildScale;
     const Case cases[] = {
         {"the free run's step size", 2000000000, 100000000 / kSlowBuildScale, {}},
         // The first count past 25 bits, and twice it (a twentieth of them in sanitizer builds).
-        {"a step size of 2^25", 33554432 / kSlowBuildScale, 70000000 / kSlowBuildScale, {33554432 / kSlowBuildScale, 67108864 / kSlowBuildScale}},
+        {"a step size of 2^25", kStepOf25Bits, 70000000 / kSlowBuildScale, {kStepOf25Bits, 2 * kStepOf25Bits}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
