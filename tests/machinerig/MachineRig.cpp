@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/machinerig/MachineRig.h"
 
+#include "tests/machinerig/MachineSetup.h"
+
 #include <algorithm>
 
 namespace hc11::test {
@@ -31,31 +33,11 @@ MachineRig::MachineRig()
     platform.clearShown();
 }
 
-void MachineRig::setReg(int code, std::int32_t value) {
-    machine().setRegister(code, value);
-    machine().ShowRegister(code);
-    machine().RefreshFlags(code);
-}
+void MachineRig::setReg(int code, std::int32_t value) { SetShownRegister(machine(), code, value); }
 
-void MachineRig::setFlags(std::string_view letters) {
-    for (char c : letters) {
-        int position = 0;
-        switch (c) {
-            case 'N': case 'n': position = kFlagN; break;
-            case 'Z': case 'z': position = kFlagZ; break;
-            case 'V': case 'v': position = kFlagV; break;
-            case 'C': case 'c': position = kFlagC; break;
-            case 'H': case 'h': position = kFlagH; break;
-            default: continue;
-        }
-        machine().setFlagTo(position, c >= 'A' && c <= 'Z');
-    }
-}
+void MachineRig::setFlags(std::string_view letters) { SetFlagLetters(machine(), letters); }
 
-void MachineRig::setRam(int address, int value) {
-    machine().writeRam(address, value);
-    machine().MemoryWritten(address);
-}
+void MachineRig::setRam(int address, int value) { SetShownRam(machine(), address, value); }
 
 void MachineRig::execute(int code, int reg, std::int32_t operand, int mode, std::string operandText, int symbol) {
     ExecutionRequest request;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/rig/WindowRig.h"
 
+#include "tests/machinerig/MachineSetup.h"
+
 namespace hc11::test {
 
 WindowRig::WindowRig() {
@@ -8,31 +10,11 @@ WindowRig::WindowRig() {
     platform.clearShown();
 }
 
-void WindowRig::setReg(int code, std::int32_t value) {
-    machine().setRegister(code, value);
-    machine().ShowRegister(code);
-    machine().RefreshFlags(code);
-}
+void WindowRig::setReg(int code, std::int32_t value) { SetShownRegister(machine(), code, value); }
 
-void WindowRig::setFlags(std::string_view letters) {
-    for (char c : letters) {
-        int position = 0;
-        switch (c) {
-            case 'N': case 'n': position = kFlagN; break;
-            case 'Z': case 'z': position = kFlagZ; break;
-            case 'V': case 'v': position = kFlagV; break;
-            case 'C': case 'c': position = kFlagC; break;
-            case 'H': case 'h': position = kFlagH; break;
-            default: continue;
-        }
-        machine().setFlagTo(position, c >= 'A' && c <= 'Z');
-    }
-}
+void WindowRig::setFlags(std::string_view letters) { SetFlagLetters(machine(), letters); }
 
-void WindowRig::setRam(int address, int value) {
-    machine().writeRam(address, value);
-    machine().MemoryWritten(address);
-}
+void WindowRig::setRam(int address, int value) { SetShownRam(machine(), address, value); }
 
 void WindowRig::clickPalette(int code, int reg, int mode, std::initializer_list<std::string> answers) {
     form.palette.Option1.click(reg < kRegCCR ? reg : reg - 1);  // the options skip the CCR
