@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One free run of a counting loop, checked, for instruction counts under callgrind:
-//   valgrind --tool=callgrind --toggle-collect='hc11::RunController::RunLoop()' run_loop_once [plain|labels] [passes]
+//   valgrind --tool=callgrind --toggle-collect='hc11::RunController::RunLoop()' run_loop_once [plain|labels] [passes] [history|nohistory]
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,7 +13,9 @@ int main(int argc, char** argv) {
     using namespace hc11;
     const bool labels = argc > 1 && std::string(argv[1]) == "labels";
     const int passes = argc > 2 ? std::atoi(argv[2]) : 100;
+    const bool history = !(argc > 3 && std::string(argv[3]) == "nohistory");
     test::WindowRig rig;
+    rig.form.stepBackMenu.history.setEnabled(history);
     const bench::CountingLoop loop{passes, labels};
     bench::WriteCountingLoop(rig.form, loop);
     rig.platform.clearShown();

@@ -24,8 +24,9 @@ Outcome InstructionExecutor::PerformInstruction(ExecutionRequest& request) {
 template <std::size_t... Row>
 constexpr auto InstructionExecutor::performers(std::index_sequence<Row...>) {
     return std::array<Performer, sizeof...(Row) + 1>{
-        &performAs<kInstructionSet[Row].operand, kInstructionSet[Row].family, kInstructionSet[Row].display>...,
-        &performAs<kNotImplementedRow.operand, kNotImplementedRow.family, kNotImplementedRow.display>};
+        &performAs<kInstructionSet[Row].operand, kInstructionSet[Row].family, kInstructionSet[Row].display,
+                   static_cast<int>(Row)>...,
+        &performAs<kNotImplementedRow.operand, kNotImplementedRow.family, kNotImplementedRow.display, -1>};
 }
 
 void InstructionExecutor::PerformDecoded(const DecodedOperation& op, ExecutionRequest& request, Outcome& outcome) {
@@ -33,28 +34,28 @@ void InstructionExecutor::PerformDecoded(const DecodedOperation& op, ExecutionRe
     kPerformers[static_cast<std::size_t>(op.row)](*this, op, request, outcome);
 }
 
-template <OperandKind Kind, Family Fam, Display Rule>
+template <OperandKind Kind, Family Fam, Display Rule, int Code>
 void InstructionExecutor::performAs(InstructionExecutor& self, const DecodedOperation& op, ExecutionRequest& request,
                                     Outcome& outcome) {
     if constexpr (Fam == Family::NotImplemented) {
         self.showNotImplemented();
     } else if (request.invocation == Invocation::Entry) [[unlikely]] {
-        self.enterAs<Kind, Fam, Rule>(op, request, outcome);
+        self.enterAs<Kind, Fam, Rule, Code>(op, request, outcome);
     } else {
-        self.stepAs<Kind, Fam, Rule>(op, request, outcome, false);
+        self.stepAs<Kind, Fam, Rule, Code>(op, request, outcome, false);
     }
 }
 
-template <OperandKind Kind, Family Fam, Display Rule>
+template <OperandKind Kind, Family Fam, Display Rule, int Code>
 void InstructionExecutor::enterAs(const DecodedOperation& op, ExecutionRequest& request, Outcome& outcome) {
     request.operand = Operand{};
-    stepAs<Kind, Fam, Rule>(op, request, outcome, true);
+    stepAs<Kind, Fam, Rule, Code>(op, request, outcome, true);
 }
 
-template <OperandKind Kind, Family Fam, Display Rule>
+template <OperandKind Kind, Family Fam, Display Rule, int Code>
 void InstructionExecutor::stepAs(const DecodedOperation& op, ExecutionRequest& request, Outcome& outcome,
                                  bool entering) {
-    Step s{request, *op.instruction, entering, op.code, op.reg, op.mode, op.width, request.operand, op.state, 0,
+    Step s{request, *op.instruction, entering, Code >= 0 ? Code : op.code, op.reg, op.mode, op.width, request.operand, op.state, 0,
            outcome};
     fetchAs<Kind>(s);
     if (!executeAs<Fam>(s)) return;

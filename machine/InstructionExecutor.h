@@ -82,13 +82,15 @@ private:
     template <std::size_t... Row>
     static constexpr auto performers(std::index_sequence<Row...>);
     // A run line's performer is one function, its fetch, execution and display inlined (the
-    // messages stay out of line); an entry takes a function of its own.
-    template <OperandKind Kind, Family Fam, Display Rule>
+    // messages stay out of line), made for its row's code, so that the family's choices by
+    // code are settled when it is compiled; an entry takes a function of its own. The
+    // unknown code's row has the code -1: the operation's own.
+    template <OperandKind Kind, Family Fam, Display Rule, int Code>
     [[gnu::flatten]] static void performAs(InstructionExecutor& self, const DecodedOperation& op,
                                            ExecutionRequest& request, Outcome& outcome);
-    template <OperandKind Kind, Family Fam, Display Rule>
+    template <OperandKind Kind, Family Fam, Display Rule, int Code>
     [[gnu::noinline]] void enterAs(const DecodedOperation& op, ExecutionRequest& request, Outcome& outcome);
-    template <OperandKind Kind, Family Fam, Display Rule>
+    template <OperandKind Kind, Family Fam, Display Rule, int Code>
     void stepAs(const DecodedOperation& op, ExecutionRequest& request, Outcome& outcome, bool entering);
     [[gnu::noinline]] void showNotImplemented();
     template <OperandKind Kind>

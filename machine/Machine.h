@@ -88,6 +88,11 @@ public:
         if (bit >= 0 && (steady_ || !display_) && state_.flags[static_cast<std::size_t>(position)] == on &&
             ((state_.registers[kRegCCR] >> bit) & 1) == on) [[likely]]
             return;
+        if (bit >= 0 && ((steady_ && plain_) || !display_)) [[likely]] {
+            state_.flags[static_cast<std::size_t>(position)] = on;
+            const std::int32_t ccr = state_.registers[kRegCCR] & 0xFF;
+            return takeCcr(on ? ccr | (1 << bit) : ccr & ~(1 << bit));
+        }
         changeFlag(position, on ? '1' : '0');
     }
     // Several of H, N, Z, V and C set one after the other, as that many setFlagTo calls
@@ -104,6 +109,13 @@ public:
         const std::int32_t wanted = ((flags.on ? flagBit(flags) : 0) | ...);
         if (steady_ && (state_.registers[kRegCCR] & mask) == wanted) [[likely]]
             return;
+        // A run's flags change at most lines; steady with nothing typed, or without a panel,
+        // the change is what changeFlags would do, written where it is called.
+        if ((steady_ && plain_) || !display_) [[likely]] {
+            ((state_.flags[static_cast<std::size_t>(flags.position)] = flags.on), ...);
+            takeCcr(((state_.registers[kRegCCR] & ~mask) | wanted) & 0xFF);
+            return;
+        }
         const FlagValue inOrder[] = {flags...};
         changeFlags(inOrder, sizeof...(Flags), mask, wanted);
     }
@@ -239,6 +251,19 @@ private:
     [[gnu::noinline]] void changeFlags(const FlagValue* flags, std::size_t count, std::int32_t mask,
                                        std::int32_t wanted);
     static constexpr std::int32_t flagBit(FlagValue flag) { return 1 << CcrBit(flag.position); }
+    // The CCR takes a value its flags were just given: shown and read back as a refresh
+    // would while nothing is typed, or read back alone without a panel.
+    void takeCcr(std::int32_t ccr) {
+        state_.registers[kRegCCR] = ccr;
+        if (!display_) return rereadFlags(static_cast<std::uint8_t>(ccr));
+        shown_->registers[kRegCCR].show(ccr);
+        if (ccr != shown_->flagsReadFrom) {
+            shown_->flagsReadFrom = ccr;
+            rereadFlags(static_cast<std::uint8_t>(ccr));
+            shown_->showFlags(static_cast<std::uint8_t>(ccr));
+        }
+        steady_ = true;
+    }
     [[gnu::noinline]] void refreshFlagsNow(int code);
     // With nothing typed into the panel: D's texts are A's and B's, or the other way round.
     void joinShownAccumulators(int code) {

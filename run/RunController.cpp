@@ -146,7 +146,7 @@ bool RunController::stepDialogCancelled(int index) {
     return closing_ || answer == MsgAnswer::Cancel;
 }
 
-void RunController::executeLine(const DecodedLine& line, int index, ExecutionRequest& request, Outcome& outcome) {
+int RunController::executeLine(const DecodedLine& line, int index, ExecutionRequest& request, Outcome& outcome) {
     // Execution takes what it needs of the line before anything lets events run (a message
     // box) and so could change the line.
     const DecodedOperation& op = line.operation;
@@ -169,7 +169,11 @@ void RunController::executeLine(const DecodedLine& line, int index, ExecutionReq
     executor_.PerformDecoded(op, request, outcome);
     if (outcome.currentRegister != kRegNone) [[unlikely]]
         view_.makeCurrentRegister(outcome.currentRegister);
-    if (outcome.selectLine >= 0) list.setListIndex(outcome.selectLine);
+    if (outcome.selectLine < 0) return index;
+    // A line outside the list leaves the selection.
+    if (outcome.selectLine >= request.lineCount) return index;
+    list.setListIndex(outcome.selectLine);
+    return outcome.selectLine;
 }
 
 void RunController::RunLoop() {
@@ -202,12 +206,16 @@ void RunController::RunLoop() {
     if (history) history->runStarting();
     if (onRunStarting) onRunStarting();
     SetRunDisplay(true);
-    while (list.listIndex() != startOfStep && !stopped) {
+    // The selected line is the run's position. It is kept here as well, so that the next
+    // line does not wait for the list to be read back; the list is compared with it
+    // wherever something else may have moved the selection (events, a message, a wait).
+    int index = list.listIndex();
+    while (index != startOfStep && !stopped) {
         if (lineCount_ >= settings.lineBudget) [[unlikely]] {
             lastEnd_ = RunEnd::LineBudget;
             return finish();
         }
-        machine.ShowPC(list.listIndex());
+        machine.ShowPC(index);
         ++stepNumber_;
         platform.yield();
         if (closing) [[unlikely]]
@@ -216,7 +224,9 @@ void RunController::RunLoop() {
         if (settings.abortRequested && abortConfirmed()) [[unlikely]]
             return finish();
 
-        startOfStep = list.listIndex();
+        if (list.listIndex() != index) [[unlikely]]
+            index = list.listIndex();
+        startOfStep = index;
         // Lines deleted while the run waited can leave nothing selected.
         if (startOfStep < 0 || startOfStep >= list.listCount()) [[unlikely]]
             break;
@@ -235,18 +245,27 @@ void RunController::RunLoop() {
         }
 
         if (history) history->beforeLine(startOfStep);
-        if (step != RunStep::Text && step != RunStep::Stop) executeLine(*line, startOfStep, request, outcome);
+        int next = startOfStep;
+        if (step != RunStep::Text && step != RunStep::Stop) next = executeLine(*line, startOfStep, request, outcome);
         // Abort need not wait for the delay to run out.
         timer_.WaitTicks(kAnimationSlot, settings.animationDelay, &settings.abortRequested);
         if (closing) [[unlikely]]
             return finish();
 
-        const bool onLastLine = list.listIndex() >= list.listCount() - 1;
+        if (list.listIndex() != next) [[unlikely]]
+            next = list.listIndex();
+        const bool onLastLine = next >= list.listCount() - 1;
         if (step == RunStep::Stop) [[unlikely]]
             stopped = true;
-        if (step != RunStep::Moves && !onLastLine) list.setListIndex(startOfStep + 1);
-        if (onLineProcessed) [[unlikely]]
+        if (step != RunStep::Moves && !onLastLine) {
+            next = startOfStep + 1;
+            list.setListIndex(next);
+        }
+        index = next;
+        if (onLineProcessed) [[unlikely]] {
             onLineProcessed(startOfStep);
+            index = list.listIndex();
+        }
     }
     lastEnd_ = stopped ? RunEnd::Stop : RunEnd::Done;
     machine.ShowPC(list.listIndex());

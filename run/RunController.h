@@ -89,8 +89,9 @@ private:
     bool abortConfirmed();
     // The step dialog before line `index`: true when the user cancels the run.
     bool stepDialogCancelled(int index);
-    // Executes a line that is no text line; a flow instruction moves the selection.
-    void executeLine(const DecodedLine& line, int index, ExecutionRequest& request, Outcome& outcome);
+    // Executes a line that is no text line; a flow instruction moves the selection. Returns
+    // the line the execution selected (`index` when it moved nothing).
+    int executeLine(const DecodedLine& line, int index, ExecutionRequest& request, Outcome& outcome);
 
     ProgramLines& lines_;
     Machine& machine_;
