@@ -12,13 +12,15 @@
 
 namespace hc11 {
 
+// What a line may change besides the RAM lies first and together, so that the step-back
+// history copies it in one move.
 struct MachineState {
     std::array<std::int32_t, kRegisterCount> registers{};
-    std::array<int, kFlagPositions + 1> flags{};  // by position, 1-based
+    std::array<std::uint8_t, kFlagPositions + 1> flags{};  // 0 or 1, by position, 1-based
     ConditionSummary conditions = SummaryOfNzvc(0);
-    std::array<std::uint8_t, kRamSize> ram{};
     // The RAM address set by ORG and advanced by FCB.
     std::int32_t dataPointer = 0;
+    std::array<std::uint8_t, kRamSize> ram{};
 
     friend bool operator==(const MachineState&, const MachineState&) = default;
 };

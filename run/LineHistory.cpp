@@ -24,13 +24,14 @@ void LineHistory::setEnabled(bool on) {
 void LineHistory::setCapacity(std::size_t lines) {
     clear();
     capacity_ = lines == 0 ? 1 : lines;
-    ring_.clear();
-    ring_.shrink_to_fit();
+    ring_.reset();
+    slots_ = 0;
 }
 
 void LineHistory::clear() {
     newest_ = 0;
     held_ = 0;
+    noteLimit();
     journal_.clear();
     boards_.clear();
     statuses_.clear();
@@ -47,7 +48,14 @@ void LineHistory::attach(bool on) { machine_.attachJournal(on ? &journal_ : null
 void LineHistory::runStarting() {
     if (!enabled_) return;
     if (leftAtKnown_ && !(machine_.state() == leftAt_)) clear();
-    if (ring_.size() != capacity_) ring_.resize(capacity_);
+    // A batch of an eighth beyond the capacity, let go when the ring is full.
+    const std::size_t slots = capacity_ + capacity_ / 8 + 1;
+    if (slots_ != slots) {
+        clear();
+        ring_ = std::make_unique_for_overwrite<Record[]>(slots);
+        slots_ = slots;
+        noteLimit();
+    }
     inRun_ = true;
     attach(true);
 }
@@ -56,6 +64,7 @@ void LineHistory::runEnded() {
     if (!enabled_ || !inRun_) return;
     inRun_ = false;
     attach(false);
+    trimToCapacity();
     leftAt_ = machine_.state();
     leftAtKnown_ = true;
 }
@@ -70,31 +79,43 @@ void LineHistory::noteNextStatus() { nextStatusOrdinal_ = statuses_.size() > 1 ?
 
 void LineHistory::portStoring() {
     if (held_ == 0 || !captureBoards) return;  // a store before the first line
-    Record& r = newest();
-    if (r.boards) return;
-    boards_.push_back(captureBoards());
-    r.boards = true;
+    const std::uint64_t ordinal = firstOrdinal_ + held_ - 1;
+    if (!boards_.empty() && boards_.back().ordinal == ordinal) return;
+    boards_.push_back(BoardsBefore{ordinal, captureBoards()});
 }
 
-void LineHistory::dropOldest() {
-    const Record& r = oldest();
-    journal_.dropOldest(ramChangesOf(r));
-    if (r.boards) [[unlikely]]
-        boards_.pop_front();
-    --held_;
-    ++firstOrdinal_;
+void LineHistory::dropOldest(std::size_t count) {
+    if (count == 0) return;
+    if (count > held_) count = held_;
+    held_ -= count;
+    firstOrdinal_ += count;
+    journal_.dropOldest((held_ > 0 ? ramStartOf(oldest()) : journal_.end()) - journal_.begin());
+    while (!boards_.empty() && boards_.front().ordinal < firstOrdinal_) boards_.pop_front();
     // The status text a kept record reads is the newest one that began at or before it.
-    while (statuses_.size() > 1 && statuses_[1].ordinal <= firstOrdinal_) [[unlikely]]
-        statuses_.pop_front();
+    while (statuses_.size() > 1 && statuses_[1].ordinal <= firstOrdinal_) statuses_.pop_front();
     noteNextStatus();
+    noteLimit();
+}
+
+void LineHistory::makeRoom() {
+    if (newest_ == slots_) newest_ = 0;
+    if (held_ == slots_) dropOldest(slots_ - capacity_);
+    noteLimit();
+}
+
+void LineHistory::noteLimit() {
+    const std::size_t oldestSlot = newest_ >= held_ ? newest_ - held_ : newest_ + slots_ - held_;
+    limit_ = held_ > 0 && oldestSlot >= newest_ ? oldestSlot : slots_;
 }
 
 bool LineHistory::stepBack() {
+    trimToCapacity();
     if (!enabled_ || held_ == 0) return false;
     const Record r = newest();
     const std::uint64_t ordinal = firstOrdinal_ + held_ - 1;
-    newest_ = newest_ == 0 ? ring_.size() - 1 : newest_ - 1;
+    newest_ = newest_ == 0 ? slots_ - 1 : newest_ - 1;
     --held_;
+    noteLimit();
 
     MachineState state = machine_.state();
     state.registers = r.registers;
@@ -102,7 +123,8 @@ bool LineHistory::stepBack() {
     state.conditions = r.conditions;
     state.dataPointer = r.dataPointer;
     std::array<bool, kRamSize> touched{};
-    while (journal_.end() > r.ramStart) {
+    const std::uint64_t ramStart = ramStartOf(r);
+    while (journal_.end() > ramStart) {
         const RamChange change = journal_.takeNewest();
         state.ram[change.address] = change.before;  // the oldest store of the line is undone last
         touched[change.address] = true;
@@ -117,8 +139,8 @@ bool LineHistory::stepBack() {
         if (touched[static_cast<std::size_t>(address)]) machine_.MemoryWritten(address);
     }
     machine_.onPortWritten = std::move(portHook);
-    if (r.boards) {
-        if (boards_.back()) boards_.back()();
+    if (!boards_.empty() && boards_.back().ordinal == ordinal) {
+        if (boards_.back().putBack) boards_.back().putBack();
         boards_.pop_back();
     }
 

@@ -3,17 +3,18 @@
 // What a run did, line by line, kept so that Step Back can put the window back as it was
 // before the last processed line: registers, flags, the data pointer, the RAM, the
 // register panel (shown afresh from the registers, as a line shows what it changed), the
-// selected line, the status box, and the boards as a line that wrote a port found them. Each line costs a small fixed record plus the old value of
-// each byte it stored; the oldest lines are dropped beyond the capacity, so the memory is
-// bounded whatever the run's length.
+// selected line, the status box, and the boards as a line that wrote a port found them. Each line costs a small fixed
+// record plus the old value of each byte it stored; the oldest lines are dropped beyond the
+// capacity, so the memory is bounded whatever the run's length.
 
 #include <array>
 #include <cstddef>
+#include <cstring>
+#include <memory>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "controls/ListBox.h"
 #include "controls/TextBox.h"
@@ -42,29 +43,17 @@ public:
     void runStarting();
     void runEnded();
     // Before line `line` of a run executes: a record written, written here so that it joins
-    // the run's loop.
+    // the run's loop. The ring holds a batch of lines beyond the capacity, let go together,
+    // so that a line costs a copy and a few comparisons.
     void beforeLine(int line) {
-        if (held_ == ring_.size()) [[unlikely]] {
-            // Mostly a line that stored nothing, with no status text to let go.
-            const Record& gone = oldest();
-            if (ramChangesOf(gone) == 0 && !gone.boards && firstOrdinal_ + 1 < nextStatusOrdinal_) {
-                --held_;
-                ++firstOrdinal_;
-            } else {
-                dropOldest();
-            }
-        }
-        const MachineState& state = machine_.state();
+        if (newest_ == limit_) [[unlikely]]
+            makeRoom();
         Record& r = ring_[newest_];
-        r.registers = state.registers;
-        r.flags = state.flags;
-        r.conditions = state.conditions;
-        r.dataPointer = state.dataPointer;
+        const MachineState& state = machine_.state();
+        std::memcpy(&r.registers, &state.registers, kRecordedHead);
         r.line = line;
-        r.ramStart = journal_.end();
-        r.boards = false;
-        if (++newest_ == ring_.size()) [[unlikely]]
-            newest_ = 0;
+        r.ramStart = static_cast<std::uint32_t>(journal_.end());
+        ++newest_;
         ++held_;
         if (status_.revision() != statusRevision_) [[unlikely]]
             keepStatus();
@@ -72,7 +61,8 @@ public:
 
     // Puts back the state before the newest kept line; false when none is kept.
     bool stepBack();
-    std::size_t linesHeld() const { return held_; }
+    // At most the capacity, once a run has ended.
+    std::size_t linesHeld() const { return held_ < capacity_ ? held_ : capacity_; }
     std::size_t ramChangesHeld() const { return journal_.size(); }
     void clear();
 
@@ -87,15 +77,33 @@ public:
 
 private:
     // A fixed record a line, written into a ring: the registers, flag table and condition
-    // summary copied as they lie in the machine, a few wide moves.
+    // summary copied as they lie together in the machine, in one move.
     struct Record {
         std::array<std::int32_t, kRegisterCount> registers;
-        std::array<int, kFlagPositions + 1> flags;
+        std::array<std::uint8_t, kFlagPositions + 1> flags;
         ConditionSummary conditions;
         std::int32_t dataPointer;
         int line;
-        std::uint64_t ramStart;    // the journal's count of changes when the line began
-        bool boards;               // the newest of boards_ is this line's
+        std::uint32_t ramStart;  // the journal's count of changes when the line began, its low bits
+    };
+    static constexpr std::size_t kRecordedHead =
+        offsetof(MachineState, dataPointer) + sizeof(std::int32_t) - offsetof(MachineState, registers);
+    static_assert(offsetof(MachineState, flags) - offsetof(MachineState, registers) ==
+                          offsetof(Record, flags) - offsetof(Record, registers) &&
+                      offsetof(MachineState, conditions) - offsetof(MachineState, registers) ==
+                          offsetof(Record, conditions) - offsetof(Record, registers) &&
+                      offsetof(MachineState, dataPointer) - offsetof(MachineState, registers) ==
+                          offsetof(Record, dataPointer) - offsetof(Record, registers),
+                  "a record's head lies as the machine state's registers, flags, summary and data pointer do");
+    // The journal's count of changes when the record's line began; a ring never holds
+    // anywhere near 2^32 changes.
+    std::uint64_t ramStartOf(const Record& r) const {
+        return journal_.end() - static_cast<std::uint32_t>(static_cast<std::uint32_t>(journal_.end()) - r.ramStart);
+    }
+    // What the boards showed before the first port store of the record `ordinal`.
+    struct BoardsBefore {
+        std::uint64_t ordinal;
+        std::function<void()> putBack;
     };
     struct StatusText {
         std::uint64_t ordinal;  // the record from which on the status read so
@@ -103,15 +111,22 @@ private:
     };
 
     void portStoring();
-    // The changes the oldest record's line made: up to the next record's start.
-    std::uint64_t ramChangesOf(const Record& oldest) {
-        return (held_ > 1 ? back(held_ - 1).ramStart : journal_.end()) - oldest.ramStart;
+    // Lets the oldest `count` records go, with their stores, boards and status texts.
+    [[gnu::noinline]] void dropOldest(std::size_t count);
+    // At the end of the ring or at its oldest record: the ring goes on from its start, and
+    // a full one lets a batch go.
+    [[gnu::noinline]] void makeRoom();
+    // Where the newest record may go on to without a look: the oldest record ahead of it,
+    // or the end of the ring.
+    void noteLimit();
+    // Down to the capacity: what a run held beyond it goes as the run ends.
+    void trimToCapacity() {
+        if (held_ > capacity_) dropOldest(held_ - capacity_);
     }
-    [[gnu::noinline]] void dropOldest();
     [[gnu::noinline]] void keepStatus();
     void noteNextStatus();
     // Slots counted back from the slot after the newest, without a division.
-    Record& back(std::size_t n) { return ring_[newest_ >= n ? newest_ - n : newest_ + ring_.size() - n]; }
+    Record& back(std::size_t n) { return ring_[newest_ >= n ? newest_ - n : newest_ + slots_ - n]; }
     Record& oldest() { return back(held_); }
     Record& newest() { return back(1); }
     void attach(bool on);
@@ -123,11 +138,15 @@ private:
     bool enabled_ = false;
     bool inRun_ = false;
 
-    std::vector<Record> ring_;  // sized to the capacity when recording begins
-    std::size_t newest_ = 0;    // the slot after the newest record
+    // Made when recording begins, for the capacity and a batch beyond it; its records are
+    // written before they are read.
+    std::unique_ptr<Record[]> ring_;
+    std::size_t slots_ = 0;
+    std::size_t newest_ = 0;  // the slot after the newest record
+    std::size_t limit_ = 0;
     std::size_t held_ = 0;
     RamJournal journal_;
-    std::deque<std::function<void()>> boards_;
+    std::deque<BoardsBefore> boards_;
     std::deque<StatusText> statuses_;
     // The ordinal of statuses_[1], from which on statuses_.front() is no longer read.
     std::uint64_t nextStatusOrdinal_ = ~0ULL;
