@@ -22,14 +22,14 @@ void LineHistory::setEnabled(bool on) {
 }
 
 void LineHistory::setCapacity(std::size_t lines) {
-    clear();
     capacity_ = lines == 0 ? 1 : lines;
     ring_.reset();
     slots_ = 0;
+    clear();
 }
 
 void LineHistory::clear() {
-    newest_ = 0;
+    next_ = ring_.get();
     held_ = 0;
     noteLimit();
     journal_.clear();
@@ -51,10 +51,9 @@ void LineHistory::runStarting() {
     // A batch of an eighth beyond the capacity, let go when the ring is full.
     const std::size_t slots = capacity_ + capacity_ / 8 + 1;
     if (slots_ != slots) {
-        clear();
         ring_ = std::make_unique_for_overwrite<Record[]>(slots);
         slots_ = slots;
-        noteLimit();
+        clear();
     }
     inRun_ = true;
     attach(true);
@@ -97,15 +96,17 @@ void LineHistory::dropOldest(std::size_t count) {
     noteLimit();
 }
 
-void LineHistory::makeRoom() {
-    if (newest_ == slots_) newest_ = 0;
+LineHistory::Record* LineHistory::makeRoom() {
+    if (nextSlot() == slots_) next_ = ring_.get();
     if (held_ == slots_) dropOldest(slots_ - capacity_);
     noteLimit();
+    return next_;
 }
 
 void LineHistory::noteLimit() {
-    const std::size_t oldestSlot = newest_ >= held_ ? newest_ - held_ : newest_ + slots_ - held_;
-    limit_ = held_ > 0 && oldestSlot >= newest_ ? oldestSlot : slots_;
+    const std::size_t at = nextSlot();
+    const std::size_t oldestSlot = at >= held_ ? at - held_ : at + slots_ - held_;
+    limit_ = ring_.get() + (held_ > 0 && oldestSlot >= at ? oldestSlot : slots_);
 }
 
 bool LineHistory::stepBack() {
@@ -113,7 +114,7 @@ bool LineHistory::stepBack() {
     if (!enabled_ || held_ == 0) return false;
     const Record r = newest();
     const std::uint64_t ordinal = firstOrdinal_ + held_ - 1;
-    newest_ = newest_ == 0 ? slots_ - 1 : newest_ - 1;
+    next_ = (nextSlot() == 0 ? ring_.get() + slots_ : next_) - 1;
     --held_;
     noteLimit();
 

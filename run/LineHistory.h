@@ -46,14 +46,14 @@ public:
     // the run's loop. The ring holds a batch of lines beyond the capacity, let go together,
     // so that a line costs a copy and a few comparisons.
     void beforeLine(int line) {
-        if (newest_ == limit_) [[unlikely]]
-            makeRoom();
-        Record& r = ring_[newest_];
+        Record* r = next_;
+        if (r == limit_) [[unlikely]]
+            r = makeRoom();
         const MachineState& state = machine_.state();
-        std::memcpy(&r.registers, &state.registers, kRecordedHead);
-        r.line = line;
-        r.ramStart = static_cast<std::uint32_t>(journal_.end());
-        ++newest_;
+        std::memcpy(&r->registers, &state.registers, kRecordedHead);
+        r->line = line;
+        r->ramStart = static_cast<std::uint32_t>(journal_.end());
+        next_ = r + 1;
         ++held_;
         if (status_.revision() != statusRevision_) [[unlikely]]
             keepStatus();
@@ -115,7 +115,7 @@ private:
     [[gnu::noinline]] void dropOldest(std::size_t count);
     // At the end of the ring or at its oldest record: the ring goes on from its start, and
     // a full one lets a batch go.
-    [[gnu::noinline]] void makeRoom();
+    [[gnu::noinline]] Record* makeRoom();
     // Where the newest record may go on to without a look: the oldest record ahead of it,
     // or the end of the ring.
     void noteLimit();
@@ -126,7 +126,11 @@ private:
     [[gnu::noinline]] void keepStatus();
     void noteNextStatus();
     // Slots counted back from the slot after the newest, without a division.
-    Record& back(std::size_t n) { return ring_[newest_ >= n ? newest_ - n : newest_ + slots_ - n]; }
+    std::size_t nextSlot() const { return static_cast<std::size_t>(next_ - ring_.get()); }
+    Record& back(std::size_t n) {
+        const std::size_t at = nextSlot();
+        return ring_[at >= n ? at - n : at + slots_ - n];
+    }
     Record& oldest() { return back(held_); }
     Record& newest() { return back(1); }
     void attach(bool on);
@@ -142,8 +146,8 @@ private:
     // written before they are read.
     std::unique_ptr<Record[]> ring_;
     std::size_t slots_ = 0;
-    std::size_t newest_ = 0;  // the slot after the newest record
-    std::size_t limit_ = 0;
+    Record* next_ = nullptr;  // the slot after the newest record
+    Record* limit_ = nullptr;
     std::size_t held_ = 0;
     RamJournal journal_;
     std::deque<BoardsBefore> boards_;
