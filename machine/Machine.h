@@ -30,6 +30,16 @@ constexpr int CcrBit(int position) {
     return -1;
 }
 
+// What a register keeps of a value: its width's bits; all of them for PC, a line index.
+inline constexpr std::array<std::int32_t, kRegisterCount> kRegisterMasks = [] {
+    std::array<std::int32_t, kRegisterCount> masks{};
+    for (int code = 0; code < kRegisterCount; ++code) {
+        const int width = kRegisters[static_cast<std::size_t>(code)].width;
+        masks[static_cast<std::size_t>(code)] = code == kRegPC ? ~0 : (1 << width) - 1;
+    }
+    return masks;
+}();
+
 class Machine {
 public:
     Machine() = default;
@@ -63,7 +73,7 @@ public:
         if (code < 0 || code >= kRegisterCount) return;
         if (code == kRegCCR) steady_ = false;
         // Whatever an instruction computed, a register holds only its width; PC is a line index.
-        if (code != kRegPC) value &= (1 << kRegisters[static_cast<std::size_t>(code)].width) - 1;
+        value &= kRegisterMasks[static_cast<std::size_t>(code)];
         state_.registers[static_cast<std::size_t>(code)] = value;
         if (code == kRegA || code == kRegB) {
             state_.registers[kRegD] = state_.registers[kRegA] * 256 + state_.registers[kRegB];
