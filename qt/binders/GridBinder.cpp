@@ -58,7 +58,7 @@ GridBinder::GridBinder(Grid& model, GridView& view)
     QColor tint = view_.palette().color(QPalette::Highlight);
     tint.setAlpha(80);
     items_->setCurrentCellColour(tint);
-    showMarkFont();
+    takeMarkFont();
     for (QHeaderView* header : {view_.horizontalHeader(), view_.verticalHeader()}) {
         header->setSectionResizeMode(QHeaderView::Fixed);  // sizes are the model's
         header->setMinimumSectionSize(0);
@@ -97,7 +97,8 @@ void GridBinder::propertyChanged(Property property) {
             refresh_->modelChanged();
             break;
         case Property::Font:
-            showMarkFont();
+            takeMarkFont();
+            refresh_->modelChanged();
             break;
         case Property::Cells:
         case Property::Selection:
@@ -109,15 +110,14 @@ void GridBinder::propertyChanged(Property property) {
     }
 }
 
-void GridBinder::showMarkFont() {
+void GridBinder::takeMarkFont() {
     QFont bold = view_.font();
     bold.setBold(true);
     items_->setMarkFont(bold);
-    refresh_->modelChanged();
 }
 
 void GridBinder::zoomChanged() {
-    showMarkFont();
+    takeMarkFont();
     sizesStale_ = true;
     refresh_->modelChanged();
 }

@@ -67,7 +67,8 @@ private:
     };
 
     void showModel();
-    void showMarkFont();
+    // The marked cells' font: the view's, in bold.
+    void takeMarkFont();
     void showSizes();
     void showCurrentCell();
     void showSelection();
