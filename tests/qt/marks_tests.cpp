@@ -20,14 +20,9 @@
 using namespace hc11;
 using namespace hc11::qt;
 using hc11::qt::test::ClassroomWindow;
-using hc11::qt::test::waitForRefreshTick;
+using hc11::qt::test::settleViews;
 
 namespace {
-
-bool settle() {
-    QCoreApplication::processEvents();
-    return waitForRefreshTick();
-}
 
 bool reddish(const QColor& c) { return c.red() > 150 && c.green() < 90 && c.blue() < 90; }
 
@@ -69,7 +64,7 @@ private Q_SLOTS:
         form.InstructionList.setListIndex(0);
         QVERIFY(shown.show());
         Zoom::instance().setPercent(zoom);
-        QVERIFY(settle());
+        QVERIFY(settleViews());
 
         auto* list = dynamic_cast<GutteredList*>(shown.widget(form.InstructionList));
         QVERIFY(list != nullptr);
@@ -84,7 +79,7 @@ private Q_SLOTS:
         QTest::mouseClick(gutter, Qt::LeftButton, {}, QPoint(gutter->width() / 2, rowCentre(*list, 2)));
         QCOMPARE(form.breakpointsMenu.breakpoints.lines(), std::vector<int>{2});
         QCOMPARE(form.InstructionList.listIndex(), 0);  // the click selects nothing
-        QVERIFY(settle());
+        QVERIFY(settleViews());
         const std::vector<int> red = redBesideRows(*gutter, *list);
         for (int row = 0; row < 5; ++row) {
             const QByteArray where = "row " + QByteArray::number(row);
@@ -97,14 +92,14 @@ private Q_SLOTS:
         form.InstructionList.setListIndex(4);
         form.menu("mnuInstrnToggleBreakpoint").click();
         form.InstructionList.addItem(form.InstructionList.list(0), 0);
-        QVERIFY(settle());
+        QVERIFY(settleViews());
         std::vector<int> moved = redBesideRows(*gutter, *list);
         QVERIFY(moved[3] > 0 && moved[5] > 0);
         QCOMPARE(moved[2] + moved[4], 0);
 
         QTest::mouseClick(gutter, Qt::LeftButton, {}, QPoint(gutter->width() / 2, rowCentre(*list, 3)));
         QCOMPARE(form.breakpointsMenu.breakpoints.lines(), std::vector<int>{5});
-        QVERIFY(settle());
+        QVERIFY(settleViews());
         QCOMPARE(redBesideRows(*gutter, *list)[3], 0);
     }
 
@@ -119,19 +114,19 @@ private Q_SLOTS:
 
         shown.rig.setReg(kRegA, 0x41);
         shown.rig.clickPalette(code::STA, kRegA, kModeExtended, {"$0020"});
-        QVERIFY(settle());
+        QVERIFY(settleViews());
         QVERIFY2(!grid->model()->data(cell(0x20), Qt::FontRole).isValid(), "off: the cell looks as ever");
         QVERIFY(!grid->model()->data(cell(0x20), Qt::ForegroundRole).isValid());
 
         form.menu("mnuNotesMarkChanges").click();
         shown.rig.clickPalette(code::STA, kRegA, kModeExtended, {"$0021"});
-        QVERIFY(settle());
+        QVERIFY(settleViews());
         QVERIFY(grid->model()->data(cell(0x21), Qt::FontRole).value<QFont>().bold());
         QCOMPARE(grid->model()->data(cell(0x21), Qt::ForegroundRole).value<QColor>(), QColor(0x00, 0x00, 0x80));
         QVERIFY2(!grid->model()->data(cell(0x20), Qt::FontRole).isValid(), "stored before: not marked");
 
         shown.rig.clickPalette(code::LDA, kRegB, kModeImmediate, {"$01"});
-        QVERIFY(settle());
+        QVERIFY(settleViews());
         QVERIFY2(!grid->model()->data(cell(0x21), Qt::FontRole).isValid(), "until the next entry");
     }
 };
