@@ -43,6 +43,8 @@ void GutteredList::resizeEvent(QResizeEvent* event) {
 
 ListGutter::ListGutter(const ListBox& model, GutteredList& list) : QWidget(&list), model_(model), list_(list) {
     setObjectName(QStringLiteral("gutter"));
+    // Clicks in it toggle the marks; assistive technology names it after its list.
+    setAccessibleName(list.accessibleName() + QStringLiteral(" margin"));
     setAutoFillBackground(false);
     connect(list.verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { update(); });
 }

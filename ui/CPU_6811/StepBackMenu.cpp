@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "ui/CPU_6811/BoardPorts.h"
 
@@ -50,7 +51,7 @@ std::function<void()> StepBackMenu::captureBoards() {
         was.keypadVisible = keypad->visible();
         was.keypad = keypad->portState();
     }
-    return [this, was] {
+    return [this, was = std::move(was)] {
         items_.mnuKPShow.setVisible(was.items[0]);
         items_.mnuKPHide.setVisible(was.items[1]);
         items_.mnuKPLEDShow.setVisible(was.items[2]);
