@@ -47,8 +47,8 @@ public:
     }
 
     // A narrow gutter inside the list's left edge, `units` wide (0, as at first: none), with
-    // a mark drawn beside each marked line; the lines' order is kept sorted. A click in the
-    // gutter goes to onGutterClick with the line beside it.
+    // a mark in the mark colour beside each marked line (kept sorted, without repeats). A
+    // click in the gutter beside a line goes to onGutterClick with that line.
     int gutterWidth() const { return gutterWidth_; }
     void setGutterWidth(int units);
     std::int64_t markColour() const { return markColour_; }
