@@ -26,6 +26,17 @@ void LineHistory::setCapacity(std::size_t lines) {
     ring_.reset();
     slots_ = 0;
     clear();
+    // A run that goes on records into a ring of the new size.
+    if (inRun_) makeRing();
+}
+
+void LineHistory::makeRing() {
+    // A batch of an eighth beyond the capacity, let go when the ring is full.
+    const std::size_t slots = capacity_ + capacity_ / 8 + 1;
+    if (slots_ == slots) return;
+    ring_ = std::make_unique_for_overwrite<Record[]>(slots);
+    slots_ = slots;
+    clear();
 }
 
 void LineHistory::clear() {
@@ -48,13 +59,7 @@ void LineHistory::attach(bool on) { machine_.attachJournal(on ? &journal_ : null
 void LineHistory::runStarting() {
     if (!enabled_) return;
     if (leftAtKnown_ && !(machine_.state() == leftAt_)) clear();
-    // A batch of an eighth beyond the capacity, let go when the ring is full.
-    const std::size_t slots = capacity_ + capacity_ / 8 + 1;
-    if (slots_ != slots) {
-        ring_ = std::make_unique_for_overwrite<Record[]>(slots);
-        slots_ = slots;
-        clear();
-    }
+    makeRing();
     inRun_ = true;
     attach(true);
 }

@@ -116,6 +116,8 @@ private:
     // At the end of the ring or at its oldest record: the ring goes on from its start, and
     // a full one lets a batch go.
     [[gnu::noinline]] Record* makeRoom();
+    // The ring for the capacity, made anew (and emptied) when its size changes.
+    void makeRing();
     // Where the newest record may go on to without a look: the oldest record ahead of it,
     // or the end of the ring.
     void noteLimit();

@@ -261,6 +261,9 @@ void RunController::RunLoop() {
         if (step != RunStep::Moves && !onLastLine) {
             next = startOfStep + 1;
             list.setListIndex(next);
+            // A list that a message or a wait shortened keeps its selection.
+            if (list.listIndex() != next) [[unlikely]]
+                next = list.listIndex();
         }
         index = next;
         if (onLineProcessed) [[unlikely]] {

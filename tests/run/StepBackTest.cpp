@@ -231,6 +231,22 @@ TEST_F(StepBackTest, HistoryIsBoundedAndKeepsTheNewestLines) {
     EXPECT_TRUE(seen(form).state == before[lines - 1000].state) << "nothing kept from before the oldest line";
 }
 
+TEST_F(StepBackTest, ACapacityChangedDuringARunHoldsTheNewestLinesOfTheNewSize) {
+    for (int i = 0; i < 40; ++i) line(code::INC, "", kModeImmediate, kRegA);
+    rig.setReg(kRegA, 0);
+    LineHistory& history = form.stepBackMenu.history;
+    rig.platform.atYield(20, [&] { history.setCapacity(5); });
+    form.runMenu.mnuRunFrmStrt_Click();
+    ASSERT_EQ(form.machine.reg(kRegA), 40);
+    EXPECT_EQ(history.linesHeld(), 5u);
+    for (int k = 1; k <= 5; ++k) {
+        stepBack();
+        EXPECT_EQ(form.machine.reg(kRegA), 40 - k);
+    }
+    stepBack();
+    EXPECT_EQ(form.machine.reg(kRegA), 35) << "nothing kept beyond the new capacity";
+}
+
 TEST_F(StepBackTest, AMachineChangedBetweenRunsStartsTheHistoryAgain) {
     line(code::INC, "", kModeImmediate, kRegA);
     line(code::INC, "", kModeImmediate, kRegA);
