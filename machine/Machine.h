@@ -199,8 +199,9 @@ public:
     std::uint8_t ram(int address) const {
         return address >= 0 && address <= kLastAddress ? state_.ram[static_cast<std::size_t>(address)] : 0;
     }
-    // Stores a byte (its low eight bits); callers follow it with MemoryWritten.
-    void writeRam(int address, std::int32_t value) {
+    // Stores a byte (its low eight bits); callers follow it with MemoryWritten. Every store
+    // of a run comes here: written where it is called.
+    [[gnu::always_inline]] void writeRam(int address, std::int32_t value) {
         if (address < 0 || address > kLastAddress) return;
         std::uint8_t& cell = state_.ram[static_cast<std::size_t>(address)];
         const auto byte = static_cast<std::uint8_t>(value & 0xFF);
