@@ -34,7 +34,8 @@ void LineHistory::makeRing() {
     // A batch of an eighth beyond the capacity, let go when the ring is full.
     const std::size_t slots = capacity_ + capacity_ / 8 + 1;
     if (slots_ == slots) return;
-    ring_ = std::make_unique_for_overwrite<Record[]>(slots);
+    // Default-initialised: a record is written before it is read, so none is zeroed.
+    ring_.reset(new Record[slots]);
     slots_ = slots;
     clear();
 }
