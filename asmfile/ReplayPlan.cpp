@@ -32,7 +32,7 @@ SourceLinePlan PlanSourceLine(std::string_view line) {
     if (fields.mnemonic.empty()) return plan;
 
     const MnemonicMatch match = MnemonicToCode(fields.mnemonic);
-    if (match.reg != -1) clicks.push_back(option(PaletteChoice::Register, RegisterOption(match.reg)));
+    if (match.reg != kRegNone) clicks.push_back(option(PaletteChoice::Register, RegisterOption(match.reg)));
     if (match.code == kNotAMnemonic) return plan;
 
     const AddressingChoice choice = ChooseAddressingMode(ApplyHexPrefix(fields.operand), fields.immediate);

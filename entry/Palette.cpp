@@ -57,10 +57,10 @@ void Palette::forEachControl(const std::function<void(Control&)>& visit) {
     for (CommandButton& b : Command2) visit(b);
 }
 
-int Palette::RegisterOption(int reg) {
+int Palette::RegisterOption(Register reg) {
     switch (reg) {
-        case kRegA: case kRegB: case kRegD: return reg;
-        case kRegX: case kRegY: case kRegSP: return reg - 1;
+        case kRegA: case kRegB: case kRegD: return NumberOf(reg);
+        case kRegX: case kRegY: case kRegSP: return NumberOf(reg) - 1;
         default: return -1;
     }
 }
@@ -112,8 +112,8 @@ void Palette::markCurrentRegisterIn(const std::array<Control*, kRegisterCount>& 
 }
 
 void Palette::markRegister() {
-    for (int reg = 0; reg < kRegisterCount; ++reg) {
-        if (Control* box = registerBoxes_[static_cast<std::size_t>(reg)]) {
+    for (const Register reg : kAllRegisters) {
+        if (Control* box = registerBoxes_[IndexOf(reg)]) {
             box->setForeColour(reg == currentRegister_ ? colour::kRed : kDefaultColour);
         }
     }
@@ -125,9 +125,9 @@ void Palette::settle() {
     pending_ = false;
     // The mirrored line first: its option clicks are what the rules below follow.
     const int mode = std::exchange(mirroredMode_, -1);
-    const int reg = std::exchange(mirroredRegister_, -1);
+    const Register reg = std::exchange(mirroredRegister_, kRegNone);
     if (mode >= 0) Option2.select(mode);
-    if (reg >= 0) Option1.select(RegisterOption(reg));
+    if (reg != kRegNone) Option1.select(RegisterOption(reg));
     markRegister();
     if (!hiddenForRun_) {
         // Each rule leaves alone the buttons the others decide, so applying them all gives
@@ -143,8 +143,8 @@ void Palette::settle() {
 }
 
 void Palette::Option1_Click(int index) {
-    mirroredRegister_ = -1;  // a click is newer than any line mirrored before it
-    currentRegister_ = index < 3 ? index : index + 1;
+    mirroredRegister_ = kRegNone;  // a click is newer than any line mirrored before it
+    currentRegister_ = RegisterNumbered(index < 3 ? index : index + 1);
     markPending();
 }
 
@@ -177,7 +177,7 @@ void Palette::restoreAfterRun() {
     applyRegisterRule();
 }
 
-void Palette::mirrorLine(int mode, int reg) {
+void Palette::mirrorLine(Register reg, int mode) {
     const bool takesMode = mode >= kModeImmediate && mode <= kModeIndexedY;
     const bool takesRegister = reg == kRegA || reg == kRegB || reg == kRegD;
     if (!takesMode && !takesRegister) return;
@@ -186,7 +186,7 @@ void Palette::mirrorLine(int mode, int reg) {
     markPending();
 }
 
-void Palette::makeCurrentRegister(int reg) {
+void Palette::makeCurrentRegister(Register reg) {
     if (reg != kRegA && reg != kRegB) return;
     mirroredRegister_ = reg;
     markPending();

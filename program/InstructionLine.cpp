@@ -61,8 +61,7 @@ bool isSpecialCode(int code) { return code == code::COMMENT || code == code::STA
 
 }  // namespace
 
-std::string FormatInstructionLine(int mnemonicCode, std::string_view label, std::string_view operandText,
-                                  int mode, int reg, int symbolIndex) {
+std::string FormatInstructionLine(int mnemonicCode, Register reg, int mode, std::string_view label, std::string_view operandText, int symbolIndex) {
     if (isSpecialCode(mnemonicCode)) return std::string(label);
 
     std::string line;
@@ -84,7 +83,7 @@ std::string FormatInstructionLine(int mnemonicCode, std::string_view label, std:
     line += "  ";
     if (line.size() > kTextColumns) line.resize(kTextColumns);
 
-    const int numbers[] = {mnemonicCode, mode, reg, symbolIndex};
+    const int numbers[] = {mnemonicCode, mode, NumberOf(reg), symbolIndex};
     for (std::size_t i = 0; i < 4; ++i) {
         if (i > 0) line += "  ";
         appendPadded(line, SignedDecimal(numbers[i]), kNumberWidth);
@@ -103,7 +102,7 @@ int LineCode(std::string_view line) {
 
 int LineMode(std::string_view line) { return numberColumn(line, 34, 2, -1); }
 
-int LineRegister(std::string_view line) { return numberColumn(line, 39, 3, -1); }
+Register LineRegister(std::string_view line) { return RegisterNumbered(numberColumn(line, 39, 3, NumberOf(kRegNone))); }
 
 int LineSymbolIndex(std::string_view line) {
     if (!line.empty() && line[0] == '*') return -1;

@@ -33,13 +33,13 @@ MachineRig::MachineRig()
     platform.clearShown();
 }
 
-void MachineRig::setReg(int code, std::int32_t value) { SetShownRegister(machine(), code, value); }
+void MachineRig::setReg(Register code, std::int32_t value) { SetShownRegister(machine(), code, value); }
 
 void MachineRig::setFlags(std::string_view letters) { SetFlagLetters(machine(), letters); }
 
 void MachineRig::setRam(int address, int value) { SetShownRam(machine(), address, value); }
 
-void MachineRig::execute(int code, int reg, std::int32_t operand, int mode, std::string operandText, int symbol) {
+void MachineRig::execute(int code, Register reg, int mode, std::int32_t operand, std::string operandText, int symbol) {
     ExecutionRequest request;
     request.code = code;
     request.reg = reg;

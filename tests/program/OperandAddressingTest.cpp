@@ -247,7 +247,7 @@ TEST_F(OperandAddressingTest, ImmediateStoreIsRefusedAndChangesNothing) {
     rig.questions = &entry;
     rig.machine().SetFlag(kFlagS);
     rig.setFlags("NzVcH");
-    const std::string ccrText = rig.form.Text1[kRegCCR].text();
+    const std::string ccrText = rig.form.Text1[IndexOf(kRegCCR)].text();
     const std::int32_t ccr = rig.machine().reg(kRegCCR);
     const std::vector<int> ramBefore = ramImage();
     for (int width : {8, 16}) {
@@ -262,7 +262,7 @@ TEST_F(OperandAddressingTest, ImmediateStoreIsRefusedAndChangesNothing) {
     EXPECT_TRUE(entry.asked.empty());
     EXPECT_EQ(ramImage(), ramBefore);
     EXPECT_TRUE(portWrites.empty());
-    EXPECT_EQ(rig.form.Text1[kRegCCR].text(), ccrText);
+    EXPECT_EQ(rig.form.Text1[IndexOf(kRegCCR)].text(), ccrText);
     EXPECT_EQ(rig.machine().reg(kRegCCR), ccr);
     EXPECT_EQ(rig.machine().FlagsString(), "SxHiNzVc");
     rig.questions = nullptr;
@@ -456,7 +456,7 @@ TEST_F(OperandAddressingTest, RefusedStoresWriteNothingAndKeepTheFlags) {
         rig.setReg(kRegY, c.y);
         rig.machine().SetFlag(kFlagI);
         rig.setFlags("nzVCh");
-        const std::string ccrText = rig.form.Text1[kRegCCR].text();
+        const std::string ccrText = rig.form.Text1[IndexOf(kRegCCR)].text();
         const std::string flags = rig.machine().FlagsString();
         const std::vector<int> ramBefore = ramImage();
         rig.platform.clearShown();
@@ -466,7 +466,7 @@ TEST_F(OperandAddressingTest, RefusedStoresWriteNothingAndKeepTheFlags) {
         EXPECT_EQ(o.result, 0);
         EXPECT_EQ(ramImage(), ramBefore);
         EXPECT_TRUE(portWrites.empty());
-        EXPECT_EQ(rig.form.Text1[kRegCCR].text(), ccrText);
+        EXPECT_EQ(rig.form.Text1[IndexOf(kRegCCR)].text(), ccrText);
         EXPECT_EQ(rig.machine().FlagsString(), flags);
     }
 }
@@ -649,7 +649,7 @@ TEST_F(OperandAddressingTest, LoadsSeeTheCheckedOperand) {
     struct Case {
         const char* name;
         int code;
-        int reg;
+        Register reg;
         std::int32_t operand;
         int mode;
         std::optional<std::string> message;
@@ -671,7 +671,7 @@ TEST_F(OperandAddressingTest, LoadsSeeTheCheckedOperand) {
         SCOPED_TRACE(c.name);
         rig.setReg(c.reg, 0x77);
         rig.platform.clearShown();
-        rig.execute(c.code, c.reg, c.operand, c.mode);
+        rig.execute(c.code, c.reg, c.mode, c.operand);
         EXPECT_EQ(shown(), c.message ? Boxes{*c.message} : Boxes{});
         EXPECT_EQ(rig.machine().reg(c.reg), c.value);
         if (c.value == 0) {
@@ -683,7 +683,7 @@ TEST_F(OperandAddressingTest, LoadsSeeTheCheckedOperand) {
 TEST_F(OperandAddressingTest, StoresThroughInstructions) {
     rig.setReg(kRegX, 0x1234);
     rig.setFlags("nZVc");
-    rig.execute(code::ST, kRegX, 0x20, kModeDirect);
+    rig.execute(code::ST, kRegX, kModeDirect, 0x20);
     EXPECT_EQ(rig.machine().ram(0x20), 0x12);
     EXPECT_EQ(rig.machine().ram(0x21), 0x34);
     EXPECT_TRUE(rig.machine().isSet(kFlagN));
@@ -692,7 +692,7 @@ TEST_F(OperandAddressingTest, StoresThroughInstructions) {
 
     rig.setReg(kRegY, 0x100);
     rig.setReg(kRegA, 0x42);
-    rig.execute(code::STA, kRegA, 5, kModeIndexedY);
+    rig.execute(code::STA, kRegA, kModeIndexedY, 5);
     EXPECT_EQ(rig.machine().ram(0x105), 0x42);
     EXPECT_EQ(shown(), Boxes{});
 }
@@ -701,14 +701,14 @@ TEST_F(OperandAddressingTest, ImmediateStoreInstructionLeavesEverythingAlone) {
     rig.setReg(kRegA, 0x42);
     rig.setFlags("NzVcH");
     const std::string flags = rig.machine().FlagsString();
-    const std::string ccr = rig.form.Text1[kRegCCR].text();
+    const std::string ccr = rig.form.Text1[IndexOf(kRegCCR)].text();
     const std::vector<int> ramBefore = ramImage();
-    rig.execute(code::STA, kRegA, 0x20, kModeImmediate);
+    rig.execute(code::STA, kRegA, kModeImmediate, 0x20);
     EXPECT_EQ(shown(), Boxes{kGotcha});
     EXPECT_EQ(rig.machine().reg(kRegA), 0x42);
     EXPECT_EQ(ramImage(), ramBefore);
     EXPECT_EQ(rig.machine().FlagsString(), flags);
-    EXPECT_EQ(rig.form.Text1[kRegCCR].text(), ccr);
+    EXPECT_EQ(rig.form.Text1[IndexOf(kRegCCR)].text(), ccr);
 }
 
 TEST_F(OperandAddressingTest, LoadFromAnEquateRowThatIsGone) {
@@ -717,7 +717,7 @@ TEST_F(OperandAddressingTest, LoadFromAnEquateRowThatIsGone) {
     t.setEquateValue(*t.addEquate("GONE    02"), 2);
     t.removeRow(kEquates, 1);
     rig.setReg(kRegA, 0x77);
-    rig.execute(code::LDA, kRegA, 2, kModeImmediate, "GONE", 1);
+    rig.execute(code::LDA, kRegA, kModeImmediate, 2, "GONE", 1);
     EXPECT_EQ(shown(), Boxes{DataNotFound("GONE")});
     EXPECT_EQ(rig.machine().reg(kRegA), 0);
 }

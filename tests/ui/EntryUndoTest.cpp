@@ -32,7 +32,7 @@ public:
     WindowRig rig;
     frmCPU_68HC11& form = rig.form;
 
-    void click(int code, int reg, int mode, std::initializer_list<std::string> answers = {}) {
+    void click(int code, Register reg, int mode, std::initializer_list<std::string> answers = {}) {
         rig.clickPalette(code, reg, mode, answers);
     }
     void undo() { form.menu("mnuInstrnUndo").click(); }
@@ -86,10 +86,10 @@ TEST_F(EntryUndoTest, EveryEntryUndoesToTheWindowBeforeItAndRedoesToTheOneAfter)
 TEST_F(EntryUndoTest, UndoShowsTheRegistersAsTheyWereAgain) {
     click(code::LDA, kRegA, kModeImmediate, {"$10"});
     click(code::LDA, kRegA, kModeImmediate, {"$ff"});
-    EXPECT_EQ(form.Text2[kRegA].text(), "ff");
+    EXPECT_EQ(form.Text2[IndexOf(kRegA)].text(), "ff");
     undo();
-    EXPECT_EQ(form.Text2[kRegA].text(), "10");
-    EXPECT_EQ(form.Text2[kRegD].text().substr(0, 2), "10");
+    EXPECT_EQ(form.Text2[IndexOf(kRegA)].text(), "10");
+    EXPECT_EQ(form.Text2[IndexOf(kRegD)].text().substr(0, 2), "10");
 }
 
 TEST_F(EntryUndoTest, UndoLevelsAreBoundedAndReadingsAreNotKept) {
