@@ -36,7 +36,7 @@ SourceLinePlan PlanSourceLine(std::string_view line) {
     if (match.code == kNotAMnemonic) return plan;
 
     const AddressingChoice choice = ChooseAddressingMode(ApplyHexPrefix(fields.operand), fields.immediate);
-    clicks.push_back(option(PaletteChoice::Mode, choice.mode));
+    clicks.push_back(option(PaletteChoice::Mode, NumberOf(choice.mode)));
     std::string operand = choice.operand;
     const bool number = IsNumStr(operand);
     clicks.push_back(option(PaletteChoice::UseLabels, number ? kUseLabelsNo : kUseLabelsYes));

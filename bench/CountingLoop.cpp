@@ -46,7 +46,7 @@ void WriteCountingLoop(frmCPU_68HC11& form, const CountingLoop& loop) {
     lines.setEditMode(EditMode::Append);
 
     const bool named = loop.labelsAndIndexed;
-    const int storeMode = named ? kModeIndexedX : kModeDirect;
+    const AddressingMode storeMode = named ? kModeIndexedX : kModeDirect;
     auto label = [&](const char* name) {
         const int row = *form.symbols.addAddressLabel(name);
         form.symbols.setLabelLine(row, lines.count());

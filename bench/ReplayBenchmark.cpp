@@ -32,7 +32,7 @@ struct Statement {
     const char* source;
     int code;
     Register reg;
-    int mode;
+    AddressingMode mode;
     const char* operand;
     int symbol;
 };

@@ -124,9 +124,9 @@ void Palette::settle() {
     settling_ = true;
     pending_ = false;
     // The mirrored line first: its option clicks are what the rules below follow.
-    const int mode = std::exchange(mirroredMode_, -1);
+    const AddressingMode mode = std::exchange(mirroredMode_, kModeNone);
     const Register reg = std::exchange(mirroredRegister_, kRegNone);
-    if (mode >= 0) Option2.select(mode);
+    if (mode != kModeNone) Option2.select(NumberOf(mode));
     if (reg != kRegNone) Option1.select(RegisterOption(reg));
     markRegister();
     if (!hiddenForRun_) {
@@ -149,8 +149,8 @@ void Palette::Option1_Click(int index) {
 }
 
 void Palette::Option2_Click(int index) {
-    mirroredMode_ = -1;
-    currentMode_ = index;
+    mirroredMode_ = kModeNone;
+    currentMode_ = ModeNumbered(index);
     markPending();
 }
 
@@ -177,8 +177,8 @@ void Palette::restoreAfterRun() {
     applyRegisterRule();
 }
 
-void Palette::mirrorLine(Register reg, int mode) {
-    const bool takesMode = mode >= kModeImmediate && mode <= kModeIndexedY;
+void Palette::mirrorLine(Register reg, AddressingMode mode) {
+    const bool takesMode = IsModeOption(mode);
     const bool takesRegister = reg == kRegA || reg == kRegB || reg == kRegD;
     if (!takesMode && !takesRegister) return;
     if (takesMode) mirroredMode_ = mode;

@@ -40,7 +40,7 @@ public:
     // --- what entry and execution read ---
     // A line mirrored but not yet settled onto the options counts already.
     Register currentRegister() const { return mirroredRegister_ != kRegNone ? mirroredRegister_ : currentRegister_; }
-    int currentMode() const { return mirroredMode_ >= 0 ? mirroredMode_ : currentMode_; }
+    AddressingMode currentMode() const { return mirroredMode_ != kModeNone ? mirroredMode_ : currentMode_; }
     char shiftDirection() const { return shiftDirection_; }
     bool shiftRight() const { return shiftDirection_ == 'r'; }
     bool useLabels() const { return Option4.selected() == 0; }
@@ -74,7 +74,7 @@ public:
     // A running line's mode (0-4) and register (A, B or D) become the palette's; other
     // values leave that group alone. The options take them when something reads them: a
     // run mirrors every line, and only the last one before anybody looks can be seen.
-    void mirrorLine(Register reg, int mode);
+    void mirrorLine(Register reg, AddressingMode mode);
     // ABA, TAB and the like: A or B becomes the current register.
     void makeCurrentRegister(Register reg);
 
@@ -93,12 +93,12 @@ private:
     }
 
     Register currentRegister_ = kRegA;
-    int currentMode_ = kModeImmediate;
+    AddressingMode currentMode_ = kModeImmediate;
     char shiftDirection_ = 'l';
     BranchSet branchSet_ = BranchSet::Bits;
     bool hiddenForRun_ = false;
     bool pending_ = false;
-    int mirroredMode_ = -1;      // waiting for Option2
+    AddressingMode mirroredMode_ = kModeNone;  // waiting for Option2
     Register mirroredRegister_ = kRegNone;  // waiting for Option1
     bool settling_ = false;
     unsigned long long pendingRevision_ = 0;

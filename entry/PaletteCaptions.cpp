@@ -45,7 +45,7 @@ std::string_view InitialCaption(int mnemonicCode) {
     return kInitialCaptions[static_cast<std::size_t>(mnemonicCode)];
 }
 
-std::optional<std::string> CaptionFor(int mnemonicCode, Register reg, int mode, char direction) {
+std::optional<std::string> CaptionFor(int mnemonicCode, Register reg, AddressingMode mode, char direction) {
     const std::string_view initial = InitialCaption(mnemonicCode);
     const Instruction& instruction = InstructionFor(mnemonicCode);
     switch (RuleOf(mnemonicCode)) {
@@ -64,14 +64,14 @@ std::optional<std::string> CaptionFor(int mnemonicCode, Register reg, int mode, 
     }
 }
 
-const std::optional<std::string>& CachedCaption(int mnemonicCode, Register reg, int mode, char direction) {
+const std::optional<std::string>& CachedCaption(int mnemonicCode, Register reg, AddressingMode mode, char direction) {
     // Captions depend on the mode only through whether it is immediate.
     using Row = std::array<std::optional<std::string>, kInstructionCount>;
     static const std::array<Row, kRegisterCount * 4> kTable = [] {
         std::array<Row, kRegisterCount * 4> table;
         for (const Register r : kAllRegisters) {
             for (int variant = 0; variant < 4; ++variant) {
-                const int m = (variant & 1) ? kModeImmediate : kModeDirect;
+                const AddressingMode m = (variant & 1) ? kModeImmediate : kModeDirect;
                 const char d = (variant & 2) ? 'r' : 'l';
                 for (int code = 0; code < kInstructionCount; ++code) {
                     table[IndexOf(r) * 4 + static_cast<std::size_t>(variant)][static_cast<std::size_t>(code)] =

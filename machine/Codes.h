@@ -81,14 +81,21 @@ inline constexpr std::array<FlagInfo, 8> kFlags{{
     {'N', kFlagN}, {'Z', kFlagZ}, {'V', kFlagV}, {'C', kFlagC},
 }};
 
-// Addressing mode codes.
-inline constexpr int kModeNone = -1;
-inline constexpr int kModeImmediate = 0;
-inline constexpr int kModeDirect = 1;
-inline constexpr int kModeExtended = 2;
-inline constexpr int kModeIndexedX = 3;
-inline constexpr int kModeIndexedY = 4;
-inline constexpr int kModeTarget = 5;  // a branch or jump target line
+// Addressing modes; the first five are also the palette's mode options, in order. Like
+// the register column, the mode column of a file keeps a number that names no mode.
+enum class AddressingMode : int { None = -1, Immediate, Direct, Extended, IndexedX, IndexedY, Target };
+inline constexpr AddressingMode kModeNone = AddressingMode::None;
+inline constexpr AddressingMode kModeImmediate = AddressingMode::Immediate;
+inline constexpr AddressingMode kModeDirect = AddressingMode::Direct;
+inline constexpr AddressingMode kModeExtended = AddressingMode::Extended;
+inline constexpr AddressingMode kModeIndexedX = AddressingMode::IndexedX;
+inline constexpr AddressingMode kModeIndexedY = AddressingMode::IndexedY;
+inline constexpr AddressingMode kModeTarget = AddressingMode::Target;  // a branch or jump target line
+
+// The mode options of the palette: immediate to indexed by Y.
+constexpr bool IsModeOption(AddressingMode mode) { return mode >= kModeImmediate && mode <= kModeIndexedY; }
+constexpr AddressingMode ModeNumbered(int number) { return static_cast<AddressingMode>(number); }
+constexpr int NumberOf(AddressingMode mode) { return static_cast<int>(mode); }
 
 // The operand of an entry that has still to be asked for.
 inline constexpr int kNoOperand = -1000;

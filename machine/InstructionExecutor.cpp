@@ -172,10 +172,10 @@ void InstructionExecutor::displayAs(Step& s) {
 
 void InstructionExecutor::record(Step& s) {
     const int code = s.code;
-    const int mode = s.mode;
+    const AddressingMode mode = s.mode;
     const std::string& text = s.operand.text;
     const std::int32_t operand = s.operand.value;
-    auto line = [&](Register lineReg, int lineMode, std::string operandText, int symbol) {
+    auto line = [&](Register lineReg, AddressingMode lineMode, std::string operandText, int symbol) {
         s.outcome.line = RecordedLine{code, lineReg, lineMode, "", std::move(operandText), symbol};
     };
     // The operand as the line shows it: a chosen name, or "$" and the value in hexadecimal.

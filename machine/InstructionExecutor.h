@@ -29,7 +29,7 @@ class Platform;
 struct ExecutionRequest {
     int code = 0;
     Register reg = kRegNone;
-    int mode = kModeNone;
+    AddressingMode mode = kModeNone;
     Invocation invocation = Invocation::Run;
     Operand operand;                   // a run line's operand; an entry asks for its own
     OperandEntry* entry = nullptr;     // an entry's questions
@@ -70,7 +70,7 @@ private:
         bool entering;
         int code;
         Register reg;
-        int mode;
+        AddressingMode mode;
         int width;
         Operand& operand;
         OperandState state;

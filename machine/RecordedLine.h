@@ -11,7 +11,7 @@ namespace hc11 {
 struct RecordedLine {
     int code = 0;
     Register reg = kRegNone;
-    int mode = kModeNone;
+    AddressingMode mode = kModeNone;
     std::string label;
     std::string operandText;
     int symbol = -1;

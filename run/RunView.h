@@ -13,7 +13,7 @@ public:
     virtual ~RunView() = default;
     // The palette shows the running line's register (A, B or D) and addressing mode (0-4);
     // other values leave that group alone.
-    virtual void mirrorLine(Register reg, int mode) = 0;
+    virtual void mirrorLine(Register reg, AddressingMode mode) = 0;
     // ABA, TAB and the like make their accumulator the palette's register.
     virtual void makeCurrentRegister(Register reg) = 0;
     // The shift direction reads "->".

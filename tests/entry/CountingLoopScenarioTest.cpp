@@ -44,7 +44,7 @@ TEST_F(CountingLoopScenario, EnteredFromThePaletteAndRunFromTheFirstLine) {
     struct Expected {
         int code;
         Register reg;
-        int mode;
+        AddressingMode mode;
         const char* operand;
     };
     const Expected lines[] = {{code::LDA, kRegB, kModeImmediate, "$04"},

@@ -26,18 +26,18 @@ namespace hc11::test {
 namespace {
 
 constexpr Register A = kRegA, B = kRegB, D = kRegD, X = kRegX, Y = kRegY, SP = kRegSP;
-constexpr int IMM = kModeImmediate, DIR = kModeDirect, EXT = kModeExtended, IDX = kModeIndexedX;
+constexpr AddressingMode IMM = kModeImmediate, DIR = kModeDirect, EXT = kModeExtended, IDX = kModeIndexedX;
 
 // Answers operand questions from a script and notes what was asked.
 class ScriptedOperandEntry : public EntryQuestions {
 public:
     std::deque<OperandAnswer> answers;
-    std::vector<std::pair<int, int>> questions;  // mode, width
+    std::vector<std::pair<AddressingMode, int>> questions;  // mode, width
     std::optional<std::int32_t> keptOrigin;      // what the origin prompt ends with
     std::vector<std::int32_t> originsOffered;
     std::vector<int> pseudoEntries;
 
-    OperandAnswer obtainOperand(int mode, int width) override {
+    OperandAnswer obtainOperand(AddressingMode mode, int width) override {
         questions.emplace_back(mode, width);
         if (answers.empty()) return {};
         OperandAnswer answer = answers.front();
@@ -66,9 +66,9 @@ protected:
         rig.form.InstructionList.setListIndex(selected);
         rig.form.lines.setEditMode(mode);
     }
-    void palette(Register reg, int mode) {
+    void palette(Register reg, AddressingMode mode) {
         rig.form.palette.Option1.click(Palette::RegisterOption(reg));
-        rig.form.palette.Option2.click(mode);
+        rig.form.palette.Option2.click(NumberOf(mode));
     }
     void enter(int code, std::optional<std::int32_t> answer = std::nullopt, std::string name = "", int symbol = -1) {
         if (answer) entry.answers.push_back(OperandAnswer{*answer, std::move(name), symbol, false});
@@ -95,12 +95,12 @@ struct RecordCase {
     const char* name;
     int code;
     Register reg;   // the palette's register
-    int mode;  // the palette's mode
+    AddressingMode mode;  // the palette's mode
     std::optional<std::int32_t> answer;
     int askedWidth;  // 0: no operand question
     const char* operandText;
-    int lineMode;
     Register lineReg;
+    AddressingMode lineMode;
     Register effectReg;  // none: none checked
     std::int32_t effectValue;
 };
@@ -140,27 +140,27 @@ TEST_P(InstructionEntryOperand, HasTheTabledDigitsAndFields) {
 }
 
 const RecordCase kRecordCases[] = {
-    {"LDAA_imm", code::LDA, A, IMM, 5, 8, "$05", IMM, A, A, 5},
-    {"LDAB_dir", code::LDA, B, DIR, 0x10, 8, "$10", DIR, B, B, 0x77},
-    {"LDAA_ext", code::LDA, A, EXT, 0x10, 8, "$0010", EXT, A, A, 0x77},
-    {"LDAA_indexed", code::LDA, A, IDX, 0x10, 8, "$10,X", IDX, A, A, 0x42},
-    {"LDD_imm", code::LD, D, IMM, 0x10, 16, "$0010", IMM, D, D, 0x10},
-    {"LDX_imm", code::LD, X, IMM, 0x1234, 16, "$1234", IMM, X, X, 0x1234},
-    {"LDY_indexed", code::LD, Y, IDX, 0x05, 16, "$0005,X", IDX, Y, kRegNone, 0},
-    {"LDS_dir", code::LD, SP, DIR, 0x10, 16, "$0010", DIR, SP, SP, 0x7700},
-    {"CPX_imm", code::CP, X, IMM, 0x8000, 16, "$8000", IMM, X, X, 0x0100},
-    {"STAB_dir", code::STA, B, DIR, 0x20, 8, "$20", DIR, B, kRegNone, 0},
-    {"STX_ext", code::ST, X, EXT, 0x100, 16, "$0100", EXT, X, kRegNone, 0},
-    {"INC_memory_dir", code::INC, X, DIR, 0x10, 8, "$10", DIR, kRegNone, kRegNone, 0},
-    {"INC_memory_ext", code::INC, A, EXT, 0x10, 8, "$0010", EXT, kRegNone, A, 0x20},
-    {"INCA", code::INC, A, IMM, std::nullopt, 0, "", IMM, A, A, 0x21},
-    {"INX_records_mode_0", code::IN, X, DIR, std::nullopt, 0, "", IMM, X, X, 0x0101},
-    {"FCB_two_digits", code::FCB, D, IMM, 5, 8, "$05", IMM, D, kRegNone, 0},
-    {"ORG_four_digits", code::ORG, A, DIR, 0x100, 16, "$0100", IMM, A, kRegNone, 0},
-    {"ABA", code::ABA, B, IMM, std::nullopt, 0, "", kModeNone, kRegNone, A, 0x50},
-    {"PSHX", code::PSHA, X, IMM, std::nullopt, 0, "", kModeNone, X, kRegNone, 0},
-    {"OUTB", code::OUTA, B, IMM, std::nullopt, 0, "", kModeNone, B, kRegNone, 0},
-    {"MUL", code::MUL, A, IMM, std::nullopt, 0, "", kModeNone, kRegNone, D, 0x0600},
+    {"LDAA_imm", code::LDA, A, IMM, 5, 8, "$05", A, IMM, A, 5},
+    {"LDAB_dir", code::LDA, B, DIR, 0x10, 8, "$10", B, DIR, B, 0x77},
+    {"LDAA_ext", code::LDA, A, EXT, 0x10, 8, "$0010", A, EXT, A, 0x77},
+    {"LDAA_indexed", code::LDA, A, IDX, 0x10, 8, "$10,X", A, IDX, A, 0x42},
+    {"LDD_imm", code::LD, D, IMM, 0x10, 16, "$0010", D, IMM, D, 0x10},
+    {"LDX_imm", code::LD, X, IMM, 0x1234, 16, "$1234", X, IMM, X, 0x1234},
+    {"LDY_indexed", code::LD, Y, IDX, 0x05, 16, "$0005,X", Y, IDX, kRegNone, 0},
+    {"LDS_dir", code::LD, SP, DIR, 0x10, 16, "$0010", SP, DIR, SP, 0x7700},
+    {"CPX_imm", code::CP, X, IMM, 0x8000, 16, "$8000", X, IMM, X, 0x0100},
+    {"STAB_dir", code::STA, B, DIR, 0x20, 8, "$20", B, DIR, kRegNone, 0},
+    {"STX_ext", code::ST, X, EXT, 0x100, 16, "$0100", X, EXT, kRegNone, 0},
+    {"INC_memory_dir", code::INC, X, DIR, 0x10, 8, "$10", kRegNone, DIR, kRegNone, 0},
+    {"INC_memory_ext", code::INC, A, EXT, 0x10, 8, "$0010", kRegNone, EXT, A, 0x20},
+    {"INCA", code::INC, A, IMM, std::nullopt, 0, "", A, IMM, A, 0x21},
+    {"INX_records_mode_0", code::IN, X, DIR, std::nullopt, 0, "", X, IMM, X, 0x0101},
+    {"FCB_two_digits", code::FCB, D, IMM, 5, 8, "$05", D, IMM, kRegNone, 0},
+    {"ORG_four_digits", code::ORG, A, DIR, 0x100, 16, "$0100", A, IMM, kRegNone, 0},
+    {"ABA", code::ABA, B, IMM, std::nullopt, 0, "", kRegNone, kModeNone, A, 0x50},
+    {"PSHX", code::PSHA, X, IMM, std::nullopt, 0, "", X, kModeNone, kRegNone, 0},
+    {"OUTB", code::OUTA, B, IMM, std::nullopt, 0, "", B, kModeNone, kRegNone, 0},
+    {"MUL", code::MUL, A, IMM, std::nullopt, 0, "", kRegNone, kModeNone, D, 0x0600},
 };
 INSTANTIATE_TEST_SUITE_P(Entries, InstructionEntryOperand, ::testing::ValuesIn(kRecordCases),
                          [](const ::testing::TestParamInfo<RecordCase>& info) { return info.param.name; });

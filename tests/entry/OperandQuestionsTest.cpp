@@ -33,7 +33,7 @@ struct NumberCase {
     const char* name;
     int code;
     Register reg;
-    int mode;
+    AddressingMode mode;
     const char* typed;
     const char* prompt;
     const char* title;

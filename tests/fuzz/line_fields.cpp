@@ -57,7 +57,7 @@ struct Fields {
     int code;
     std::string label;
     std::string operand;
-    int mode;
+    AddressingMode mode;
     Register reg;
     int symbol;
     int hexValue = -1;  // the operand's value when it is "$" and hexadecimal digits
@@ -183,7 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The text lines are their text; any other fields and texts give some line.
     const std::string comment = "*" + in.ConsumeRandomLengthString(60);
     const int special = in.PickValueInArray({code::COMMENT, code::START, code::STOP});
-    HC11_FUZZ_REQUIRE(FormatInstructionLine(special, kRegNone, -1, comment, "", -1) == comment, Quoted(comment));
+    HC11_FUZZ_REQUIRE(FormatInstructionLine(special, kRegNone, kModeNone, comment, "", -1) == comment, Quoted(comment));
     const int expected = comment.find(kStartLine) != std::string::npos  ? code::START
                          : comment.find(kStopLine) != std::string::npos ? code::STOP
                                                                         : code::COMMENT;
@@ -192,7 +192,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string operand = in.ConsumeRandomLengthString(20);
     const int code = in.ConsumeIntegral<int>();
     const Register reg = RegisterNumbered(in.ConsumeIntegral<int>());
-    const int mode = in.ConsumeIntegral<int>();
+    const AddressingMode mode = ModeNumbered(in.ConsumeIntegral<int>());
     checkReaders(FormatInstructionLine(code, reg, mode, label, operand, in.ConsumeIntegral<int>()));
 
     checkEquateRows(in);

@@ -19,7 +19,7 @@ namespace {
 
 constexpr Register A = kRegA, B = kRegB, D = kRegD, CCR = kRegCCR, X = kRegX, Y = kRegY, SP = kRegSP;
 constexpr Register MEM = kRegNone;
-constexpr int IMM = kModeImmediate, DIR = kModeDirect, EXT = kModeExtended, IDX = kModeIndexedX,
+constexpr AddressingMode IMM = kModeImmediate, DIR = kModeDirect, EXT = kModeExtended, IDX = kModeIndexedX,
               IDY = kModeIndexedY;
 
 struct DataCase {
@@ -93,25 +93,25 @@ INSTANTIATE_TEST_SUITE_P(LoadsAndStores, DataInstruction, ::testing::ValuesIn(kL
 
 // --- transfers and exchanges ---
 const DataCase kTransfers[] = {
-    {.name = "TBA_80_leaves_V", .before = {{A, 0}, {B, 0x80}}, .flagsBefore = "nZV", .op = {code::TBA, kRegNone, -1, 0},
+    {.name = "TBA_80_leaves_V", .before = {{A, 0}, {B, 0x80}}, .flagsBefore = "nZV", .op = {code::TBA, kRegNone, kModeNone, 0},
      .after = {{A, 0x80}, {B, 0x80}, {D, 0x8080}}, .flagsAfter = "NzV"},
-    {.name = "TAB_zero_leaves_V", .before = {{A, 0}, {B, 0x33}}, .flagsBefore = "NzV", .op = {code::TAB, kRegNone, -1, 0},
+    {.name = "TAB_zero_leaves_V", .before = {{A, 0}, {B, 0x33}}, .flagsBefore = "NzV", .op = {code::TAB, kRegNone, kModeNone, 0},
      .after = {{B, 0}, {D, 0}}, .flagsAfter = "nZV"},
-    {.name = "TPA", .before = {{A, 0}}, .flagsBefore = "HNzvC", .op = {code::TPA, kRegNone, -1, 0},
+    {.name = "TPA", .before = {{A, 0}}, .flagsBefore = "HNzvC", .op = {code::TPA, kRegNone, kModeNone, 0},
      .after = {{A, 0x29}}, .flagsAfter = "HNzvC"},
-    {.name = "TAP", .before = {{A, 0x05}}, .flagsBefore = "HNzvc", .op = {code::TAP, kRegNone, -1, 0},
+    {.name = "TAP", .before = {{A, 0x05}}, .flagsBefore = "HNzvc", .op = {code::TAP, kRegNone, kModeNone, 0},
      .after = {{CCR, 0x05}}, .flagsAfter = "hnZvC"},
-    {.name = "TSX", .before = {{SP, 0x1EF}}, .flagsBefore = "NZ", .op = {code::TSX, kRegNone, -1, 0},
+    {.name = "TSX", .before = {{SP, 0x1EF}}, .flagsBefore = "NZ", .op = {code::TSX, kRegNone, kModeNone, 0},
      .after = {{X, 0x1F0}, {SP, 0x1EF}}, .flagsAfter = "NZ"},
-    {.name = "TSX_wraps", .before = {{SP, 0xFFFF}}, .op = {code::TSX, kRegNone, -1, 0}, .after = {{X, 0}}},
-    {.name = "TSY", .before = {{SP, 0x0100}}, .op = {code::TSY, kRegNone, -1, 0}, .after = {{Y, 0x0101}}},
-    {.name = "TXS_X_0", .before = {{X, 0}}, .flagsBefore = "z", .op = {code::TXS, kRegNone, -1, 0},
+    {.name = "TSX_wraps", .before = {{SP, 0xFFFF}}, .op = {code::TSX, kRegNone, kModeNone, 0}, .after = {{X, 0}}},
+    {.name = "TSY", .before = {{SP, 0x0100}}, .op = {code::TSY, kRegNone, kModeNone, 0}, .after = {{Y, 0x0101}}},
+    {.name = "TXS_X_0", .before = {{X, 0}}, .flagsBefore = "z", .op = {code::TXS, kRegNone, kModeNone, 0},
      .after = {{SP, 0xFFFF}}, .flagsAfter = "z"},
-    {.name = "TXS", .before = {{X, 0x1F0}}, .op = {code::TXS, kRegNone, -1, 0}, .after = {{SP, 0x1EF}}},
-    {.name = "TYS_Y_0", .before = {{Y, 0}}, .op = {code::TYS, kRegNone, -1, 0}, .after = {{SP, 0xFFFF}}},
-    {.name = "XGDX", .before = {{D, 0x1234}, {X, 0xABCD}}, .flagsBefore = "nZ", .op = {code::XGDX, kRegNone, -1, 0},
+    {.name = "TXS", .before = {{X, 0x1F0}}, .op = {code::TXS, kRegNone, kModeNone, 0}, .after = {{SP, 0x1EF}}},
+    {.name = "TYS_Y_0", .before = {{Y, 0}}, .op = {code::TYS, kRegNone, kModeNone, 0}, .after = {{SP, 0xFFFF}}},
+    {.name = "XGDX", .before = {{D, 0x1234}, {X, 0xABCD}}, .flagsBefore = "nZ", .op = {code::XGDX, kRegNone, kModeNone, 0},
      .after = {{D, 0xABCD}, {A, 0xAB}, {B, 0xCD}, {X, 0x1234}}, .flagsAfter = "nZ"},
-    {.name = "XGDY", .before = {{D, 0x0001}, {Y, 0x8000}}, .op = {code::XGDY, kRegNone, -1, 0},
+    {.name = "XGDY", .before = {{D, 0x0001}, {Y, 0x8000}}, .op = {code::XGDY, kRegNone, kModeNone, 0},
      .after = {{D, 0x8000}, {A, 0x80}, {B, 0}, {Y, 0x0001}}},
 };
 INSTANTIATE_TEST_SUITE_P(Transfers, DataInstruction, ::testing::ValuesIn(kTransfers), CaseName);
@@ -146,7 +146,7 @@ const DataCase kAdditions[] = {
      .op = {code::ADC, A, IMM, 0x0E}, .after = {{A, 0}}, .flagsAfter = "HnZvC"},
     {.name = "ADDA_40_plus_3F_no_overflow", .before = {{A, 0x40}}, .flagsBefore = "VC", .op = {code::ADD, A, IMM, 0x3F},
      .after = {{A, 0x7F}}, .flagsAfter = "hnzvc"},
-    {.name = "ABA", .before = {{A, 0x19}, {B, 0x28}}, .flagsBefore = "hNZVC", .op = {code::ABA, kRegNone, -1, 0},
+    {.name = "ABA", .before = {{A, 0x19}, {B, 0x28}}, .flagsBefore = "hNZVC", .op = {code::ABA, kRegNone, kModeNone, 0},
      .after = {{A, 0x41}, {B, 0x28}}, .flagsAfter = "Hnzvc"},
 };
 INSTANTIATE_TEST_SUITE_P(Additions, DataInstruction, ::testing::ValuesIn(kAdditions), CaseName);
@@ -165,11 +165,11 @@ const DataCase kSubtractions[] = {
      .after = {{A, 0x0A}}, .flagsAfter = "nzvc"},
     {.name = "SBCB_no_carry", .before = {{B, 0x05}}, .flagsBefore = "c", .op = {code::SBC, B, IMM, 0x05},
      .after = {{B, 0}}, .flagsAfter = "nZvc"},
-    {.name = "SBA", .before = {{A, 5}, {B, 5}}, .op = {code::SBA, kRegNone, -1, 0}, .after = {{A, 0}, {B, 5}},
+    {.name = "SBA", .before = {{A, 5}, {B, 5}}, .op = {code::SBA, kRegNone, kModeNone, 0}, .after = {{A, 0}, {B, 5}},
      .flagsAfter = "nZvc"},
-    {.name = "SBA_borrow", .before = {{A, 1}, {B, 2}}, .op = {code::SBA, kRegNone, -1, 0}, .after = {{A, 0xFF}, {B, 2}},
+    {.name = "SBA_borrow", .before = {{A, 1}, {B, 2}}, .op = {code::SBA, kRegNone, kModeNone, 0}, .after = {{A, 0xFF}, {B, 2}},
      .flagsAfter = "NzvC"},
-    {.name = "CBA_stores_nothing", .before = {{A, 1}, {B, 2}}, .op = {code::CBA, kRegNone, -1, 0},
+    {.name = "CBA_stores_nothing", .before = {{A, 1}, {B, 2}}, .op = {code::CBA, kRegNone, kModeNone, 0},
      .after = {{A, 1}, {B, 2}}, .flagsAfter = "NzvC"},
     {.name = "CMPA_01_with_FF", .before = {{A, 1}}, .flagsBefore = "NZV", .op = {code::CMP, A, IMM, 0xFF},
      .after = {{A, 1}}, .flagsAfter = "nzvC"},
@@ -309,48 +309,48 @@ INSTANTIATE_TEST_SUITE_P(Shifts, DataInstruction, ::testing::ValuesIn(kShifts), 
 
 // --- decimal adjust ---
 const DataCase kDecimalAdjust[] = {
-    {.name = "after_19_plus_28", .before = {{A, 0x41}}, .flagsBefore = "HcV", .op = {code::DAA, kRegNone, -1, 0},
+    {.name = "after_19_plus_28", .before = {{A, 0x41}}, .flagsBefore = "HcV", .op = {code::DAA, kRegNone, kModeNone, 0},
      .after = {{A, 0x47}}, .flagsAfter = "Hnzvc"},
     // A digit of 9 is still a decimal digit and is left alone; A is the first that is not.
-    {.name = "low_digit_9", .before = {{A, 0x09}}, .flagsBefore = "hcV", .op = {code::DAA, kRegNone, -1, 0},
+    {.name = "low_digit_9", .before = {{A, 0x09}}, .flagsBefore = "hcV", .op = {code::DAA, kRegNone, kModeNone, 0},
      .after = {{A, 0x09}}, .flagsAfter = "nzvc"},
-    {.name = "both_digits_9", .before = {{A, 0x99}}, .flagsBefore = "hcZ", .op = {code::DAA, kRegNone, -1, 0},
+    {.name = "both_digits_9", .before = {{A, 0x99}}, .flagsBefore = "hcZ", .op = {code::DAA, kRegNone, kModeNone, 0},
      .after = {{A, 0x99}}, .flagsAfter = "Nzvc"},
-    {.name = "low_digit_above_9", .before = {{A, 0x0A}}, .flagsBefore = "hc", .op = {code::DAA, kRegNone, -1, 0},
+    {.name = "low_digit_above_9", .before = {{A, 0x0A}}, .flagsBefore = "hc", .op = {code::DAA, kRegNone, kModeNone, 0},
      .after = {{A, 0x10}}, .flagsAfter = "nzc"},
-    {.name = "high_digit_above_9", .before = {{A, 0xA5}}, .flagsBefore = "hc", .op = {code::DAA, kRegNone, -1, 0},
+    {.name = "high_digit_above_9", .before = {{A, 0xA5}}, .flagsBefore = "hc", .op = {code::DAA, kRegNone, kModeNone, 0},
      .after = {{A, 0x05}}, .flagsAfter = "nzC"},
-    {.name = "both_digits_carry", .before = {{A, 0x9A}}, .flagsBefore = "hc", .op = {code::DAA, kRegNone, -1, 0},
+    {.name = "both_digits_carry", .before = {{A, 0x9A}}, .flagsBefore = "hc", .op = {code::DAA, kRegNone, kModeNone, 0},
      .after = {{A, 0}}, .flagsAfter = "nZC"},
-    {.name = "after_99_plus_99", .before = {{A, 0x32}}, .flagsBefore = "HC", .op = {code::DAA, kRegNone, -1, 0},
+    {.name = "after_99_plus_99", .before = {{A, 0x32}}, .flagsBefore = "HC", .op = {code::DAA, kRegNone, kModeNone, 0},
      .after = {{A, 0x98}}, .flagsAfter = "NzvC"},
 };
 INSTANTIATE_TEST_SUITE_P(DecimalAdjust, DataInstruction, ::testing::ValuesIn(kDecimalAdjust), CaseName);
 
 // --- multiply and divide: MUL's carry says the product left A; IDIV leaves C ---
 const DataCase kMultiplyDivide[] = {
-    {.name = "MUL_10_10", .before = {{A, 0x10}, {B, 0x10}}, .op = {code::MUL, kRegNone, -1, 0},
+    {.name = "MUL_10_10", .before = {{A, 0x10}, {B, 0x10}}, .op = {code::MUL, kRegNone, kModeNone, 0},
      .after = {{D, 0x0100}, {A, 0x01}, {B, 0x00}}, .flagsAfter = "C"},
     {.name = "MUL_0F_11_carry_clear", .before = {{A, 0x0F}, {B, 0x11}}, .flagsBefore = "C",
-     .op = {code::MUL, kRegNone, -1, 0}, .after = {{D, 0x00FF}, {A, 0}, {B, 0xFF}}, .flagsAfter = "c"},
-    {.name = "MUL_FF_FF", .before = {{A, 0xFF}, {B, 0xFF}}, .op = {code::MUL, kRegNone, -1, 0},
+     .op = {code::MUL, kRegNone, kModeNone, 0}, .after = {{D, 0x00FF}, {A, 0}, {B, 0xFF}}, .flagsAfter = "c"},
+    {.name = "MUL_FF_FF", .before = {{A, 0xFF}, {B, 0xFF}}, .op = {code::MUL, kRegNone, kModeNone, 0},
      .after = {{D, 0xFE01}, {A, 0xFE}, {B, 0x01}}, .flagsAfter = "C"},
-    {.name = "IDIV_7_by_2", .before = {{D, 7}, {X, 2}}, .flagsBefore = "ZVC", .op = {code::IDIV, kRegNone, -1, 0},
+    {.name = "IDIV_7_by_2", .before = {{D, 7}, {X, 2}}, .flagsBefore = "ZVC", .op = {code::IDIV, kRegNone, kModeNone, 0},
      .after = {{X, 3}, {D, 1}, {A, 0}, {B, 1}}, .flagsAfter = "zvC"},
-    {.name = "IDIV_quotient_0", .before = {{D, 1}, {X, 2}}, .flagsBefore = "zVc", .op = {code::IDIV, kRegNone, -1, 0},
+    {.name = "IDIV_quotient_0", .before = {{D, 1}, {X, 2}}, .flagsBefore = "zVc", .op = {code::IDIV, kRegNone, kModeNone, 0},
      .after = {{X, 0}, {D, 1}}, .flagsAfter = "Zvc"},
-    {.name = "IDIV_FFFF_by_10", .before = {{D, 0xFFFF}, {X, 0x10}}, .op = {code::IDIV, kRegNone, -1, 0},
+    {.name = "IDIV_FFFF_by_10", .before = {{D, 0xFFFF}, {X, 0x10}}, .op = {code::IDIV, kRegNone, kModeNone, 0},
      .after = {{X, 0x0FFF}, {D, 0x000F}}, .flagsAfter = "z"},
 };
 INSTANTIATE_TEST_SUITE_P(MultiplyDivide, DataInstruction, ::testing::ValuesIn(kMultiplyDivide), CaseName);
 
 // --- flag instructions ---
 const DataCase kFlagInstructions[] = {
-    {.name = "SEC", .flagsBefore = "nzvc", .op = {code::SEC, kRegNone, -1, 0}, .flagsAfter = "nzvC"},
-    {.name = "CLC", .flagsBefore = "NZVC", .op = {code::CLC, kRegNone, -1, 0}, .flagsAfter = "NZVc"},
-    {.name = "SEV", .flagsBefore = "nzvc", .op = {code::SEV, kRegNone, -1, 0}, .flagsAfter = "nzVc"},
-    {.name = "CLV", .flagsBefore = "NZVC", .op = {code::CLV, kRegNone, -1, 0}, .flagsAfter = "NZvC"},
-    {.name = "NOP", .before = {{A, 0x12}, {X, 0x3456}}, .flagsBefore = "HNzVc", .op = {code::NOP, kRegNone, -1, 0},
+    {.name = "SEC", .flagsBefore = "nzvc", .op = {code::SEC, kRegNone, kModeNone, 0}, .flagsAfter = "nzvC"},
+    {.name = "CLC", .flagsBefore = "NZVC", .op = {code::CLC, kRegNone, kModeNone, 0}, .flagsAfter = "NZVc"},
+    {.name = "SEV", .flagsBefore = "nzvc", .op = {code::SEV, kRegNone, kModeNone, 0}, .flagsAfter = "nzVc"},
+    {.name = "CLV", .flagsBefore = "NZVC", .op = {code::CLV, kRegNone, kModeNone, 0}, .flagsAfter = "NZvC"},
+    {.name = "NOP", .before = {{A, 0x12}, {X, 0x3456}}, .flagsBefore = "HNzVc", .op = {code::NOP, kRegNone, kModeNone, 0},
      .after = {{A, 0x12}, {X, 0x3456}}, .flagsAfter = "HNzVc"},
 };
 INSTANTIATE_TEST_SUITE_P(FlagInstructions, DataInstruction, ::testing::ValuesIn(kFlagInstructions), CaseName);
@@ -373,7 +373,7 @@ TEST(TapInstruction, LeavesTheStopAndInterruptEntriesOfTheFlagTable) {
         MachineRig rig;
         for (char f : std::string_view(c.flags)) rig.machine().SetFlag(FlagPosition(f));
         rig.setReg(A, c.a);
-        rig.execute(code::TAP, kRegNone, -1, 0);
+        rig.execute(code::TAP, kRegNone, kModeNone, 0);
         EXPECT_EQ(rig.machine().reg(CCR), c.a);
         EXPECT_EQ(rig.binary[IndexOf(CCR)].text(), c.ccrText);
         EXPECT_EQ(rig.machine().FlagsString(), c.flagsString);
@@ -385,11 +385,11 @@ TEST(OutputInstruction, TellsEachCharacterAndAClearingOnZero) {
     MachineRig rig;
     rig.setReg(A, 0x41);
     rig.setReg(B, 0x21);
-    rig.execute(code::OUTA, A, -1, 0);
-    rig.execute(code::OUTA, B, -1, 0);
+    rig.execute(code::OUTA, A, kModeNone, 0);
+    rig.execute(code::OUTA, B, kModeNone, 0);
     EXPECT_EQ(rig.printed, "A!");
     rig.setReg(A, 0);
-    rig.execute(code::OUTA, A, -1, 0);
+    rig.execute(code::OUTA, A, kModeNone, 0);
     EXPECT_EQ(rig.printed, "A!|");
     EXPECT_EQ(rig.machine().reg(A), 0);
 }
@@ -425,7 +425,7 @@ TEST(DivideInstructions, ReportAndChangeNothing) {
         MachineRig rig;
         Arrange(rig, {{D, 0x1234}, {X, 0}}, "NZVC", {});
         const std::string ccr = rig.binary[IndexOf(CCR)].text();
-        rig.execute(c.code, kRegNone, -1, 0);
+        rig.execute(c.code, kRegNone, kModeNone, 0);
         ExpectOnlyBox(rig, c.box);
         ExpectRegisters(rig, {{D, 0x1234}, {A, 0x12}, {B, 0x34}, {X, 0}});
         ExpectFlags(rig.machine(), "NZVC");
@@ -437,7 +437,7 @@ TEST(DivideInstructions, ReportAndChangeNothing) {
 // jumps and calls take: it is refused like an illegal mode, its operand reads 0, and no
 // register leaves its width ---
 TEST(DataLineInTargetMode, IsRefusedAndItsOperandReadsZero) {
-    const int TGT = kModeTarget;
+    const AddressingMode TGT = kModeTarget;
     struct Case {
         const char* what;
         Op op;

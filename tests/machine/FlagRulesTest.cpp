@@ -18,7 +18,7 @@ namespace hc11::test {
 namespace {
 
 constexpr Register A = kRegA, B = kRegB, D = kRegD, CCR = kRegCCR, X = kRegX, Y = kRegY, SP = kRegSP;
-constexpr int IMM = kModeImmediate, DIR = kModeDirect;
+constexpr AddressingMode IMM = kModeImmediate, DIR = kModeDirect;
 
 struct After {
     std::vector<RegValue> regs = {};
@@ -100,19 +100,19 @@ INSTANTIATE_TEST_SUITE_P(LoadsAndStores, FlagRule, ::testing::ValuesIn(kLoadsAnd
 
 // --- TAB and TBA clear V on the CPU; its TAP can clear X, never set it ---
 const RuleCase kTransfers[] = {
-    {.name = "TAB_80", .before = {{A, 0x80}, {B, 0}}, .flagsBefore = "nZV", .op = {code::TAB, kRegNone, -1, 0},
+    {.name = "TAB_80", .before = {{A, 0x80}, {B, 0}}, .flagsBefore = "nZV", .op = {code::TAB, kRegNone, kModeNone, 0},
      .taught = {{{B, 0x80}}, "NzV"}, .real = {{{B, 0x80}}, "Nzv"}},
-    {.name = "TBA_00", .before = {{A, 0x12}, {B, 0}}, .flagsBefore = "NzV", .op = {code::TBA, kRegNone, -1, 0},
+    {.name = "TBA_00", .before = {{A, 0x12}, {B, 0}}, .flagsBefore = "NzV", .op = {code::TBA, kRegNone, kModeNone, 0},
      .taught = {{{A, 0}}, "nZV"}, .real = {{{A, 0}}, "nZv"}},
-    {.name = "TBA_7F_V_clear", .before = {{B, 0x7F}}, .flagsBefore = "NZv", .op = {code::TBA, kRegNone, -1, 0},
+    {.name = "TBA_7F_V_clear", .before = {{B, 0x7F}}, .flagsBefore = "NZv", .op = {code::TBA, kRegNone, kModeNone, 0},
      .taught = {{{A, 0x7F}}, "nzv"}, .real = {{{A, 0x7F}}, "nzv"}},
-    {.name = "TAP_sets_X_only_taught", .before = {{CCR, 0x00}, {A, 0x40}}, .op = {code::TAP, kRegNone, -1, 0},
+    {.name = "TAP_sets_X_only_taught", .before = {{CCR, 0x00}, {A, 0x40}}, .op = {code::TAP, kRegNone, kModeNone, 0},
      .taught = {{{CCR, 0x40}}}, .real = {{{CCR, 0x00}}}},
-    {.name = "TAP_clears_X", .before = {{CCR, 0x40}, {A, 0x00}}, .op = {code::TAP, kRegNone, -1, 0},
+    {.name = "TAP_clears_X", .before = {{CCR, 0x40}, {A, 0x00}}, .op = {code::TAP, kRegNone, kModeNone, 0},
      .taught = {{{CCR, 0x00}}, "nzvc"}, .real = {{{CCR, 0x00}}, "nzvc"}},
-    {.name = "TAP_FF_X_kept", .before = {{CCR, 0x40}, {A, 0xFF}}, .op = {code::TAP, kRegNone, -1, 0},
+    {.name = "TAP_FF_X_kept", .before = {{CCR, 0x40}, {A, 0xFF}}, .op = {code::TAP, kRegNone, kModeNone, 0},
      .taught = {{{CCR, 0xFF}}, "HNZVC"}, .real = {{{CCR, 0xFF}}, "HNZVC"}},
-    {.name = "TAP_BF_X_not_set", .before = {{CCR, 0x00}, {A, 0xFF}}, .op = {code::TAP, kRegNone, -1, 0},
+    {.name = "TAP_BF_X_not_set", .before = {{CCR, 0x00}, {A, 0xFF}}, .op = {code::TAP, kRegNone, kModeNone, 0},
      .taught = {{{CCR, 0xFF}}, "HNZVC"}, .real = {{{CCR, 0xBF}}, "HNZVC"}},
 };
 INSTANTIATE_TEST_SUITE_P(Transfers, FlagRule, ::testing::ValuesIn(kTransfers), CaseName);
@@ -196,48 +196,48 @@ INSTANTIATE_TEST_SUITE_P(NegateComplement, FlagRule, ::testing::ValuesIn(kNegate
 constexpr const char* kIdivByZero = "IDIV: IX=0  Skipping instruction.";
 constexpr const char* kFdivMissing = "This instruction is not implemented yet.";
 const RuleCase kMultiplyDivide[] = {
-    {.name = "MUL_10_10", .before = {{A, 0x10}, {B, 0x10}}, .flagsBefore = "c", .op = {code::MUL, kRegNone, -1, 0},
+    {.name = "MUL_10_10", .before = {{A, 0x10}, {B, 0x10}}, .flagsBefore = "c", .op = {code::MUL, kRegNone, kModeNone, 0},
      .taught = {{{D, 0x0100}}, "C"}, .real = {{{D, 0x0100}}, "c"}},
-    {.name = "MUL_0F_11", .before = {{A, 0x0F}, {B, 0x11}}, .flagsBefore = "c", .op = {code::MUL, kRegNone, -1, 0},
+    {.name = "MUL_0F_11", .before = {{A, 0x0F}, {B, 0x11}}, .flagsBefore = "c", .op = {code::MUL, kRegNone, kModeNone, 0},
      .taught = {{{D, 0x00FF}}, "c"}, .real = {{{D, 0x00FF}}, "C"}},
-    {.name = "MUL_FF_FF", .before = {{A, 0xFF}, {B, 0xFF}}, .flagsBefore = "c", .op = {code::MUL, kRegNone, -1, 0},
+    {.name = "MUL_FF_FF", .before = {{A, 0xFF}, {B, 0xFF}}, .flagsBefore = "c", .op = {code::MUL, kRegNone, kModeNone, 0},
      .taught = {{{D, 0xFE01}}, "C"}, .real = {{{D, 0xFE01}}, "c"}},
-    {.name = "MUL_01_80", .before = {{A, 0x01}, {B, 0x80}}, .flagsBefore = "C", .op = {code::MUL, kRegNone, -1, 0},
+    {.name = "MUL_01_80", .before = {{A, 0x01}, {B, 0x80}}, .flagsBefore = "C", .op = {code::MUL, kRegNone, kModeNone, 0},
      .taught = {{{D, 0x0080}}, "c"}, .real = {{{D, 0x0080}}, "C"}},
-    {.name = "IDIV_7_by_2", .before = {{D, 7}, {X, 2}}, .flagsBefore = "ZVC", .op = {code::IDIV, kRegNone, -1, 0},
+    {.name = "IDIV_7_by_2", .before = {{D, 7}, {X, 2}}, .flagsBefore = "ZVC", .op = {code::IDIV, kRegNone, kModeNone, 0},
      .taught = {{{X, 3}, {D, 1}}, "zvC"}, .real = {{{X, 3}, {D, 1}}, "zvc"}},
-    {.name = "IDIV_FFFF_by_1", .before = {{D, 0xFFFF}, {X, 1}}, .flagsBefore = "ZC", .op = {code::IDIV, kRegNone, -1, 0},
+    {.name = "IDIV_FFFF_by_1", .before = {{D, 0xFFFF}, {X, 1}}, .flagsBefore = "ZC", .op = {code::IDIV, kRegNone, kModeNone, 0},
      .taught = {{{X, 0xFFFF}, {D, 0}}, "zvC"}, .real = {{{X, 0xFFFF}, {D, 0}}, "zvc"}},
-    {.name = "IDIV_by_zero", .before = {{D, 0x1234}, {X, 0}}, .flagsBefore = "ZVc", .op = {code::IDIV, kRegNone, -1, 0},
+    {.name = "IDIV_by_zero", .before = {{D, 0x1234}, {X, 0}}, .flagsBefore = "ZVc", .op = {code::IDIV, kRegNone, kModeNone, 0},
      .taught = {{{X, 0}, {D, 0x1234}}, "ZVc", {}, kIdivByZero}, .real = {{{X, 0xFFFF}, {D, 0x1234}}, "zvC"}},
-    {.name = "FDIV_1_by_2", .before = {{D, 1}, {X, 2}}, .flagsBefore = "ZVC", .op = {code::FDIV, kRegNone, -1, 0},
+    {.name = "FDIV_1_by_2", .before = {{D, 1}, {X, 2}}, .flagsBefore = "ZVC", .op = {code::FDIV, kRegNone, kModeNone, 0},
      .taught = {{{X, 2}, {D, 1}}, "ZVC", {}, kFdivMissing}, .real = {{{X, 0x8000}, {D, 0}}, "zvc"}},
-    {.name = "FDIV_1_by_3", .before = {{D, 1}, {X, 3}}, .op = {code::FDIV, kRegNone, -1, 0},
+    {.name = "FDIV_1_by_3", .before = {{D, 1}, {X, 3}}, .op = {code::FDIV, kRegNone, kModeNone, 0},
      .taught = {{{X, 3}, {D, 1}}, "", {}, kFdivMissing}, .real = {{{X, 0x5555}, {D, 1}}, "zvc"}},
-    {.name = "FDIV_FFFE_by_FFFF", .before = {{D, 0xFFFE}, {X, 0xFFFF}}, .op = {code::FDIV, kRegNone, -1, 0},
+    {.name = "FDIV_FFFE_by_FFFF", .before = {{D, 0xFFFE}, {X, 0xFFFF}}, .op = {code::FDIV, kRegNone, kModeNone, 0},
      .taught = {{{X, 0xFFFF}, {D, 0xFFFE}}, "", {}, kFdivMissing},
      .real = {{{X, 0xFFFE}, {D, 0xFFFE}}, "zvc"}},
-    {.name = "FDIV_0_by_5", .before = {{D, 0}, {X, 5}}, .flagsBefore = "zVC", .op = {code::FDIV, kRegNone, -1, 0},
+    {.name = "FDIV_0_by_5", .before = {{D, 0}, {X, 5}}, .flagsBefore = "zVC", .op = {code::FDIV, kRegNone, kModeNone, 0},
      .taught = {{{X, 5}, {D, 0}}, "zVC", {}, kFdivMissing}, .real = {{{X, 0}, {D, 0}}, "Zvc"}},
     {.name = "FDIV_overflow_X_equals_D", .before = {{D, 2}, {X, 2}}, .flagsBefore = "ZvC",
-     .op = {code::FDIV, kRegNone, -1, 0}, .taught = {{{X, 2}, {D, 2}}, "ZvC", {}, kFdivMissing},
+     .op = {code::FDIV, kRegNone, kModeNone, 0}, .taught = {{{X, 2}, {D, 2}}, "ZvC", {}, kFdivMissing},
      .real = {{{X, 0xFFFF}, {D, 2}}, "zVc"}},
-    {.name = "FDIV_by_zero", .before = {{D, 0}, {X, 0}}, .flagsBefore = "Zvc", .op = {code::FDIV, kRegNone, -1, 0},
+    {.name = "FDIV_by_zero", .before = {{D, 0}, {X, 0}}, .flagsBefore = "Zvc", .op = {code::FDIV, kRegNone, kModeNone, 0},
      .taught = {{{X, 0}, {D, 0}}, "Zvc", {}, kFdivMissing}, .real = {{{X, 0xFFFF}, {D, 0}}, "zVC"}},
 };
 INSTANTIATE_TEST_SUITE_P(MultiplyDivide, FlagRule, ::testing::ValuesIn(kMultiplyDivide), CaseName);
 
 // --- the CPU's pushes change no flag ---
 const RuleCase kPushes[] = {
-    {.name = "PSHA_90", .before = {{SP, 0x1EF}, {A, 0x90}}, .flagsBefore = "nZV", .op = {code::PSHA, A, -1, 0},
+    {.name = "PSHA_90", .before = {{SP, 0x1EF}, {A, 0x90}}, .flagsBefore = "nZV", .op = {code::PSHA, A, kModeNone, 0},
      .taught = {{{SP, 0x1EE}}, "Nzv", {{0x1EF, 0x90}}}, .real = {{{SP, 0x1EE}}, "nZV", {{0x1EF, 0x90}}}},
     {.name = "PSHB_00", .before = {{SP, 0x1EF}, {B, 0}}, .flagsBefore = "NzV", .ramBefore = {{0x1EF, 0xFF}},
-     .op = {code::PSHA, B, -1, 0}, .taught = {{{SP, 0x1EE}}, "nZv", {{0x1EF, 0}}},
+     .op = {code::PSHA, B, kModeNone, 0}, .taught = {{{SP, 0x1EE}}, "nZv", {{0x1EF, 0}}},
      .real = {{{SP, 0x1EE}}, "NzV", {{0x1EF, 0}}}},
-    {.name = "PSHX_8000", .before = {{SP, 0x1EF}, {X, 0x8000}}, .flagsBefore = "nZV", .op = {code::PSHA, X, -1, 0},
+    {.name = "PSHX_8000", .before = {{SP, 0x1EF}, {X, 0x8000}}, .flagsBefore = "nZV", .op = {code::PSHA, X, kModeNone, 0},
      .taught = {{{SP, 0x1ED}}, "Nzv", {{0x1EE, 0x80}, {0x1EF, 0}}},
      .real = {{{SP, 0x1ED}}, "nZV", {{0x1EE, 0x80}, {0x1EF, 0}}}},
-    {.name = "PSHY_007F", .before = {{SP, 0x1EF}, {Y, 0x007F}}, .flagsBefore = "NZV", .op = {code::PSHA, Y, -1, 0},
+    {.name = "PSHY_007F", .before = {{SP, 0x1EF}, {Y, 0x007F}}, .flagsBefore = "NZV", .op = {code::PSHA, Y, kModeNone, 0},
      .taught = {{{SP, 0x1ED}}, "nzv", {{0x1EE, 0}, {0x1EF, 0x7F}}},
      .real = {{{SP, 0x1ED}}, "NZV", {{0x1EE, 0}, {0x1EF, 0x7F}}}},
 };

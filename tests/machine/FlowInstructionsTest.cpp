@@ -18,7 +18,7 @@ namespace hc11::test {
 namespace {
 
 constexpr Register A = kRegA, B = kRegB, X = kRegX, Y = kRegY, SP = kRegSP;
-constexpr int TGT = kModeTarget;
+constexpr AddressingMode TGT = kModeTarget;
 
 struct FlowCase {
     const char* name;
@@ -147,15 +147,15 @@ const FlowCase kJumps[] = {
      .ramBefore = {{0x000, 0xFF}, {0x001, 0xFF}}, .op = {code::JSR, kRegNone, TGT, 0x0006}, .selected = 6,
      .after = {{SP, 0xFFFF}}, .ramAfter = {{0x001, 0x04}, {0x000, 0x00}}},
     {.name = "RTS", .lines = 8, .at = 6, .before = {{SP, 0x1ED}}, .flagsBefore = "nZvC",
-     .ramBefore = {{0x1EE, 0}, {0x1EF, 4}}, .op = {code::RTS, kRegNone, -1, 0}, .selected = 4, .after = {{SP, 0x1EF}},
+     .ramBefore = {{0x1EE, 0}, {0x1EF, 4}}, .op = {code::RTS, kRegNone, kModeNone, 0}, .selected = 4, .after = {{SP, 0x1EF}},
      .flagsAfter = "nZvC"},
     {.name = "RTS_line_above_255", .lines = 310, .at = 3, .before = {{SP, 0x1ED}},
-     .ramBefore = {{0x1EE, 0x01}, {0x1EF, 0x2D}}, .op = {code::RTS, kRegNone, -1, 0}, .selected = 301,
+     .ramBefore = {{0x1EE, 0x01}, {0x1EF, 0x2D}}, .op = {code::RTS, kRegNone, kModeNone, 0}, .selected = 301,
      .after = {{SP, 0x1EF}}},
     {.name = "RTS_beyond_list", .lines = 6, .at = 3, .before = {{SP, 0x1ED}}, .ramBefore = {{0x1EF, 9}},
-     .op = {code::RTS, kRegNone, -1, 0}, .selected = 3, .after = {{SP, 0x1EF}}},
+     .op = {code::RTS, kRegNone, kModeNone, 0}, .selected = 3, .after = {{SP, 0x1EF}}},
     {.name = "RTS_stack_wraps_above_FFFF", .lines = 6, .at = 4, .before = {{SP, 0xFFFF}},
-     .ramBefore = {{0x000, 0}, {0x001, 2}}, .op = {code::RTS, kRegNone, -1, 0}, .selected = 2, .after = {{SP, 0x0001}}},
+     .ramBefore = {{0x000, 0}, {0x001, 2}}, .op = {code::RTS, kRegNone, kModeNone, 0}, .selected = 2, .after = {{SP, 0x0001}}},
 };
 INSTANTIATE_TEST_SUITE_P(Jumps, FlowInstruction, ::testing::ValuesIn(kJumps), CaseName);
 
@@ -163,41 +163,41 @@ INSTANTIATE_TEST_SUITE_P(Jumps, FlowInstruction, ::testing::ValuesIn(kJumps), Ca
 // a pull leaves the flags; neither moves the selection ---
 const FlowCase kStack[] = {
     {.name = "PSHA", .lines = 3, .at = 1, .before = {{SP, 0x1EF}, {A, 0x90}}, .flagsBefore = "nZV",
-     .op = {code::PSHA, A, -1, 0}, .selected = 1, .after = {{SP, 0x1EE}, {A, 0x90}}, .flagsAfter = "Nzv",
+     .op = {code::PSHA, A, kModeNone, 0}, .selected = 1, .after = {{SP, 0x1EE}, {A, 0x90}}, .flagsAfter = "Nzv",
      .ramAfter = {{0x1EF, 0x90}}},
     {.name = "PSHB_zero", .lines = 3, .at = 1, .before = {{SP, 0x1EF}, {B, 0}}, .flagsBefore = "Nz",
-     .ramBefore = {{0x1EF, 0xFF}}, .op = {code::PSHA, B, -1, 0}, .selected = 1, .after = {{SP, 0x1EE}},
+     .ramBefore = {{0x1EF, 0xFF}}, .op = {code::PSHA, B, kModeNone, 0}, .selected = 1, .after = {{SP, 0x1EE}},
      .flagsAfter = "nZv", .ramAfter = {{0x1EF, 0}}},
     {.name = "PSHA_last_byte", .lines = 3, .at = 1, .before = {{SP, 0x1FF}, {A, 0x12}},
-     .op = {code::PSHA, A, -1, 0}, .selected = 1, .after = {{SP, 0x1FE}}, .ramAfter = {{0x1FF, 0x12}}},
+     .op = {code::PSHA, A, kModeNone, 0}, .selected = 1, .after = {{SP, 0x1FE}}, .ramAfter = {{0x1FF, 0x12}}},
     {.name = "PSHX", .lines = 3, .at = 1, .before = {{SP, 0x1EF}, {X, 0x1234}}, .flagsBefore = "nZV",
-     .op = {code::PSHA, X, -1, 0}, .selected = 1, .after = {{SP, 0x1ED}, {X, 0x1234}}, .flagsAfter = "Nzv",
+     .op = {code::PSHA, X, kModeNone, 0}, .selected = 1, .after = {{SP, 0x1ED}, {X, 0x1234}}, .flagsAfter = "Nzv",
      .ramAfter = {{0x1EE, 0x12}, {0x1EF, 0x34}}},
     {.name = "PSHY_small", .lines = 3, .at = 1, .before = {{SP, 0x1EF}, {Y, 0x0001}}, .flagsBefore = "NZ",
-     .op = {code::PSHA, Y, -1, 0}, .selected = 1, .after = {{SP, 0x1ED}}, .flagsAfter = "nzv",
+     .op = {code::PSHA, Y, kModeNone, 0}, .selected = 1, .after = {{SP, 0x1ED}}, .flagsAfter = "nzv",
      .ramAfter = {{0x1EE, 0x00}, {0x1EF, 0x01}}},
     {.name = "PULA_leaves_flags", .lines = 3, .at = 1, .before = {{SP, 0x1EE}, {A, 0}}, .flagsBefore = "nZV",
-     .ramBefore = {{0x1EF, 0x80}}, .op = {code::PULA, A, -1, 0}, .selected = 1, .after = {{SP, 0x1EF}, {A, 0x80}},
+     .ramBefore = {{0x1EF, 0x80}}, .op = {code::PULA, A, kModeNone, 0}, .selected = 1, .after = {{SP, 0x1EF}, {A, 0x80}},
      .flagsAfter = "nZV"},
     {.name = "PULX", .lines = 3, .at = 1, .before = {{SP, 0x1ED}}, .ramBefore = {{0x1EE, 0x12}, {0x1EF, 0x34}},
-     .op = {code::PULA, X, -1, 0}, .selected = 1, .after = {{SP, 0x1EF}, {X, 0x1234}}},
+     .op = {code::PULA, X, kModeNone, 0}, .selected = 1, .after = {{SP, 0x1EF}, {X, 0x1234}}},
     {.name = "PULB_stack_wraps", .lines = 3, .at = 1, .before = {{SP, 0xFFFF}}, .ramBefore = {{0, 0x5A}},
-     .op = {code::PULA, B, -1, 0}, .selected = 1, .after = {{SP, 0}, {B, 0x5A}}},
+     .op = {code::PULA, B, kModeNone, 0}, .selected = 1, .after = {{SP, 0}, {B, 0x5A}}},
 };
 INSTANTIATE_TEST_SUITE_P(Stack, FlowInstruction, ::testing::ValuesIn(kStack), CaseName);
 
 // --- a stack outside the RAM: each byte access is reported and skipped (a skipped read
 // counts as 0); SP and the selection change as usual ---
 const FlowCase kStackOutsideRam[] = {
-    {.name = "PSHA_SP_300", .lines = 3, .at = 1, .before = {{SP, 0x300}, {A, 0x42}}, .op = {code::PSHA, A, -1, 0},
+    {.name = "PSHA_SP_300", .lines = 3, .at = 1, .before = {{SP, 0x300}, {A, 0x42}}, .op = {code::PSHA, A, kModeNone, 0},
      .selected = 1, .after = {{SP, 0x2FF}}, .stackMessages = 1},
     {.name = "PSHX_SP_200", .lines = 3, .at = 1, .before = {{SP, 0x200}, {X, 0x1234}},
-     .ramBefore = {{0x1FF, 0xEE}}, .op = {code::PSHA, X, -1, 0}, .selected = 1, .after = {{SP, 0x1FE}},
+     .ramBefore = {{0x1FF, 0xEE}}, .op = {code::PSHA, X, kModeNone, 0}, .selected = 1, .after = {{SP, 0x1FE}},
      .ramAfter = {{0x1FF, 0xEE}}, .stackMessages = 1},
-    {.name = "PULA_SP_1FF", .lines = 3, .at = 1, .before = {{SP, 0x1FF}, {A, 0x42}}, .op = {code::PULA, A, -1, 0},
+    {.name = "PULA_SP_1FF", .lines = 3, .at = 1, .before = {{SP, 0x1FF}, {A, 0x42}}, .op = {code::PULA, A, kModeNone, 0},
      .selected = 1, .after = {{SP, 0x200}, {A, 0}}, .stackMessages = 1},
     {.name = "PULX_SP_1FE", .lines = 3, .at = 1, .before = {{SP, 0x1FE}}, .ramBefore = {{0x1FF, 0x12}},
-     .op = {code::PULA, X, -1, 0}, .selected = 1, .after = {{SP, 0x200}, {X, 0x1200}}, .stackMessages = 1},
+     .op = {code::PULA, X, kModeNone, 0}, .selected = 1, .after = {{SP, 0x200}, {X, 0x1200}}, .stackMessages = 1},
     {.name = "JSR_SP_300", .lines = 6, .at = 1, .before = {{SP, 0x300}}, .op = {code::JSR, kRegNone, TGT, 4},
      .selected = 4, .after = {{SP, 0x2FE}}, .stackMessages = 2},
     {.name = "JSR_SP_200", .lines = 6, .at = 1, .before = {{SP, 0x200}}, .ramBefore = {{0x1FF, 0xEE}},
@@ -205,7 +205,7 @@ const FlowCase kStackOutsideRam[] = {
      .stackMessages = 1},
     {.name = "BSR_SP_FFFF", .lines = 6, .at = 1, .before = {{SP, 0xFFFF}}, .op = {code::BSR, kRegNone, TGT, 1},
      .selected = 3, .after = {{SP, 0xFFFD}}, .stackMessages = 2},
-    {.name = "RTS_SP_1FF", .lines = 6, .at = 4, .before = {{SP, 0x1FF}}, .op = {code::RTS, kRegNone, -1, 0},
+    {.name = "RTS_SP_1FF", .lines = 6, .at = 4, .before = {{SP, 0x1FF}}, .op = {code::RTS, kRegNone, kModeNone, 0},
      .selected = 0, .after = {{SP, 0x201}}, .stackMessages = 2},
 };
 INSTANTIATE_TEST_SUITE_P(StackOutsideRam, FlowInstruction, ::testing::ValuesIn(kStackOutsideRam), CaseName);
@@ -289,7 +289,7 @@ TEST(FlowInstructionSequence, RtsReturnsToTheLineAfterTheJsr) {
     rig.setReg(SP, 0x1EF);
     rig.execute(code::JSR, kRegNone, TGT, 6);
     ASSERT_EQ(rig.selectedLine(), 6);
-    rig.execute(code::RTS, kRegNone, -1, 0);
+    rig.execute(code::RTS, kRegNone, kModeNone, 0);
     EXPECT_EQ(rig.selectedLine(), 4);
     EXPECT_EQ(rig.machine().reg(SP), 0x1EF);
     EXPECT_TRUE(rig.platform.shown().empty());
@@ -303,9 +303,9 @@ TEST(FlowInstructionSequence, NestedSubroutinesReturnInReverseOrder) {
     rig.execute(code::BSR, kRegNone, TGT, 0x02);  // line 5 calls line 8
     ASSERT_EQ(rig.selectedLine(), 8);
     EXPECT_EQ(rig.machine().reg(SP), 0x1EB);
-    rig.execute(code::RTS, kRegNone, -1, 0);
+    rig.execute(code::RTS, kRegNone, kModeNone, 0);
     EXPECT_EQ(rig.selectedLine(), 6);
-    rig.execute(code::RTS, kRegNone, -1, 0);
+    rig.execute(code::RTS, kRegNone, kModeNone, 0);
     EXPECT_EQ(rig.selectedLine(), 2);
     EXPECT_EQ(rig.machine().reg(SP), 0x1EF);
 }
@@ -315,9 +315,9 @@ TEST(FlowInstructionSequence, PulxRestoresWhatPshxPushed) {
     Program(rig, 3, 0);
     rig.setReg(SP, 0x1EF);
     rig.setReg(X, 0x1234);
-    rig.execute(code::PSHA, X, -1, 0);
+    rig.execute(code::PSHA, X, kModeNone, 0);
     rig.setReg(X, 0);
-    rig.execute(code::PULA, X, -1, 0);
+    rig.execute(code::PULA, X, kModeNone, 0);
     EXPECT_EQ(rig.machine().reg(X), 0x1234);
     EXPECT_EQ(rig.machine().reg(SP), 0x1EF);
     EXPECT_EQ(rig.selectedLine(), 0);

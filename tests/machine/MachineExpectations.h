@@ -29,7 +29,7 @@ struct Cell {
 struct Op {
     int code;
     Register reg;
-    int mode;
+    AddressingMode mode;
     std::int32_t operand;
 };
 

@@ -21,7 +21,7 @@ TEST(MachineValue, ACopyKeepsItsMomentAndRestoresIt) {
     rig.execute(code::INC, kRegA, kModeImmediate, 0);             // A wraps to 0: Z set
     rig.execute(code::STA, kRegA, kModeExtended, 0x1FF);          // the last byte
     rig.execute(code::FCB, kRegNone, kModeImmediate, 0x5A);             // the data pointer's byte
-    rig.execute(code::SEC, kRegNone, -1, 0);
+    rig.execute(code::SEC, kRegNone, kModeNone, 0);
     ASSERT_NE(rig.machine().state(), moment);
     EXPECT_EQ(moment.registers[IndexOf(kRegA)], 0xFF);
     EXPECT_EQ(moment.ram[0x1FF], 0xFF);

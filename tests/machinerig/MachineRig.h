@@ -103,11 +103,11 @@ public:
 
     // Runs a line's instruction as the run controller does, with the line selected; the
     // outcome moves the selection and the current register.
-    void execute(int code, Register reg, int mode, std::int32_t operand, std::string operandText = "", int symbol = -1);
+    void execute(int code, Register reg, AddressingMode mode, std::int32_t operand, std::string operandText = "", int symbol = -1);
 
     // GetOPerand2 as a line (a known operand) or an entry (the no-operand marker, asking
     // `questions`) calls it; `operand`, `text` and `symbol` come back as it leaves them.
-    std::int32_t fetch(bool store, std::int32_t& operand, int mode, std::int32_t storeValue, std::string& text,
+    std::int32_t fetch(bool store, std::int32_t& operand, AddressingMode mode, std::int32_t storeValue, std::string& text,
                        int& symbol, int width);
     OperandEntry* questions = nullptr;
 

@@ -22,7 +22,7 @@ protected:
     ProgramLines& lines = form.lines;
     ListBox& box = form.InstructionList;
 
-    std::string lineOf(int code, Register reg, int mode, const char* operand, int symbol = -1) {
+    std::string lineOf(int code, Register reg, AddressingMode mode, const char* operand, int symbol = -1) {
         return FormatInstructionLine(code, reg, mode, "", operand, symbol);
     }
     void run() {
@@ -34,7 +34,8 @@ protected:
 TEST_F(DecodedLineTest, OperationTakesTheModeWidthAndOperandItRunsWith) {
     struct Case {
         std::string line;
-        int mode, width;
+        AddressingMode mode;
+        int width;
         std::int32_t operand;
         bool checked;
     };
@@ -95,7 +96,7 @@ TEST_F(DecodedLineTest, ALineRewrittenWhileARunWaitsRunsAsItNowReads) {
 
     rig.setReg(kRegA, 0);
     // The run's twelfth yield comes before its second line.
-    rig.platform.atYield(12, [&] { box.setList(2, FormatInstructionLine(code::STOP, kRegNone, -1, kStopLine, "", -1)); });
+    rig.platform.atYield(12, [&] { box.setList(2, FormatInstructionLine(code::STOP, kRegNone, kModeNone, kStopLine, "", -1)); });
     run();
     EXPECT_EQ(rig.machine().reg(kRegA), 2) << "the third line, now STOP, ended the run";
     EXPECT_EQ(box.listIndex(), 3);

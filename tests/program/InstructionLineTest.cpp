@@ -13,7 +13,7 @@ struct LineCase {
     const char* what;
     int code;
     Register reg;
-    int mode;
+    AddressingMode mode;
     const char* label;
     const char* operand;
     int symbol;
@@ -79,8 +79,8 @@ TEST(InstructionLineFormat, ModeReadsBack) {
 }
 
 TEST(InstructionLineFormat, SpecialLinesCarryOnlyText) {
-    EXPECT_EQ(FormatInstructionLine(code::COMMENT, kRegD, 1, "*hello", "x", 3), "*hello");
-    EXPECT_EQ(FormatInstructionLine(code::START, kRegA, 0, std::string(kStartLine), "", 0), kStartLine);
+    EXPECT_EQ(FormatInstructionLine(code::COMMENT, kRegD, kModeDirect, "*hello", "x", 3), "*hello");
+    EXPECT_EQ(FormatInstructionLine(code::START, kRegA, kModeImmediate, std::string(kStartLine), "", 0), kStartLine);
     EXPECT_EQ(LineCode("*just a note"), code::COMMENT);
     EXPECT_EQ(LineCode(kStartLine), code::START);
     EXPECT_EQ(LineCode(kStopLine), code::STOP);
@@ -116,8 +116,26 @@ TEST(InstructionLineFields, NumberColumnsReadEveryForm) {
         const std::string line = std::string(29, ' ') + c.code + " " + c.mode + std::string(8, ' ') + c.symbol;
         SCOPED_TRACE(line);
         EXPECT_EQ(LineCode(line), c.wantCode);
-        EXPECT_EQ(LineMode(line), c.wantMode);
+        EXPECT_EQ(NumberOf(LineMode(line)), c.wantMode);
         EXPECT_EQ(LineSymbolIndex(line), c.wantSymbol);
+    }
+}
+
+// A damaged file's register or mode column may hold a number that names none: it reads
+// back as that number, so a rewrite of the line keeps it, and the line names no register.
+TEST(InstructionLineFields, NumbersThatNameNoRegisterOrModeReadBackAsThemselves) {
+    const struct {
+        int reg, mode;
+    } cases[] = {{kRegisterCount, 6}, {42, 7}, {kRegisterCount, 9}};
+    for (const auto& c : cases) {
+        const std::string line =
+            FormatInstructionLine(code::LDA, RegisterNumbered(c.reg), ModeNumbered(c.mode), "", "$10", -1);
+        SCOPED_TRACE(line);
+        EXPECT_EQ(NumberOf(LineRegister(line)), c.reg);
+        EXPECT_EQ(NumberOf(LineMode(line)), c.mode);
+        EXPECT_FALSE(IsRegister(LineRegister(line)));
+        EXPECT_EQ(line.substr(7, 8), "LDA     ") << "no register letter";
+        EXPECT_EQ(FormatInstructionLine(LineCode(line), LineRegister(line), LineMode(line), "", "$10", -1), line);
     }
 }
 
@@ -127,7 +145,7 @@ TEST(InstructionLineFields, OtherLayoutsReadAsDefaults) {
     for (const char* line : odd) {
         SCOPED_TRACE(line);
         EXPECT_EQ(LineCode(line), 0);
-        EXPECT_EQ(LineMode(line), -1);
+        EXPECT_EQ(LineMode(line), kModeNone);
         EXPECT_EQ(LineRegister(line), kRegNone);
         EXPECT_EQ(LineSymbolIndex(line), -1);
     }
@@ -143,7 +161,7 @@ TEST(InstructionLineFields, NamesReadBackWhole) {
         int code;
         const char* label;
         const char* operand;
-        int mode;
+        AddressingMode mode;
         const char* labelName;
         const char* operandName;
     };
@@ -176,7 +194,7 @@ TEST(InstructionLineFields, NamesReadBackWhole) {
 TEST(InstructionLineFields, BlanksBeforeTheIndexSuffixAreNotPartOfTheName) {
     struct EditCase {
         const char* what;
-        int mode;
+        AddressingMode mode;
         const char* columns17to24;
         const char* operandName;
     };

@@ -33,7 +33,7 @@ std::string Branch(int mnemonic, const std::string& target, int row) {
 std::string EquLine(const std::string& name, const std::string& value, int row) {
     return FormatInstructionLine(code::EQU, kRegNone, kModeNone, name, value, row);
 }
-std::string Op(int mnemonic, Register reg, int mode, const std::string& operand, int row) {
+std::string Op(int mnemonic, Register reg, AddressingMode mode, const std::string& operand, int row) {
     return FormatInstructionLine(mnemonic, reg, mode, "", operand, row);
 }
 std::string Nop() { return FormatInstructionLine(code::NOP, kRegNone, kModeNone, "", "", -1); }
@@ -463,7 +463,7 @@ TEST(SymbolEquates, OperandReferencesAreRenumbered) {
 TEST(SymbolEquates, IndexedOperandNamesOfEveryLengthResolve) {
     struct Case {
         const char* name;
-        int mode;
+        AddressingMode mode;
         const char* rowText;
     };
     const Case cases[] = {
@@ -473,7 +473,7 @@ TEST(SymbolEquates, IndexedOperandNamesOfEveryLengthResolve) {
     };
     for (const Operation& op : kEquateOperations) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(op.name) + " " + c.name + " mode " + std::to_string(c.mode));
+            SCOPED_TRACE(std::string(op.name) + " " + c.name + " mode " + std::to_string(NumberOf(c.mode)));
             Program p;
             p.setLines({EquLine(c.name, "$10", 4), Op(code::LDA, kRegB, c.mode, c.name, 4)});
             p.addEquate("OLD", 1, false);

@@ -174,7 +174,7 @@ struct RealWindow {
     Person person{[this] { form.Form_Unload(); }};
 };
 
-QString lineText(int code, Register reg, int mode, const char* operandText) {
+QString lineText(int code, Register reg, AddressingMode mode, const char* operandText) {
     return QString::fromStdString(FormatInstructionLine(code, reg, mode, "", operandText, -1));
 }
 

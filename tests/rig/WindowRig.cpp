@@ -16,19 +16,19 @@ void WindowRig::setFlags(std::string_view letters) { SetFlagLetters(machine(), l
 
 void WindowRig::setRam(int address, int value) { SetShownRam(machine(), address, value); }
 
-void WindowRig::clickPalette(int code, Register reg, int mode, std::initializer_list<std::string> answers) {
+void WindowRig::clickPalette(int code, Register reg, AddressingMode mode, std::initializer_list<std::string> answers) {
     form.palette.Option1.click(Palette::RegisterOption(reg));
-    if (mode >= 0) form.palette.Option2.click(mode);
+    if (mode != kModeNone) form.palette.Option2.click(NumberOf(mode));
     platform.answerInputs(answers);
     form.palette.Command2[static_cast<std::size_t>(code)].click();
 }
 
-void WindowRig::addLine(int code, Register reg, int mode, std::string_view operandText, int symbol,
+void WindowRig::addLine(int code, Register reg, AddressingMode mode, std::string_view operandText, int symbol,
                         std::string_view label) {
     form.lines.WriteInstructionLine(code, reg, mode, label, operandText, symbol);
 }
 
-void WindowRig::execute(int code, Register reg, int mode, std::int32_t operand, std::string operandText, int symbol) {
+void WindowRig::execute(int code, Register reg, AddressingMode mode, std::int32_t operand, std::string operandText, int symbol) {
     ExecutionRequest request;
     request.code = code;
     request.reg = reg;
@@ -45,7 +45,7 @@ void WindowRig::execute(int code, Register reg, int mode, std::int32_t operand, 
     if (outcome.selectLine >= 0) form.InstructionList.setListIndex(outcome.selectLine);
 }
 
-std::int32_t WindowRig::fetch(bool store, std::int32_t& operand, int mode, std::int32_t storeValue,
+std::int32_t WindowRig::fetch(bool store, std::int32_t& operand, AddressingMode mode, std::int32_t storeValue,
                               std::string& text, int& symbol, int width) {
     const bool asking = operand == kNoOperand;
     Operand op{asking ? 0 : operand, text, symbol};

@@ -14,7 +14,7 @@ protected:
     frmCPU_68HC11& form = rig.form;
     ListBox& list = rig.form.InstructionList;
 
-    void line(int code, Register reg = kRegNone, int mode = kModeNone, const char* operand = "", int symbol = -1) {
+    void line(int code, Register reg = kRegNone, AddressingMode mode = kModeNone, const char* operand = "", int symbol = -1) {
         rig.addLine(code, reg, mode, operand, symbol);
     }
     // LDAA #$03; STAA $0010; DECA; CMPA #$00; BNE back to DECA.
@@ -261,7 +261,7 @@ TEST_F(RunTest, HiddenButtonsComeBackOnEveryEnding) {
 
 TEST_F(RunTest, StatusBoxIsClearedWhenARunStartsAndEnds) {
     line(code::LDA, kRegA, kModeImmediate, "$48");
-    line(code::OUTA, kRegA, -1);
+    line(code::OUTA, kRegA, kModeNone);
     std::vector<std::string> statusDuringRun;
     form.Text5.textChanged.connect([&] { statusDuringRun.push_back(form.Text5.text()); });
     form.runMenu.mnuRunFrmStrt_Click();

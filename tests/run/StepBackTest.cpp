@@ -58,7 +58,7 @@ class StepBackTest : public ::testing::Test {
 public:
     WindowRig rig;
     frmCPU_68HC11& form = rig.form;
-    void line(int code, Register reg = kRegNone, int mode = kModeNone, const char* operand = "") {
+    void line(int code, Register reg = kRegNone, AddressingMode mode = kModeNone, const char* operand = "") {
         rig.addLine(code, reg, mode, operand);
     }
     void stepBack() { form.menu("mnuRunStepBack").click(); }
@@ -132,23 +132,23 @@ INSTANTIATE_TEST_SUITE_P(
         Family{"pushes_pulls_subroutine",
                [](StepBackTest& t) {
                    t.line(code::LDA, kRegA, kModeImmediate, "$99");
-                   t.line(code::PSHA, kRegA, -1);
+                   t.line(code::PSHA, kRegA, kModeNone);
                    t.line(code::BSR, kRegNone, kModeTarget, "$02");  // to the RTS
-                   t.line(code::PULA, kRegB, -1);
+                   t.line(code::PULA, kRegB, kModeNone);
                    t.line(code::BRA, kRegNone, kModeTarget, "$01");  // over the RTS, to the end
-                   t.line(code::RTS, kRegNone, -1);
+                   t.line(code::RTS, kRegNone, kModeNone);
                    t.line(code::NOP);
                }},
         Family{"multiply_divide_decimal",
                [](StepBackTest& t) {
                    t.line(code::LDA, kRegA, kModeImmediate, "$12");
                    t.line(code::LDA, kRegB, kModeImmediate, "$34");
-                   t.line(code::MUL, kRegNone, -1);
+                   t.line(code::MUL, kRegNone, kModeNone);
                    t.line(code::LD, kRegX, kModeImmediate, "$0007");
-                   t.line(code::IDIV, kRegNone, -1);
+                   t.line(code::IDIV, kRegNone, kModeNone);
                    t.line(code::LDA, kRegA, kModeImmediate, "$09");
                    t.line(code::ADD, kRegA, kModeImmediate, "$09");
-                   t.line(code::DAA, kRegNone, -1);
+                   t.line(code::DAA, kRegNone, kModeNone);
                }},
         Family{"ports_and_boards",
                [](StepBackTest& t) {
@@ -162,12 +162,12 @@ INSTANTIATE_TEST_SUITE_P(
         Family{"printing_and_flags",
                [](StepBackTest& t) {
                    t.line(code::LDA, kRegA, kModeImmediate, "$48");
-                   t.line(code::OUTA, kRegA, -1);
-                   t.line(code::SEC, kRegNone, -1);
+                   t.line(code::OUTA, kRegA, kModeNone);
+                   t.line(code::SEC, kRegNone, kModeNone);
                    t.line(code::INC, kRegA, kModeImmediate);
-                   t.line(code::OUTA, kRegA, -1);
-                   t.line(code::CLC, kRegNone, -1);
-                   t.line(code::TAP, kRegNone, -1);
+                   t.line(code::OUTA, kRegA, kModeNone);
+                   t.line(code::CLC, kRegNone, kModeNone);
+                   t.line(code::TAP, kRegNone, kModeNone);
                }}),
     [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
 

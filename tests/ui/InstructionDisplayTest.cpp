@@ -17,13 +17,13 @@ namespace {
 
 constexpr Register A = kRegA, B = kRegB, D = kRegD, X = kRegX, Y = kRegY;
 constexpr Register MEM = kRegNone;
-constexpr int IMM = kModeImmediate, DIR = kModeDirect, EXT = kModeExtended, IDX = kModeIndexedX,
+constexpr AddressingMode IMM = kModeImmediate, DIR = kModeDirect, EXT = kModeExtended, IDX = kModeIndexedX,
               IDY = kModeIndexedY;
 
 struct Op {
     int code;
     Register reg;
-    int mode;
+    AddressingMode mode;
     std::int32_t operand;
 };
 
@@ -32,12 +32,12 @@ TEST(OutputInstruction, AppendsCharactersAndEmptiesTheStatusBoxOnZero) {
     rig.form.Text5.setText("Hi");
     rig.setReg(A, 0x41);
     rig.setReg(B, 0x21);
-    rig.execute(code::OUTA, A, -1, 0);
+    rig.execute(code::OUTA, A, kModeNone, 0);
     EXPECT_EQ(rig.form.Text5.text(), "HiA");
-    rig.execute(code::OUTA, B, -1, 0);
+    rig.execute(code::OUTA, B, kModeNone, 0);
     EXPECT_EQ(rig.form.Text5.text(), "HiA!");
     rig.setReg(A, 0);
-    rig.execute(code::OUTA, A, -1, 0);
+    rig.execute(code::OUTA, A, kModeNone, 0);
     EXPECT_EQ(rig.form.Text5.text(), "");
     EXPECT_EQ(rig.machine().reg(A), 0);
 }
@@ -61,7 +61,7 @@ TEST(OutputInstruction, TellsEveryByteButZeroAsACharacter) {
         rig.form.output.cleared.connect([&told] { told.push_back('|'); });
         rig.form.Text5.setText("Hi");
         rig.setReg(c.reg, c.value);
-        rig.execute(code::OUTA, c.reg, -1, 0);
+        rig.execute(code::OUTA, c.reg, kModeNone, 0);
         EXPECT_EQ(told, c.told);
         EXPECT_EQ(rig.form.Text5.text(), c.value == 0 ? "" : "Hi" + c.told);
     }
@@ -125,7 +125,7 @@ TEST(RunningInstructionLine, MirrorsItsModeAndRegisterInThePalette) {
         rig.execute(c.op.code, c.op.reg, c.op.mode, c.op.operand);
         EXPECT_EQ(rig.form.palette.Option1.selected(), c.option1);
         EXPECT_EQ(rig.form.palette.Option2.selected(), c.option2);
-        EXPECT_EQ(rig.form.palette.currentMode(), c.option2);
+        EXPECT_EQ(NumberOf(rig.form.palette.currentMode()), c.option2);
     }
 }
 
@@ -144,7 +144,7 @@ TEST(RunningInstructionLine, AccumulatorResultsBecomeThePalettesRegister) {
         SCOPED_TRACE(InstructionFor(c.code).name);
         WindowRig rig;
         rig.form.palette.Option1.click(c.startOption);
-        rig.execute(c.code, kRegNone, -1, 0);
+        rig.execute(c.code, kRegNone, kModeNone, 0);
         EXPECT_EQ(rig.form.palette.Option1.selected(), c.option1);
         EXPECT_EQ(NumberOf(rig.form.palette.currentRegister()), c.option1);
     }

@@ -17,7 +17,7 @@ public:
     // Where the instruction list stands while the buttons show.
     void rememberListTop() { listStartupTop_ = list_.top(); }
 
-    void mirrorLine(Register reg, int mode) override { palette_.mirrorLine(reg, mode); }
+    void mirrorLine(Register reg, AddressingMode mode) override { palette_.mirrorLine(reg, mode); }
     void makeCurrentRegister(Register reg) override { palette_.makeCurrentRegister(reg); }
     bool shiftRight() const override { return palette_.shiftRight(); }
     void hideButtonsForRun() override;

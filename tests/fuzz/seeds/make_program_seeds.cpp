@@ -29,7 +29,7 @@ struct Entry {
     int code;
     std::string label;
     std::string operand;
-    int mode = kModeNone;
+    AddressingMode mode = kModeNone;
     Register reg = kRegNone;
 };
 
@@ -39,10 +39,10 @@ struct Program {
 };
 
 constexpr Register A = kRegA, B = kRegB, D = kRegD, X = kRegX, Y = kRegY, S = kRegSP, N = kRegNone;
-constexpr int IMM = kModeImmediate, DIR = kModeDirect, EXT = kModeExtended, IDX = kModeIndexedX,
+constexpr AddressingMode IMM = kModeImmediate, DIR = kModeDirect, EXT = kModeExtended, IDX = kModeIndexedX,
               IDY = kModeIndexedY, TGT = kModeTarget, NONE = kModeNone;
 
-Entry op(int code, Register reg, int mode, std::string operand) { return {code, "", std::move(operand), mode, reg}; }
+Entry op(int code, Register reg, AddressingMode mode, std::string operand) { return {code, "", std::move(operand), mode, reg}; }
 Entry bare(int code, Register reg = N) { return {code, "", "", NONE, reg}; }
 Entry label(std::string name) { return {code::LABEL, std::move(name), "", NONE, N}; }
 Entry equ(std::string name, std::string value) { return {code::EQU, std::move(name), std::move(value), NONE, N}; }
