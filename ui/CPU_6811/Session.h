@@ -40,7 +40,7 @@ public:
     // chooses them.
     virtual void chooseFlagRules(FlagRules rules) = 0;
     // Sets a register as committing its hexadecimal box with `digits` does.
-    virtual void commitRegisterHex(int reg, std::string_view digits) = 0;
+    virtual void commitRegisterHex(Register reg, std::string_view digits) = 0;
     // Stores a RAM byte and shows it, as an edit of the RAM grid would.
     virtual void writeRamByte(int address, std::uint8_t byte) = 0;
     // "&Open as New" and "&Import Assembly Source..." of a file already chosen; false when

@@ -16,7 +16,7 @@ public:
     void startUp() override { form_.startUp(); }
     void setLineBudget(long long lines) override { form_.runner.settings.lineBudget = lines; }
     void chooseFlagRules(FlagRules rules) override { form_.cpuFlagsMenu.choose(rules); }
-    void commitRegisterHex(int reg, std::string_view digits) override { form_.registerEditing.commitHex(reg, digits); }
+    void commitRegisterHex(Register reg, std::string_view digits) override { form_.registerEditing.commitHex(reg, digits); }
     void writeRamByte(int address, std::uint8_t byte) override {
         form_.machine.writeRam(address, byte);
         form_.machine.MemoryWritten(address);
