@@ -42,6 +42,9 @@ def tearDownModule():
 class PageTest(unittest.TestCase):
     def setUp(self):
         self.page = browser.Page(DRIVER, SITE.url())
+        # Chromium suspends the core itself; the other build is taken only when asked, so a
+        # loader that fell back quietly fails here.
+        self.assertEqual(self.page.js("return window.hc11.core.suspension"), browser.SUSPEND)
         # The start-up notice comes first.
         self.page.wait_dialog()
         self.assertEqual(self.page.dialog()["title"], "Tabrin Version 2.5b")
@@ -314,6 +317,28 @@ class Runs(PageTest):
             seen.add(self.register("A"))
             time.sleep(0.02)
         return len(seen) > 2
+
+    def test_a_box_in_the_middle_of_a_line_waits_and_the_run_goes_on(self):
+        # A program file's lines are read as they are, so IDIV by X = 0 waits for the run.
+        lines = ("   ", "===", "   ", "===", "       LDX     #$0000        36   0    4   -1 ",
+                 "       IDIV                  79  -1   -1   -1 ", "       LDAA    #$41          0    0    0   -1 ",
+                 "****STOP******")
+        with tempfile.TemporaryDirectory() as folder:
+            program = os.path.join(folder, "divide.a11")
+            with open(program, "wb") as out:
+                out.write("".join(line + "\r\n" for line in lines).encode("ascii"))
+            self.open_file(program)
+        self.page.keys(Keys.F8)
+        self.page.wait_dialog(15)
+        self.assertEqual(self.page.dialog(), {"title": "Divide by zero error.", "text": "IDIV: IX=0  Skipping instruction.",
+                                              "buttons": ["OK"], "icon": "icon stop"})
+        self.assertFalse(self.page.js("return window.hc11.core.idle"))
+        self.page.answer("OK")
+        self.page.wait_dialog(15)
+        self.assertEqual(self.page.dialog()["text"], "Done")
+        self.page.answer("OK")
+        self.assertTrue(self.page.idle())
+        self.assertEqual(self.register("A"), "41")
 
     def test_abort_asks_then_ends_a_long_free_run_at_once(self):
         self.open_file(os.path.join(DATA, "runaway.a11"))
