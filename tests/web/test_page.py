@@ -141,6 +141,34 @@ class StartAndFirstProgram(PageTest):
         self.page.idle()
         self.assertFalse(self.page.state("InstructionList")["visible"])
 
+    def test_a_settings_item_carries_its_check_mark_and_the_title_its_note(self):
+        def item(name):
+            return self.page.js("""const e = window.hc11.views.find(arguments[0]).element;
+                const mark = e.querySelector(':scope > .check');
+                return {checked: e.getAttribute('aria-checked'), mark: mark.textContent,
+                        column: getComputedStyle(mark).display !== 'none'};""", name)
+        self.assertEqual(item("mnuNotesRealFlags"), {"checked": "false", "mark": "", "column": True})
+        # The Notes list keeps the marks' column for all its items; a list without a setting has none.
+        self.assertTrue(item("mnuNotesMarkChanges")["column"])
+        self.assertEqual(item("mnuFileOpenNew"), {"checked": None, "mark": "", "column": False})
+        # Of a pair that swaps by visibility only the visible one is drawn.
+        drawn = "return getComputedStyle(window.hc11.views.find(arguments[0]).element).display !== 'none'"
+        self.assertEqual([self.page.js(drawn, name) for name in ("mnuNotesMarkChanges", "mnuNotesPlainChanges")],
+                         [True, False])
+        for on, title, status in ((True, "68HC11 CPU  [Real CPU flags]", "Real CPU flags: on"),
+                                  (False, "68HC11 CPU", "Real CPU flags: off")):
+            with self.subTest(real_flags=on):
+                self.page.menu("mnuNotes", "mnuNotesRealFlags")
+                self.assertTrue(self.page.idle())
+                self.assertEqual(item("mnuNotesRealFlags"),
+                                 {"checked": str(on).lower(), "mark": "\u2713" if on else "", "column": True})
+                # The tab's title reads with its spaces run together, as a browser's title does.
+                self.assertEqual(DRIVER.title, " ".join(title.split()))
+                self.assertEqual(self.page.js("return document.getElementById('main-caption').textContent"), title)
+                self.assertEqual(self.page.js("return getComputedStyle(document.getElementById('main-caption'))"
+                                              ".whiteSpace"), "pre")
+                self.assertEqual(self.page.text("Text5"), status)
+
     def test_closing_the_tab_asks_only_with_the_program_modified(self):
         leave_asked = "return !window.dispatchEvent(new Event('beforeunload', {cancelable: true}))"
         self.assertFalse(self.page.js(leave_asked))
