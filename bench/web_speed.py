@@ -24,6 +24,9 @@ from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
 TARGET_SHARE = 0.25
 FIRST_PAINT_MS = 1000
+# The page's rate is the best of these runs: the browser compiles the module's hot code
+# better while the first runs go on, later the more the machine is loaded.
+PAGE_RUNS = 5
 
 
 def native_rate(bench):
@@ -39,7 +42,7 @@ def page_rate(site_folder, suspend):
     site = browser.Site(site_folder)
     driver = browser.start_browser()
     try:
-        driver.get(site.url("speed.html", "engine") + f"?runs=3&suspend={suspend}")
+        driver.get(site.url("speed.html", "engine") + f"?runs={PAGE_RUNS}&suspend={suspend}")
         return WebDriverWait(driver, 180, 0.2).until(lambda d: d.execute_script("return window.hc11Speed"))
     finally:
         driver.quit()
