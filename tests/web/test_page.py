@@ -358,7 +358,8 @@ class Runs(PageTest):
             self.open_file(program)
         self.page.keys(Keys.F8)
         self.page.wait_dialog(15)
-        self.assertEqual(self.page.dialog(), {"title": "Divide by zero error.", "text": "IDIV: IX=0  Skipping instruction.",
+        self.assertEqual(self.page.dialog(), {"title": "Divide by zero error.",
+                                              "text": "IDIV: IX=0  Skipping instruction.",
                                               "buttons": ["OK"], "icon": "icon stop"})
         self.assertFalse(self.page.js("return window.hc11.core.idle"))
         self.page.answer("OK")

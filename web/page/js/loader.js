@@ -49,7 +49,8 @@ export async function loadCore(page) {
   const suspension = chosenSuspension();
   if (suspension === 'engine') {
     const { default: create } = await import('../hc11web-engine.js');
-    const module = await create({ page, instantiateWasm: instantiateSuspending(new URL('../hc11web-engine.wasm', import.meta.url)) });
+    const wasm = new URL('../hc11web-engine.wasm', import.meta.url);
+    const module = await create({ page, instantiateWasm: instantiateSuspending(wasm) });
     const enter = async (name, returnType, args = []) => {
       const result = await module[`_${name}`](...args);
       return returnType === 'string' ? module.UTF8ToString(result) : result;
