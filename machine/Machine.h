@@ -33,10 +33,7 @@ constexpr int CcrBit(int position) {
 // What a register keeps of a value: its width's bits; all of them for PC, a line index.
 inline constexpr std::array<std::int32_t, kRegisterCount> kRegisterMasks = [] {
     std::array<std::int32_t, kRegisterCount> masks{};
-    for (int code = 0; code < kRegisterCount; ++code) {
-        const int width = kRegisters[static_cast<std::size_t>(code)].width;
-        masks[static_cast<std::size_t>(code)] = code == kRegPC ? ~0 : (1 << width) - 1;
-    }
+    for (std::size_t i = 0; i < masks.size(); ++i) masks[i] = i == IndexOf(kRegPC) ? ~0 : (1 << kRegisters[i].width) - 1;
     return masks;
 }();
 
@@ -64,23 +61,21 @@ public:
     void setDisplayPlain(bool plain) { plain_ = plain && display_; }
 
     // --- registers ---
-    std::int32_t reg(int code) const {
-        return code >= 0 && code < kRegisterCount ? state_.registers[static_cast<std::size_t>(code)] : 0;
-    }
+    std::int32_t reg(Register code) const { return IsRegister(code) ? state_.registers[IndexOf(code)] : 0; }
     // Stores a value; writing A or B recomputes D, writing D splits it into A and B.
     // Nothing is shown: ShowRegister and RefreshFlags do that.
-    void setRegister(int code, std::int32_t value) {
-        if (code < 0 || code >= kRegisterCount) return;
+    void setRegister(Register code, std::int32_t value) {
+        if (!IsRegister(code)) return;
         if (code == kRegCCR) steady_ = false;
         // Whatever an instruction computed, a register holds only its width; PC is a line index.
-        value &= kRegisterMasks[static_cast<std::size_t>(code)];
-        state_.registers[static_cast<std::size_t>(code)] = value;
+        value &= kRegisterMasks[IndexOf(code)];
+        state_.registers[IndexOf(code)] = value;
         if (code == kRegA || code == kRegB) {
-            state_.registers[kRegD] = state_.registers[kRegA] * 256 + state_.registers[kRegB];
+            state_.registers[IndexOf(kRegD)] = state_.registers[IndexOf(kRegA)] * 256 + state_.registers[IndexOf(kRegB)];
         } else if (code == kRegD) {
             const std::int32_t d = value & 0xFFFF;
-            state_.registers[kRegA] = d / 256;
-            state_.registers[kRegB] = d % 256;
+            state_.registers[IndexOf(kRegA)] = d / 256;
+            state_.registers[IndexOf(kRegB)] = d % 256;
         }
     }
 
@@ -96,11 +91,11 @@ public:
         // Most flag writes of a run leave the flag as it was: nothing to redo then.
         const int bit = CcrBit(position);
         if (bit >= 0 && (steady_ || !display_) && state_.flags[static_cast<std::size_t>(position)] == on &&
-            ((state_.registers[kRegCCR] >> bit) & 1) == on) [[likely]]
+            ((state_.registers[IndexOf(kRegCCR)] >> bit) & 1) == on) [[likely]]
             return;
         if (bit >= 0 && ((steady_ && plain_) || !display_)) [[likely]] {
             state_.flags[static_cast<std::size_t>(position)] = on;
-            const std::int32_t ccr = state_.registers[kRegCCR] & 0xFF;
+            const std::int32_t ccr = state_.registers[IndexOf(kRegCCR)] & 0xFF;
             return takeCcr(on ? ccr | (1 << bit) : ccr & ~(1 << bit));
         }
         changeFlag(position, on ? '1' : '0');
@@ -117,20 +112,20 @@ public:
     void setFlagsTo(Flags... flags) {
         const std::int32_t mask = (flagBit(flags) | ...);
         const std::int32_t wanted = ((flags.on ? flagBit(flags) : 0) | ...);
-        if (steady_ && (state_.registers[kRegCCR] & mask) == wanted) [[likely]]
+        if (steady_ && (state_.registers[IndexOf(kRegCCR)] & mask) == wanted) [[likely]]
             return;
         // A run's flags change at most lines; steady with nothing typed, or without a panel,
         // the change is what changeFlags would do, written where it is called.
         if ((steady_ && plain_) || !display_) [[likely]] {
             ((state_.flags[static_cast<std::size_t>(flags.position)] = flags.on), ...);
-            takeCcr(((state_.registers[kRegCCR] & ~mask) | wanted) & 0xFF);
+            takeCcr(((state_.registers[IndexOf(kRegCCR)] & ~mask) | wanted) & 0xFF);
             return;
         }
         const FlagValue inOrder[] = {flags...};
         changeFlags(inOrder, sizeof...(Flags), mask, wanted);
     }
     // Z from the register's value being 0, N from its bit 7.
-    void SetNZ(int code) {
+    void SetNZ(Register code) {
         const std::int32_t value = reg(code);
         setFlagsTo(FlagValue{kFlagZ, value == 0}, FlagValue{kFlagN, (value & 0x80) != 0});
     }
@@ -149,13 +144,13 @@ public:
     }
 
     // --- display, through the panel ---
-    void ShowRegister(int code) {
-        if (!shown_ || code < 0 || code >= kRegisterCount) return;
-        shown_->showRegister(code, state_.registers[static_cast<std::size_t>(code)]);
+    void ShowRegister(Register code) {
+        if (!shown_ || !IsRegister(code)) return;
+        shown_->showRegister(code, state_.registers[IndexOf(code)]);
         if (!plain_) [[unlikely]]
             display_->dropTyping(code);
     }
-    void RefreshFlags(int code) {
+    void RefreshFlags(Register code) {
         // Steady, a refresh would read back what the flags hold; only the accumulators'
         // joining is left to do, on values alone when nothing is typed.
         if (steady_) {
@@ -173,7 +168,7 @@ public:
     // The refresh's flags read back from the CCR as shown, which is its text while nothing
     // is typed into the CCR's boxes; for the panel.
     void rereadShownCcr() {
-        const std::int32_t ccr = shown_->registers[kRegCCR].value;
+        const std::int32_t ccr = shown_->registers[IndexOf(kRegCCR)].value;
         // Reading the same CCR again would change nothing.
         if (ccr != shown_->flagsReadFrom) {
             shown_->flagsReadFrom = ccr;
@@ -181,16 +176,16 @@ public:
             rereadFlags(bits);
             shown_->showFlags(bits);
         }
-        steady_ = ccr == state_.registers[kRegCCR];
+        steady_ = ccr == state_.registers[IndexOf(kRegCCR)];
     }
     // PC := the selected line of the instruction list (-1 for none), then shows it.
     void ShowPC(int selectedLine) {
-        state_.registers[kRegPC] = selectedLine;
+        state_.registers[IndexOf(kRegPC)] = selectedLine;
         ShowRegister(kRegPC);
         RefreshFlags(kRegPC);
     }
     // A register's hexadecimal text as the panel shows it.
-    std::string hexText(int code) const;
+    std::string hexText(Register code) const;
 
     // --- memory ---
     // One byte, or for width 16 the big-endian word at address and address + 1. Runs the
@@ -265,9 +260,9 @@ private:
     // The CCR takes a value its flags were just given: shown and read back as a refresh
     // would while nothing is typed, or read back alone without a panel.
     void takeCcr(std::int32_t ccr) {
-        state_.registers[kRegCCR] = ccr;
+        state_.registers[IndexOf(kRegCCR)] = ccr;
         if (!display_) return rereadFlags(static_cast<std::uint8_t>(ccr));
-        shown_->registers[kRegCCR].show(ccr);
+        shown_->registers[IndexOf(kRegCCR)].show(ccr);
         if (ccr != shown_->flagsReadFrom) {
             shown_->flagsReadFrom = ccr;
             rereadFlags(static_cast<std::uint8_t>(ccr));
@@ -275,10 +270,10 @@ private:
         }
         steady_ = true;
     }
-    [[gnu::noinline]] void refreshFlagsNow(int code);
+    [[gnu::noinline]] void refreshFlagsNow(Register code);
     // With nothing typed into the panel: D's texts are A's and B's, or the other way round.
-    void joinShownAccumulators(int code) {
-        if (code == kRegD) shown_->splitD(state_.registers[kRegA], state_.registers[kRegB]);
+    void joinShownAccumulators(Register code) {
+        if (code == kRegD) shown_->splitD(state_.registers[IndexOf(kRegA)], state_.registers[IndexOf(kRegB)]);
         else if (code == kRegA || code == kRegB) shown_->joinIntoD();
     }
 
