@@ -37,6 +37,7 @@ void Grid::setSize(int rows, int cols, int fixedRows, int fixedCols) {
 }
 
 const std::string& Grid::text(int row, int col) const {
+    settle();
     if (!inside(row, col)) return kNoCell;
     const auto i = static_cast<std::size_t>(row * cols_ + col);
     if (source_ && renderedAt_[i] != *source_) {
