@@ -73,6 +73,7 @@ public:
     }
     // The highest row that can stand at the top with the grid's height filled.
     int maxTopRow() const {
+        settle();
         if (maxTopRow_ >= 0 && maxTopRowHeight_ == height()) return maxTopRow_;
         return findMaxTopRow();
     }
