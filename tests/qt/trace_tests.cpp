@@ -50,9 +50,10 @@ private Q_SLOTS:
 
         QVERIFY(!rig.form.InstructionList.visible());
         rows->scrollToTop();
-        const QPoint third = rows->visualRect(rows->model()->index(2, 1)).center();  // BNE, line 2
-        QTest::mouseDClick(rows->viewport(), Qt::LeftButton, {}, third);
-        QCOMPARE(rig.form.InstructionList.listIndex(), 2);
+        QCOMPARE(rig.form.InstructionList.listIndex(), 2);  // where the run ended
+        const QPoint second = rows->visualRect(rows->model()->index(1, 1)).center();  // DECA, line 1
+        QTest::mouseDClick(rows->viewport(), Qt::LeftButton, {}, second);
+        QCOMPARE(rig.form.InstructionList.listIndex(), 1);
         QVERIFY(rig.form.InstructionList.visible());
 
         view->close();
