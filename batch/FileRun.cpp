@@ -79,7 +79,8 @@ private:
     // The trace window's export writes the same lines.
     void traceTo(std::ostream& out) {
         session_->onLineProcessed([this, &out](int line) {
-            traced_.take(line, session_->programLine(line), session_->machine().state(), session_->selectedLine());
+            traced_.take(line, session_->machine().state(), session_->selectedLine());
+            traced_.text = session_->programLine(line);
             traceText_.clear();
             AppendTraceJsonLine(traceText_, traced_);
             out << traceText_;

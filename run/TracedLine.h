@@ -16,11 +16,10 @@ struct TracedLine {
     FlagTable flags{};
     int nextLine = -1;  // -1 for none
 
-    // Taken as the run controller's onLineProcessed finds the machine, into this record's
-    // own storage (a ring's slot keeps its text's room for the next line).
-    void take(int line, const std::string& lineText, const MachineState& state, int selected) {
+    // The machine and the selection as the run controller's onLineProcessed finds them;
+    // the caller sees to the text.
+    void take(int line, const MachineState& state, int selected) {
         index = line;
-        text.assign(lineText);
         registers = state.registers;
         flags = state.flags;
         nextLine = selected;

@@ -1,24 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The trace's ring: the newest lines up to its capacity, the oldest first, whatever the
-// number recorded, and the same when its capacity changes.
+// number recorded, and the same when its capacity changes; each line's text as it was when
+// the line ran, whatever the program's changes after it.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "controls/ListBox.h"
 #include "run/TraceRing.h"
 
 namespace hc11 {
 namespace {
 
-// Records lines 0, 1, 2 ... with the line number in A and a text naming it.
+// A program of `lines` lines, "line 0", "line 1" ...
+struct Program {
+    ListBox list;
+    explicit Program(int lines = 10000) {
+        for (int line = 0; line < lines; ++line) list.addItem("line " + std::to_string(line));
+    }
+};
+
+// Records lines from, from + 1 ... with the line number in A.
 void recordLines(TraceRing& ring, int count, int from = 0) {
     MachineState state;
     for (int line = from; line < from + count; ++line) {
         state.registers[kRegA] = line;
-        ring.record(line, "line " + std::to_string(line), state, line + 1);
+        ring.record(line, state, line + 1);
     }
 }
 
@@ -52,7 +63,8 @@ TEST(TraceRing, HoldsTheNewestLinesUpToItsCapacityOldestFirst) {
         {3, 7, {4, 5, 6}},   {3, 9, {6, 7, 8}},    {100, 250, range(150, 249)},
     };
     for (const Case& c : cases) {
-        TraceRing ring(c.capacity);
+        Program program;
+        TraceRing ring(program.list, c.capacity);
         recordLines(ring, c.recorded);
         EXPECT_EQ(heldLines(ring), c.held) << c.capacity << " kept, " << c.recorded << " recorded";
         EXPECT_LE(ring.size(), c.capacity);
@@ -60,7 +72,8 @@ TEST(TraceRing, HoldsTheNewestLinesUpToItsCapacityOldestFirst) {
 }
 
 TEST(TraceRing, ACapacityOfNoneKeepsOneLine) {
-    TraceRing ring(0);
+    Program program;
+    TraceRing ring(program.list, 0);
     EXPECT_EQ(ring.capacity(), 1u);
     recordLines(ring, 3);
     EXPECT_EQ(heldLines(ring), std::vector<int>{2});
@@ -82,7 +95,8 @@ TEST(TraceRing, ANewCapacityKeepsTheNewestLinesInOrder) {
         {4, 6, 1, {5}, {8}},
     };
     for (const Case& c : cases) {
-        TraceRing ring(c.before);
+        Program program;
+        TraceRing ring(program.list, c.before);
         recordLines(ring, c.recorded);
         ring.setCapacity(c.after);
         EXPECT_EQ(ring.capacity(), c.after);
@@ -93,7 +107,8 @@ TEST(TraceRing, ANewCapacityKeepsTheNewestLinesInOrder) {
 }
 
 TEST(TraceRing, ItsRevisionMovesWithEveryLineAndEveryChange) {
-    TraceRing ring(2);
+    Program program;
+    TraceRing ring(program.list, 2);
     auto revision = ring.revision();
     for (int i = 0; i < 4; ++i) {
         recordLines(ring, 1, i);
@@ -109,7 +124,8 @@ TEST(TraceRing, ItsRevisionMovesWithEveryLineAndEveryChange) {
 }
 
 TEST(TraceRing, AFullRingReusesItsSlots) {
-    TraceRing ring(4);
+    Program program;
+    TraceRing ring(program.list, 4);
     recordLines(ring, 4);
     const TracedLine* first = &ring.at(0);
     recordLines(ring, 1000, 4);
@@ -118,6 +134,50 @@ TEST(TraceRing, AFullRingReusesItsSlots) {
     for (std::size_t i = 0; i < ring.size(); ++i) slots.push_back(&ring.at(i));
     EXPECT_NE(std::find(slots.begin(), slots.end(), first), slots.end());
     EXPECT_EQ(heldLines(ring), range(1000, 1003));
+}
+
+// Before each change the lines recorded since the last one keep their texts; afterwards
+// the lines read the program as it is.
+TEST(TraceRing, EachLineKeepsItsTextAsItRanWhateverTheProgramDoesAfter) {
+    struct Case {
+        const char* change;
+        std::function<void(ListBox&)> apply;
+    };
+    const Case cases[] = {
+        {"replaced", [](ListBox& list) { list.setList(1, "changed"); }},
+        {"removed", [](ListBox& list) { list.removeItem(0); }},
+        {"inserted before", [](ListBox& list) { list.addItem("new", 0); }},
+        {"appended", [](ListBox& list) { list.addItem("new"); }},
+        {"cleared", [](ListBox& list) { list.clear(); }},
+    };
+    for (const Case& c : cases) {
+        Program program(3);
+        TraceRing ring(program.list, 10);
+        recordLines(ring, 3);
+        const std::string firstRead = ring.at(2).text;  // one read before the change, the others not
+        c.apply(program.list);
+        std::vector<std::string> texts;
+        for (std::size_t i = 0; i < ring.size(); ++i) texts.push_back(ring.at(i).text);
+        EXPECT_EQ(texts, (std::vector<std::string>{"line 0", "line 1", "line 2"})) << c.change;
+        EXPECT_EQ(firstRead, "line 2") << c.change;
+
+        // A line run after the change reads the program as it is now, and keeps that.
+        program.list.addItem("at the end");
+        recordLines(ring, 1, program.list.listCount() - 1);
+        program.list.setList(program.list.listCount() - 1, "changed again");
+        EXPECT_EQ(ring.at(ring.size() - 1).text, "at the end") << c.change;
+        EXPECT_EQ(ring.at(0).text, "line 0") << c.change;
+    }
+}
+
+TEST(TraceRing, ALineWhoseTextWasKeptThenOverwrittenReadsTheNewLine) {
+    Program program(4);
+    TraceRing ring(program.list, 2);
+    recordLines(ring, 2);
+    program.list.setList(0, "changed");  // lines 0 and 1 keep their texts
+    recordLines(ring, 2, 2);             // and leave the ring for lines 2 and 3
+    EXPECT_EQ(ring.at(0).text, "line 2");
+    EXPECT_EQ(ring.at(1).text, "line 3");
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ TraceMenu::~TraceMenu() {
 
 frmTRACE& TraceMenu::window() {
     if (!window_) {
-        window_ = std::make_unique<frmTRACE>(platform_);
+        window_ = std::make_unique<frmTRACE>(platform_, list_);
         window_->onLineChosen = [this](int line) { choice_.select(line); };
         visibleConnection_ = window_->changed.connect([this](Property property) {
             if (property == Property::Visible) follow(window_->visible());
@@ -36,9 +36,17 @@ void TraceMenu::follow(bool on) {
         return;
     }
     before_ = std::move(runner_.onLineProcessed);
-    runner_.onLineProcessed = [this, &ring = window_->ring](int line) {
-        ring.record(line, list_.list(line), machine_.state(), list_.listIndex());
-        if (before_) before_(line);
+    // Everything a line reaches held in the call itself, as the run loop holds it.
+    TraceRing& ring = window_->ring;
+    const MachineState& state = machine_.state();
+    const ListBox& list = list_;
+    if (!before_) {
+        runner_.onLineProcessed = [&ring, &state, &list](int line) { ring.record(line, state, list.listIndex()); };
+        return;
+    }
+    runner_.onLineProcessed = [&ring, &state, &list, &before = before_](int line) {
+        ring.record(line, state, list.listIndex());
+        before(line);
     };
 }
 

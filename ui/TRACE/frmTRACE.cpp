@@ -33,7 +33,8 @@ std::string refusal(std::string_view typed) {
 
 }  // namespace
 
-frmTRACE::frmTRACE(Platform& platform) : Form("frmTRACE"), platform_(platform) {
+frmTRACE::frmTRACE(Platform& platform, ListBox& program)
+    : Form("frmTRACE"), ring(program, kDefaultTraceLines), platform_(platform), rows_(Grid1, ring) {
     createControls();
     Text1.onKeyPress = [this](int& keyAscii) { Text1_KeyPress(keyAscii); };
     Command1.onClick = [this] { Command1_Click(); };

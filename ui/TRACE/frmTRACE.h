@@ -14,6 +14,7 @@
 #include "controls/Buttons.h"
 #include "controls/Form.h"
 #include "controls/Grid.h"
+#include "controls/ListBox.h"
 #include "controls/TextBox.h"
 #include "platform/Platform.h"
 #include "run/TraceRing.h"
@@ -28,7 +29,8 @@ inline constexpr std::size_t kMostTraceLines = 100000;
 
 class frmTRACE : public Form {
 public:
-    explicit frmTRACE(Platform& platform);
+    // `program`: the instruction list whose lines it traces.
+    frmTRACE(Platform& platform, ListBox& program);
 
     // --- controls ---
     CaptionedControl Label1{"Label1"};   // the heading
@@ -40,7 +42,7 @@ public:
     CommandButton Command3{"Command3"};  // Close
 
     // The lines, which the run appends to while the window is open.
-    TraceRing ring{kDefaultTraceLines};
+    TraceRing ring;
     const TraceRows& rows() const { return rows_; }
 
     // The number typed into the box becomes the number of lines kept; a number outside
@@ -66,7 +68,7 @@ private:
     void showKept();
 
     Platform& platform_;
-    TraceRows rows_{Grid1, ring};
+    TraceRows rows_;
 };
 
 }  // namespace hc11
