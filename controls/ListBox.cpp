@@ -43,10 +43,10 @@ void ListBox::removeItem(int index) {
 
 void ListBox::setList(int index, std::string_view text) {
     if (index < 0 || index >= listCount()) return;
-    std::string& item = items_[static_cast<std::size_t>(index)];
-    if (item == text) return;
+    if (items_[static_cast<std::size_t>(index)] == text) return;
+    // A listener may read the items, which can move them: the item is found again after.
     itemsChanging.notify(ListChange{ListChange::Kind::Replaced, index});
-    item.assign(text.data(), text.size());
+    items_[static_cast<std::size_t>(index)].assign(text.data(), text.size());
     itemsChanged.notify(ListChange{ListChange::Kind::Replaced, index});
     changed.notify(Property::Items);
 }
