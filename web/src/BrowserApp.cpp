@@ -11,6 +11,9 @@ BrowserApp::BrowserApp() {
     form.ports.keypadCreated.connect([this](frmKPAD_7SEGS& board) { bindKeypad(board); });
     form.ports.ledsCreated.connect([this](frmEIGHT_LEDS& board) { views.bindForm(board, "leds"); });
     form.loadReports.windowCreated.connect([this](frmLOAD_REPORT& report) { views.bindForm(report, "report"); });
+    // The page has no trace window: its grid of up to 100,000 rows changes whole at every
+    // frame of a run, which the page's cell-by-cell updates are not made for.
+    form.menu("mnuRunTrace").setVisible(false);
     form.state.ended.connect([] { pageEnded(); });
     // The close box of a board or of the report hides it, as the desktop's does; the main
     // window's page cannot be closed from the core, so its close box does nothing.
