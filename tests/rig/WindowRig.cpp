@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/rig/WindowRig.h"
 
+#include "machine/InstructionSet.h"
 #include "tests/machinerig/MachineSetup.h"
 
 namespace hc11::test {
@@ -25,6 +26,14 @@ void WindowRig::clickPalette(int code, int reg, int mode, std::initializer_list<
 
 void WindowRig::addLine(int code, std::string_view operandText, int mode, int reg, int symbol, std::string_view label) {
     form.lines.WriteInstructionLine(code, label, operandText, mode, reg, symbol);
+}
+
+void WindowRig::addCountdownLoop() {
+    addLine(code::LDA, "$03", kModeImmediate, kRegA);
+    addLine(code::STA, "$0010", kModeExtended, kRegA);
+    addLine(code::DEC, "", kModeImmediate, kRegA);
+    addLine(code::CMP, "$00", kModeImmediate, kRegA);
+    addLine(code::BNE, "$fd", kModeTarget);
 }
 
 void WindowRig::execute(int code, int reg, std::int32_t operand, int mode, std::string operandText, int symbol) {

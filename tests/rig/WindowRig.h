@@ -33,6 +33,9 @@ public:
     // Appends a line as the palette would write it.
     void addLine(int code, std::string_view operandText = "", int mode = -1, int reg = -1, int symbol = -1,
                  std::string_view label = "");
+    // LDAA #$03; STAA $0010; DECA; CMPA #$00; BNE back to DECA: a run from the first line
+    // processes 11 lines and ends on the last with A at 0.
+    void addCountdownLoop();
     // Runs a line's instruction as the run controller does, with the line selected: the
     // palette mirrors it, and the outcome moves the selection and the current register.
     void execute(int code, int reg, std::int32_t operand, int mode, std::string operandText = "", int symbol = -1);

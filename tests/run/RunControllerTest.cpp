@@ -17,14 +17,7 @@ protected:
     void line(int code, const char* operand = "", int mode = -1, int reg = -1, int symbol = -1) {
         rig.addLine(code, operand, mode, reg, symbol);
     }
-    // LDAA #$03; STAA $0010; DECA; CMPA #$00; BNE back to DECA.
-    void countdownLoop() {
-        line(code::LDA, "$03", kModeImmediate, kRegA);
-        line(code::STA, "$0010", kModeExtended, kRegA);
-        line(code::DEC, "", kModeImmediate, kRegA);
-        line(code::CMP, "$00", kModeImmediate, kRegA);
-        line(code::BNE, "$fd", kModeTarget);
-    }
+    void countdownLoop() { rig.addCountdownLoop(); }
     std::vector<std::string> titles() const {
         std::vector<std::string> out;
         for (const ShownBox& box : rig.platform.shown()) out.push_back(box.title);

@@ -28,15 +28,7 @@ protected:
     WindowRig rig;
     frmCPU_68HC11& form = rig.form;
 
-    void line(int code, const char* operand = "", int mode = -1, int reg = -1) { rig.addLine(code, operand, mode, reg); }
-    // LDAA #$03; STAA $0010; DECA; CMPA #$00; BNE back to DECA: 11 lines processed.
-    void countdownLoop() {
-        line(code::LDA, "$03", kModeImmediate, kRegA);
-        line(code::STA, "$0010", kModeExtended, kRegA);
-        line(code::DEC, "", kModeImmediate, kRegA);
-        line(code::CMP, "$00", kModeImmediate, kRegA);
-        line(code::BNE, "$fd", kModeTarget);
-    }
+    void countdownLoop() { rig.addCountdownLoop(); }
     static constexpr int kCountdownLines = 11;
     static constexpr int kLinesRun[kCountdownLines] = {0, 1, 2, 3, 4, 2, 3, 4, 2, 3, 4};
 
