@@ -46,7 +46,8 @@ frmCPU_68HC11::frmCPU_68HC11(Platform& platform)
       breakpointsMenu(runner, InstructionList, Text5, state, menus),
       traceMenu(runner, machine, InstructionList, ListLineChoice(lines, instructionsMenu, *this), platform, menus),
       entryUndo(entry, machine, lines, symbols, presets, Text5, menus),
-      changeMarks(machine, ChangeMarkBoxes{pointers(Text1), pointers(Text2), pointers(Text3), pointers(Text4), &Text6}, menus),
+      changeMarks(machine, ChangeMarkBoxes{pointers(Text1), pointers(Text2), pointers(Text3), pointers(Text4), &Text6},
+                  ramGrid, menus),
       listEvents(lines, maintenance, machine, runner, fileMenu, Text5, platform),
       registerEditing(machine, panel.boxes()),
       notesMenu(platform, menus),
@@ -70,6 +71,7 @@ frmCPU_68HC11::frmCPU_68HC11(Platform& platform)
     wireStatusOutput();
     runner.onRunStarting = [this] { changeMarks.before(); };
     runner.onRunEnded = [this] { changeMarks.after(); };
+    runner.onStepDialog = [this] { changeMarks.after(); };
     Text6.setMultiLine(true);
     Command1.setVisible(false);
     platform_.attachTimer(Timer1);
