@@ -147,14 +147,27 @@ TEST_F(TraceWindowTest, ADoubleClickOrEnterSelectsTheRowsLine) {
     EXPECT_EQ(form.InstructionList.listIndex(), 0) << "Enter chooses the current row";
 }
 
-TEST_F(TraceWindowTest, ARowWhoseLineIsGoneSelectsNothing) {
+// A row's line is followed through the program's changes since it ran, as a breakpoint is.
+TEST_F(TraceWindowTest, ARowChoosesItsLineWhereverEditsMovedIt) {
     countdownLoop();
     frmTRACE& trace = open();
     run();
+    form.InstructionList.addItem("* a comment put before them all", 0);
+    trace.Grid1.userDoubleClicked(2);  // STAA, which ran as line 1
+    EXPECT_EQ(form.InstructionList.listIndex(), 2);
+    EXPECT_EQ(trace.Grid1.text(2, kLineColumn), "0001") << "the row still says where it ran";
+
     form.InstructionList.setListIndex(0);
-    while (form.InstructionList.listCount() > 2) form.InstructionList.removeItem(2);
-    trace.Grid1.userDoubleClicked(trace.Grid1.rows() - 1);  // line 4, no longer there
+    form.InstructionList.removeItem(2);
+    trace.Grid1.userDoubleClicked(2);  // its line is gone
     EXPECT_EQ(form.InstructionList.listIndex(), 0);
+    trace.Grid1.userDoubleClicked(3);  // DECA, now line 2
+    EXPECT_EQ(form.InstructionList.listIndex(), 2);
+
+    form.InstructionList.clear();
+    form.InstructionList.addItem("* a new program");
+    trace.Grid1.userDoubleClicked(1);  // a new program: no row is its
+    EXPECT_EQ(form.InstructionList.listIndex(), -1);
 }
 
 TEST_F(TraceWindowTest, TheLinesKeptAreSetInTheWindow) {

@@ -72,6 +72,12 @@ const TracedLine* TraceRows::lineOfRow(int row) const {
     return held < ring_.size() ? &ring_.at(held) : nullptr;
 }
 
+int TraceRows::programLineOfRow(int row) const {
+    if (row < kHeadingRows) return -1;
+    const auto held = static_cast<std::size_t>(row - kHeadingRows);
+    return held < ring_.size() ? ring_.lineNow(held) : -1;
+}
+
 bool TraceRows::render(int row, int col, std::string& out) const {
     if (row < kHeadingRows) return false;  // the headings stand as written
     const TracedLine* line = lineOfRow(row);

@@ -26,6 +26,8 @@ public:
 
     // The traced line a grid row shows; null for the heading and past the lines held.
     const TracedLine* lineOfRow(int row) const;
+    // Where that line is in the program now; -1 for none (a line since deleted).
+    int programLineOfRow(int row) const;
 
 private:
     bool render(int row, int col, std::string& out) const;

@@ -117,7 +117,7 @@ void frmTRACE::Command2_Click() {
 }
 
 void frmTRACE::Grid1_DblClick(int row) {
-    if (const TracedLine* line = rows_.lineOfRow(row); line && onLineChosen) onLineChosen(line->index);
+    if (const int line = rows_.programLineOfRow(row); line >= 0 && onLineChosen) onLineChosen(line);
 }
 
 void frmTRACE::Grid1_KeyPress(int& keyAscii) {

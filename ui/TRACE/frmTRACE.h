@@ -3,7 +3,8 @@
 // The trace window as a model: the last lines a run processed while it was open, one row
 // each with the registers and flags after the line, newest at the bottom; the number of
 // lines kept, set in the window; "Save as JSON Lines...", which writes the lines held as
-// `hc11run --trace` writes them. A double click on a row, or Enter, asks for its line.
+// `hc11run --trace` writes them. A double click on a row, or Enter, asks for its line,
+// followed through the program's changes since it ran.
 
 #include <cstddef>
 #include <functional>
