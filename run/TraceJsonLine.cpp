@@ -51,7 +51,7 @@ void AppendTraceJsonLine(std::string& out, const TracedLine& line) {
         out += '"';
         out += r.name;
         out += "\":";
-        appendNumber(out, line.registers[static_cast<std::size_t>(r.reg)]);
+        appendNumber(out, line.registers[IndexOf(r.reg)]);
         out += ',';
     }
     out += "\"PC\":";

@@ -36,9 +36,9 @@ private Q_SLOTS:
         QCOMPARE(view->windowTitle(), QStringLiteral("Trace"));
 
         // LDAA #$02; DECA; BNE back to DECA: five lines run.
-        rig.addLine(code::LDA, "$02", kModeImmediate, kRegA);
-        rig.addLine(code::DEC, "", kModeImmediate, kRegA);
-        rig.addLine(code::BNE, "$fe", kModeTarget);
+        rig.addLine(code::LDA, kRegA, kModeImmediate, "$02");
+        rig.addLine(code::DEC, kRegA, kModeImmediate);
+        rig.addLine(code::BNE, kRegNone, kModeTarget, "$fe");
         rig.form.runMenu.mnuRunFrmStrt_Click();
         RefreshTick::shared().fire();
 

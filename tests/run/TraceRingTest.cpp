@@ -28,7 +28,7 @@ struct Program {
 void recordLines(TraceRing& ring, int count, int from = 0) {
     MachineState state;
     for (int line = from; line < from + count; ++line) {
-        state.registers[kRegA] = line;
+        state.registers[IndexOf(kRegA)] = line;
         ring.record(line, state, line + 1);
     }
 }
@@ -38,7 +38,7 @@ std::vector<int> heldLines(const TraceRing& ring) {
     for (std::size_t i = 0; i < ring.size(); ++i) {
         const TracedLine& held = ring.at(i);
         EXPECT_EQ(held.text, "line " + std::to_string(held.index));
-        EXPECT_EQ(held.registers[kRegA], held.index);
+        EXPECT_EQ(held.registers[IndexOf(kRegA)], held.index);
         EXPECT_EQ(held.nextLine, held.index + 1);
         lines.push_back(held.index);
     }

@@ -27,7 +27,7 @@ std::string readableColumns(const std::string& text) {
 
 std::string TraceCellText(const TracedLine& line, int column) {
     if (column < 0 || column >= static_cast<int>(kColumns.size())) return {};
-    const auto reg = [&line](int code) { return line.registers[static_cast<std::size_t>(code)]; };
+    const auto reg = [&line](Register code) { return line.registers[IndexOf(code)]; };
     switch (kColumns[static_cast<std::size_t>(column)].column) {
         case TraceColumn::Line: return hex(line.index, 16);
         case TraceColumn::Instruction: return readableColumns(line.text);
