@@ -6,17 +6,24 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "machine/Codes.h"
 #include "machine/Conditions.h"
 
 namespace hc11 {
 
+using RegisterTable = std::array<std::int32_t, kRegisterCount>;
+using FlagTable = std::array<std::uint8_t, kFlagPositions + 1>;  // 0 or 1, by position, 1-based
+
+// S X H I N Z V C, upper case when set.
+std::string FlagsStringOf(const FlagTable& flags);
+
 // What a line may change besides the RAM lies first and together, so that the step-back
 // history copies it in one move.
 struct MachineState {
-    std::array<std::int32_t, kRegisterCount> registers{};
-    std::array<std::uint8_t, kFlagPositions + 1> flags{};  // 0 or 1, by position, 1-based
+    RegisterTable registers{};
+    FlagTable flags{};
     ConditionSummary conditions = SummaryOfNzvc(0);
     // The RAM address set by ORG and advanced by FCB.
     std::int32_t dataPointer = 0;
