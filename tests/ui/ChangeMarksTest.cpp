@@ -16,7 +16,7 @@ class ChangeMarksTest : public ::testing::Test {
 public:
     WindowRig rig;
     frmCPU_68HC11& form = rig.form;
-    void click(int code, Register reg, AddressingMode mode, std::initializer_list<std::string> answers = {}) {
+    void click(MnemonicCode code, Register reg, AddressingMode mode, std::initializer_list<std::string> answers = {}) {
         rig.clickPalette(code, reg, mode, answers);
     }
     bool marked(const TextBox& box) const {
