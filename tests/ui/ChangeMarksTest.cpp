@@ -83,7 +83,7 @@ TEST_F(ChangeMarksTest, ARunMarksWhatItChangedFromItsStart) {
 // the byte holds; both bytes of a word, up to the last address.
 struct GridCase {
     const char* name;
-    int code;
+    MnemonicCode code;
     Register reg;
     const char* operand;
     std::vector<int> marked;
