@@ -64,7 +64,8 @@ std::optional<std::string> CaptionFor(MnemonicCode mnemonicCode, Register reg, A
     }
 }
 
-const std::optional<std::string>& CachedCaption(MnemonicCode mnemonicCode, Register reg, AddressingMode mode, char direction) {
+const std::optional<std::string>& CachedCaption(MnemonicCode mnemonicCode, Register reg, AddressingMode mode,
+                                                char direction) {
     // Captions depend on the mode only through whether it is immediate.
     using Row = std::array<std::optional<std::string>, kInstructionCount>;
     static const std::array<Row, kRegisterCount * 4> kTable = [] {

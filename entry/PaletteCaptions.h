@@ -20,6 +20,7 @@ std::optional<std::string> CaptionFor(MnemonicCode mnemonicCode, Register reg, A
 
 // CaptionFor, worked out once for every register, mode and direction: the palette follows
 // every running line, so an option click must cost no more than a lookup.
-const std::optional<std::string>& CachedCaption(MnemonicCode mnemonicCode, Register reg, AddressingMode mode, char direction);
+const std::optional<std::string>& CachedCaption(MnemonicCode mnemonicCode, Register reg, AddressingMode mode,
+                                                char direction);
 
 }  // namespace hc11

@@ -61,7 +61,8 @@ bool isSpecialCode(MnemonicCode code) { return code == code::COMMENT || code == 
 
 }  // namespace
 
-std::string FormatInstructionLine(MnemonicCode mnemonicCode, Register reg, AddressingMode mode, std::string_view label, std::string_view operandText, int symbolIndex) {
+std::string FormatInstructionLine(MnemonicCode mnemonicCode, Register reg, AddressingMode mode, std::string_view label,
+                                  std::string_view operandText, int symbolIndex) {
     if (isSpecialCode(mnemonicCode)) return std::string(label);
 
     std::string line;

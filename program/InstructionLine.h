@@ -17,7 +17,8 @@
 namespace hc11 {
 
 // Formats a line. For the comment, START and STOP codes `label` is the whole line.
-std::string FormatInstructionLine(MnemonicCode mnemonicCode, Register reg, AddressingMode mode, std::string_view label, std::string_view operandText, int symbolIndex);
+std::string FormatInstructionLine(MnemonicCode mnemonicCode, Register reg, AddressingMode mode, std::string_view label,
+                                  std::string_view operandText, int symbolIndex);
 
 // Field readers. Numeric columns that are not number text read as 0 for the code and
 // -1 for the others.

@@ -51,7 +51,8 @@ void ProgramLines::setWriteSwitch(bool on) {
     writeSwitch_.setCaption(std::string(on ? kWriteSwitchOnCaption : kWriteSwitchOffCaption));
 }
 
-void ProgramLines::WriteInstructionLine(MnemonicCode mnemonicCode, Register reg, AddressingMode mode, std::string_view label, std::string_view operandText, int symbolIndex) {
+void ProgramLines::WriteInstructionLine(MnemonicCode mnemonicCode, Register reg, AddressingMode mode,
+                                        std::string_view label, std::string_view operandText, int symbolIndex) {
     if (!writeSwitchOn()) return;
     const std::string text = FormatInstructionLine(mnemonicCode, reg, mode, label, operandText, symbolIndex);
     const int selected = list_.listIndex();
@@ -70,7 +71,8 @@ void ProgramLines::WriteInstructionLine(MnemonicCode mnemonicCode, Register reg,
     modified_ = true;
 }
 
-void ProgramLines::rewriteLine(int index, MnemonicCode mnemonicCode, Register reg, AddressingMode mode, std::string_view label, std::string_view operandText, int symbolIndex) {
+void ProgramLines::rewriteLine(int index, MnemonicCode mnemonicCode, Register reg, AddressingMode mode,
+                               std::string_view label, std::string_view operandText, int symbolIndex) {
     const EditMode saved = editMode_;
     editMode_ = EditMode::Overwrite;
     list_.setListIndex(index);

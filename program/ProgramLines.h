@@ -79,7 +79,8 @@ public:
     void setModified(bool modified) { modified_ = modified; }
 
     // Formats a line and places it by the edit mode; nothing while the write switch is off.
-    void WriteInstructionLine(MnemonicCode mnemonicCode, Register reg, AddressingMode mode, std::string_view label, std::string_view operandText, int symbolIndex);
+    void WriteInstructionLine(MnemonicCode mnemonicCode, Register reg, AddressingMode mode, std::string_view label,
+                              std::string_view operandText, int symbolIndex);
     void WriteInstructionLine(const RecordedLine& line) {
         WriteInstructionLine(line.code, line.reg, line.mode, line.label, line.operandText, line.symbol);
     }
@@ -90,7 +91,8 @@ public:
         return atSelection ? selected() : count();
     }
     // Writes a line over line `index` (Overwrite mode for the one write), keeping the edit mode.
-    void rewriteLine(int index, MnemonicCode mnemonicCode, Register reg, AddressingMode mode, std::string_view label, std::string_view operandText, int symbolIndex);
+    void rewriteLine(int index, MnemonicCode mnemonicCode, Register reg, AddressingMode mode, std::string_view label,
+                     std::string_view operandText, int symbolIndex);
 
     // Removes the selected line and selects the one that took its place (or the new last
     // line). Returns the removed line's mnemonic code, or no value when nothing was selected.

@@ -70,7 +70,8 @@ protected:
         rig.form.palette.Option1.click(Palette::RegisterOption(reg));
         rig.form.palette.Option2.click(NumberOf(mode));
     }
-    void enter(MnemonicCode code, std::optional<std::int32_t> answer = std::nullopt, std::string name = "", int symbol = -1) {
+    void enter(MnemonicCode code, std::optional<std::int32_t> answer = std::nullopt, std::string name = "",
+               int symbol = -1) {
         if (answer) entry.answers.push_back(OperandAnswer{*answer, std::move(name), symbol, false});
         rig.platform.clearShown();
         rig.form.entry.enter(code);

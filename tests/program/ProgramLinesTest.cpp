@@ -16,7 +16,8 @@ protected:
 
     // Lines NOP, TAB, TBA with their mnemonic code readable back.
     void threeLines() {
-        for (MnemonicCode code : {code::NOP, code::TAB, code::TBA}) lines.WriteInstructionLine(code, kRegNone, kModeNone, "", "", -1);
+        for (MnemonicCode code : {code::NOP, code::TAB, code::TBA}) lines.WriteInstructionLine(code, kRegNone,
+             kModeNone, "", "", -1);
     }
     std::vector<MnemonicCode> codes() const {
         std::vector<MnemonicCode> out;

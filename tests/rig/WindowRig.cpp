@@ -16,7 +16,8 @@ void WindowRig::setFlags(std::string_view letters) { SetFlagLetters(machine(), l
 
 void WindowRig::setRam(int address, int value) { SetShownRam(machine(), address, value); }
 
-void WindowRig::clickPalette(MnemonicCode code, Register reg, AddressingMode mode, std::initializer_list<std::string> answers) {
+void WindowRig::clickPalette(MnemonicCode code, Register reg, AddressingMode mode,
+                             std::initializer_list<std::string> answers) {
     form.palette.Option1.click(Palette::RegisterOption(reg));
     if (mode != kModeNone) form.palette.Option2.click(NumberOf(mode));
     platform.answerInputs(answers);
@@ -28,7 +29,8 @@ void WindowRig::addLine(MnemonicCode code, Register reg, AddressingMode mode, st
     form.lines.WriteInstructionLine(code, reg, mode, label, operandText, symbol);
 }
 
-void WindowRig::execute(MnemonicCode code, Register reg, AddressingMode mode, std::int32_t operand, std::string operandText, int symbol) {
+void WindowRig::execute(MnemonicCode code, Register reg, AddressingMode mode, std::int32_t operand,
+                        std::string operandText, int symbol) {
     ExecutionRequest request;
     request.code = code;
     request.reg = reg;

@@ -30,13 +30,16 @@ public:
     void setRam(int address, int value);
     // A palette entry as a person makes it: the register and mode options (no mode leaves
     // it), the button, and the platform's input boxes answered in order.
-    void clickPalette(MnemonicCode code, Register reg, AddressingMode mode, std::initializer_list<std::string> answers = {});
+    void clickPalette(MnemonicCode code, Register reg, AddressingMode mode,
+                      std::initializer_list<std::string> answers = {});
     // Appends a line as the palette would write it.
-    void addLine(MnemonicCode code, Register reg = kRegNone, AddressingMode mode = kModeNone, std::string_view operandText = "",
+    void addLine(MnemonicCode code, Register reg = kRegNone, AddressingMode mode = kModeNone,
+                 std::string_view operandText = "",
                  int symbol = -1, std::string_view label = "");
     // Runs a line's instruction as the run controller does, with the line selected: the
     // palette mirrors it, and the outcome moves the selection and the current register.
-    void execute(MnemonicCode code, Register reg, AddressingMode mode, std::int32_t operand, std::string operandText = "", int symbol = -1);
+    void execute(MnemonicCode code, Register reg, AddressingMode mode, std::int32_t operand,
+                 std::string operandText = "", int symbol = -1);
 
     // GetOPerand2 as a line (a known operand) or an entry (the no-operand marker, asking
     // `questions`) calls it; `operand`, `text` and `symbol` come back as it leaves them.

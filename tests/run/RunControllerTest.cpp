@@ -14,7 +14,8 @@ protected:
     frmCPU_68HC11& form = rig.form;
     ListBox& list = rig.form.InstructionList;
 
-    void line(MnemonicCode code, Register reg = kRegNone, AddressingMode mode = kModeNone, const char* operand = "", int symbol = -1) {
+    void line(MnemonicCode code, Register reg = kRegNone, AddressingMode mode = kModeNone, const char* operand = "",
+              int symbol = -1) {
         rig.addLine(code, reg, mode, operand, symbol);
     }
     // LDAA #$03; STAA $0010; DECA; CMPA #$00; BNE back to DECA.

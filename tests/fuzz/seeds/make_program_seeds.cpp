@@ -42,7 +42,8 @@ constexpr Register A = kRegA, B = kRegB, D = kRegD, X = kRegX, Y = kRegY, S = kR
 constexpr AddressingMode IMM = kModeImmediate, DIR = kModeDirect, EXT = kModeExtended, IDX = kModeIndexedX,
               IDY = kModeIndexedY, TGT = kModeTarget, NONE = kModeNone;
 
-Entry op(MnemonicCode code, Register reg, AddressingMode mode, std::string operand) { return {code, "", std::move(operand), mode, reg}; }
+Entry op(MnemonicCode code, Register reg, AddressingMode mode,
+         std::string operand) { return {code, "", std::move(operand), mode, reg}; }
 Entry bare(MnemonicCode code, Register reg = N) { return {code, "", "", NONE, reg}; }
 Entry label(std::string name) { return {code::LABEL, std::move(name), "", NONE, N}; }
 Entry equ(std::string name, std::string value) { return {code::EQU, std::move(name), std::move(value), NONE, N}; }
