@@ -117,7 +117,7 @@ std::string CheckLongLabels(const ImportResult& result, int labels) {
     for (const ImportReportEntry& e : result.report) {
         char written[32];
         std::snprintf(written, sizeof written, "LONGLABEL%07d", e.sourceLine);
-        if (e.sourceText != std::string(written) + " NOP") return "a row on the wrong line: " + e.sourceText;
+        if (e.sourceText != std::string(written) + " NOP") return "a row on the wrong line: " + std::string(e.sourceText);
         if (e.what.starts_with("the address label table holds 101 names: label ")) ++leftOut;
         else if (!e.what.starts_with("name " + std::string(written) + " written as ")) return "an odd row: " + e.what;
     }

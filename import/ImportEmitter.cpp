@@ -72,7 +72,7 @@ private:
         // Texts built piece by piece keep up to twice their length; a report of millions of
         // rows keeps only what it shows.
         what.shrink_to_fit();
-        report_.push_back({st.line, std::string(st.text), std::move(what), true});
+        report_.push_back({st.line, st.text, std::move(what), true});
     }
 
     // The line stays in the program as a comment, its line label (when `label`) before it.
@@ -89,7 +89,7 @@ private:
     }
     const ImportStatement& markUntranslated(int i, std::string_view why) {
         const ImportStatement& st = statements_[static_cast<std::size_t>(i)];
-        report_.push_back({st.line, std::string(st.text), msg::KeptAsComment(why), false});
+        report_.push_back({st.line, st.text, msg::KeptAsComment(why), false});
         untranslated_[static_cast<std::size_t>(i)] = true;
         return st;
     }
