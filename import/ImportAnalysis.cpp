@@ -168,8 +168,9 @@ void ImportAnalysis::nameSymbols() {
     std::vector<ImportSymbol*> renamed;
     for (ImportSymbol& symbol : symbols_) {
         if (ReadableName(symbol.written) == symbol.written && symbol.written.size() <= kImportNameLength) {
-            book.claim(symbol.written, symbol.written);
-            symbol.name = symbol.written;
+            const std::string written(symbol.written);
+            book.claim(written, written);
+            symbol.name = written;
         } else {
             renamed.push_back(&symbol);
         }
@@ -179,7 +180,7 @@ void ImportAnalysis::nameSymbols() {
         // Every name in the book so far is a symbol's own.
         const std::string_view owner = book.ownerOf(std::string_view(readable).substr(0, kImportNameLength));
         if (!owner.empty()) symbol->cutTakenBy = byKey_.at(NameKey(owner));
-        symbol->name = book.make(readable, {}, symbol->written);
+        symbol->name = book.make(readable, {}, std::string(symbol->written));
     }
     names_ = std::move(book);
 }

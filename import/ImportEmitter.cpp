@@ -60,7 +60,7 @@ private:
     // ---- output and report
 
     void put(Block block, std::string text, const ImportStatement& st) {
-        blocks_[block].push_back({std::move(text), st.line});
+        blocks_[block].add(text, st.line);
     }
     // Comments go with the statement that follows them.
     void home(Block block) {
@@ -98,19 +98,17 @@ private:
         ImportResult result;
         std::size_t bytes = 0;
         std::size_t lines = 0;
-        for (const std::vector<OutLine>& block : blocks_) {
-            lines += block.size();
-            for (const OutLine& line : block) bytes += line.text.size() + 2;
+        for (const OutBlock& block : blocks_) {
+            bytes += block.text.size();
+            lines += block.sourceLines.size();
         }
         result.text.reserve(bytes);
         result.sourceLineOfOutput.reserve(lines);
-        for (std::vector<OutLine>& block : blocks_) {
-            for (const OutLine& line : block) {
-                result.text += line.text;
-                result.text += "\r\n";
-                result.sourceLineOfOutput.push_back(line.sourceLine);
-            }
-            std::vector<OutLine>().swap(block);
+        for (OutBlock& block : blocks_) {
+            result.text += block.text;
+            result.sourceLineOfOutput.insert(result.sourceLineOfOutput.end(), block.sourceLines.begin(),
+                                             block.sourceLines.end());
+            block = OutBlock();
         }
         // Rows come almost always in line order already; a sort of millions of them would
         // cost a buffer of half their size.
@@ -299,7 +297,7 @@ private:
     void setStack() {
         if (firstStackUse_ < 0) return;
         const ImportStatement& st = statements_[static_cast<std::size_t>(firstStackUse_)];
-        blocks_[kCode].insert(blocks_[kCode].begin(), {LaidLine("", "LDS", "#" + HexNumber(kImportLastDataCell, 4)), st.line});
+        blocks_[kCode].addFirst(LaidLine("", "LDS", "#" + HexNumber(kImportLastDataCell, 4)), st.line);
         note(st, msg::StackSet(kImportLastDataCell));
     }
 
@@ -485,9 +483,19 @@ private:
         dataPointer_ = *address + static_cast<std::int64_t>(bytes.size());
     }
 
-    struct OutLine {
+    // Translated lines as the text holds them, each ended by CR LF, and the source line
+    // of each: one text a block rather than a string a line.
+    struct OutBlock {
         std::string text;
-        int sourceLine;
+        std::vector<int> sourceLines;
+        void add(std::string_view line, int sourceLine) {
+            ((text += line) += "\r\n");
+            sourceLines.push_back(sourceLine);
+        }
+        void addFirst(std::string_view line, int sourceLine) {
+            text.insert(0, std::string(line) + "\r\n");
+            sourceLines.insert(sourceLines.begin(), sourceLine);
+        }
     };
 
     const ImportAnalysis& analysis_;
@@ -495,7 +503,7 @@ private:
     ImportNameBook book_;
     ImportOperands operands_;
     std::vector<bool> untranslated_;
-    std::array<std::vector<OutLine>, kBlockCount> blocks_;
+    std::array<OutBlock, kBlockCount> blocks_;
     std::vector<std::pair<const ImportStatement*, std::string>> pending_;
     std::deque<ImportReportEntry> report_;
     std::int64_t dataPointer_ = -1;
