@@ -150,7 +150,7 @@ LoadReport LoadReporter::report(ImportResult&& translation, const std::vector<st
     // Row by row, so that the translation's rows are gone as the report's grow.
     while (!translation.report.empty()) {
         ImportReportEntry& entry = translation.report.front();
-        report.push_back(LoadReportEntry{entry.sourceLine, std::string(entry.sourceText), std::move(entry.what),
+        report.push_back(LoadReportEntry{entry.sourceLine, std::string(entry.sourceText), std::move(entry.what).take(),
                                          producedFor(entry.sourceLine)});
         translation.report.pop_front();
     }

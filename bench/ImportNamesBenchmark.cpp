@@ -119,7 +119,7 @@ std::string CheckLongLabels(const ImportResult& result, int labels) {
         std::snprintf(written, sizeof written, "LONGLABEL%07d", e.sourceLine);
         if (e.sourceText != std::string(written) + " NOP") return "a row on the wrong line: " + std::string(e.sourceText);
         if (e.what.starts_with("the address label table holds 101 names: label ")) ++leftOut;
-        else if (!e.what.starts_with("name " + std::string(written) + " written as ")) return "an odd row: " + e.what;
+        else if (!e.what.starts_with("name " + std::string(written) + " written as ")) return "an odd row: " + e.what.text();
     }
     if (static_cast<int>(result.report.size()) != 2 * labels - kSymbolTableRows || leftOut != labels - kSymbolTableRows)
         return "not every label past the table was reported left out";

@@ -68,11 +68,13 @@ private:
             for (std::string& line : CommentLines("*", text)) put(block, std::move(line), *st);
         pending_.clear();
     }
-    void note(const ImportStatement& st, std::string what) {
-        // Texts built piece by piece keep up to twice their length; a report of millions of
-        // rows keeps only what it shows.
-        what.shrink_to_fit();
+    void note(const ImportStatement& st, ImportWording what) {
         report_.push_back({st.line, st.text, std::move(what), true});
+    }
+    // Where the source writes `label` in statement `st`'s line; empty when it does not.
+    static std::string_view inSource(const ImportStatement& st, std::string_view label) {
+        const std::size_t at = st.text.find(label);
+        return at == std::string_view::npos ? std::string_view() : st.text.substr(at, label.size());
     }
 
     // The line stays in the program as a comment, its line label (when `label`) before it.
@@ -180,15 +182,26 @@ private:
         }
         const ImportSymbol* symbol = analysis_.labelSymbol(st);
         if (!symbol || symbol->statement != i) return;
-        if (symbol->name != symbol->written) {
-            const std::string cut = ReadableName(symbol->written).substr(0, kImportNameLength);
-            const std::string_view cutTakenBy =
-                symbol->cutTakenBy < 0 ? std::string_view() : analysis_.symbols()[static_cast<std::size_t>(symbol->cutTakenBy)].written;
-            note(st, msg::Renamed(symbol->written, symbol->name, cut, cutTakenBy));
-        }
-        if (symbol->equateSized && !symbol->asEquate) note(st, msg::EquatesFull(symbol->name, symbol->referenced));
+        if (symbol->name != symbol->written) note(st, renamed(st, *symbol));
+        // The names these rows quote are made when the rows are read.
+        if (symbol->equateSized && !symbol->asEquate)
+            note(st, ImportWording::equatesFull(symbol->name, symbol->referenced));
         if (symbol->kind == ImportSymbolKind::Line && !symbol->kept)
-            note(st, msg::LabelsFull(symbol->name, symbol->referenced));
+            note(st, ImportWording::labelsFull(symbol->name, symbol->referenced));
+    }
+
+    // The row of a renamed symbol, quoting the source's names where the source has them.
+    ImportWording renamed(const ImportStatement& st, const ImportSymbol& symbol) const {
+        const ImportSymbol* holder =
+            symbol.cutTakenBy < 0 ? nullptr : &analysis_.symbols()[static_cast<std::size_t>(symbol.cutTakenBy)];
+        const std::string_view written = inSource(st, symbol.written);
+        const std::string_view cutTakenBy =
+            holder ? inSource(statements_[static_cast<std::size_t>(holder->statement)], holder->written) : std::string_view();
+        if (written.empty() || (holder && cutTakenBy.empty())) {
+            const std::string cut = ReadableName(symbol.written).substr(0, kImportNameLength);
+            return msg::Renamed(symbol.written, symbol.name, cut, holder ? holder->written : std::string_view());
+        }
+        return ImportWording::renamed(written, symbol.name, cutTakenBy);
     }
 
     // The label of a line that holds nothing else, or of an ORG.

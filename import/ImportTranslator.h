@@ -22,12 +22,14 @@
 #include <string_view>
 #include <vector>
 
+#include "import/ImportWording.h"
+
 namespace hc11 {
 
 struct ImportReportEntry {
     int sourceLine = 0;            // 1-based line of the imported source
     std::string_view sourceText;   // that line as it stands, without its line end: a view of the source
-    std::string what;         // what the translation did
+    ImportWording what;            // what the translation did
     bool translated = true;   // false: the line could not be translated
 };
 
