@@ -47,7 +47,7 @@ enum class ImportSymbolKind { Equate, Set, Line, Data };
 
 struct ImportSymbol {
     ImportSymbolKind kind = ImportSymbolKind::Line;
-    std::string_view written;  // as the defining line writes it: a view of its statement's label
+    std::string_view written;  // as the defining line writes it: a view of the source
     std::string name;     // the simulator name it becomes
     int statement = -1;   // the defining statement
     int definitions = 1;
@@ -73,10 +73,8 @@ struct ImportDataGroup {
 
 class ImportAnalysis {
 public:
+    // Statements and symbols view `source`, which must outlive the analysis.
     explicit ImportAnalysis(std::string_view source);
-    // Its symbols view their statements' labels.
-    ImportAnalysis(const ImportAnalysis&) = delete;
-    ImportAnalysis& operator=(const ImportAnalysis&) = delete;
 
     const std::vector<ImportStatement>& statements() const { return statements_; }
     const std::vector<ImportDataGroup>& groups() const { return groups_; }

@@ -71,12 +71,6 @@ private:
     void note(const ImportStatement& st, ImportWording what) {
         report_.push_back({st.line, st.text, std::move(what), true});
     }
-    // Where the source writes `label` in statement `st`'s line; empty when it does not.
-    static std::string_view inSource(const ImportStatement& st, std::string_view label) {
-        const std::size_t at = st.text.find(label);
-        return at == std::string_view::npos ? std::string_view() : st.text.substr(at, label.size());
-    }
-
     // The line stays in the program as a comment, its line label (when `label`) before it.
     void fail(int i, std::string_view why, Block block, bool label) {
         const ImportStatement& st = markUntranslated(i, why);
@@ -84,9 +78,9 @@ private:
         std::string text;
         const std::string lineName = label ? lineLabel(st) : std::string();
         if (!lineName.empty()) put(block, LaidLine(lineName, ""), st);
-        if (!label && !st.parts.label.empty()) text = st.parts.label + " ";
+        if (!label && !st.parts.label.empty()) (text = st.parts.label) += " ";
         text += st.parts.mnemonic;
-        if (!st.parts.operand.empty()) text += " " + st.parts.operand;
+        if (!st.parts.operand.empty()) (text += " ") += st.parts.operand;
         for (std::string& line : CommentLines(kKeptLead, text)) put(block, std::move(line), st);
     }
     const ImportStatement& markUntranslated(int i, std::string_view why) {
@@ -182,7 +176,7 @@ private:
         }
         const ImportSymbol* symbol = analysis_.labelSymbol(st);
         if (!symbol || symbol->statement != i) return;
-        if (symbol->name != symbol->written) note(st, renamed(st, *symbol));
+        if (symbol->name != symbol->written) note(st, renamed(*symbol));
         // The names these rows quote are made when the rows are read.
         if (symbol->equateSized && !symbol->asEquate)
             note(st, ImportWording::equatesFull(symbol->name, symbol->referenced));
@@ -190,18 +184,11 @@ private:
             note(st, ImportWording::labelsFull(symbol->name, symbol->referenced));
     }
 
-    // The row of a renamed symbol, quoting the source's names where the source has them.
-    ImportWording renamed(const ImportStatement& st, const ImportSymbol& symbol) const {
-        const ImportSymbol* holder =
-            symbol.cutTakenBy < 0 ? nullptr : &analysis_.symbols()[static_cast<std::size_t>(symbol.cutTakenBy)];
-        const std::string_view written = inSource(st, symbol.written);
+    // The row of a renamed symbol, which quotes the source's names.
+    ImportWording renamed(const ImportSymbol& symbol) const {
         const std::string_view cutTakenBy =
-            holder ? inSource(statements_[static_cast<std::size_t>(holder->statement)], holder->written) : std::string_view();
-        if (written.empty() || (holder && cutTakenBy.empty())) {
-            const std::string cut = ReadableName(symbol.written).substr(0, kImportNameLength);
-            return msg::Renamed(symbol.written, symbol.name, cut, holder ? holder->written : std::string_view());
-        }
-        return ImportWording::renamed(written, symbol.name, cutTakenBy);
+            symbol.cutTakenBy < 0 ? std::string_view() : analysis_.symbols()[static_cast<std::size_t>(symbol.cutTakenBy)].written;
+        return ImportWording::renamed(symbol.written, symbol.name, cutTakenBy);
     }
 
     // The label of a line that holds nothing else, or of an ORG.
@@ -327,7 +314,7 @@ private:
     void flow(int i) {
         const ImportStatement& st = statements_[static_cast<std::size_t>(i)];
         const std::string_view word = st.rule->word;
-        const std::string& target = st.parts.operand;
+        const std::string_view target = st.parts.operand;
         const std::string label = lineLabel(st);
         if (target.empty()) return fail(i, "the operand is missing", kCode, true);
         if (analysis_.branchesToItself(i, target)) {
@@ -351,7 +338,7 @@ private:
         if (target.find(',') != std::string::npos) return fail(i, msg::IndexedJump(word), kCode, true);
         if (!isPlainName(target)) return fail(i, msg::TargetNotLabel(target), kCode, true);
         const ImportSymbol* symbol = analysis_.find(target);
-        if (!symbol) return fail(i, target + " is not defined", kCode, true);
+        if (!symbol) return fail(i, std::string(target) + " is not defined", kCode, true);
         if (symbol->kind != ImportSymbolKind::Line) return fail(i, msg::NotALineLabel(target), kCode, true);
         if (!symbol->kept) return fail(i, msg::LabelLeftOut(target), kCode, true);
         home(kCode);
