@@ -114,7 +114,8 @@ LoadReport LoadReporter::takeReport() {
     return report;
 }
 
-LoadReport LoadReporter::report(ImportResult&& translation, const std::vector<std::string_view>& sourceLines) const {
+LoadReport LoadReporter::report(ImportResult&& translation, std::shared_ptr<const std::string> source,
+                                const std::vector<std::string_view>& sourceLines) const {
     const std::vector<int>& origin = translation.sourceLineOfOutput;
     const auto sourceOf = [&](int number) {
         const std::size_t at = static_cast<std::size_t>(number - 1);
@@ -146,11 +147,13 @@ LoadReport LoadReporter::report(ImportResult&& translation, const std::vector<st
     };
 
     LoadReport report;
+    // The rows' wordings quote the source.
+    report.quoted = std::move(source);
     report.reserve(translation.report.size() + found_.size());
     // Row by row, so that the translation's rows are gone as the report's grow.
     while (!translation.report.empty()) {
         ImportReportEntry& entry = translation.report.front();
-        report.push_back(LoadReportEntry{entry.sourceLine, std::string(entry.sourceText), std::move(entry.what).take(),
+        report.push_back(LoadReportEntry{entry.sourceLine, std::string(entry.sourceText), std::move(entry.what),
                                          producedFor(entry.sourceLine)});
         translation.report.pop_front();
     }

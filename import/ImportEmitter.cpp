@@ -68,7 +68,7 @@ private:
             for (std::string& line : CommentLines("*", text)) put(block, std::move(line), *st);
         pending_.clear();
     }
-    void note(const ImportStatement& st, ImportWording what) {
+    void note(const ImportStatement& st, ReportWording what) {
         report_.push_back({st.line, st.text, std::move(what), true});
     }
     // The line stays in the program as a comment, its line label (when `label`) before it.
@@ -179,16 +179,16 @@ private:
         if (symbol->name != symbol->written) note(st, renamed(*symbol));
         // The names these rows quote are made when the rows are read.
         if (symbol->equateSized && !symbol->asEquate)
-            note(st, ImportWording::equatesFull(symbol->name, symbol->referenced));
+            note(st, ReportWording::equatesFull(symbol->name, symbol->referenced));
         if (symbol->kind == ImportSymbolKind::Line && !symbol->kept)
-            note(st, ImportWording::labelsFull(symbol->name, symbol->referenced));
+            note(st, ReportWording::labelsFull(symbol->name, symbol->referenced));
     }
 
     // The row of a renamed symbol, which quotes the source's names.
-    ImportWording renamed(const ImportSymbol& symbol) const {
+    ReportWording renamed(const ImportSymbol& symbol) const {
         const std::string_view cutTakenBy =
             symbol.cutTakenBy < 0 ? std::string_view() : analysis_.symbols()[static_cast<std::size_t>(symbol.cutTakenBy)].written;
-        return ImportWording::renamed(symbol.written, symbol.name, cutTakenBy);
+        return ReportWording::renamed(symbol.written, symbol.name, cutTakenBy);
     }
 
     // The label of a line that holds nothing else, or of an ORG.

@@ -22,14 +22,14 @@
 #include <string_view>
 #include <vector>
 
-#include "import/ImportWording.h"
+#include "import/ReportWording.h"
 
 namespace hc11 {
 
 struct ImportReportEntry {
     int sourceLine = 0;            // 1-based line of the imported source
     std::string_view sourceText;   // that line as it stands, without its line end: a view of the source
-    ImportWording what;            // what the translation did
+    ReportWording what;            // what the translation did
     bool translated = true;   // false: the line could not be translated
 };
 

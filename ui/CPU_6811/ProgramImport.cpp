@@ -57,8 +57,8 @@ std::optional<std::string> ProgramImport::readSource(const std::string& path) {
     return source;
 }
 
-ImportOutcome ProgramImport::replay(const std::string& path, const std::string& source) {
-    ImportResult translation = TranslateOrdinarySource(source);
+ImportOutcome ProgramImport::replay(const std::string& path, std::shared_ptr<const std::string> source) {
+    ImportResult translation = TranslateOrdinarySource(*source);
     sourceLineOfOutput_ = translation.sourceLineOfOutput;
 
     state_.currentFileName.clear();
@@ -72,7 +72,7 @@ ImportOutcome ProgramImport::replay(const std::string& path, const std::string& 
     const int translated = translation.translatedLines;
     const int untranslated = translation.untranslatedLines;
     std::string().swap(translation.text);  // replayed
-    return ImportOutcome{end == ReplayEnd::Finished, reporter.report(std::move(translation), SourceLineViews(source)),
+    return ImportOutcome{end == ReplayEnd::Finished, reporter.report(std::move(translation), source, SourceLineViews(*source)),
                          translated, untranslated};
 }
 
