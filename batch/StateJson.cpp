@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/StateJson.h"
 
-#include "batch/RegisterNames.h"
+#include "machine/RegisterNames.h"
 #include "boards/PortMap.h"
 #include "machine/Machine.h"
 #include "numtext/NumberText.h"
@@ -66,7 +66,7 @@ Json LoadReportEntryJson(const LoadReportEntry& entry) {
     Json finding = Json::object();
     finding["line"] = entry.sourceLine;
     finding["text"] = TextOf(entry.sourceText);
-    finding["what"] = TextOf(entry.what);
+    finding["what"] = TextOf(entry.what.text());
     finding["instruction_line"] = entry.instructionLine;
     return finding;
 }

@@ -36,6 +36,9 @@ public:
     void addLine(MnemonicCode code, Register reg = kRegNone, AddressingMode mode = kModeNone,
                  std::string_view operandText = "",
                  int symbol = -1, std::string_view label = "");
+    // LDAA #$03; STAA $0010; DECA; CMPA #$00; BNE back to DECA: a run from the first line
+    // processes 11 lines and ends on the last with A at 0.
+    void addCountdownLoop();
     // Runs a line's instruction as the run controller does, with the line selected: the
     // palette mirrors it, and the outcome moves the selection and the current register.
     void execute(MnemonicCode code, Register reg, AddressingMode mode, std::int32_t operand,
