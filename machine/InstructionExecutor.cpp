@@ -55,8 +55,8 @@ void InstructionExecutor::enterAs(const DecodedOperation& op, ExecutionRequest& 
 template <OperandKind Kind, Family Fam, Display Rule, int Code>
 void InstructionExecutor::stepAs(const DecodedOperation& op, ExecutionRequest& request, Outcome& outcome,
                                  bool entering) {
-    Step s{request, *op.instruction, entering, Code >= 0 ? Code : op.code, op.reg, op.mode, op.width, request.operand, op.state, 0,
-           outcome};
+    const MnemonicCode code = Code >= 0 ? static_cast<MnemonicCode>(Code) : op.code;
+    Step s{request, *op.instruction, entering, code, op.reg, op.mode, op.width, request.operand, op.state, 0, outcome};
     fetchAs<Kind>(s);
     if (!executeAs<Fam>(s)) return;
     displayAs<Rule>(s);
@@ -172,7 +172,7 @@ void InstructionExecutor::displayAs(Step& s) {
 }
 
 void InstructionExecutor::record(Step& s) {
-    const int code = s.code;
+    const MnemonicCode code = s.code;
     const AddressingMode mode = s.mode;
     const std::string& text = s.operand.text;
     const std::int32_t operand = s.operand.value;
