@@ -106,6 +106,10 @@ void select(EventDispatch&, Control* control, const PageEvent& event) {
     if (auto* list = as<ListBox>(control, K::ListBox)) list->setListIndex(event.a);
 }
 
+void gutterClick(EventDispatch&, Control* control, const PageEvent& event) {
+    if (auto* list = as<ListBox>(control, K::ListBox)) list->userClickedGutter(event.a);
+}
+
 void doubleClick(EventDispatch&, Control* control, const PageEvent& event) {
     if (auto* list = as<ListBox>(control, K::ListBox)) list->userDoubleClicked(event.a);
 }
@@ -155,7 +159,7 @@ constexpr std::array kEvents{
     EventRow{"focus", &focus},     EventRow{"press", &press},       EventRow{"select", &select},
     EventRow{"dblclick", &doubleClick}, EventRow{"cell", &gridCell}, EventRow{"rows", &gridRows},
     EventRow{"top", &gridTop},     EventRow{"tab", &tab},           EventRow{"resize", &resize},
-    EventRow{"close", &close},     EventRow{"tick", &tick},
+    EventRow{"close", &close},     EventRow{"tick", &tick},         EventRow{"gutter", &gutterClick},
 };
 
 }  // namespace

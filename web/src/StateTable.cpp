@@ -68,6 +68,11 @@ void writeList(ViewEntry& entry, const ViewSync&, JsonText& out) {
     entry.refillItems = false;
     entry.heldItems.clear();
     out.member("index", list.listIndex());
+    // The gutter beside the rows (none at width 0) and the lines marked in it.
+    out.member("gutter", list.gutterWidth()).member("markColour", list.markColour());
+    out.key("marks").beginArray();
+    for (int line : list.markedLines()) out.value(line);
+    out.endArray();
 }
 
 void writeMenu(ViewEntry& entry, const ViewSync& sync, JsonText& out) {
@@ -119,6 +124,11 @@ void writeGrid(ViewEntry& entry, const ViewSync&, JsonText& out) {
         }
     }
     out.endArray();
+    // [row, col] of each cell drawn apart, in the mark colour and bold.
+    out.key("marks").beginArray();
+    for (const GridCell& cell : grid.markedCells()) out.beginArray().value(cell.row).value(cell.col).endArray();
+    out.endArray();
+    out.member("markColour", grid.markColour());
     out.member("row", grid.row()).member("col", grid.col()).member("topRow", grid.topRow());
     out.member("selStart", grid.selectionStart()).member("selEnd", grid.selectionEnd());
 }

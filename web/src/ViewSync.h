@@ -55,6 +55,10 @@ struct ViewEntry {
         double fontSize = 0;
         std::int64_t fore = 0, back = 0;
         int index = 0;
+        // A list's gutter and the lines marked in it.
+        int gutterWidth = 0;
+        std::int64_t markColour = 0;
+        std::vector<int> markedLines;
         bool operator==(const Seen&) const = default;
     };
     Seen seen;

@@ -7,7 +7,7 @@
 // the grid's height holds, filled from the cell texts kept here, over a spacer that gives
 // the scroll bar the height of every row. A run that writes RAM at every line then costs
 // the page a few cells a frame, not a table of every row laid out again.
-import { Binder, keyAsciiOf } from './base.js';
+import { Binder, cssColour, keyAsciiOf } from './base.js';
 
 const kTwipsPerPixel = 15;
 
@@ -27,6 +27,7 @@ export class GridBinder extends Binder {
     this.fixedRows = 0;
     this.fixedCols = 0;
     this.texts = [];
+    this.marked = new Set(); // row * cols + col of each cell drawn in the mark colour and bold
     this.heights = [];
     this.offsets = [0]; // offsets[r - fixedRows]: the scroll position that puts row r at the top
     this.widths = [];
@@ -140,7 +141,8 @@ export class GridBinder extends Binder {
         if (td.dataset.row !== String(r)) td.dataset.row = String(r);
         const fixed = i < this.fixedRows || c < this.fixedCols;
         const current = !fixed && r === this.current[0] && c === this.current[1];
-        const name = fixed ? 'fixed' : current ? 'current' : '';
+        const marked = !fixed && this.marked.has(r * this.cols + c);
+        const name = fixed ? 'fixed' : `${current ? 'current' : ''}${current && marked ? ' ' : ''}${marked ? 'marked' : ''}`;
         if (td.className !== name) td.className = name;
       }
     }
@@ -175,6 +177,8 @@ export class GridBinder extends Binder {
       measureAgain = true;
     }
     for (const [r, c, text] of record.cells) this.texts[r * this.cols + c] = text;
+    this.marked = new Set(record.marks.map(([r, c]) => r * this.cols + c));
+    this.element.style.setProperty('--mark-colour', cssColour(record.markColour));
     this.current = [record.row, record.col];
     this.selection = [record.selStart, record.selEnd];
     if (measureAgain) this.measure();
