@@ -159,6 +159,31 @@ class Tools(PageTest):
         self.assertEqual(self.page.state(LIST)["index"], 1)
 
 
+class GridRows(PageTest):
+    def test_the_ram_grid_keeps_the_rows_about_its_top_and_scrolls_to_any(self):
+        grid = "window.hc11.views.find('Grid1')"
+        shown = f"const g = {grid}; return [...g.body.rows].slice(1, 4).map(r => r.cells[0].textContent);"
+        self.assertEqual(self.page.js(shown), ["0000", "0001", "0002"])
+        # (where the scroll goes, the top row it shows then)
+        for where, top_row in (("g.element.scrollHeight", "g.lastTop"), ("0", "1"), ("g.element.scrollHeight / 2", None)):
+            with self.subTest(scroll_to=where):
+                self.page.js(f"const g = {grid}; g.element.scrollTop = {where};")
+                self.page.wait_for(f"const g = {grid}; return g.kept[0] <= g.topRow && g.topRow < g.kept[1]")
+                self.page.idle()
+                top = self.page.js(f"return {grid}.topRow")
+                # The rows in sight show their addresses: row r is address r - 1.
+                self.assertEqual(self.page.js(shown), [f"{r - 1:04x}" for r in range(top, top + 3)])
+                if top_row is not None:
+                    self.assertEqual(top, self.page.js(f"const g = {grid}; return {top_row}"))
+                # Far fewer rows than the grid's are kept, and none outside them.
+                rows, kept, outside = self.page.js(f"""const g = {grid};
+                    const outside = g.texts.filter((t, i) => t !== '' && Math.floor(i / g.cols) >= g.fixedRows &&
+                                                   (Math.floor(i / g.cols) < g.kept[0] || Math.floor(i / g.cols) >= g.kept[1]));
+                    return [g.rows, g.kept, outside.length];""")
+                self.assertLess(kept[1] - kept[0], rows // 4)
+                self.assertEqual(outside, 0)
+
+
 class SideFile(PageTest):
     def desktop_saves(self, folder, name):
         """What the desktop writes for a Save As of `folder`/count_loop.a11 as `name`."""

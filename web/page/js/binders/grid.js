@@ -6,7 +6,8 @@
 // Only the rows in sight are in the page: a table of the heading rows and as many rows as
 // the grid's height holds, filled from the cell texts kept here, over a spacer that gives
 // the scroll bar the height of every row. A run that writes RAM at every line then costs
-// the page a few cells a frame, not a table of every row laid out again.
+// the page a few cells a frame, not a table of every row laid out again. The core sends the
+// texts of the rows about the top only (see keepRows).
 import { Binder, cssColour, keyAsciiOf } from './base.js';
 
 const kTwipsPerPixel = 15;
@@ -157,6 +158,7 @@ export class GridBinder extends Binder {
       this.fixedRows = record.fixedRows;
       this.fixedCols = record.fixedCols;
       this.texts = new Array(this.rows * this.cols).fill('');
+      this.kept = [0, 0];
       this.body.textContent = '';
     }
     let measureAgain = record.resized || record.geometry[3] !== this.viewHeight;
@@ -176,6 +178,7 @@ export class GridBinder extends Binder {
       }
       measureAgain = true;
     }
+    if (record.window) this.keepRows(record.window);
     for (const [r, c, text] of record.cells) this.texts[r * this.cols + c] = text;
     this.marked = new Set(record.marks.map(([r, c]) => r * this.cols + c));
     this.element.style.setProperty('--mark-colour', cssColour(record.markColour));
@@ -186,6 +189,16 @@ export class GridBinder extends Binder {
     this.topRow = record.topRow;
     this.render();
     if (topMoved) this.scrollToTop();
+  }
+
+  // The core sends the texts of the rows about the top only, and a row that comes back
+  // whole: the rows that leave are forgotten, so no row shows a text it no longer has.
+  keepRows([first, last]) {
+    const [oldFirst, oldLast] = this.kept ?? [0, 0];
+    for (let r = oldFirst; r < oldLast; r++) {
+      if (r < first || r >= last) this.texts.fill('', r * this.cols, (r + 1) * this.cols);
+    }
+    this.kept = [first, last];
   }
 
   // Scrolled before the next paint, once however often the top moved: setting the scroll
