@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Grids: fixed heading rows and columns, cell texts, a current cell, a top row and a row
-// selection made with the mouse. Sizes come in twips. The model says which row stands at
-// the top; scrolling the grid tells the model.
+// Grids: fixed heading rows and columns, cell texts, a current cell, a top row, a row
+// selection made with the mouse and a double click on a row. Sizes come in twips. The
+// model says which row stands at the top; scrolling the grid tells the model.
 //
 // Only the rows in sight are in the page: a table of the heading rows and as many rows as
 // the grid's height holds, filled from the cell texts kept here, over a spacer that gives
@@ -44,6 +44,10 @@ export class GridBinder extends Binder {
       this.element.focus();
       if (cell.row >= this.fixedRows && cell.col >= this.fixedCols) this.post('cell', cell.row, cell.col);
       if (cell.row >= this.fixedRows) this.dragFrom = cell.row;
+    });
+    this.element.addEventListener('dblclick', (event) => {
+      const cell = this.cellOf(event.target);
+      if (cell && cell.row >= this.fixedRows) this.post('dblclick', cell.row);
     });
     this.element.addEventListener('mouseover', (event) => {
       const cell = this.cellOf(event.target);
