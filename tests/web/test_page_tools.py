@@ -1,17 +1,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The page's tools for a surprise, as the desktop window has them: the breakpoint gutter and
 its side file, the changed values drawn navy and bold, Step Back, Undo and Redo of an entry
-and their shortcuts.
+and their shortcuts, and the trace window.
 
 Run by ctest (web_page) with test_page, over the site in build-web/site.
 """
 
+import json
 import os
 import shutil
 import subprocess
 import tempfile
 import unittest
 
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
 
@@ -182,6 +184,65 @@ class GridRows(PageTest):
                     return [g.rows, g.kept, outside.length];""")
                 self.assertLess(kept[1] - kept[0], rows // 4)
                 self.assertEqual(outside, 0)
+
+
+class TraceWindow(PageTest):
+    def rows(self):
+        """The trace's rows from the top, as [line, instruction] texts."""
+        return self.page.js("""const g = window.hc11.views.find('Grid1', 'trace');
+            const rows = [];
+            for (let r = g.fixedRows; r < g.rows; r++) rows.push([g.texts[r * g.cols], g.texts[r * g.cols + 1]]);
+            return rows;""")
+
+    def test_ctrl_t_opens_it_a_double_click_selects_the_line_and_it_exports_as_hc11run_traces(self):
+        self.open_file(os.path.join(DATA, "count_loop.a11"))
+        self.assertTrue(self.page.js("return window.hc11.views.find('mnuRunTrace').visible"))
+        self.page.chord(Keys.CONTROL, "t")
+        self.page.idle()
+        self.assertTrue(self.page.js("return !document.querySelector('section[data-role=trace]').hidden"))
+        self.assertEqual(self.page.text("Text1", "trace"), "10000")
+
+        self.page.keys(Keys.F8)
+        self.page.wait_dialog(15)
+        self.page.answer("OK")
+        self.page.idle()
+        with open(os.path.join(DATA, "count_loop.a11.trace.jsonl"), encoding="utf-8") as golden:
+            expected = [json.loads(line) for line in golden]
+        rows = self.rows()
+        self.assertEqual(len(rows), len(expected))
+        self.assertEqual([int(line, 16) for line, _ in rows], [e["index"] for e in expected])
+
+        # A double click on the row of the last DECB, in sight at the bottom, selects its line
+        # in the main window.
+        row = max(r for r, (line, _) in enumerate(rows, start=1) if int(line, 16) == 5)
+        cell = self.page.js("""const g = window.hc11.views.find('Grid1', 'trace');
+            return [...g.body.rows].find(tr => tr.cells[0].dataset.row === String(arguments[0])).cells[1];""", row)
+        ActionChains(self.driver).double_click(cell).perform()
+        self.page.idle()
+        self.assertEqual(self.page.state(LIST)["index"], 5)
+
+        # The export: the same lines as hc11run --trace writes, where the page's random
+        # start-up registers do not come in.
+        before = len(self.page.js("return window.hc11.files.downloads"))
+        self.page.click("Command2", "trace")
+        self.page.wait_dialog()
+        field = self.driver.find_element("css selector", "#dialog input.file-name")
+        field.clear()
+        field.send_keys("count_loop.jsonl")
+        self.page.answer("Save")
+        self.page.idle()
+        downloads = self.page.js("return window.hc11.files.downloads")[before:]
+        self.assertEqual([d["name"] for d in downloads], ["count_loop.jsonl"])
+        got = [json.loads(line) for line in bytes(downloads[0]["bytes"]).decode("utf-8").splitlines()]
+        self.assertEqual(len(got), len(expected))
+        for line, want in zip(got, expected):
+            with self.subTest(index=want["index"]):
+                self.assertEqual(sorted(line), sorted(want))
+                self.assertEqual((line["index"], line["text"], line["registers"]["PC"]),
+                                 (want["index"], want["text"], want["registers"]["PC"]))
+                if want["index"] >= 2:  # A and B loaded
+                    self.assertEqual((line["registers"]["A"], line["registers"]["B"]),
+                                     (want["registers"]["A"], want["registers"]["B"]))
 
 
 class SideFile(PageTest):

@@ -110,8 +110,10 @@ void gutterClick(EventDispatch&, Control* control, const PageEvent& event) {
     if (auto* list = as<ListBox>(control, K::ListBox)) list->userClickedGutter(event.a);
 }
 
+// a: the item, or the grid's row.
 void doubleClick(EventDispatch&, Control* control, const PageEvent& event) {
     if (auto* list = as<ListBox>(control, K::ListBox)) list->userDoubleClicked(event.a);
+    if (auto* grid = as<Grid>(control, K::Grid)) grid->userDoubleClicked(event.a);
 }
 
 void gridCell(EventDispatch&, Control* control, const PageEvent& event) {
