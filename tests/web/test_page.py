@@ -149,6 +149,15 @@ class StartAndFirstProgram(PageTest):
         self.page.idle()
         self.assertEqual(self.page.js(open_menus), [])
         self.assertTrue(self.page.js(keypad_shown))
+        # A letter two items share highlights each in turn and chooses neither.
+        self.page.chord(Keys.ALT, "r")
+        for expected in ("mnuRunFrmStart", "mnuRunTrace", "mnuRunFrmStart"):
+            self.page.keys("t")
+            self.assertEqual(self.page.js(highlighted), expected)
+        self.assertEqual(self.page.js(open_menus), ["mnuRun"])
+        self.page.keys("t", Keys.ENTER)
+        self.page.idle()
+        self.assertTrue(self.page.js("return !document.querySelector('section[data-role=trace]').hidden"))
 
     def test_input_and_question_boxes(self):
         self.page.keys(Keys.F6)  # Animation: asks for the delay
