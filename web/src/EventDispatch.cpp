@@ -161,7 +161,8 @@ constexpr std::array kEvents{
     EventRow{"focus", &focus},     EventRow{"press", &press},       EventRow{"select", &select},
     EventRow{"dblclick", &doubleClick}, EventRow{"cell", &gridCell}, EventRow{"rows", &gridRows},
     EventRow{"top", &gridTop},     EventRow{"tab", &tab},           EventRow{"resize", &resize},
-    EventRow{"close", &close},     EventRow{"tick", &tick},         EventRow{"gutter", &gutterClick},
+    EventRow{"close", &close},     EventRow{"tick", &tick},
+    EventRow{"gutter", &gutterClick},
 };
 
 }  // namespace

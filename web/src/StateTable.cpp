@@ -106,8 +106,8 @@ RowWindow rowWindowOf(const Grid& grid) {
         filled += height;
         ++inSight;
     }
-    const int reach = std::max(inSight, 1);
-    return {std::clamp(top - reach, fixed, std::max(rows, fixed)), std::clamp(top + 2 * reach + 1, fixed, std::max(rows, fixed))};
+    const int reach = std::max(inSight, 1), end = std::max(rows, fixed);
+    return {std::clamp(top - reach, fixed, end), std::clamp(top + 2 * reach + 1, fixed, end)};
 }
 
 void writeGrid(ViewEntry& entry, const ViewSync&, JsonText& out) {

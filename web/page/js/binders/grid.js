@@ -147,7 +147,7 @@ export class GridBinder extends Binder {
         const fixed = i < this.fixedRows || c < this.fixedCols;
         const current = !fixed && r === this.current[0] && c === this.current[1];
         const marked = !fixed && this.marked.has(r * this.cols + c);
-        const name = fixed ? 'fixed' : `${current ? 'current' : ''}${current && marked ? ' ' : ''}${marked ? 'marked' : ''}`;
+        const name = fixed ? 'fixed' : [current ? 'current' : '', marked ? 'marked' : ''].join(' ').trim();
         if (td.className !== name) td.className = name;
       }
     }
