@@ -70,6 +70,22 @@ class PageTest(unittest.TestCase):
         self.page.answer("Open")
         self.page.idle()
 
+    def saved_as(self, name, start=None):
+        """Answers the Save As box that `start` brings (File, Save As when none) with `name`;
+        the downloads the save made, {name: bytes}."""
+        before = len(self.page.js("return window.hc11.files.downloads"))
+        if start is None:
+            self.page.menu("mnuFile", "mnuFileSaveAs")
+        else:
+            start()
+        self.page.wait_dialog()
+        field = DRIVER.find_element(By.CSS_SELECTOR, "#dialog input.file-name")
+        field.clear()
+        field.send_keys(name)
+        self.page.answer("Save")
+        self.page.idle()
+        return {d["name"]: bytes(d["bytes"]) for d in self.page.js("return window.hc11.files.downloads")[before:]}
+
     def lamps(self):
         return [self.page.js("return window.hc11.views.find(arguments[0], 'leds').element.style.backgroundColor",
                              f"Picture1({i})") for i in range(8)]

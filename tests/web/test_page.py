@@ -207,18 +207,9 @@ class Files(PageTest):
 
     def saved_in_browser(self, source, name):
         self.open_file(source)
-        before = len(self.page.js("return window.hc11.files.downloads"))
-        self.page.menu("mnuFile", "mnuFileSaveAs")
-        self.page.wait_dialog()
-        field = self.driver.find_element(By.CSS_SELECTOR, "#dialog input.file-name")
-        field.clear()
-        field.send_keys(name)
-        self.page.answer("Save")
-        self.page.idle()
-        downloads = self.page.js("return window.hc11.files.downloads")
-        self.assertEqual(len(downloads), before + 1)
-        self.assertEqual(downloads[-1]["name"], name)
-        return bytes(downloads[-1]["bytes"])
+        downloads = self.saved_as(name)
+        self.assertEqual(list(downloads), [name])
+        return downloads[name]
 
     def saved_by_desktop(self, source, name):
         with tempfile.TemporaryDirectory() as folder:

@@ -169,7 +169,13 @@ class GridRows(PageTest):
         # (where the scroll goes, the top row it shows then)
         for where, top_row in (("g.element.scrollHeight", "g.lastTop"), ("0", "1"), ("g.element.scrollHeight / 2", None)):
             with self.subTest(scroll_to=where):
-                self.page.js(f"const g = {grid}; g.element.scrollTop = {where};")
+                # The grid takes its scroll at the next scroll event; the core then sends its rows.
+                self.driver.execute_async_script(f"""const done = arguments[arguments.length - 1], g = {grid};
+                    const before = g.element.scrollTop;
+                    g.element.addEventListener('scroll', () => requestAnimationFrame(() => done()), {{once: true}});
+                    g.element.scrollTop = {where};
+                    if (g.element.scrollTop === before) done();""")
+                self.page.idle()
                 self.page.wait_for(f"const g = {grid}; return g.kept[0] <= g.topRow && g.topRow < g.kept[1]")
                 self.page.idle()
                 top = self.page.js(f"return {grid}.topRow")
@@ -223,17 +229,9 @@ class TraceWindow(PageTest):
 
         # The export: the same lines as hc11run --trace writes, where the page's random
         # start-up registers do not come in.
-        before = len(self.page.js("return window.hc11.files.downloads"))
-        self.page.click("Command2", "trace")
-        self.page.wait_dialog()
-        field = self.driver.find_element("css selector", "#dialog input.file-name")
-        field.clear()
-        field.send_keys("count_loop.jsonl")
-        self.page.answer("Save")
-        self.page.idle()
-        downloads = self.page.js("return window.hc11.files.downloads")[before:]
-        self.assertEqual([d["name"] for d in downloads], ["count_loop.jsonl"])
-        got = [json.loads(line) for line in bytes(downloads[0]["bytes"]).decode("utf-8").splitlines()]
+        downloads = self.saved_as("count_loop.jsonl", lambda: self.page.click("Command2", "trace"))
+        self.assertEqual(list(downloads), ["count_loop.jsonl"])
+        got = [json.loads(line) for line in downloads["count_loop.jsonl"].decode("utf-8").splitlines()]
         self.assertEqual(len(got), len(expected))
         for line, want in zip(got, expected):
             with self.subTest(index=want["index"]):
@@ -271,16 +269,7 @@ class SideFile(PageTest):
             self.assertEqual(self.page.js("return window.hc11.views.find(arguments[0]).marks", "InstructionList"),
                              [4, 7])
 
-            before = len(self.page.js("return window.hc11.files.downloads"))
-            self.page.menu("mnuFile", "mnuFileSaveAs")
-            self.page.wait_dialog()
-            field = self.driver.find_element("css selector", "#dialog input.file-name")
-            field.clear()
-            field.send_keys("copy.a11")
-            self.page.answer("Save")
-            self.page.idle()
-            downloads = self.page.js("return window.hc11.files.downloads")[before:]
-            got = {d["name"]: bytes(d["bytes"]) for d in downloads}
+            got = self.saved_as("copy.a11")
             self.assertEqual(got, self.desktop_saves(folder, "copy.a11"))
             self.assertEqual(got["copy.a11.brk"], b"5\r\n8\r\n")
 
