@@ -30,6 +30,7 @@ class Platform;
 class frmEIGHT_LEDS;
 class frmKPAD_7SEGS;
 class frmLOAD_REPORT;
+class frmTRACE;
 
 enum class RunEntry { FirstLine, CurrentLine, StartLine };
 
@@ -89,6 +90,9 @@ public:
     virtual Signal<frmKPAD_7SEGS&>& keypadCreated() = 0;
     virtual Signal<frmEIGHT_LEDS&>& ledsCreated() = 0;
     virtual Signal<frmLOAD_REPORT&>& reportWindowCreated() = 0;
+    // The trace window, made on first use of Run "&Trace..."; only a session that shows the
+    // windows has the item.
+    virtual Signal<frmTRACE&>& traceWindowCreated() = 0;
     // E&xit decided to end the application.
     virtual Signal<>& ended() = 0;
     // The program has changes that were not saved.

@@ -14,9 +14,8 @@ public:
     // window shows its rows.
     WindowSession(Platform& platform, bool showsWindows) : form_(platform) {
         form_.loadReports.showsWindow = showsWindows;
-        // A session tells its front end of the boards' and the report's windows, not of the
-        // trace window (whose rows change whole at every frame of a run): its item goes.
-        form_.menu("mnuRunTrace").setVisible(false);
+        // A front end without the windows has no trace window to show: its item goes.
+        if (!showsWindows) form_.menu("mnuRunTrace").setVisible(false);
     }
 
     void startUp() override { form_.startUp(); }
@@ -60,6 +59,7 @@ public:
     Signal<frmKPAD_7SEGS&>& keypadCreated() override { return form_.ports.keypadCreated; }
     Signal<frmEIGHT_LEDS&>& ledsCreated() override { return form_.ports.ledsCreated; }
     Signal<frmLOAD_REPORT&>& reportWindowCreated() override { return form_.loadReports.windowCreated; }
+    Signal<frmTRACE&>& traceWindowCreated() override { return form_.traceMenu.windowCreated; }
     Signal<>& ended() override { return form_.state.ended; }
     bool programModified() const override { return form_.lines.modified(); }
 
