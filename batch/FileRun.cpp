@@ -32,6 +32,8 @@ public:
     FileSession(const BatchOptions& options, const std::string& path, ResultText asText)
         : options_(options), path_(path), asText_(asText), platform_(options.seed),
           session_(OpenWindowSession(platform_)) {
+        // Nobody steps back here.
+        session_->keepStepBackHistory(false);
         // What OUTA prints, whatever the status box shows besides; a clearing is not output.
         session_->output().printed.connect([this](char c) { output_.push_back(c); });
         session_->reading().lineRead.connect([this](int line) { readerLine_ = line; });
