@@ -134,7 +134,7 @@ private:
                 out.text(FlagRulesName(FlagRules::Real));
             }
             out.key("ram");
-            out.value(RamHex(session_->machine()));
+            out.text(RamHex(session_->machine()));
             writeTexts(out, "lines", session_->programLines());
             writeTexts(out, "labels", session_->addressLabels());
             writeTexts(out, "equates", session_->equates());
