@@ -5,7 +5,9 @@
 // the JSON line of every file and compares it with the object the file's program must leave
 // (registers, flags, the RAM it stores to, what it printed, how the run ended and its line
 // count); a wrong object fails the benchmark. Only the process is timed, not the checking.
-// Reports files per second and the speed-up over one job.
+// Reports files per second and the speed-up over one job, and the processor time a file
+// took (user and system, from the finished process's usage), whose growth with the jobs is
+// what they cost each other, apart from what a busy machine takes from the wall clock.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +21,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -168,18 +171,30 @@ std::string printedFault(const std::string& printed) {
     return {};
 }
 
+// The user and system time of every finished child so far.
+double childrenCpuSeconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 double oneJobFilesPerSecond = 0;
+double oneJobCpuPerFile = 0;
 
 void BM_GradeAClass(benchmark::State& state) {
     const auto jobs = static_cast<unsigned>(state.range(0));
     classFolder();
     long long files = 0;
     double seconds = 0;
+    double cpuSeconds = 0;
     for (auto _ : state) {
         std::string fault;
+        const double cpuBefore = childrenCpuSeconds();
         const auto started = std::chrono::steady_clock::now();
         const std::string printed = gradeTheClass(jobs, fault);
         const double passSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        cpuSeconds += childrenCpuSeconds() - cpuBefore;
         seconds += passSeconds;
         state.SetIterationTime(passSeconds);
         if (fault.empty()) fault = printedFault(printed);
@@ -190,11 +205,17 @@ void BM_GradeAClass(benchmark::State& state) {
         files += kFiles;
     }
     const double rate = static_cast<double>(files) / seconds;
-    if (jobs == 1) oneJobFilesPerSecond = rate;
+    const double cpuPerFile = cpuSeconds / static_cast<double>(files);
+    if (jobs == 1) {
+        oneJobFilesPerSecond = rate;
+        oneJobCpuPerFile = cpuPerFile;
+    }
     state.counters["files_per_second"] = rate;
     state.counters["jobs"] = jobs;
+    state.counters["cpu_us_per_file"] = cpuPerFile * 1e6;
     if (oneJobFilesPerSecond > 0) state.counters["speedup_over_1_job"] = rate / oneJobFilesPerSecond;
     if (oneJobFilesPerSecond > 0) state.counters["speedup_per_job"] = rate / oneJobFilesPerSecond / jobs;
+    if (oneJobCpuPerFile > 0) state.counters["cpu_per_file_over_1_job"] = cpuPerFile / oneJobCpuPerFile;
 }
 
 // One job first: the others' speed-up is measured against it.
