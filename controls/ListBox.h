@@ -3,6 +3,7 @@
 // List box model: items, the selected index (-1 for none), and notifications that say
 // which items changed so views and caches can follow without re-reading everything.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,19 @@ public:
         selectionChanged.notify(index);
     }
 
+    // A narrow gutter inside the list's left edge, `units` wide (0, as at first: none), with
+    // a mark in the mark colour beside each marked line (kept sorted, without repeats). A
+    // click in the gutter beside a line goes to onGutterClick with that line.
+    int gutterWidth() const { return gutterWidth_; }
+    void setGutterWidth(int units);
+    std::int64_t markColour() const { return markColour_; }
+    void setMarkColour(std::int64_t colour);
+    const std::vector<int>& markedLines() const { return markedLines_; }
+    bool marked(int line) const;
+    void setMarkedLines(std::vector<int> lines);
+    std::function<void(int line)> onGutterClick;
+    void userClickedGutter(int line) { if (onGutterClick && line >= 0 && line < listCount()) onGutterClick(line); }
+
     // Event hooks the owning window sets; views call them.
     std::function<void(int& keyAscii)> onKeyPress;
     std::function<void()> onMouseDown;
@@ -67,6 +81,9 @@ private:
     // removes items as it goes costs no more than the pass.
     mutable GapVector<std::string> items_;
     int listIndex_ = -1;
+    int gutterWidth_ = 0;
+    std::int64_t markColour_ = kDefaultColour;
+    std::vector<int> markedLines_;
 };
 
 // Keeps indices of a list's items on the same items as the list changes: an item inserted
