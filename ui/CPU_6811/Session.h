@@ -46,6 +46,9 @@ public:
     // The rules the flags follow from the next instruction on, as Notes "&Real CPU flags"
     // chooses them.
     virtual void chooseFlagRules(FlagRules rules) = 0;
+    // Off, runs keep no line history for Step Back: a front end that offers no Step Back
+    // spares every run the recording and the history's memory.
+    virtual void keepStepBackHistory(bool on) = 0;
     // Sets a register as committing its hexadecimal box with `digits` does.
     virtual void commitRegisterHex(Register reg, std::string_view digits) = 0;
     // Stores a RAM byte and shows it, as an edit of the RAM grid would.

@@ -21,6 +21,7 @@ public:
     void startUp() override { form_.startUp(); }
     void setLineBudget(long long lines) override { form_.runner.settings.lineBudget = lines; }
     void chooseFlagRules(FlagRules rules) override { form_.cpuFlagsMenu.choose(rules); }
+    void keepStepBackHistory(bool on) override { form_.stepBackMenu.history.setEnabled(on); }
     void commitRegisterHex(Register reg, std::string_view digits) override { form_.registerEditing.commitHex(reg, digits); }
     void writeRamByte(int address, std::uint8_t byte) override {
         form_.machine.writeRam(address, byte);
