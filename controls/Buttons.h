@@ -111,6 +111,12 @@ public:
         value = value ? 1 : 0;
         if (value_ != value) { value_ = value; changed.notify(Property::Value); if (onClick) onClick(); }
     }
+    // Puts a kept value back: views hear of it, the click handler does not, since nothing
+    // was clicked and what the click would change is put back with it.
+    void restoreValue(int value) {
+        value = value ? 1 : 0;
+        if (value_ != value) { value_ = value; changed.notify(Property::Value); }
+    }
     std::function<void()> onClick;
 
 private:

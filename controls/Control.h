@@ -30,7 +30,7 @@ constexpr Geometry GeometryFromTwips(const Geometry& twips) {
 // Colours as 0x00BBGGRR; kDefaultColour leaves the toolkit's own colour.
 inline constexpr std::int64_t kDefaultColour = -1;
 
-enum class Property { Text, Caption, Visible, Enabled, Geometry, Font, Colour, Value, Items, Selection, Cells };
+enum class Property { Text, Caption, Visible, Enabled, Geometry, Font, Colour, Value, Items, Selection, Cells, Marks };
 
 // What a control is, so a view can pick its widget from one table without guessing by type.
 enum class ControlKind {

@@ -31,6 +31,7 @@ void Grid::setSize(int rows, int cols, int fixedRows, int fixedCols) {
     row_ = std::clamp(row_, 0, std::max(rows - 1, 0));
     col_ = std::clamp(col_, 0, std::max(cols - 1, 0));
     topRow_ = std::clamp(topRow_, fixedRows_, std::max(rows - 1, fixedRows_));
+    std::erase_if(marked_, [this](const GridCell& cell) { return !inside(cell.row, cell.col); });
     ++revision_;
     changed.notify(Property::Cells);
     cellsChanged.notify(CellChange{-1, -1});
@@ -102,6 +103,29 @@ void Grid::setColWidth(int col, int twips) {
     colWidths_[static_cast<std::size_t>(col)] = std::max(twips, 0);
     ++revision_;
     changed.notify(Property::Geometry);
+}
+
+bool Grid::marked(int row, int col) const {
+    if (marked_.empty()) [[likely]]
+        return false;
+    return std::binary_search(marked_.begin(), marked_.end(), GridCell{row, col});
+}
+
+void Grid::setMarkedCells(std::vector<GridCell> cells) {
+    std::erase_if(cells, [this](const GridCell& cell) { return !inside(cell.row, cell.col); });
+    std::sort(cells.begin(), cells.end());
+    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+    if (cells == marked_) return;
+    marked_ = std::move(cells);
+    ++revision_;
+    changed.notify(Property::Marks);
+}
+
+void Grid::setMarkColour(std::int64_t colour) {
+    if (markColour_ == colour) return;
+    markColour_ = colour;
+    ++revision_;
+    changed.notify(Property::Marks);
 }
 
 void Grid::setSelection(int startRow, int endRow) {

@@ -18,6 +18,12 @@ struct CellChange {
     int col;
 };
 
+struct GridCell {
+    int row;
+    int col;
+    auto operator<=>(const GridCell&) const = default;
+};
+
 class Grid : public Control {
 public:
     using Control::Control;
@@ -92,6 +98,14 @@ public:
     int selectionEnd() const { return selEnd_; }
     void setSelection(int startRow, int endRow);
 
+    // Cells drawn apart, in the mark colour and bold (what the last step changed); none at
+    // first. Cells outside the grid are left out.
+    const std::vector<GridCell>& markedCells() const { return marked_; }
+    bool marked(int row, int col) const;
+    void setMarkedCells(std::vector<GridCell> cells);
+    std::int64_t markColour() const { return markColour_; }
+    void setMarkColour(std::int64_t colour);
+
     std::function<void(int& keyAscii)> onKeyPress;
     std::function<void()> onMouseUp;
     void typeKey(int keyAscii) { if (onKeyPress) onKeyPress(keyAscii); }
@@ -117,6 +131,8 @@ private:
     std::vector<int> colWidths_;
     int row_ = 0, col_ = 0, topRow_ = 0;
     int selStart_ = 0, selEnd_ = 0;
+    std::vector<GridCell> marked_;  // sorted
+    std::int64_t markColour_ = kDefaultColour;
 };
 
 }  // namespace hc11

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/ListBox.h"
 
+#include <algorithm>
+
 namespace hc11 {
 
 namespace {
@@ -51,6 +53,29 @@ void ListBox::clear() {
     itemsChanged.notify(ListChange{ListChange::Kind::Cleared, -1});
     changed.notify(Property::Items);
     if (hadSelection) moveSelection(-1);
+}
+
+void ListBox::setGutterWidth(int units) {
+    units = std::max(units, 0);
+    if (gutterWidth_ == units) return;
+    gutterWidth_ = units;
+    changed.notify(Property::Marks);
+}
+
+void ListBox::setMarkColour(std::int64_t colour) {
+    if (markColour_ == colour) return;
+    markColour_ = colour;
+    changed.notify(Property::Marks);
+}
+
+bool ListBox::marked(int line) const { return std::binary_search(markedLines_.begin(), markedLines_.end(), line); }
+
+void ListBox::setMarkedLines(std::vector<int> lines) {
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    if (lines == markedLines_) return;
+    markedLines_ = std::move(lines);
+    changed.notify(Property::Marks);
 }
 
 void ListBox::userPressed(int index) {

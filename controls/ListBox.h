@@ -6,6 +6,7 @@
 // The selection moves at every line of a run, so views hear of it through
 // `selectionRevision`, one change per show, and compare its value at their own refresh.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,19 @@ public:
         moveSelection(index);
     }
 
+    // A narrow gutter inside the list's left edge, `units` wide (0, as at first: none), with
+    // a mark in the mark colour beside each marked line (kept sorted, without repeats). A
+    // click in the gutter beside a line goes to onGutterClick with that line.
+    int gutterWidth() const { return gutterWidth_; }
+    void setGutterWidth(int units);
+    std::int64_t markColour() const { return markColour_; }
+    void setMarkColour(std::int64_t colour);
+    const std::vector<int>& markedLines() const { return markedLines_; }
+    bool marked(int line) const;
+    void setMarkedLines(std::vector<int> lines);
+    std::function<void(int line)> onGutterClick;
+    void userClickedGutter(int line) { if (onGutterClick && line >= 0 && line < listCount()) onGutterClick(line); }
+
     // Event hooks the owning window sets; views call them.
     std::function<void(int& keyAscii)> onKeyPress;
     std::function<void()> onMouseDown;
@@ -79,6 +93,9 @@ private:
     // removes items as it goes costs no more than the pass.
     mutable GapVector<std::string> items_;
     int listIndex_ = -1;
+    int gutterWidth_ = 0;
+    std::int64_t markColour_ = kDefaultColour;
+    std::vector<int> markedLines_;
 };
 
 // Keeps indices of a list's items on the same items as the list changes: an item inserted

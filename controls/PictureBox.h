@@ -19,6 +19,12 @@ public:
     void cls() { lines_.clear(); changed.notify(Property::Text); }
     // Prints text; carriage returns and line feeds start new lines.
     void print(std::string_view text);
+    // Puts back lines kept from lines().
+    void setLines(std::vector<std::string> lines) {
+        if (lines == lines_) return;
+        lines_ = std::move(lines);
+        changed.notify(Property::Text);
+    }
 
 private:
     std::vector<std::string> lines_;

@@ -138,6 +138,7 @@ bool RunController::abortConfirmed() {
 }
 
 bool RunController::stepDialogCancelled(int index) {
+    if (onStepDialog) onStepDialog();
     const std::string text = lines_.line(index);
     const std::string dialog = stepDialogText(text);
     previousLine_ = text.substr(0, kShownLineLength);

@@ -69,6 +69,8 @@ public:
     // Told once as a run begins and once as it has ended, when set (what changed in it).
     std::function<void()> onRunStarting;
     std::function<void()> onRunEnded;
+    // Told before each step dialog shows, when set (what the lines since the last changed).
+    std::function<void()> onStepDialog;
     // Kept line by line for Step Back while set and enabled.
     LineHistory* history = nullptr;
     // Step Back: while a run goes on it ends at the next line's start (as an abort would,

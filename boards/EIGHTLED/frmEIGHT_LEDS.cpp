@@ -62,6 +62,20 @@ void frmEIGHT_LEDS::Text1_Change() {
     if (refused) platform_.showMessage(PortBitError(*refused));
 }
 
+frmEIGHT_LEDS::PortState frmEIGHT_LEDS::portState() const {
+    PortState state;
+    for (int n = 0; n < kLampCount; ++n) state.lamps[at(n)] = Picture1[at(n)].backColour();
+    state.text = Text1.text();
+    return state;
+}
+
+void frmEIGHT_LEDS::restorePortState(const PortState& state) {
+    for (int n = 0; n < kLampCount; ++n) Picture1[at(n)].setBackColour(state.lamps[at(n)]);
+    busy_ = true;
+    Text1.setText(state.text);
+    busy_ = false;
+}
+
 std::string frmEIGHT_LEDS::lampPattern() const {
     std::string pattern;
     bool anyTaken = false;

@@ -4,6 +4,7 @@
 // significant bit on the left. Values arrive as port texts in the input box `Text1`.
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "controls/Buttons.h"
@@ -29,6 +30,16 @@ public:
 
     // The lamps, left-most first: "1" lit, "0" dark; "" while none has taken a value yet.
     std::string lampPattern() const;
+
+    // What the LED port drives, as a value: the lamps' colours and the box's text. Step Back
+    // takes it before a line writes a port and puts it back as it was, not as a port text.
+    struct PortState {
+        std::array<std::int64_t, kLampCount> lamps{};
+        std::string text;
+        bool operator==(const PortState&) const = default;
+    };
+    PortState portState() const;
+    void restorePortState(const PortState& state);
 
     // --- handlers ---
     void Text1_Change();

@@ -136,6 +136,34 @@ void frmKPAD_7SEGS::Form_Load() {
     lastShown_.fill(-1);
 }
 
+frmKPAD_7SEGS::PortState frmKPAD_7SEGS::portState() const {
+    PortState state;
+    state.portValues = portValues_;
+    state.latched = latched_;
+    for (int d = 0; d < kDigitCount; ++d) {
+        state.digits[at(d)] = Picture2[at(d)].lines();
+        state.enables[at(d)] = SevSegEnable[at(d)].value();
+    }
+    for (int c = 0; c < kColumnCount; ++c) state.columns[at(c)] = BitIn[at(c)].value();
+    for (int r = 0; r < kRowCount; ++r) state.rows[at(r)] = BitOut[at(r)].value();
+    for (int i = 0; i < 3; ++i) state.boxes[at(i)] = TxtInput[at(i)].text();
+    return state;
+}
+
+void frmKPAD_7SEGS::restorePortState(const PortState& state) {
+    portValues_ = state.portValues;
+    latched_ = state.latched;
+    for (int d = 0; d < kDigitCount; ++d) {
+        Picture2[at(d)].setLines(state.digits[at(d)]);
+        SevSegEnable[at(d)].restoreValue(state.enables[at(d)]);
+    }
+    for (int c = 0; c < kColumnCount; ++c) BitIn[at(c)].restoreValue(state.columns[at(c)]);
+    for (int r = 0; r < kRowCount; ++r) BitOut[at(r)].restoreValue(state.rows[at(r)]);
+    busy_ = true;  // texts put back, not port texts to take
+    for (int i = 0; i < 3; ++i) TxtInput[at(i)].setText(state.boxes[at(i)]);
+    busy_ = false;
+}
+
 void frmKPAD_7SEGS::buildDigitPictures() {
     for (int digit = 0; digit <= 9; ++digit) digitPictures_[at(digit)] = DecimalDigitArt(digit);
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "controls/Buttons.h"
 #include "controls/Form.h"
@@ -58,6 +59,24 @@ public:
     int latchedSegments(int digit) const { return digit >= 0 && digit < kDigitCount ? latched_[static_cast<std::size_t>(digit)] : -1; }
     // The picture the display test draws for a decimal digit; empty text outside 0..9.
     const std::string& digitPicture(int digit) const;
+
+    // What the ports drive, as a value: the port values, the digits (their pictures and the
+    // segments they latched), the latch enables, the column inputs, the row outputs and the
+    // three boxes' texts. Step Back takes it before a line writes a port and puts it back
+    // without any of the reactions a change would start; the keys, which only the person at
+    // the board presses, are not in it.
+    struct PortState {
+        std::array<int, 2> portValues{};
+        std::array<int, kDigitCount> latched{};
+        std::array<std::vector<std::string>, kDigitCount> digits;
+        std::array<int, kDigitCount> enables{};
+        std::array<int, kColumnCount> columns{};
+        std::array<int, kRowCount> rows{};
+        std::array<std::string, 3> boxes;
+        bool operator==(const PortState&) const = default;
+    };
+    PortState portState() const;
+    void restorePortState(const PortState& state);
 
     // --- handlers ---
     void keyb_Click(int index);

@@ -58,6 +58,7 @@ GridBinder::GridBinder(Grid& model, GridView& view)
     QColor tint = view_.palette().color(QPalette::Highlight);
     tint.setAlpha(80);
     items_->setCurrentCellColour(tint);
+    takeMarkFont();
     for (QHeaderView* header : {view_.horizontalHeader(), view_.verticalHeader()}) {
         header->setSectionResizeMode(QHeaderView::Fixed);  // sizes are the model's
         header->setMinimumSectionSize(0);
@@ -95,8 +96,13 @@ void GridBinder::propertyChanged(Property property) {
             sizesStale_ = true;
             refresh_->modelChanged();
             break;
+        case Property::Font:
+            takeMarkFont();
+            refresh_->modelChanged();
+            break;
         case Property::Cells:
         case Property::Selection:
+        case Property::Marks:
             refresh_->modelChanged();
             break;
         default:
@@ -104,7 +110,14 @@ void GridBinder::propertyChanged(Property property) {
     }
 }
 
+void GridBinder::takeMarkFont() {
+    QFont bold = view_.font();
+    bold.setBold(true);
+    items_->setMarkFont(bold);
+}
+
 void GridBinder::zoomChanged() {
+    takeMarkFont();
     sizesStale_ = true;
     refresh_->modelChanged();
 }

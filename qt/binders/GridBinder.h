@@ -3,10 +3,11 @@
 // Binds a Grid model to a table view.
 //
 // The fixed heading row and column are the view's headers; the cells, the current cell
-// (marked by a tint), the top row, the mouse-made row selection and the row heights and
-// column widths (twips, at kTwipsPerUnit to the pixel) come from the model. The view
-// repaints at the pace ViewRefresh sets, by the grid's revision: cell texts are read only
-// when painted, so a burst of cell writes costs one repaint per refresh tick.
+// (marked by a tint), the cells the model marks (in its mark colour, bold), the top row, the
+// mouse-made row selection and the row heights and column widths (twips, at kTwipsPerUnit
+// to the pixel) come from the model. The view repaints at the pace ViewRefresh sets, by
+// the grid's revision: cell texts are read only when painted, so a burst of cell writes
+// costs one repaint per refresh tick.
 //
 // The user's side: a press on a row and the release over another (in the cells or on the
 // row headings) reach the model as userSelected(pressed row, released row) once the view
@@ -66,6 +67,8 @@ private:
     };
 
     void showModel();
+    // The marked cells' font: the view's, in bold.
+    void takeMarkFont();
     void showSizes();
     void showCurrentCell();
     void showSelection();

@@ -3,7 +3,10 @@
 
 #include <algorithm>
 
+#include <QPalette>
+
 #include "qt/Text.h"
+#include "qt/binders/ControlBinder.h"
 
 namespace hc11::qt {
 
@@ -29,6 +32,15 @@ QVariant GridItemModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole: return toQString(grid_.text(row, col));
         case Qt::BackgroundRole:
             if (row == grid_.row() && col == grid_.col() && currentCellColour_.isValid()) return currentCellColour_;
+            return {};
+        case Qt::ForegroundRole:
+            if (grid_.marked(row, col)) {
+                const QColor colour = toQColor(grid_.markColour(), QPalette());
+                if (colour.isValid()) return colour;
+            }
+            return {};
+        case Qt::FontRole:
+            if (grid_.marked(row, col)) return markFont_;
             return {};
         default: return {};
     }
@@ -68,7 +80,8 @@ void GridItemModel::reload() {
 void GridItemModel::repaintCells() {
     const int rows = rowCount();
     const int cols = columnCount();
-    if (rows > 0 && cols > 0) Q_EMIT dataChanged(index(0, 0), index(rows - 1, cols - 1), {Qt::DisplayRole, Qt::BackgroundRole});
+    if (rows > 0 && cols > 0) Q_EMIT dataChanged(index(0, 0), index(rows - 1, cols - 1),
+                                            {Qt::DisplayRole, Qt::BackgroundRole, Qt::ForegroundRole, Qt::FontRole});
 }
 
 }  // namespace hc11::qt

@@ -7,6 +7,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QFont>
 
 #include "controls/Grid.h"
 
@@ -25,6 +26,8 @@ public:
     QString cornerText() const;
     // The colour that marks the grid's current cell.
     void setCurrentCellColour(const QColor& colour) { currentCellColour_ = colour; }
+    // The font of the cells the grid marks: the view's, in bold.
+    void setMarkFont(const QFont& font) { markFont_ = font; }
 
     // The grid changed size: everything is read again.
     void reload();
@@ -43,6 +46,7 @@ public:
 private:
     const Grid& grid_;
     QColor currentCellColour_;
+    QFont markFont_;
 };
 
 }  // namespace hc11::qt

@@ -9,7 +9,7 @@
 namespace hc11::qt {
 
 ListBoxBinder::ListBoxBinder(ListBox& model, QListWidget& list)
-    : ControlBinder(model, list), model_(model), list_(list) {
+    : ControlBinder(model, list), model_(model), list_(list), guttered_(dynamic_cast<GutteredList*>(&list)) {
     list_.setSelectionMode(QAbstractItemView::SingleSelection);
     list_.setMouseTracking(true);
     list_.viewport()->setMouseTracking(true);
@@ -25,6 +25,14 @@ ListBoxBinder::ListBoxBinder(ListBox& model, QListWidget& list)
     itemsRefresh_->markShown();
     showSelection();
     selectionRefresh_->markShown();
+
+    if (guttered_) {
+        guttered_->attachGutter(model_).onPressed = [this](int y) {
+            // The user acts on the rows the model has.
+            itemsRefresh_->catchUp();
+            model_.userClickedGutter(guttered_->gutter()->lineAt(y));
+        };
+    }
 
     itemsConnection_ = model_.itemsChanged.connect([this](const ListChange& change) { modelItemsChanged(change); });
     selectionConnection_ = model_.selectionRevision.changed.connect([this] { selectionRefresh_->modelChanged(); });
@@ -43,7 +51,15 @@ ListBoxBinder::~ListBoxBinder() {
 }
 
 QListWidget* ListBoxBinder::create(ListBox& model, QWidget* parent) {
-    return bindNew<ListBoxBinder>(model, new QListWidget(parent));
+    return bindNew<ListBoxBinder>(model, new GutteredList(parent));
+}
+
+void ListBoxBinder::propertyChanged(Property property) {
+    if (property == Property::Marks && guttered_) guttered_->showGutter();
+}
+
+void ListBoxBinder::zoomChanged() {
+    if (guttered_) guttered_->showGutter();
 }
 
 void ListBoxBinder::modelItemsChanged(const ListChange& change) {
@@ -95,6 +111,7 @@ void ListBoxBinder::showHeldChanges() {
     // The widget moved its own selection with the rows; the model's is the one to show.
     selectionRefresh_->catchUp();
     showSelection();
+    if (guttered_ && guttered_->gutter()) guttered_->gutter()->update();  // the marks beside the rows moved with them
 }
 
 void ListBoxBinder::showChange(const ListChange& change, const QString& text) {

@@ -10,7 +10,8 @@
 // userPressed, a double click to userDoubleClicked and a typed character to typeKey, and
 // none reaches the widget itself.
 // Keys that are no character (arrows, Page Up) move the widget's current row, which the
-// model then follows.
+// model then follows. A model with a gutter gets one (ListGutter); a press in it reaches
+// userClickedGutter with the line beside it.
 
 #include <vector>
 
@@ -18,6 +19,7 @@
 
 #include "controls/ListBox.h"
 #include "qt/binders/ControlBinder.h"
+#include "qt/binders/ListGutter.h"
 #include "qt/binders/ViewRefresh.h"
 
 namespace hc11::qt {
@@ -31,6 +33,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void propertyChanged(Property property) override;
+    void zoomChanged() override;
 
 private:
     void modelItemsChanged(const ListChange& change);
@@ -42,6 +46,7 @@ private:
 
     ListBox& model_;
     QListWidget& list_;
+    GutteredList* guttered_;  // null for a plain list widget
     Signal<const ListChange&>::Connection itemsConnection_;
     Signal<>::Connection selectionConnection_;
     bool showing_ = false;  // putting the model's state on the widget

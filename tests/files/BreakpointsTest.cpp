@@ -96,7 +96,38 @@ TEST_F(BreakpointsTest, BreakpointsFollowTheirLines) {
         fresh.form.breakpointsMenu.toggleAt(4);
         c.edit(fresh.form.InstructionList);
         EXPECT_EQ(fresh.form.breakpointsMenu.breakpoints.lines(), c.after);
+        EXPECT_EQ(fresh.form.InstructionList.markedLines(), c.after) << "the marks beside the list follow too";
     }
+}
+
+// A click in the gutter beside a line toggles its breakpoint, drawn as a mark on that line,
+// and leaves the selection where it was; beside no line it does nothing.
+TEST_F(BreakpointsTest, AGutterClickTogglesTheLinesMark) {
+    ListBox& list = form.InstructionList;
+    EXPECT_EQ(list.gutterWidth(), kBreakpointGutterWidth);
+    EXPECT_EQ(list.markColour(), kBreakpointColour);
+    incA(4);
+    list.setListIndex(0);
+    EXPECT_TRUE(list.markedLines().empty()) << "no breakpoint, no mark";
+    const std::pair<int, std::vector<int>> clicks[] = {
+        {3, {3}},     // the last line
+        {0, {0, 3}},  // the first
+        {4, {0, 3}},  // beside no line
+        {-1, {0, 3}},
+        {3, {0}},     // again: cleared
+    };
+    for (const auto& [line, marks] : clicks) {
+        SCOPED_TRACE(line);
+        list.userClickedGutter(line);
+        EXPECT_EQ(breakpoints.lines(), marks);
+        EXPECT_EQ(list.markedLines(), marks);
+        EXPECT_EQ(list.listIndex(), 0);
+    }
+    // Ctrl+B and a reopened program's side file mark their lines as well.
+    toggleOn(2);
+    EXPECT_EQ(list.markedLines(), (std::vector<int>{0, 2}));
+    breakpoints.set({1});
+    EXPECT_EQ(list.markedLines(), std::vector<int>{1});
 }
 
 TEST_F(BreakpointsTest, KeptBesideTheProgramThroughSaveAndOpen) {

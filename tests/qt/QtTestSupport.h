@@ -35,6 +35,12 @@ inline bool waitForRefreshTick() {
     return ticks.wait(1000);
 }
 
+// Lets pending events run (a layout, a zoom), then waits for the views' next refresh.
+inline bool settleViews() {
+    QCoreApplication::processEvents();
+    return waitForRefreshTick();
+}
+
 // A RAM-sized grid as the main window builds it, at its size: headings, then 512 rows of
 // 225 twips holding their addresses and "$00".
 inline constexpr int kRamGridRows = 513;

@@ -29,14 +29,9 @@
 using namespace hc11;
 using namespace hc11::qt;
 using hc11::qt::test::ClassroomWindow;
-using hc11::qt::test::waitForRefreshTick;
+using hc11::qt::test::settleViews;
 
 namespace {
-
-bool settle() {
-    QCoreApplication::processEvents();
-    return waitForRefreshTick();
-}
 
 bool inside(const Geometry& inner, const Geometry& outer) {
     return inner.left >= outer.left && inner.top >= outer.top && inner.left + inner.width <= outer.left + outer.width &&
@@ -109,7 +104,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         ClassroomWindow shown(folder.filePath("settings.ini"));
         QVERIFY(shown.show());
-        QVERIFY(settle());
+        QVERIFY(settleViews());
         frmCPU_68HC11& form = shown.rig.form;
         std::vector<Control*> frames;
         for (Control* control : form.controls()) {
@@ -123,7 +118,7 @@ private Q_SLOTS:
         int lastRowHeight = 0, lastWidth = 0;
         for (int percent : Zoom::kSteps) {
             Zoom::instance().setPercent(percent);
-            QVERIFY(settle());
+            QVERIFY(settleViews());
             const QString step = QString::number(percent) + " %: ";
             const QRect client = shown.window.surface().rect();
             for (Control* control : form.controls()) {
@@ -157,7 +152,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         ClassroomWindow shown(folder.filePath("settings.ini"));
         QVERIFY(shown.show());
-        QVERIFY(settle());
+        QVERIFY(settleViews());
         const QFont applicationFont = QApplication::font();
         const QSize windowSize = shown.window.size();
         std::map<QWidget*, std::pair<QRect, QFont>> designed;
@@ -170,10 +165,10 @@ private Q_SLOTS:
         }
         for (int percent : {300, 175, 125}) {
             Zoom::instance().setPercent(percent);
-            QVERIFY(settle());
+            QVERIFY(settleViews());
         }
         Zoom::instance().actualSize();
-        QVERIFY(settle());
+        QVERIFY(settleViews());
         QCOMPARE(QApplication::font(), applicationFont);
         QCOMPARE(shown.window.size(), windowSize);
         for (const auto& [widget, shape] : designed) {
@@ -188,13 +183,13 @@ private Q_SLOTS:
         ClassroomWindow shown(folder.filePath("settings.ini"));
         QVERIFY(shown.show());
         shown.rig.form.menu("mnuKPLEDShow").click();
-        QVERIFY(settle());
+        QVERIFY(settleViews());
         FormView* leds = shown.boards.ledsView();
         QVERIFY(leds != nullptr);
         const QSize designed = leds->size();
         const QPoint place = leds->pos();
         Zoom::instance().setPercent(200);
-        QVERIFY(settle());
+        QVERIFY(settleViews());
         QCOMPARE(leds->size(), designed * 2);
         QCOMPARE(leds->pos(), place);  // a window keeps its place on the screen
         // The board's model lays out in design units still.

@@ -7,18 +7,22 @@
 
 #include "machine/InstructionSet.h"
 #include "tests/rig/WindowRig.h"
+#include "tests/support/ScriptedPlatform.h"
 
 namespace hc11::test {
 namespace {
 
-// What a step back must put back, as the window shows it after a line.
+// What a step back must put back, as the window shows it after a line. A board not yet made
+// reads as a board just made.
 struct Seen {
     MachineState state;
     std::vector<std::int32_t> shown;
     std::string status;
     int selected = -1;
     bool ledsVisible = false;
-    std::string ledText;
+    bool keypadVisible = false;
+    frmEIGHT_LEDS::PortState leds;
+    frmKPAD_7SEGS::PortState keypad;
 };
 
 std::vector<std::int32_t> shownOf(RegisterPanel& panel) {
@@ -33,11 +37,19 @@ std::vector<std::int32_t> shownOf(RegisterPanel& panel) {
 }
 
 Seen seen(frmCPU_68HC11& form) {
-    Seen s{form.machine.state(), shownOf(form.panel), form.Text5.text(), form.InstructionList.listIndex(), false, ""};
+    static ScriptedPlatform boardsPlatform;
+    static const frmEIGHT_LEDS newLeds(boardsPlatform);
+    static const frmKPAD_7SEGS newKeypad(boardsPlatform);
+    Seen s{form.machine.state(), shownOf(form.panel), form.Text5.text(), form.InstructionList.listIndex(),
+           false, false, newLeds.portState(), newKeypad.portState()};
     s.state.registers[kRegPC] = 0;  // the PC is the line about to run, compared on its own
     if (const frmEIGHT_LEDS* leds = form.ports.ledsIfCreated()) {
         s.ledsVisible = leds->visible();
-        if (s.ledsVisible) s.ledText = leds->Text1.text();
+        s.leds = leds->portState();
+    }
+    if (const frmKPAD_7SEGS* keypad = form.ports.keypadIfCreated()) {
+        s.keypadVisible = keypad->visible();
+        s.keypad = keypad->portState();
     }
     return s;
 }
@@ -51,7 +63,17 @@ void expectSame(const Seen& want, const Seen& got, const std::string& where) {
     EXPECT_EQ(got.shown, want.shown) << where;
     EXPECT_EQ(got.status, want.status) << where;
     EXPECT_EQ(got.ledsVisible, want.ledsVisible) << where;
-    EXPECT_EQ(got.ledText, want.ledText) << where;
+    EXPECT_EQ(got.leds.lamps, want.leds.lamps) << where;
+    EXPECT_EQ(got.leds.text, want.leds.text) << where;
+    EXPECT_EQ(got.keypadVisible, want.keypadVisible) << where;
+    for (std::size_t d = 0; d < frmKPAD_7SEGS::kDigitCount; ++d)
+        EXPECT_EQ(got.keypad.digits[d], want.keypad.digits[d]) << where << ", digit " << d;
+    EXPECT_EQ(got.keypad.latched, want.keypad.latched) << where;
+    EXPECT_EQ(got.keypad.enables, want.keypad.enables) << where;
+    EXPECT_EQ(got.keypad.columns, want.keypad.columns) << where;
+    EXPECT_EQ(got.keypad.rows, want.keypad.rows) << where;
+    EXPECT_EQ(got.keypad.boxes, want.keypad.boxes) << where;
+    EXPECT_TRUE(got.keypad == want.keypad) << where;
 }
 
 class StepBackTest : public ::testing::Test {
@@ -156,6 +178,25 @@ INSTANTIATE_TEST_SUITE_P(
                    t.line(code::LDA, "$ff", kModeImmediate, kRegA);
                    t.line(code::STA, "$01f3", kModeExtended, kRegA);
                    t.line(code::STA, "$01f5", kModeExtended, kRegA);  // hides them
+               }},
+        // Digits latch on a rising edge of their enables: stepping back over an edge must
+        // bring back the picture before it, and over a falling edge the enable alone.
+        Family{"keypad_digits",
+               [](StepBackTest& t) {
+                   t.line(code::LDA, "$06", kModeImmediate, kRegA);  // B and C: a "1"
+                   t.line(code::STA, "$01f1", kModeExtended, kRegA);  // makes the keypad board
+                   t.line(code::STA, "$01f6", kModeExtended, kRegA);  // shows it
+                   t.line(code::LDA, "$01", kModeImmediate, kRegB);
+                   t.line(code::STA, "$01f0", kModeExtended, kRegB);  // digit 0 latches the "1"
+                   t.line(code::LDA, "$7f", kModeImmediate, kRegA);  // every segment: an "8"
+                   t.line(code::STA, "$01f1", kModeExtended, kRegA);
+                   t.line(code::LDA, "$78", kModeImmediate, kRegB);  // digit 3 and the columns up, digit 0 down
+                   t.line(code::STA, "$01f0", kModeExtended, kRegB);
+                   t.line(code::LDA, "$f9", kModeImmediate, kRegB);  // digit 0 again, bit 7 ignored
+                   t.line(code::STA, "$01f0", kModeExtended, kRegB);
+                   t.line(code::LDA, "$01f2", kModeExtended, kRegA);  // the rows, as the board sets them
+                   t.line(code::STA, "$01f3", kModeExtended, kRegA);  // the LEDs show them
+                   t.line(code::STA, "$01f7", kModeExtended, kRegA);  // hides the keypad
                }},
         Family{"printing_and_flags",
                [](StepBackTest& t) {

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Changed values drawn apart: off, nothing looks different; on, an entry or a run marks the
-// boxes whose values changed, and only until the next one.
+// Changed values drawn apart: off, nothing looks different; on, an entry, a step dialog or
+// the end of a run marks the boxes and RAM-grid cells whose values changed since the last
+// of them, and only until the next one.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "machine/InstructionSet.h"
 #include "tests/rig/WindowRig.h"
@@ -36,6 +39,8 @@ TEST_F(ChangeMarksTest, OffByDefaultNothingLooksDifferent) {
     EXPECT_EQ(form.Text2[kRegA].fontBold(), bold);
     EXPECT_TRUE(form.menu("mnuNotesMarkChanges").visible());
     EXPECT_FALSE(form.menu("mnuNotesPlainChanges").visible());
+    click(code::STA, kRegA, kModeExtended, {"$0020"});
+    EXPECT_TRUE(form.Grid1.markedCells().empty()) << "no grid cell looks different";
 }
 
 TEST_F(ChangeMarksTest, AnEntryMarksWhatItChangedUntilTheNext) {
@@ -72,6 +77,73 @@ TEST_F(ChangeMarksTest, ARunMarksWhatItChangedFromItsStart) {
     form.runMenu.mnuRunFrmStrt_Click();
     EXPECT_TRUE(marked(form.Text2[kRegA]));
     EXPECT_FALSE(marked(form.Text2[kRegB]));
+}
+
+// The grid cells an entry marks: the byte's row, data column; none for a store of the value
+// the byte holds; both bytes of a word, up to the last address.
+struct GridCase {
+    const char* name;
+    int code;
+    int reg;
+    const char* operand;
+    std::vector<int> marked;
+};
+
+class ChangeMarksGrid : public ChangeMarksTest, public ::testing::WithParamInterface<GridCase> {};
+
+TEST_P(ChangeMarksGrid, AnEntryMarksTheBytesItChanged) {
+    const GridCase& c = GetParam();
+    form.menu("mnuNotesMarkChanges").click();
+    rig.setReg(kRegA, 0x41);
+    rig.setReg(kRegX, 0x1234);
+    rig.setRam(0x030, 0x41);
+    click(c.code, c.reg, kModeExtended, {c.operand});
+    EXPECT_EQ(form.changeMarks.markedBytes(), c.marked);
+    std::vector<GridCell> cells;
+    for (int address : c.marked) cells.push_back(GridCell{address + 1, 1});
+    EXPECT_EQ(form.Grid1.markedCells(), cells);
+    for (int address : c.marked) EXPECT_TRUE(form.Grid1.marked(address + 1, 1));
+    if (!c.marked.empty()) {
+        EXPECT_EQ(form.Grid1.markColour(), kChangedColour);
+    }
+
+    click(code::LDA, kRegB, kModeImmediate, {"$00"});  // changes no byte
+    EXPECT_TRUE(form.Grid1.markedCells().empty()) << "marked until the next entry";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, ChangeMarksGrid,
+    ::testing::Values(GridCase{"first_byte", code::STA, kRegA, "$0000", {0x000}},
+                      GridCase{"same_value_stored", code::STA, kRegA, "$0030", {}},
+                      GridCase{"a_word", code::ST, kRegX, "$0040", {0x040, 0x041}},
+                      GridCase{"last_word_that_fits", code::ST, kRegX, "$01fe", {0x1fe, 0x1ff}},
+                      GridCase{"last_byte", code::STA, kRegA, "$01ff", {0x1ff}}),
+    [](const ::testing::TestParamInfo<GridCase>& info) { return std::string(info.param.name); });
+
+// With a dialog before every line, each dialog shows what the line before it changed, and
+// the run's end what its last line changed.
+TEST_F(ChangeMarksTest, EachStepDialogShowsWhatTheLineBeforeItChanged) {
+    form.menu("mnuNotesMarkChanges").click();
+    rig.setReg(kRegA, 0x07);
+    rig.addLine(code::STA, "$0010", kModeExtended, kRegA);
+    rig.addLine(code::STA, "$0011", kModeExtended, kRegA);
+    rig.addLine(code::INC, "", kModeImmediate, kRegA);
+    form.runner.settings.stepSize = 1;
+    std::vector<std::vector<int>> bytesAtDialogs;
+    std::vector<bool> aMarkedAtDialogs;
+    rig.platform.onEveryMessage([&](const ShownBox& box) {
+        if (box.title.rfind("PC", 0) != 0) return;  // the step dialogs only
+        bytesAtDialogs.push_back(form.changeMarks.markedBytes());
+        aMarkedAtDialogs.push_back(marked(form.Text2[kRegA]));
+    });
+    form.runMenu.mnuRunFrmStrt_Click();
+    rig.platform.onEveryMessage(nullptr);
+
+    const std::vector<std::vector<int>> wantBytes{{}, {0x010}, {0x011}};
+    EXPECT_EQ(bytesAtDialogs, wantBytes);
+    EXPECT_EQ(aMarkedAtDialogs, (std::vector<bool>{false, false, false}));
+    EXPECT_TRUE(form.changeMarks.markedBytes().empty()) << "the last line stored nothing";
+    EXPECT_TRUE(marked(form.Text2[kRegA])) << "the last line changed A";
 }
 
 }  // namespace

@@ -9,6 +9,10 @@ BreakpointsMenu::BreakpointsMenu(RunController& runner, ListBox& list, TextBox& 
                                  const MenuTree& menus)
     : breakpoints(list), list_(list), status_(status) {
     runner.breakpoints = &breakpoints;
+    list_.setGutterWidth(kBreakpointGutterWidth);
+    list_.setMarkColour(kBreakpointColour);
+    list_.onGutterClick = [this](int line) { toggleAt(line); };
+    breakpoints.changed.connect([this] { list_.setMarkedLines(breakpoints.lines()); });
     menus.item("mnuInstrnToggleBreakpoint").onClick = [this] { mnuInstrnToggleBreakpoint_Click(); };
     state.programOpened.connect([this](const std::string& path) { opened(path); });
     state.programSaved.connect([this](const std::string& path) { saved(path); });

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Breakpoints: "Toggle &Breakpoint" on the selected line (and a click in the list's gutter,
-// through toggleAt), the run controller stopping before them, and the side file beside the
-// program file, read when a program file is opened and written when it is saved.
+// through toggleAt), each drawn as a red dot in the gutter, the run controller stopping
+// before them, and the side file beside the program file, read when a program file is
+// opened and written when it is saved.
+
+#include <cstdint>
 
 #include "controls/ListBox.h"
 #include "controls/TextBox.h"
@@ -12,6 +15,10 @@
 #include "ui/CPU_6811/WindowState.h"
 
 namespace hc11 {
+
+// The gutter inside the instruction list's left edge, in window units, and its dots.
+inline constexpr int kBreakpointGutterWidth = 10;
+inline constexpr std::int64_t kBreakpointColour = 0x000000D0;  // red, as 0x00BBGGRR
 
 class BreakpointsMenu {
 public:

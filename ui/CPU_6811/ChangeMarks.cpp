@@ -3,9 +3,10 @@
 
 namespace hc11 {
 
-ChangeMarks::ChangeMarks(Machine& machine, ChangeMarkBoxes boxes, const MenuTree& menus)
+ChangeMarks::ChangeMarks(Machine& machine, ChangeMarkBoxes boxes, RamGrid& ram, const MenuTree& menus)
     : machine_(machine),
       boxes_(boxes),
+      ram_(ram),
       markItem_(menus.item("mnuNotesMarkChanges")),
       plainItem_(menus.item("mnuNotesPlainChanges")) {
     markItem_.onClick = [this] { setOn(true); };
@@ -27,6 +28,7 @@ void ChangeMarks::before() {
 
 void ChangeMarks::after() {
     if (!on_) return;
+    clearMarks();
     const MachineState& now = machine_.state();
     for (std::size_t r = 0; r < kRegisterCount; ++r) {
         // The PC is the selected line: it moves with every click in the list.
@@ -39,6 +41,12 @@ void ChangeMarks::after() {
         mark(boxes_.carries[r], now.flags[kFlagC] != before_.flags[kFlagC]);
     }
     mark(boxes_.conditions, !(now.conditions == before_.conditions));
+    for (int address = 0; address < kRamSize; ++address) {
+        const auto at = static_cast<std::size_t>(address);
+        if (now.ram[at] != before_.ram[at]) markedBytes_.push_back(address);
+    }
+    ram_.markBytes(markedBytes_, kChangedColour);
+    before_ = now;
 }
 
 void ChangeMarks::mark(TextBox* box, bool changed) {
@@ -54,6 +62,9 @@ void ChangeMarks::clearMarks() {
         look.box->setFontBold(look.bold);
     }
     looks_.clear();
+    if (markedBytes_.empty()) return;
+    markedBytes_.clear();
+    ram_.markBytes(markedBytes_, kChangedColour);
 }
 
 std::vector<const TextBox*> ChangeMarks::marked() const {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What changed, at a glance: after an entry or at the end of a run, the register boxes, the
-// character and carry boxes and the condition box whose values changed are drawn in navy and
-// bold (readable on the yellow panel without telling colours apart) until the next entry or
-// run. Off until "Mark &Changed Values" in the Notes menu; "Don't Mark Changed Values" turns
-// it off again.
+// What changed, at a glance: after an entry, at each step dialog of a run and at its end, the
+// register boxes, the character and carry boxes, the condition box and the RAM-grid cells
+// whose values changed since the last of those are drawn in navy and bold (readable on the
+// yellow panel without telling colours apart) until the next. Off until "Mark &Changed
+// Values" in the Notes menu; "Don't Mark Changed Values" turns it off again.
 
 #include <array>
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include "controls/MenuItem.h"
 #include "controls/TextBox.h"
 #include "machine/Machine.h"
+#include "ui/CPU_6811/RamGrid.h"
 #include "ui/CPU_6811/MainMenus.h"
 
 namespace hc11 {
@@ -29,15 +30,18 @@ struct ChangeMarkBoxes {
 
 class ChangeMarks {
 public:
-    ChangeMarks(Machine& machine, ChangeMarkBoxes boxes, const MenuTree& menus);
+    ChangeMarks(Machine& machine, ChangeMarkBoxes boxes, RamGrid& ram, const MenuTree& menus);
 
     bool on() const { return on_; }
     void setOn(bool on);
-    // Around whatever changes the machine: an entry, a run.
+    // Around whatever changes the machine: an entry, a run. `after` marks what changed since
+    // the last `before` or `after`, so a run's step dialogs each show what the lines since
+    // the one before changed.
     void before();
     void after();
-    // The boxes drawn as changed now.
+    // The boxes and the RAM addresses drawn as changed now.
     std::vector<const TextBox*> marked() const;
+    const std::vector<int>& markedBytes() const { return markedBytes_; }
 
 private:
     struct Look {
@@ -51,6 +55,8 @@ private:
     Machine& machine_;
     std::vector<Look> looks_;  // every box with its own colour and weight
     ChangeMarkBoxes boxes_;
+    RamGrid& ram_;
+    std::vector<int> markedBytes_;
     MenuItem& markItem_;
     MenuItem& plainItem_;
     bool on_ = false;

@@ -81,6 +81,14 @@ void RamGrid::MemoryWritten(int address) {
     lastWritten_ = address;
 }
 
+void RamGrid::markBytes(const std::vector<int>& addresses, std::int64_t colour) {
+    std::vector<GridCell> cells;
+    cells.reserve(addresses.size());
+    for (int address : addresses) cells.push_back(GridCell{address + 1, 1});
+    if (!cells.empty()) grid_.setMarkColour(colour);
+    grid_.setMarkedCells(std::move(cells));
+}
+
 void RamGrid::settle() {
     if (lastWritten_ < 0) return;
     const int row = std::exchange(lastWritten_, -1) + 1;

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "controls/Grid.h"
 #include "machine/Codes.h"
@@ -33,6 +34,10 @@ public:
     void setUp(double fontSize);
     // The grid part of MemoryWritten.
     void MemoryWritten(int address) override;
+
+    // The bytes drawn apart in `colour` and bold (what the last step changed); none for an
+    // empty list.
+    void markBytes(const std::vector<int>& addresses, std::int64_t colour);
 
     // Settling: the last written row becomes the current cell and scrolls to the top.
     void settle() override;

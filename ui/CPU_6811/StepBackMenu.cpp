@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "ui/CPU_6811/BoardPorts.h"
 
@@ -16,6 +17,8 @@ StepBackMenu::StepBackMenu(RunController& runner, Machine& machine, ListBox& lis
       status_(status),
       ports_(ports),
       items_(BoardItemsOf(menus)) {
+    ports_.keypadCreated.connect([this](frmKPAD_7SEGS& keypad) { keypadStartUp_ = keypad.portState(); });
+    ports_.ledsCreated.connect([this](frmEIGHT_LEDS& leds) { ledsStartUp_ = leds.portState(); });
     history.watchPorts(kPortLatch, kPortHideKeypad);
     history.captureBoards = [this] { return captureBoards(); };
     history.setEnabled(true);
@@ -30,40 +33,35 @@ void StepBackMenu::mnuRunStepBack_Click() {
 std::function<void()> StepBackMenu::captureBoards() {
     struct Boards {
         std::array<bool, 4> items;
-        std::optional<bool> ledsVisible, keypadVisible;
-        std::string ledText, latchText, segmentText;
+        std::optional<bool> ledsVisible, keypadVisible;  // none for a board not made yet
+        frmEIGHT_LEDS::PortState leds;
+        frmKPAD_7SEGS::PortState keypad;
     };
     Boards was{{items_.mnuKPShow.visible(), items_.mnuKPHide.visible(), items_.mnuKPLEDShow.visible(),
                 items_.mnuKPLEDSHide.visible()},
                {},
                {},
                {},
-               {},
                {}};
     if (const frmEIGHT_LEDS* leds = ports_.ledsIfCreated()) {
         was.ledsVisible = leds->visible();
-        was.ledText = leds->Text1.text();
+        was.leds = leds->portState();
     }
     if (const frmKPAD_7SEGS* keypad = ports_.keypadIfCreated()) {
         was.keypadVisible = keypad->visible();
-        was.latchText = keypad->TxtInput[0].text();
-        was.segmentText = keypad->TxtInput[1].text();
+        was.keypad = keypad->portState();
     }
-    return [this, was] {
+    return [this, was = std::move(was)] {
         items_.mnuKPShow.setVisible(was.items[0]);
         items_.mnuKPHide.setVisible(was.items[1]);
         items_.mnuKPLEDShow.setVisible(was.items[2]);
         items_.mnuKPLEDSHide.setVisible(was.items[3]);
-        // A board the line created goes out of sight; it keeps its start-up state.
         if (frmEIGHT_LEDS* leds = ports_.ledsIfCreated()) {
-            if (was.ledsVisible) leds->Text1.setText(was.ledText);
+            leds->restorePortState(was.ledsVisible ? was.leds : ledsStartUp_);
             leds->setVisible(was.ledsVisible.value_or(false));
         }
         if (frmKPAD_7SEGS* keypad = ports_.keypadIfCreated()) {
-            if (was.keypadVisible) {
-                keypad->TxtInput[1].setText(was.segmentText);
-                keypad->TxtInput[0].setText(was.latchText);
-            }
+            keypad->restorePortState(was.keypadVisible ? was.keypad : keypadStartUp_);
             keypad->setVisible(was.keypadVisible.value_or(false));
         }
     };

@@ -2,8 +2,9 @@
 #pragma once
 // Step Back in the Run menu: the run's line history, which the run controller feeds, and
 // what the history cannot take from the machine, the boards as a line that wrote a port
-// found them (their visibility, the board items, the LED pattern and the keypad's port
-// boxes).
+// found them (their visibility, the board items, the lamps, the latched digits and the
+// rest of what the ports drive); a board the line created is put back to its start-up
+// state, out of sight.
 
 #include "boards/PortMap.h"
 #include "controls/ListBox.h"
@@ -31,6 +32,9 @@ private:
     TextBox& status_;
     PortMap& ports_;
     BoardMenuItems items_;
+    // The boards as they were made, for a line that made them.
+    frmKPAD_7SEGS::PortState keypadStartUp_;
+    frmEIGHT_LEDS::PortState ledsStartUp_;
 };
 
 }  // namespace hc11

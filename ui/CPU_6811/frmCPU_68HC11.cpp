@@ -45,7 +45,8 @@ frmCPU_68HC11::frmCPU_68HC11(Platform& platform)
       stepBackMenu(runner, machine, InstructionList, Text5, ports, menus),
       breakpointsMenu(runner, InstructionList, Text5, state, menus),
       entryUndo(entry, machine, lines, symbols, presets, Text5, menus),
-      changeMarks(machine, ChangeMarkBoxes{pointers(Text1), pointers(Text2), pointers(Text3), pointers(Text4), &Text6}, menus),
+      changeMarks(machine, ChangeMarkBoxes{pointers(Text1), pointers(Text2), pointers(Text3), pointers(Text4), &Text6},
+                  ramGrid, menus),
       listEvents(lines, maintenance, machine, runner, fileMenu, Text5, platform),
       registerEditing(machine, panel.boxes()),
       notesMenu(platform, menus),
@@ -69,6 +70,7 @@ frmCPU_68HC11::frmCPU_68HC11(Platform& platform)
     wireStatusOutput();
     runner.onRunStarting = [this] { changeMarks.before(); };
     runner.onRunEnded = [this] { changeMarks.after(); };
+    runner.onStepDialog = [this] { changeMarks.after(); };
     Text6.setMultiLine(true);
     Command1.setVisible(false);
     platform_.attachTimer(Timer1);
