@@ -14,13 +14,13 @@ namespace {
 // Registers by the letter that ends a mnemonic, in the order of their option buttons.
 struct RegisterSuffix {
     char letter;
-    int reg;
+    Register reg;
 };
 constexpr RegisterSuffix kRegisterSuffixes[] = {
     {'A', kRegA}, {'B', kRegB}, {'D', kRegD}, {'X', kRegX}, {'Y', kRegY}, {'S', kRegSP},
 };
 
-int registerOfLetter(char letter) {
+Register registerOfLetter(char letter) {
     for (const RegisterSuffix& suffix : kRegisterSuffixes) {
         if (suffix.letter == letter) return suffix.reg;
     }
@@ -55,7 +55,7 @@ bool isStackStem(std::string_view stem) {
 }
 
 // The register a word's last letter names, when its shape lets it name one.
-int registerSuffixOf(std::string_view word) {
+Register registerSuffixOf(std::string_view word) {
     const char last = word.empty() ? '\0' : word.back();
     if (word.size() == 4) {
         if (last == 'A' || last == 'B') return registerOfLetter(last);
@@ -74,14 +74,14 @@ int registerSuffixOf(std::string_view word) {
 
 MnemonicMatch MnemonicToCode(std::string_view word) {
     const std::string upper = AsciiUpper(word);
-    if (const int reg = registerSuffixOf(upper); reg != kRegNone) {
+    if (const Register reg = registerSuffixOf(upper); reg != kRegNone) {
         const int code = lookUp(std::string_view(upper).substr(0, upper.size() - 1));
         if (code != kNotAMnemonic) return {code, reg};
     }
     return {lookUp(upper), kRegNone};
 }
 
-int RegisterOption(int reg) {
+int RegisterOption(Register reg) {
     for (int option = 0; option < static_cast<int>(std::size(kRegisterSuffixes)); ++option) {
         if (kRegisterSuffixes[option].reg == reg) return option;
     }

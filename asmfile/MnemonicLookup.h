@@ -5,13 +5,15 @@
 
 #include <string_view>
 
+#include "machine/Codes.h"
+
 namespace hc11 {
 
 inline constexpr int kNotAMnemonic = -99;
 
 struct MnemonicMatch {
     int code = kNotAMnemonic;
-    int reg = -1;  // register code the word names (A, B, D, X, Y, SP), -1 none
+    Register reg = kRegNone;  // the register the word names (A, B, D, X, Y, SP)
     bool operator==(const MnemonicMatch&) const = default;
 };
 
@@ -22,6 +24,6 @@ struct MnemonicMatch {
 MnemonicMatch MnemonicToCode(std::string_view word);
 
 // The index of the register's button in the register option group, -1 for none.
-int RegisterOption(int reg);
+int RegisterOption(Register reg);
 
 }  // namespace hc11

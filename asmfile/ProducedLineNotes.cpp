@@ -23,7 +23,7 @@ bool hasRowNamed(const SymbolTables& tables, SymbolTable which, const std::strin
 // The operand as the line holds it, without its index suffix.
 std::string writtenOperand(std::string_view line) {
     std::string written = TrimBlanks(LineOperandText(line));
-    const int mode = LineMode(line);
+    const AddressingMode mode = LineMode(line);
     if (mode == kModeIndexedX || mode == kModeIndexedY) written = written.substr(0, written.find(','));
     return written;
 }

@@ -32,11 +32,11 @@ SourceLinePlan PlanSourceLine(std::string_view line) {
     if (fields.mnemonic.empty()) return plan;
 
     const MnemonicMatch match = MnemonicToCode(fields.mnemonic);
-    if (match.reg != -1) clicks.push_back(option(PaletteChoice::Register, RegisterOption(match.reg)));
+    if (match.reg != kRegNone) clicks.push_back(option(PaletteChoice::Register, RegisterOption(match.reg)));
     if (match.code == kNotAMnemonic) return plan;
 
     const AddressingChoice choice = ChooseAddressingMode(ApplyHexPrefix(fields.operand), fields.immediate);
-    clicks.push_back(option(PaletteChoice::Mode, choice.mode));
+    clicks.push_back(option(PaletteChoice::Mode, NumberOf(choice.mode)));
     std::string operand = choice.operand;
     const bool number = IsNumStr(operand);
     clicks.push_back(option(PaletteChoice::UseLabels, number ? kUseLabelsNo : kUseLabelsYes));

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "machine/Codes.h"
+
 namespace hc11 {
 
 inline constexpr std::size_t kSourceSignificantColumns = 30;
@@ -25,7 +27,7 @@ struct SourceFields {
 SourceFields SplitSourceLine(std::string_view line, std::size_t significant = kSourceSignificantColumns);
 
 struct AddressingChoice {
-    int mode;             // an addressing mode code, 0 to 4
+    AddressingMode mode;  // immediate to indexed by Y
     std::string operand;  // the offset alone for an indexed operand
 };
 

@@ -110,7 +110,7 @@ void readRegisters(const Json& given, const std::string& place, std::vector<Chec
         Check check = checkOf(Check::Kind::Register);
         check.reg = upper(name);
         const bool pc = check.reg == "PC";
-        const std::optional<int> reg = RegisterNamed(name);
+        const std::optional<Register> reg = RegisterNamed(name);
         if (!reg && !pc) throw Refusal{at, "'" + name + "' is not a register (A, B, D, CCR, X, Y, SP, PC)"};
         const std::int64_t most = widthLimit(pc ? 16 : RegisterWidth(*reg));
         const Json value = checkValue(entry, at, check, {"value", "mask", "points"}, [&](const Json& object) {

@@ -32,7 +32,7 @@ std::optional<RegisterSetting> parseOne(std::string_view item, std::string& why)
     }
     const std::string_view name = item.substr(0, equals);
     const std::string_view text = item.substr(equals + 1);
-    const std::optional<int> reg = RegisterNamed(name);
+    const std::optional<Register> reg = RegisterNamed(name);
     if (!reg) {
         why = "'" + std::string(name) + "' is not a register that can be set (A, B, D, CCR, X, Y, SP)";
         return std::nullopt;
@@ -49,7 +49,7 @@ std::optional<RegisterSetting> parseOne(std::string_view item, std::string& why)
 
 }  // namespace
 
-std::optional<int> RegisterNamed(std::string_view name) {
+std::optional<Register> RegisterNamed(std::string_view name) {
     const std::string wanted = upper(name);
     for (const RegisterName& r : kRegisterNames) {
         if (r.name == wanted) return r.reg;

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "machine/Codes.h"
+
 namespace hc11 {
 class Session;
 }
@@ -16,7 +18,7 @@ class Session;
 namespace hc11::batch {
 
 struct RegisterSetting {
-    int reg;  // register code: A, B, D, CCR, X, Y or SP
+    Register reg;  // A, B, D, CCR, X, Y or SP
     std::int32_t value;
     bool operator==(const RegisterSetting&) const = default;
 };
@@ -24,8 +26,8 @@ struct RegisterSetting {
 // "$" or "&h" and hexadecimal digits, or decimal digits: the number text a register box
 // takes, without the fractions and blanks the general conversion also allows.
 std::optional<std::int32_t> RegisterValueText(std::string_view text);
-// Register code by name, in either case: A, B, D, CCR, X, Y or SP.
-std::optional<int> RegisterNamed(std::string_view name);
+// The register by name, in either case: A, B, D, CCR, X, Y or SP.
+std::optional<Register> RegisterNamed(std::string_view name);
 
 // "A=$12,SP=$1ef,...": register names in either case, values as number text ("$" or "&h"
 // hexadecimal, or decimal digits) that fit the register's width. No value, and `why`

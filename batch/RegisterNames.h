@@ -12,7 +12,7 @@ namespace hc11::batch {
 
 struct RegisterName {
     std::string_view name;
-    int reg;
+    Register reg;
 };
 
 inline constexpr std::array<RegisterName, 7> kRegisterNames{{

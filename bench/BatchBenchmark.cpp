@@ -41,19 +41,19 @@ constexpr int kBodyLines = 45;
 // back to the body; OUTA; STOP.
 std::vector<std::string> classProgram(int file) {
     std::vector<std::string> lines;
-    lines.push_back(FormatInstructionLine(code::LD, "", "$" + Num2HexStr(kLoopPasses, 16), kModeImmediate, kRegX, -1));
+    lines.push_back(FormatInstructionLine(code::LD, kRegX, kModeImmediate, "", "$" + Num2HexStr(kLoopPasses, 16), -1));
     for (int j = 0; j < kBodyLines; ++j) {
         const std::string byte = "$" + Num2HexStr((file + j) & 0xFF, 8);
         switch (j % 3) {
-            case 0: lines.push_back(FormatInstructionLine(code::LDA, "", byte, kModeImmediate, kRegA, -1)); break;
-            case 1: lines.push_back(FormatInstructionLine(code::ADD, "", "$03", kModeImmediate, kRegA, -1)); break;
-            default: lines.push_back(FormatInstructionLine(code::STA, "", "$" + Num2HexStr(j, 8), kModeDirect, kRegA, -1));
+            case 0: lines.push_back(FormatInstructionLine(code::LDA, kRegA, kModeImmediate, "", byte, -1)); break;
+            case 1: lines.push_back(FormatInstructionLine(code::ADD, kRegA, kModeImmediate, "", "$03", -1)); break;
+            default: lines.push_back(FormatInstructionLine(code::STA, kRegA, kModeDirect, "", "$" + Num2HexStr(j, 8), -1));
         }
     }
-    lines.push_back(FormatInstructionLine(code::DE, "", "", kModeImmediate, kRegX, -1));
+    lines.push_back(FormatInstructionLine(code::DE, kRegX, kModeImmediate, "", "", -1));
     const int back = 1 - static_cast<int>(lines.size() + 1);  // to the first body line
-    lines.push_back(FormatInstructionLine(code::BNE, "", "$" + Num2HexStr(back, 8), kModeTarget, kRegNone, -1));
-    lines.push_back(FormatInstructionLine(code::OUTA, "", "", kModeImmediate, kRegA, -1));
+    lines.push_back(FormatInstructionLine(code::BNE, kRegNone, kModeTarget, "", "$" + Num2HexStr(back, 8), -1));
+    lines.push_back(FormatInstructionLine(code::OUTA, kRegA, kModeImmediate, "", "", -1));
     lines.push_back(std::string(kStopLine));
     return lines;
 }

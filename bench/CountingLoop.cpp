@@ -46,35 +46,35 @@ void WriteCountingLoop(frmCPU_68HC11& form, const CountingLoop& loop) {
     lines.setEditMode(EditMode::Append);
 
     const bool named = loop.labelsAndIndexed;
-    const int storeMode = named ? kModeIndexedX : kModeDirect;
+    const AddressingMode storeMode = named ? kModeIndexedX : kModeDirect;
     auto label = [&](const char* name) {
         const int row = *form.symbols.addAddressLabel(name);
         form.symbols.setLabelLine(row, lines.count());
-        lines.WriteInstructionLine(code::LABEL, name, "", kModeNone, kRegNone, row);
+        lines.WriteInstructionLine(code::LABEL, kRegNone, kModeNone, name, "", row);
         return row;
     };
     auto branch = [&](const char* name, int row, int targetLine) {
         // A recorded offset counts from the line after the branch.
         const int offset = (targetLine - (lines.count() + 1)) & 0xFF;
-        if (named) lines.WriteInstructionLine(code::BNE, "", name, kModeTarget, kRegNone, row);
-        else lines.WriteInstructionLine(code::BNE, "", hex(offset, 2), kModeTarget, kRegNone, -1);
+        if (named) lines.WriteInstructionLine(code::BNE, kRegNone, kModeTarget, "", name, row);
+        else lines.WriteInstructionLine(code::BNE, kRegNone, kModeTarget, "", hex(offset, 2), -1);
     };
 
-    lines.WriteInstructionLine(code::LD, "", hex(0, 4), kModeImmediate, kRegX, -1);
-    lines.WriteInstructionLine(code::LDA, "", hex(0, 2), kModeImmediate, kRegA, -1);
+    lines.WriteInstructionLine(code::LD, kRegX, kModeImmediate, "", hex(0, 4), -1);
+    lines.WriteInstructionLine(code::LDA, kRegA, kModeImmediate, "", hex(0, 2), -1);
     const int loopLine = lines.count();
     const int loopRow = label("LOOP");
-    lines.WriteInstructionLine(code::LDA, "", hex(0xFF, 2), kModeImmediate, kRegB, -1);
+    lines.WriteInstructionLine(code::LDA, kRegB, kModeImmediate, "", hex(0xFF, 2), -1);
     const int innerLine = lines.count();
     const int innerRow = label("INNER");
-    lines.WriteInstructionLine(code::STA, "", hex(kFirstStore, 2), storeMode, kRegB, -1);
-    lines.WriteInstructionLine(code::INC, "", "", kModeImmediate, kRegA, -1);
-    lines.WriteInstructionLine(code::STA, "", hex(kFirstStore + 1, 2), storeMode, kRegA, -1);
-    lines.WriteInstructionLine(code::DEC, "", "", kModeImmediate, kRegB, -1);
-    lines.WriteInstructionLine(code::CMP, "", hex(0, 2), kModeImmediate, kRegB, -1);
+    lines.WriteInstructionLine(code::STA, kRegB, storeMode, "", hex(kFirstStore, 2), -1);
+    lines.WriteInstructionLine(code::INC, kRegA, kModeImmediate, "", "", -1);
+    lines.WriteInstructionLine(code::STA, kRegA, storeMode, "", hex(kFirstStore + 1, 2), -1);
+    lines.WriteInstructionLine(code::DEC, kRegB, kModeImmediate, "", "", -1);
+    lines.WriteInstructionLine(code::CMP, kRegB, kModeImmediate, "", hex(0, 2), -1);
     branch("INNER", innerRow, innerLine);
-    lines.WriteInstructionLine(code::IN, "", "", kModeImmediate, kRegX, -1);
-    lines.WriteInstructionLine(code::CP, "", hex(loop.passes, 4), kModeImmediate, kRegX, -1);
+    lines.WriteInstructionLine(code::IN, kRegX, kModeImmediate, "", "", -1);
+    lines.WriteInstructionLine(code::CP, kRegX, kModeImmediate, "", hex(loop.passes, 4), -1);
     branch("LOOP", loopRow, loopLine);
 }
 
@@ -91,20 +91,20 @@ std::string EndStateFault(frmCPU_68HC11& form, const CountingLoop& loop, const R
     const std::int32_t a = finalA(loop);
     const std::int32_t want[kRegisterCount] = {a,    0,       a * 256, kOnlyZ,
                                                loop.passes, start.y, start.sp, kLastLine};
-    for (int r = 0; r < kRegisterCount; ++r) {
-        const auto i = static_cast<std::size_t>(r);
+    for (const Register r : kAllRegisters) {
+        const std::size_t i = IndexOf(r);
         const std::string name(kRegisters[i].caption);
         const int width = kRegisters[i].width;
-        expectEqual(fault, "register " + name, m.reg(r), want[r]);
-        expectText(fault, "Text2(" + std::to_string(r) + ")", form.Text2[i].text(), Num2HexStr(want[r], width));
-        expectText(fault, "Text1(" + std::to_string(r) + ")", form.Text1[i].text(), Num2BinStr(want[r], width / 4));
+        expectEqual(fault, "register " + name, m.reg(r), want[i]);
+        expectText(fault, "Text2(" + std::to_string(i) + ")", form.Text2[i].text(), Num2HexStr(want[i], width));
+        expectText(fault, "Text1(" + std::to_string(i) + ")", form.Text1[i].text(), Num2BinStr(want[i], width / 4));
     }
     expectText(fault, "the flags", m.FlagsString(), "sxhinZvc");
-    for (int r : {kRegA, kRegB}) {
-        const auto i = static_cast<std::size_t>(r);
-        expectText(fault, "Text3(" + std::to_string(r) + ")", form.Text3[i].text(),
-                   std::string(1, static_cast<char>(want[r])));
-        expectText(fault, "Text4(" + std::to_string(r) + ")", form.Text4[i].text(), "0");
+    for (const Register r : {kRegA, kRegB}) {
+        const std::size_t i = IndexOf(r);
+        expectText(fault, "Text3(" + std::to_string(i) + ")", form.Text3[i].text(),
+                   std::string(1, static_cast<char>(want[i])));
+        expectText(fault, "Text4(" + std::to_string(i) + ")", form.Text4[i].text(), "0");
     }
     expectText(fault, "the condition box", form.Text6.text(), " S: = \r\nUS: = ");
 

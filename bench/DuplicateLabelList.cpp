@@ -21,8 +21,7 @@ DuplicateLabelList WriteDuplicateLabelList(frmCPU_68HC11& form, int lineCount) {
         const std::string name = "V" + std::to_string(e);
         form.symbols.addEquate(SymbolTables::EquateRowText(name, 0x40 + e));
         form.symbols.setEquateValue(e, 0x40 + e);
-        form.InstructionList.addItem(FormatInstructionLine(code::EQU, name, "$" + Num2HexStr(0x40 + e, 8), kModeNone,
-                                                           kRegNone, e));
+        form.InstructionList.addItem(FormatInstructionLine(code::EQU, kRegNone, kModeNone, name, "$" + Num2HexStr(0x40 + e, 8), e));
     }
     for (int l = 0; l < kLabelNames; ++l) form.symbols.addAddressLabel("L" + std::to_string(l));
     ListBox& box = form.InstructionList;
@@ -31,17 +30,17 @@ DuplicateLabelList WriteDuplicateLabelList(frmCPU_68HC11& form, int lineCount) {
         const int label = block % kLabelNames;
         const std::string name = "L" + std::to_string(label);
         if (block < kLabelNames) form.symbols.setLabelLine(label, box.listCount());
-        box.addItem(FormatInstructionLine(code::LABEL, name, "", kModeNone, kRegNone, label));
+        box.addItem(FormatInstructionLine(code::LABEL, kRegNone, kModeNone, name, "", label));
         const int equate = block % kEquateNames;
-        box.addItem(FormatInstructionLine(code::LDA, "", "V" + std::to_string(equate), kModeImmediate, kRegA, equate));
-        box.addItem(FormatInstructionLine(code::STA, "", "$40", kModeDirect, kRegA, -1));
-        box.addItem(FormatInstructionLine(code::INC, "", "", kModeImmediate, kRegA, -1));
-        box.addItem(FormatInstructionLine(code::CMP, "", "$10", kModeImmediate, kRegA, -1));
-        box.addItem(FormatInstructionLine(code::LDA, "", "$00", kModeImmediate, kRegB, -1));
-        box.addItem(FormatInstructionLine(code::STA, "", "V3", kModeDirect, kRegB, 3));
-        box.addItem(FormatInstructionLine(code::DEC, "", "", kModeImmediate, kRegB, -1));
-        box.addItem(FormatInstructionLine(code::NOP, "", "", kModeNone, kRegNone, -1));
-        box.addItem(FormatInstructionLine(code::BNE, "", name, kModeTarget, kRegNone, label));
+        box.addItem(FormatInstructionLine(code::LDA, kRegA, kModeImmediate, "", "V" + std::to_string(equate), equate));
+        box.addItem(FormatInstructionLine(code::STA, kRegA, kModeDirect, "", "$40", -1));
+        box.addItem(FormatInstructionLine(code::INC, kRegA, kModeImmediate, "", "", -1));
+        box.addItem(FormatInstructionLine(code::CMP, kRegA, kModeImmediate, "", "$10", -1));
+        box.addItem(FormatInstructionLine(code::LDA, kRegB, kModeImmediate, "", "$00", -1));
+        box.addItem(FormatInstructionLine(code::STA, kRegB, kModeDirect, "", "V3", 3));
+        box.addItem(FormatInstructionLine(code::DEC, kRegB, kModeImmediate, "", "", -1));
+        box.addItem(FormatInstructionLine(code::NOP, kRegNone, kModeNone, "", "", -1));
+        box.addItem(FormatInstructionLine(code::BNE, kRegNone, kModeTarget, "", name, label));
     }
     form.lines.setModified(false);
     return DuplicateLabelList{block, form.lines.count()};

@@ -36,10 +36,10 @@ void writeProgram(frmCPU_68HC11& form) {
     lines.setEditMode(EditMode::Append);
     for (int i = 0; i < kLines; ++i) {
         switch (i % 4) {
-            case 0: lines.WriteInstructionLine(code::LDA, "", hex((i / 4) & 0xFF, 2), kModeImmediate, kRegA, -1); break;
-            case 1: lines.WriteInstructionLine(code::STA, "", hex(kStoreAt, 2), kModeDirect, kRegA, -1); break;
-            case 2: lines.WriteInstructionLine(code::INC, "", "", kModeImmediate, kRegB, -1); break;
-            default: lines.WriteInstructionLine(code::ADD, "", hex(1, 2), kModeImmediate, kRegA, -1); break;
+            case 0: lines.WriteInstructionLine(code::LDA, kRegA, kModeImmediate, "", hex((i / 4) & 0xFF, 2), -1); break;
+            case 1: lines.WriteInstructionLine(code::STA, kRegA, kModeDirect, "", hex(kStoreAt, 2), -1); break;
+            case 2: lines.WriteInstructionLine(code::INC, kRegB, kModeImmediate, "", "", -1); break;
+            default: lines.WriteInstructionLine(code::ADD, kRegA, kModeImmediate, "", hex(1, 2), -1); break;
         }
     }
 }
@@ -54,7 +54,7 @@ std::string endStateFault(test::WindowRig& rig) {
     if (m.reg(kRegB) != ((kLines / 4) & 0xFF)) return "B is " + std::to_string(m.reg(kRegB));
     if (m.ram(kStoreAt) != last) return "RAM $30 holds " + std::to_string(m.ram(kStoreAt));
     if (m.FlagsString() != "sxhiNzvc") return "the flags read " + m.FlagsString();
-    if (rig.form.Text2[kRegA].text() != Num2HexStr(last + 1, 8)) return "A's box reads " + rig.form.Text2[kRegA].text();
+    if (rig.form.Text2[IndexOf(kRegA)].text() != Num2HexStr(last + 1, 8)) return "A's box reads " + rig.form.Text2[IndexOf(kRegA)].text();
     if (rig.form.lines.selected() != kLines - 1) return "the last line is not selected";
     if (rig.form.runner.linesProcessed() != kLines) return "the run counted " + std::to_string(rig.form.runner.linesProcessed());
     if (rig.platform.shownTexts() != std::vector<std::string>{"Done"}) return "the run did not end by \"Done\" alone";

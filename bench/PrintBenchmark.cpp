@@ -43,16 +43,16 @@ void writePrintLoop(frmCPU_68HC11& form, int characters) {
     lines.setWriteSwitch(true);
     lines.setEditMode(EditMode::Append);
     const auto back = [&](int target) { return hex((target - (lines.count() + 1)) & 0xFF, 2); };
-    lines.WriteInstructionLine(code::LDA, "", hex(kPrinted, 2), kModeImmediate, kRegA, -1);
-    lines.WriteInstructionLine(code::LD, "", hex(passes, 4), kModeImmediate, kRegY, -1);
+    lines.WriteInstructionLine(code::LDA, kRegA, kModeImmediate, "", hex(kPrinted, 2), -1);
+    lines.WriteInstructionLine(code::LD, kRegY, kModeImmediate, "", hex(passes, 4), -1);
     const int outer = lines.count();
-    lines.WriteInstructionLine(code::LD, "", hex(perPass, 4), kModeImmediate, kRegX, -1);
+    lines.WriteInstructionLine(code::LD, kRegX, kModeImmediate, "", hex(perPass, 4), -1);
     const int inner = lines.count();
-    lines.WriteInstructionLine(code::OUTA, "", "", kModeImmediate, kRegA, -1);
-    lines.WriteInstructionLine(code::DE, "", "", kModeImmediate, kRegX, -1);
-    lines.WriteInstructionLine(code::BNE, "", back(inner), kModeTarget, kRegNone, -1);
-    lines.WriteInstructionLine(code::DE, "", "", kModeImmediate, kRegY, -1);
-    lines.WriteInstructionLine(code::BNE, "", back(outer), kModeTarget, kRegNone, -1);
+    lines.WriteInstructionLine(code::OUTA, kRegA, kModeImmediate, "", "", -1);
+    lines.WriteInstructionLine(code::DE, kRegX, kModeImmediate, "", "", -1);
+    lines.WriteInstructionLine(code::BNE, kRegNone, kModeTarget, "", back(inner), -1);
+    lines.WriteInstructionLine(code::DE, kRegY, kModeImmediate, "", "", -1);
+    lines.WriteInstructionLine(code::BNE, kRegNone, kModeTarget, "", back(outer), -1);
 }
 
 void BM_PrintCharacters(benchmark::State& state) {

@@ -31,23 +31,23 @@ constexpr int kLinesPerLabel = 100;  // 99 labels: the table holds 101
 struct Statement {
     const char* source;
     int code;
+    Register reg;
+    AddressingMode mode;
     const char* operand;
-    int mode;
-    int reg;
     int symbol;
 };
 
 // clang-format off
 constexpr Statement kBlock[] = {
-    {"        LDAA  #$10",   code::LDA, "$10",   kModeImmediate, kRegA, -1},
-    {"        STAA  $40",    code::STA, "$40",   kModeDirect,    kRegA, -1},
-    {"        LDAB  V3",     code::LDA, "V3",    kModeDirect,    kRegB, 3},
-    {"        STAB  V5",     code::STA, "V5",    kModeDirect,    kRegB, 5},
-    {"        LDX   #$0010", code::LD,  "$0010", kModeImmediate, kRegX, -1},
-    {"        LDAA  0,X",    code::LDA, "$00",   kModeIndexedX,  kRegA, -1},
-    {"        INCA",         code::INC, "",      kModeImmediate, kRegA, -1},
-    {"        ADDA  #2",     code::ADD, "$02",   kModeImmediate, kRegA, -1},
-    {"        STAA  $0120",  code::STA, "$0120", kModeExtended,  kRegA, -1},
+    {"        LDAA  #$10",   code::LDA, kRegA, kModeImmediate, "$10",   -1},
+    {"        STAA  $40",    code::STA, kRegA, kModeDirect,    "$40",   -1},
+    {"        LDAB  V3",     code::LDA, kRegB, kModeDirect,    "V3",    3},
+    {"        STAB  V5",     code::STA, kRegB, kModeDirect,    "V5",    5},
+    {"        LDX   #$0010", code::LD,  kRegX, kModeImmediate, "$0010", -1},
+    {"        LDAA  0,X",    code::LDA, kRegA, kModeIndexedX,  "$00",   -1},
+    {"        INCA",         code::INC, kRegA, kModeImmediate, "",      -1},
+    {"        ADDA  #2",     code::ADD, kRegA, kModeImmediate, "$02",   -1},
+    {"        STAA  $0120",  code::STA, kRegA, kModeExtended,  "$0120", -1},
 };
 // clang-format on
 
@@ -60,23 +60,22 @@ std::vector<std::string> generateSource(const std::filesystem::path& path) {
     for (int i = 0; i < kEquateLines; ++i) {
         const std::string value = "$" + Num2HexStr(0x40 + i, 8);
         out << "V" << i << "      EQU   " << value << "\r\n";
-        lines.push_back(FormatInstructionLine(code::EQU, "V" + std::to_string(i), value, kModeNone, kRegNone, i));
+        lines.push_back(FormatInstructionLine(code::EQU, kRegNone, kModeNone, "V" + std::to_string(i), value, i));
     }
     int label = -1;
     for (int line = kEquateLines; line < kSourceLines; ++line) {
         if (line % kLinesPerLabel == 0) {
             const std::string name = "L" + std::to_string(++label);
             out << name << "\r\n";
-            lines.push_back(FormatInstructionLine(code::LABEL, name, "", kModeNone, kRegNone, label));
+            lines.push_back(FormatInstructionLine(code::LABEL, kRegNone, kModeNone, name, "", label));
         } else if (line % 10 == 9 && label >= 0) {
             const std::string name = "L" + std::to_string(label);
             out << "        BNE   " << name << "\r\n";
-            lines.push_back(FormatInstructionLine(code::BNE, "", name, kModeTarget, kRegNone, label));
+            lines.push_back(FormatInstructionLine(code::BNE, kRegNone, kModeTarget, "", name, label));
         } else {
             const Statement& statement = kBlock[line % 9];
             out << statement.source << "\r\n";
-            lines.push_back(FormatInstructionLine(statement.code, "", statement.operand, statement.mode, statement.reg,
-                                                  statement.symbol));
+            lines.push_back(FormatInstructionLine(statement.code, statement.reg, statement.mode, "", statement.operand, statement.symbol));
         }
     }
     return lines;

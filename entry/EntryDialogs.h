@@ -25,7 +25,7 @@ public:
     EntryDialogs(Platform& platform, const EntryPresets& presets, const Palette& palette, ProgramLines& lines,
                  SymbolTables& symbols, CountdownTimer& countdown, const bool& closing);
 
-    OperandAnswer obtainOperand(int mode, int width) override { return operands_.obtainOperand(mode, width); }
+    OperandAnswer obtainOperand(AddressingMode mode, int width) override { return operands_.obtainOperand(mode, width); }
     std::int32_t confirmOrigin(std::int32_t value) override { return operands_.confirmOrigin(value); }
     void enterPseudoInstruction(int mnemonicCode) override { pseudo_.enter(mnemonicCode); }
     bool abandoned() const override { return answers_.closing(); }

@@ -16,14 +16,14 @@ OperandQuestions::OperandQuestions(AnswerSource& answers, PickingLoop& picking, 
                                    ProgramLines& lines, SymbolTables& symbols)
     : answers_(answers), picking_(picking), palette_(palette), lines_(lines), symbols_(symbols) {}
 
-OperandAnswer OperandQuestions::obtainOperand(int mode, int width) {
+OperandAnswer OperandQuestions::obtainOperand(AddressingMode mode, int width) {
     if (palette_.useLabels()) return pickedSymbol(mode, width);
     if (mode == kModeTarget) return pickedLine();
     if (mode >= kModeImmediate && mode <= kModeIndexedY) return typedNumber(mode);
     return {};
 }
 
-OperandAnswer OperandQuestions::typedNumber(int mode) {
+OperandAnswer OperandQuestions::typedNumber(AddressingMode mode) {
     const std::string title = std::string(ModeDescription(mode)) + std::string(ask::kModeTitleSuffix);
     const std::string answer = answers_.operand(ask::inputBox(ask::kOperand[static_cast<std::size_t>(mode)], title));
     return OperandAnswer{ReadNumberAnswer(answer), "", -1, false};
@@ -44,7 +44,7 @@ OperandAnswer OperandQuestions::pickedLine() {
     return OperandAnswer{picked, "", -1, false};
 }
 
-OperandAnswer OperandQuestions::pickedSymbol(int mode, int width) {
+OperandAnswer OperandQuestions::pickedSymbol(AddressingMode mode, int width) {
     const bool addressLabel = mode == kModeTarget;
     if (answers_.loading()) {
         // Resolved by the purges that end the replay; nothing is checked or accessed now.

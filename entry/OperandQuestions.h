@@ -20,14 +20,14 @@ public:
     OperandQuestions(AnswerSource& answers, PickingLoop& picking, const Palette& palette, ProgramLines& lines,
                      SymbolTables& symbols);
 
-    OperandAnswer obtainOperand(int mode, int width);
+    OperandAnswer obtainOperand(AddressingMode mode, int width);
     // Asks again while the origin would leave no room below the ports at $1F0.
     std::int32_t confirmOrigin(std::int32_t value);
 
 private:
-    OperandAnswer typedNumber(int mode);
+    OperandAnswer typedNumber(AddressingMode mode);
     OperandAnswer pickedLine();
-    OperandAnswer pickedSymbol(int mode, int width);
+    OperandAnswer pickedSymbol(AddressingMode mode, int width);
 
     AnswerSource& answers_;
     PickingLoop& picking_;

@@ -57,10 +57,10 @@ void Palette::forEachControl(const std::function<void(Control&)>& visit) {
     for (CommandButton& b : Command2) visit(b);
 }
 
-int Palette::RegisterOption(int reg) {
+int Palette::RegisterOption(Register reg) {
     switch (reg) {
-        case kRegA: case kRegB: case kRegD: return reg;
-        case kRegX: case kRegY: case kRegSP: return reg - 1;
+        case kRegA: case kRegB: case kRegD: return NumberOf(reg);
+        case kRegX: case kRegY: case kRegSP: return NumberOf(reg) - 1;
         default: return -1;
     }
 }
@@ -112,8 +112,8 @@ void Palette::markCurrentRegisterIn(const std::array<Control*, kRegisterCount>& 
 }
 
 void Palette::markRegister() {
-    for (int reg = 0; reg < kRegisterCount; ++reg) {
-        if (Control* box = registerBoxes_[static_cast<std::size_t>(reg)]) {
+    for (const Register reg : kAllRegisters) {
+        if (Control* box = registerBoxes_[IndexOf(reg)]) {
             box->setForeColour(reg == currentRegister_ ? colour::kRed : kDefaultColour);
         }
     }
@@ -124,10 +124,10 @@ void Palette::settle() {
     settling_ = true;
     pending_ = false;
     // The mirrored line first: its option clicks are what the rules below follow.
-    const int mode = std::exchange(mirroredMode_, -1);
-    const int reg = std::exchange(mirroredRegister_, -1);
-    if (mode >= 0) Option2.select(mode);
-    if (reg >= 0) Option1.select(RegisterOption(reg));
+    const AddressingMode mode = std::exchange(mirroredMode_, kModeNone);
+    const Register reg = std::exchange(mirroredRegister_, kRegNone);
+    if (mode != kModeNone) Option2.select(NumberOf(mode));
+    if (reg != kRegNone) Option1.select(RegisterOption(reg));
     markRegister();
     if (!hiddenForRun_) {
         // Each rule leaves alone the buttons the others decide, so applying them all gives
@@ -143,14 +143,14 @@ void Palette::settle() {
 }
 
 void Palette::Option1_Click(int index) {
-    mirroredRegister_ = -1;  // a click is newer than any line mirrored before it
-    currentRegister_ = index < 3 ? index : index + 1;
+    mirroredRegister_ = kRegNone;  // a click is newer than any line mirrored before it
+    currentRegister_ = RegisterNumbered(index < 3 ? index : index + 1);
     markPending();
 }
 
 void Palette::Option2_Click(int index) {
-    mirroredMode_ = -1;
-    currentMode_ = index;
+    mirroredMode_ = kModeNone;
+    currentMode_ = ModeNumbered(index);
     markPending();
 }
 
@@ -177,8 +177,8 @@ void Palette::restoreAfterRun() {
     applyRegisterRule();
 }
 
-void Palette::mirrorLine(int mode, int reg) {
-    const bool takesMode = mode >= kModeImmediate && mode <= kModeIndexedY;
+void Palette::mirrorLine(Register reg, AddressingMode mode) {
+    const bool takesMode = IsModeOption(mode);
     const bool takesRegister = reg == kRegA || reg == kRegB || reg == kRegD;
     if (!takesMode && !takesRegister) return;
     if (takesMode) mirroredMode_ = mode;
@@ -186,7 +186,7 @@ void Palette::mirrorLine(int mode, int reg) {
     markPending();
 }
 
-void Palette::makeCurrentRegister(int reg) {
+void Palette::makeCurrentRegister(Register reg) {
     if (reg != kRegA && reg != kRegB) return;
     mirroredRegister_ = reg;
     markPending();

@@ -39,8 +39,8 @@ public:
 
     // --- what entry and execution read ---
     // A line mirrored but not yet settled onto the options counts already.
-    int currentRegister() const { return mirroredRegister_ >= 0 ? mirroredRegister_ : currentRegister_; }
-    int currentMode() const { return mirroredMode_ >= 0 ? mirroredMode_ : currentMode_; }
+    Register currentRegister() const { return mirroredRegister_ != kRegNone ? mirroredRegister_ : currentRegister_; }
+    AddressingMode currentMode() const { return mirroredMode_ != kModeNone ? mirroredMode_ : currentMode_; }
     char shiftDirection() const { return shiftDirection_; }
     bool shiftRight() const { return shiftDirection_ == 'r'; }
     bool useLabels() const { return Option4.selected() == 0; }
@@ -74,12 +74,12 @@ public:
     // A running line's mode (0-4) and register (A, B or D) become the palette's; other
     // values leave that group alone. The options take them when something reads them: a
     // run mirrors every line, and only the last one before anybody looks can be seen.
-    void mirrorLine(int mode, int reg);
+    void mirrorLine(Register reg, AddressingMode mode);
     // ABA, TAB and the like: A or B becomes the current register.
-    void makeCurrentRegister(int reg);
+    void makeCurrentRegister(Register reg);
 
     // The register option that selects a register code (A, B, D, X, Y, SP), -1 for none.
-    static int RegisterOption(int reg);
+    static int RegisterOption(Register reg);
 
 private:
     CommandButton& button(int code) { return Command2[static_cast<std::size_t>(code)]; }
@@ -92,14 +92,14 @@ private:
         ++pendingRevision_;
     }
 
-    int currentRegister_ = kRegA;
-    int currentMode_ = kModeImmediate;
+    Register currentRegister_ = kRegA;
+    AddressingMode currentMode_ = kModeImmediate;
     char shiftDirection_ = 'l';
     BranchSet branchSet_ = BranchSet::Bits;
     bool hiddenForRun_ = false;
     bool pending_ = false;
-    int mirroredMode_ = -1;      // waiting for Option2
-    int mirroredRegister_ = -1;  // waiting for Option1
+    AddressingMode mirroredMode_ = kModeNone;  // waiting for Option2
+    Register mirroredRegister_ = kRegNone;  // waiting for Option1
     bool settling_ = false;
     unsigned long long pendingRevision_ = 0;
     std::array<Control*, kRegisterCount> registerBoxes_{};

@@ -33,7 +33,7 @@ std::string lowerCase(std::string_view text) {
     return out;
 }
 
-std::string registerLetter(int reg) { return lowerCase(RegisterLetter(reg)); }
+std::string registerLetter(Register reg) { return lowerCase(RegisterLetter(reg)); }
 
 // Derived captions are lower case throughout (OUTA becomes outa).
 std::string first(std::string_view caption, std::size_t letters) { return lowerCase(caption.substr(0, letters)); }
@@ -45,7 +45,7 @@ std::string_view InitialCaption(int mnemonicCode) {
     return kInitialCaptions[static_cast<std::size_t>(mnemonicCode)];
 }
 
-std::optional<std::string> CaptionFor(int mnemonicCode, int reg, int mode, char direction) {
+std::optional<std::string> CaptionFor(int mnemonicCode, Register reg, AddressingMode mode, char direction) {
     const std::string_view initial = InitialCaption(mnemonicCode);
     const Instruction& instruction = InstructionFor(mnemonicCode);
     switch (RuleOf(mnemonicCode)) {
@@ -64,17 +64,17 @@ std::optional<std::string> CaptionFor(int mnemonicCode, int reg, int mode, char 
     }
 }
 
-const std::optional<std::string>& CachedCaption(int mnemonicCode, int reg, int mode, char direction) {
+const std::optional<std::string>& CachedCaption(int mnemonicCode, Register reg, AddressingMode mode, char direction) {
     // Captions depend on the mode only through whether it is immediate.
     using Row = std::array<std::optional<std::string>, kInstructionCount>;
     static const std::array<Row, kRegisterCount * 4> kTable = [] {
         std::array<Row, kRegisterCount * 4> table;
-        for (int r = 0; r < kRegisterCount; ++r) {
+        for (const Register r : kAllRegisters) {
             for (int variant = 0; variant < 4; ++variant) {
-                const int m = (variant & 1) ? kModeImmediate : kModeDirect;
+                const AddressingMode m = (variant & 1) ? kModeImmediate : kModeDirect;
                 const char d = (variant & 2) ? 'r' : 'l';
                 for (int code = 0; code < kInstructionCount; ++code) {
-                    table[static_cast<std::size_t>(r * 4 + variant)][static_cast<std::size_t>(code)] =
+                    table[IndexOf(r) * 4 + static_cast<std::size_t>(variant)][static_cast<std::size_t>(code)] =
                         CaptionFor(code, r, m, d);
                 }
             }
@@ -82,9 +82,9 @@ const std::optional<std::string>& CachedCaption(int mnemonicCode, int reg, int m
         return table;
     }();
     static const std::optional<std::string> kLeave;
-    if (mnemonicCode < 0 || mnemonicCode >= kInstructionCount || reg < 0 || reg >= kRegisterCount) return kLeave;
+    if (mnemonicCode < 0 || mnemonicCode >= kInstructionCount || !IsRegister(reg)) return kLeave;
     const int variant = (mode == kModeImmediate ? 1 : 0) + (direction == 'r' ? 2 : 0);
-    return kTable[static_cast<std::size_t>(reg * 4 + variant)][static_cast<std::size_t>(mnemonicCode)];
+    return kTable[IndexOf(reg) * 4 + static_cast<std::size_t>(variant)][static_cast<std::size_t>(mnemonicCode)];
 }
 
 }  // namespace hc11

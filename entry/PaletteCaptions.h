@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "machine/Codes.h"
+
 namespace hc11 {
 
 std::string_view InitialCaption(int mnemonicCode);
@@ -14,10 +16,10 @@ std::string_view InitialCaption(int mnemonicCode);
 // The caption for the options; no value leaves the caption as it stands. Memory-capable
 // accumulator buttons carry the register letter in immediate mode only (inca, but inc for
 // a memory byte), and the shifts carry the direction ('l' or 'r').
-std::optional<std::string> CaptionFor(int mnemonicCode, int reg, int mode, char direction);
+std::optional<std::string> CaptionFor(int mnemonicCode, Register reg, AddressingMode mode, char direction);
 
 // CaptionFor, worked out once for every register, mode and direction: the palette follows
 // every running line, so an option click must cost no more than a lookup.
-const std::optional<std::string>& CachedCaption(int mnemonicCode, int reg, int mode, char direction);
+const std::optional<std::string>& CachedCaption(int mnemonicCode, Register reg, AddressingMode mode, char direction);
 
 }  // namespace hc11

@@ -116,9 +116,9 @@ std::string_view HelpText(int mnemonicCode) {
     return kHelpTexts[static_cast<std::size_t>(mnemonicCode)];
 }
 
-std::string_view ModeDescription(int mode) {
-    if (mode < 0 || mode >= static_cast<int>(kModeDescriptions.size())) return {};
-    return kModeDescriptions[static_cast<std::size_t>(mode)];
+std::string_view ModeDescription(AddressingMode mode) {
+    if (!IsModeOption(mode)) return {};
+    return kModeDescriptions[static_cast<std::size_t>(NumberOf(mode))];
 }
 
 void ShowPaletteHintsIn(Palette& palette, TextBox& status) {
@@ -130,7 +130,7 @@ void ShowPaletteHintsIn(Palette& palette, TextBox& status) {
     palette.Frame1.onMouseMove = [&status] { status.setText(kRegisterFrameHint); };
     palette.Frame2.onMouseMove = [&status] { status.setText(kModeFrameHint); };
     for (int mode = 0; mode < palette.Option2.count(); ++mode) {
-        palette.Option2[mode].onMouseMove = [&status, mode] { status.setText(ModeDescription(mode)); };
+        palette.Option2[mode].onMouseMove = [&status, mode] { status.setText(ModeDescription(ModeNumbered(mode))); };
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include "machine/Codes.h"
+
 namespace hc11 {
 
 class Palette;
@@ -17,7 +19,7 @@ inline constexpr std::string_view kModeFrameHint = "Select an operand addressing
 // The button's help text; empty for the codes without a button of their own.
 std::string_view HelpText(int mnemonicCode);
 // Modes 0-4; empty for any other.
-std::string_view ModeDescription(int mode);
+std::string_view ModeDescription(AddressingMode mode);
 
 // Moving the mouse over a button, the register or mode frame or a mode option writes its
 // hint into the status box.

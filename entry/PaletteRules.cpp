@@ -7,8 +7,8 @@
 namespace hc11 {
 
 namespace {
-bool accumulator(int reg) { return reg == kRegA || reg == kRegB; }
-bool wordRegister(int reg) { return reg == kRegD || reg == kRegX || reg == kRegY || reg == kRegSP; }
+bool accumulator(Register reg) { return reg == kRegA || reg == kRegB; }
+bool wordRegister(Register reg) { return reg == kRegD || reg == kRegX || reg == kRegY || reg == kRegSP; }
 }  // namespace
 
 RegisterRule RuleOf(int mnemonicCode) {
@@ -30,7 +30,7 @@ RegisterRule RuleOf(int mnemonicCode) {
     }
 }
 
-std::optional<bool> ShownForRegister(int mnemonicCode, int reg) {
+std::optional<bool> ShownForRegister(int mnemonicCode, Register reg) {
     switch (RuleOf(mnemonicCode)) {
         case RegisterRule::Accumulator: return accumulator(reg);
         case RegisterRule::WordRegister:
@@ -49,6 +49,6 @@ std::optional<bool> ShownForRegister(int mnemonicCode, int reg) {
     return std::nullopt;
 }
 
-bool OutputsCharacters(int reg) { return accumulator(reg); }
+bool OutputsCharacters(Register reg) { return accumulator(reg); }
 
 }  // namespace hc11

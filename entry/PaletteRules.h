@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "machine/Codes.h"
+
 namespace hc11 {
 
 enum class RegisterRule {
@@ -22,9 +24,9 @@ enum class RegisterRule {
 RegisterRule RuleOf(int mnemonicCode);
 
 // Whether the button shows with the register; no value leaves it as it stands.
-std::optional<bool> ShownForRegister(int mnemonicCode, int reg);
+std::optional<bool> ShownForRegister(int mnemonicCode, Register reg);
 
 // The accumulators own the character output cell; the other registers get FCB there.
-bool OutputsCharacters(int reg);
+bool OutputsCharacters(Register reg);
 
 }  // namespace hc11

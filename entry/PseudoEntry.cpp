@@ -66,7 +66,7 @@ void PseudoEntry::enterLabel() {
     // The line the label marks is where the writer puts it, whatever the edit mode.
     const int line = lines_.placeOfNextLine();
     const bool written = lines_.writeSwitchOn();
-    lines_.WriteInstructionLine(code::LABEL, *name, "", kModeNone, kRegNone, *row);
+    lines_.WriteInstructionLine(code::LABEL, kRegNone, kModeNone, *name, "", *row);
     if (written) symbols_.setLabelLine(*row, line);
 }
 
@@ -79,7 +79,7 @@ void PseudoEntry::enterEquate() {
     const std::optional<int> row = symbols_.addEquate(SymbolTables::EquateRowText(*name, value));
     if (!row) return;  // the table is full; it said so
     const std::string operandText = hex ? "$" + SymbolTables::EquateHexDigits(value) : std::to_string(value);
-    lines_.WriteInstructionLine(code::EQU, *name, operandText, kModeNone, kRegNone, *row);
+    lines_.WriteInstructionLine(code::EQU, kRegNone, kModeNone, *name, operandText, *row);
     if (value < ask::kEquateLimit) {
         symbols_.setEquateValue(*row, value);
         symbols_.setEquateHex(*row, hex);
@@ -98,7 +98,7 @@ void PseudoEntry::enterText(int mnemonicCode) {
     } else {
         text = "*" + answers_.label(ask::inputBox(ask::kComment));
     }
-    lines_.WriteInstructionLine(mnemonicCode, text, "", kModeNone, kRegNone, -1);
+    lines_.WriteInstructionLine(mnemonicCode, kRegNone, kModeNone, text, "", -1);
 }
 
 }  // namespace hc11

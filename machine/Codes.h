@@ -1,24 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The small integer codes shared by the machine, the instruction lines and the palette:
-// registers, flag positions and addressing modes. -1 means none throughout.
+// The codes shared by the machine, the instruction lines and the palette: registers, flag
+// positions and addressing modes.
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace hc11 {
 
-// Register codes (the index into the register value table and the panel's boxes).
-inline constexpr int kRegNone = -1;  // a memory byte
-inline constexpr int kRegA = 0;
-inline constexpr int kRegB = 1;
-inline constexpr int kRegD = 2;
-inline constexpr int kRegCCR = 3;
-inline constexpr int kRegX = 4;
-inline constexpr int kRegY = 5;
-inline constexpr int kRegSP = 6;
-inline constexpr int kRegPC = 7;
+// Registers: the index into the register value table and the panel's boxes. A program
+// file's register column may hold a number that names none; RegisterNumbered keeps it, so
+// such a line writes back as it was read and, as every register access checks IsRegister,
+// reads 0 and stores nothing.
+enum class Register : int { None = -1, A, B, D, CCR, X, Y, SP, PC };
+inline constexpr Register kRegNone = Register::None;  // a memory byte
+inline constexpr Register kRegA = Register::A;
+inline constexpr Register kRegB = Register::B;
+inline constexpr Register kRegD = Register::D;
+inline constexpr Register kRegCCR = Register::CCR;
+inline constexpr Register kRegX = Register::X;
+inline constexpr Register kRegY = Register::Y;
+inline constexpr Register kRegSP = Register::SP;
+inline constexpr Register kRegPC = Register::PC;
 inline constexpr int kRegisterCount = 8;
+inline constexpr std::array<Register, kRegisterCount> kAllRegisters{kRegA, kRegB,  kRegD,  kRegCCR,
+                                                                   kRegX, kRegY, kRegSP, kRegPC};
+
+constexpr bool IsRegister(Register reg) { return reg >= kRegA && reg <= kRegPC; }
+// The index into tables by register; only for a register IsRegister accepts.
+constexpr std::size_t IndexOf(Register reg) { return static_cast<std::size_t>(reg); }
+// The file's number and back: the reading and writing edge of the register column.
+constexpr Register RegisterNumbered(int number) { return static_cast<Register>(number); }
+constexpr int NumberOf(Register reg) { return static_cast<int>(reg); }
 
 struct RegisterInfo {
     std::string_view caption;  // in the register panel
@@ -37,12 +51,12 @@ inline constexpr std::array<RegisterInfo, kRegisterCount> kRegisters{{
     {"PC", "", 16},
 }};
 
-// Operand width of an instruction working on the register (-1: a memory byte).
-constexpr int RegisterWidth(int reg) {
+// Operand width of an instruction working on the register (none: a memory byte).
+constexpr int RegisterWidth(Register reg) {
     return (reg == kRegNone || reg == kRegA || reg == kRegB || reg == kRegCCR) ? 8 : 16;
 }
-constexpr std::string_view RegisterLetter(int reg) {
-    return (reg >= 0 && reg < kRegisterCount) ? kRegisters[static_cast<std::size_t>(reg)].letter : std::string_view{};
+constexpr std::string_view RegisterLetter(Register reg) {
+    return IsRegister(reg) ? kRegisters[IndexOf(reg)].letter : std::string_view{};
 }
 
 // Flag positions: the character positions (1-based) of the flags in the CCR's binary
@@ -67,14 +81,21 @@ inline constexpr std::array<FlagInfo, 8> kFlags{{
     {'N', kFlagN}, {'Z', kFlagZ}, {'V', kFlagV}, {'C', kFlagC},
 }};
 
-// Addressing mode codes.
-inline constexpr int kModeNone = -1;
-inline constexpr int kModeImmediate = 0;
-inline constexpr int kModeDirect = 1;
-inline constexpr int kModeExtended = 2;
-inline constexpr int kModeIndexedX = 3;
-inline constexpr int kModeIndexedY = 4;
-inline constexpr int kModeTarget = 5;  // a branch or jump target line
+// Addressing modes; the first five are also the palette's mode options, in order. Like
+// the register column, the mode column of a file keeps a number that names no mode.
+enum class AddressingMode : int { None = -1, Immediate, Direct, Extended, IndexedX, IndexedY, Target };
+inline constexpr AddressingMode kModeNone = AddressingMode::None;
+inline constexpr AddressingMode kModeImmediate = AddressingMode::Immediate;
+inline constexpr AddressingMode kModeDirect = AddressingMode::Direct;
+inline constexpr AddressingMode kModeExtended = AddressingMode::Extended;
+inline constexpr AddressingMode kModeIndexedX = AddressingMode::IndexedX;
+inline constexpr AddressingMode kModeIndexedY = AddressingMode::IndexedY;
+inline constexpr AddressingMode kModeTarget = AddressingMode::Target;  // a branch or jump target line
+
+// The mode options of the palette: immediate to indexed by Y.
+constexpr bool IsModeOption(AddressingMode mode) { return mode >= kModeImmediate && mode <= kModeIndexedY; }
+constexpr AddressingMode ModeNumbered(int number) { return static_cast<AddressingMode>(number); }
+constexpr int NumberOf(AddressingMode mode) { return static_cast<int>(mode); }
 
 // The operand of an entry that has still to be asked for.
 inline constexpr int kNoOperand = -1000;

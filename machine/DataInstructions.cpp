@@ -15,7 +15,7 @@ using F = Machine::FlagValue;
 }  // namespace
 
 void InstructionExecutor::loadStore(Step& s) {
-    const int reg = s.reg;
+    const Register reg = s.reg;
     const std::int32_t value = s.value;
     switch (s.code) {
         case code::LDA: {
@@ -51,7 +51,7 @@ void InstructionExecutor::transfer(int code) {
     switch (code) {
         case code::TBA:
         case code::TAB: {
-            const int to = code == code::TBA ? kRegA : kRegB;
+            const Register to = code == code::TBA ? kRegA : kRegB;
             m.setRegister(to, m.reg(code == code::TBA ? kRegB : kRegA));
             m.SetNZ(to);
             // Taught, V is left as it was; the CPU clears it.
@@ -72,7 +72,7 @@ void InstructionExecutor::transfer(int code) {
         case code::TYS: m.setRegister(kRegSP, m.reg(kRegY) > 0 ? m.reg(kRegY) - 1 : 65535); break;
         case code::XGDX:
         case code::XGDY: {
-            const int other = code == code::XGDX ? kRegX : kRegY;
+            const Register other = code == code::XGDX ? kRegX : kRegY;
             const std::int32_t d = m.reg(kRegD);
             m.setRegister(kRegD, m.reg(other));
             m.setRegister(other, d);
@@ -82,7 +82,7 @@ void InstructionExecutor::transfer(int code) {
     }
 }
 
-void InstructionExecutor::add(int code, int reg, std::int32_t value) {
+void InstructionExecutor::add(int code, Register reg, std::int32_t value) {
     Machine& m = machine_;
     std::int32_t r = m.reg(reg);
     std::int32_t addend = value;
@@ -107,7 +107,7 @@ void InstructionExecutor::add(int code, int reg, std::int32_t value) {
                  F{kFlagC, sum > 255}, F{kFlagZ, stored == 0}, F{kFlagN, bit7(stored)});
 }
 
-void InstructionExecutor::subtract(int code, int reg, std::int32_t value, int width) {
+void InstructionExecutor::subtract(int code, Register reg, std::int32_t value, int width) {
     Machine& m = machine_;
     std::int32_t a = m.reg(reg);
     std::int32_t b = value;
@@ -164,7 +164,8 @@ void InstructionExecutor::writeBack(Step& s, std::int32_t result) {
 
 void InstructionExecutor::incrementDecrement(Step& s) {
     Machine& m = machine_;
-    const int code = s.code, reg = s.reg, width = s.width;
+    const int code = s.code, width = s.width;
+    const Register reg = s.reg;
     const std::int32_t value = s.value;
     if (code == code::IN || code == code::DE) {
         const std::int32_t modulus = width == 16 ? 65536 : 256;
@@ -200,7 +201,7 @@ void InstructionExecutor::clearNegateComplement(Step& s) {
     writeBack(s, result);
 }
 
-void InstructionExecutor::logic(int code, int reg, std::int32_t value) {
+void InstructionExecutor::logic(int code, Register reg, std::int32_t value) {
     Machine& m = machine_;
     const std::int32_t r = m.reg(reg);
     std::int32_t result = 0;
@@ -306,7 +307,7 @@ void InstructionExecutor::divideAsTheCpu(bool fractional) {
     m.setFlagsTo(F{kFlagZ, quotient == 0}, F{kFlagV, false}, F{kFlagC, false});
 }
 
-void InstructionExecutor::flagsAndOthers(int code, int reg) {
+void InstructionExecutor::flagsAndOthers(int code, Register reg) {
     Machine& m = machine_;
     switch (code) {
         case code::SEC: m.SetFlag(kFlagC); break;

@@ -6,7 +6,7 @@
 
 namespace hc11 {
 
-std::optional<OperandAccess> FirstOperandAccess(OperandKind kind, int mode, int width) {
+std::optional<OperandAccess> FirstOperandAccess(OperandKind kind, AddressingMode mode, int width) {
     switch (kind) {
         case OperandKind::Value:
         case OperandKind::Store: return OperandAccess{mode, width};
@@ -22,7 +22,7 @@ std::optional<OperandAccess> FirstOperandAccess(OperandKind kind, int mode, int 
     return std::nullopt;
 }
 
-DecodedOperation DecodeOperation(int code, int reg, int mode, OperandState state) {
+DecodedOperation DecodeOperation(int code, Register reg, AddressingMode mode, OperandState state) {
     DecodedOperation op;
     op.instruction = &InstructionFor(code);
     op.row = code >= 0 && code < kInstructionCount ? code : kUnknownCodeRow;
@@ -42,7 +42,7 @@ DecodedOperation DecodeOperation(int code, int reg, int mode, OperandState state
     return op;
 }
 
-DecodedOperation DecodeLine(int code, int reg, int mode, std::int32_t operand, int symbol,
+DecodedOperation DecodeLine(int code, Register reg, AddressingMode mode, std::int32_t operand, int symbol,
                             const SymbolLookup* symbols) {
     DecodedOperation op = DecodeOperation(code, reg, mode, OperandState::FromLine);
     op.operand = operand;

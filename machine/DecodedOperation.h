@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "machine/Codes.h"
 #include "machine/InstructionSet.h"
 #include "machine/Operand.h"
 #include "machine/SymbolLookup.h"
@@ -18,8 +19,8 @@ struct DecodedOperation {
     const Instruction* instruction = nullptr;
     int row = 0;  // of the instruction set; a code outside it has the unimplemented row
     int code = 0;
-    int reg = -1;
-    int mode = -1;   // ORG and FCB: immediate
+    Register reg = kRegNone;
+    AddressingMode mode = kModeNone;   // ORG and FCB: immediate
     int width = 8;   // ORG: 16; FCB: 8; otherwise the register's
     // A line's operand: its number, or once resolved ahead the symbol's value.
     std::int32_t operand = 0;
@@ -32,18 +33,18 @@ struct DecodedOperation {
 // The mode and width of an instruction's first operand access (its fetch, or the store of a
 // store instruction); no value for one that takes no operand through the addressing.
 struct OperandAccess {
-    int mode;
+    AddressingMode mode;
     int width;
 };
-std::optional<OperandAccess> FirstOperandAccess(OperandKind kind, int mode, int width);
+std::optional<OperandAccess> FirstOperandAccess(OperandKind kind, AddressingMode mode, int width);
 
 // The instruction of a code with a register and a mode; its operand still to be fetched.
-DecodedOperation DecodeOperation(int code, int reg, int mode, OperandState state);
+DecodedOperation DecodeOperation(int code, Register reg, AddressingMode mode, OperandState state);
 
 // A line's instruction with the operand it records: a symbol is looked up and the range
 // checks are made once, now. An operand that fails either is left to the fetch, which shows
 // the message each time the line runs.
-DecodedOperation DecodeLine(int code, int reg, int mode, std::int32_t operand, int symbol,
+DecodedOperation DecodeLine(int code, Register reg, AddressingMode mode, std::int32_t operand, int symbol,
                             const SymbolLookup* symbols);
 
 }  // namespace hc11

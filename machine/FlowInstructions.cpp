@@ -99,7 +99,7 @@ std::int32_t InstructionExecutor::pullReturnLine() {
     return line;
 }
 
-void InstructionExecutor::push(int reg) {
+void InstructionExecutor::push(Register reg) {
     Machine& m = machine_;
     const int width = RegisterWidth(reg);
     if (width == 16) m.setRegister(kRegSP, (m.reg(kRegSP) + 65535) % 65536);
@@ -115,7 +115,7 @@ void InstructionExecutor::push(int reg) {
     m.RefreshFlags(reg);
 }
 
-void InstructionExecutor::pull(int reg) {
+void InstructionExecutor::pull(Register reg) {
     Machine& m = machine_;
     std::int32_t sp = (m.reg(kRegSP) + 1) % 65536;
     std::int32_t value = readStackByte(sp);

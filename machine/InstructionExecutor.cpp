@@ -134,7 +134,7 @@ bool InstructionExecutor::executeAs(Step& s) {
 
 template <Display Rule>
 void InstructionExecutor::displayAs(Step& s) {
-    auto show = [&](int r, bool withFlags) {
+    auto show = [&](Register r, bool withFlags) {
         machine_.ShowRegister(r);
         if (withFlags) machine_.RefreshFlags(r);
     };
@@ -172,11 +172,11 @@ void InstructionExecutor::displayAs(Step& s) {
 
 void InstructionExecutor::record(Step& s) {
     const int code = s.code;
-    const int mode = s.mode;
+    const AddressingMode mode = s.mode;
     const std::string& text = s.operand.text;
     const std::int32_t operand = s.operand.value;
-    auto line = [&](std::string operandText, int lineMode, int lineReg, int symbol) {
-        s.outcome.line = RecordedLine{code, "", std::move(operandText), lineMode, lineReg, symbol};
+    auto line = [&](Register lineReg, AddressingMode lineMode, std::string operandText, int symbol) {
+        s.outcome.line = RecordedLine{code, lineReg, lineMode, "", std::move(operandText), symbol};
     };
     // The operand as the line shows it: a chosen name, or "$" and the value in hexadecimal.
     auto operandText = [&](int digits) { return text.empty() ? "$" + Num2HexStr(operand, digits * 4) : text; };
@@ -186,29 +186,29 @@ void InstructionExecutor::record(Step& s) {
         return RegisterWidth(s.reg) / 4;
     };
     switch (s.instruction.operand) {
-        case OperandKind::Value: line(operandText(valueDigits()), mode, s.reg, s.operand.symbol); break;
+        case OperandKind::Value: line(s.reg, mode, operandText(valueDigits()), s.operand.symbol); break;
         case OperandKind::Store:
             // A refused immediate store leaves no line that would fail on every run.
-            if (mode != kModeImmediate) line(operandText(valueDigits()), mode, s.reg, s.operand.symbol);
+            if (mode != kModeImmediate) line(s.reg, mode, operandText(valueDigits()), s.operand.symbol);
             break;
         case OperandKind::Modify:
-            if (s.reg != kRegNone) line("", kModeImmediate, s.reg, -1);
-            else line(operandText(valueDigits()), mode, kRegNone, s.operand.symbol);
+            if (s.reg != kRegNone) line(s.reg, kModeImmediate, "", -1);
+            else line(kRegNone, mode, operandText(valueDigits()), s.operand.symbol);
             break;
-        case OperandKind::OwnRegister: line("", kModeImmediate, s.reg, -1); break;
+        case OperandKind::OwnRegister: line(s.reg, kModeImmediate, "", -1); break;
         case OperandKind::RelativeTarget: {
             // The offset as an 8-bit two's complement number.
             std::int32_t offset = operand;
             if (text.empty() && offset < 0) offset = 256 + offset - (s.request.editMode == EditMode::Append ? 1 : 0);
-            line(text.empty() ? "$" + Num2HexStr(offset, 8) : text, kModeTarget, kRegNone, s.operand.symbol);
+            line(kRegNone, kModeTarget, text.empty() ? "$" + Num2HexStr(offset, 8) : text, s.operand.symbol);
             break;
         }
-        case OperandKind::AbsoluteTarget: line(operandText(4), kModeTarget, kRegNone, s.operand.symbol); break;
+        case OperandKind::AbsoluteTarget: line(kRegNone, kModeTarget, operandText(4), s.operand.symbol); break;
         case OperandKind::None:
             if (s.instruction.family == Family::Stack || code == code::OUTA) {
-                line("", kModeNone, s.reg, -1);
+                line(s.reg, kModeNone, "", -1);
             } else {
-                line("", kModeNone, kRegNone, -1);
+                line(kRegNone, kModeNone, "", -1);
             }
             break;
     }

@@ -28,8 +28,8 @@ class Platform;
 
 struct ExecutionRequest {
     int code = 0;
-    int reg = kRegNone;
-    int mode = kModeNone;
+    Register reg = kRegNone;
+    AddressingMode mode = kModeNone;
     Invocation invocation = Invocation::Run;
     Operand operand;                   // a run line's operand; an entry asks for its own
     OperandEntry* entry = nullptr;     // an entry's questions
@@ -41,7 +41,7 @@ struct ExecutionRequest {
 
 struct Outcome {
     int selectLine = -1;                // a flow instruction's next line; -1 leaves the selection
-    int currentRegister = kRegNone;     // ABA, TAB and the like make A or B the palette's register
+    Register currentRegister = kRegNone;     // ABA, TAB and the like make A or B the palette's register
     std::optional<RecordedLine> line;   // an entry: the line to write
 };
 
@@ -69,8 +69,8 @@ private:
         const Instruction& instruction;
         bool entering;
         int code;
-        int reg;
-        int mode;
+        Register reg;
+        AddressingMode mode;
         int width;
         Operand& operand;
         OperandState state;
@@ -103,18 +103,18 @@ private:
     // Data instructions.
     void loadStore(Step& s);
     void transfer(int code);
-    void add(int code, int reg, std::int32_t value);
-    void subtract(int code, int reg, std::int32_t value, int width);
+    void add(int code, Register reg, std::int32_t value);
+    void subtract(int code, Register reg, std::int32_t value, int width);
     void incrementDecrement(Step& s);
     void clearNegateComplement(Step& s);
-    void logic(int code, int reg, std::int32_t value);
+    void logic(int code, Register reg, std::int32_t value);
     void shift(Step& s);
     void decimalAdjust();
     // False when the instruction is skipped: nothing to show or record.
     [[gnu::noinline]] bool multiplyDivide(Step& s);
     // The CPU's IDIV and FDIV, by zero included.
     void divideAsTheCpu(bool fractional);
-    void flagsAndOthers(int code, int reg);
+    void flagsAndOthers(int code, Register reg);
     void pseudo(Step& s);
     // Writes an 8-bit read-modify-write result back to its register or memory byte.
     void writeBack(Step& s, std::int32_t result);
@@ -129,8 +129,8 @@ private:
     [[gnu::noinline]] void pushReturnLine(const Step& s);
     // RTS: the line it returns to.
     [[gnu::noinline]] std::int32_t pullReturnLine();
-    [[gnu::noinline]] void push(int reg);
-    [[gnu::noinline]] void pull(int reg);
+    [[gnu::noinline]] void push(Register reg);
+    [[gnu::noinline]] void pull(Register reg);
     // Stack bytes outside the RAM are reported and skipped.
     void writeStackByte(std::int32_t address, std::int32_t value);
     std::int32_t readStackByte(std::int32_t address);

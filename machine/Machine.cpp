@@ -14,12 +14,12 @@ void Machine::changeFlag(int position, char digit) {
     if (display_ && !steady_) {
         value = display_->ccrValueWith(position, digit);
     } else {
-        value = state_.registers[kRegCCR] & 0xFF;
+        value = state_.registers[IndexOf(kRegCCR)] & 0xFF;
         const int bit = CcrBit(position);
         if (bit >= 0) value = entry ? (value | (1 << bit)) : (value & ~(1 << bit));
     }
     state_.flags[static_cast<std::size_t>(position)] = entry;
-    state_.registers[kRegCCR] = value;
+    state_.registers[IndexOf(kRegCCR)] = value;
     // The panel no longer shows this CCR: the refresh below must read it back.
     steady_ = false;
     ShowRegister(kRegCCR);
@@ -32,9 +32,9 @@ void Machine::changeFlags(const FlagValue* flags, std::size_t count, std::int32_
         return;
     }
     // The text a first change would have edited: the CCR as shown, unless it shows the value.
-    const std::int32_t from = display_ && !steady_ ? shown_->registers[kRegCCR].value : state_.registers[kRegCCR];
+    const std::int32_t from = display_ && !steady_ ? shown_->registers[IndexOf(kRegCCR)].value : state_.registers[IndexOf(kRegCCR)];
     for (std::size_t i = 0; i < count; ++i) state_.flags[static_cast<std::size_t>(flags[i].position)] = flags[i].on;
-    state_.registers[kRegCCR] = ((from & ~mask) | wanted) & 0xFF;
+    state_.registers[IndexOf(kRegCCR)] = ((from & ~mask) | wanted) & 0xFF;
     steady_ = false;
     ShowRegister(kRegCCR);
     RefreshFlags(kRegCCR);
@@ -48,17 +48,17 @@ std::string Machine::FlagsString() const {
     return text;
 }
 
-void Machine::refreshFlagsNow(int code) {
+void Machine::refreshFlagsNow(Register code) {
     if (display_) {
         display_->RefreshFlags(code);
     } else {
-        rereadFlags(static_cast<std::uint8_t>(state_.registers[kRegCCR] & 0xFF));
+        rereadFlags(static_cast<std::uint8_t>(state_.registers[IndexOf(kRegCCR)] & 0xFF));
     }
 }
 
-std::string Machine::hexText(int code) const {
+std::string Machine::hexText(Register code) const {
     if (display_) return display_->hexText(code);
-    return Num2HexStr(reg(code), code >= 0 && code < kRegisterCount ? kRegisters[static_cast<std::size_t>(code)].width : 8);
+    return Num2HexStr(reg(code), IsRegister(code) ? kRegisters[IndexOf(code)].width : 8);
 }
 
 std::int32_t Machine::ReadMemory(int address, int width) {
@@ -82,14 +82,14 @@ void Machine::startUp(Platform& platform) {
     setRegister(kRegA, randomBelow(255));
     setRegister(kRegB, randomBelow(255));
     setRegister(kRegCCR, 0);
-    state_.registers[kRegPC] = randomBelow(511);
-    state_.registers[kRegX] = randomBelow(65535);
-    state_.registers[kRegY] = randomBelow(65535);
-    state_.registers[kRegSP] = randomBelow(65535);
+    state_.registers[IndexOf(kRegPC)] = randomBelow(511);
+    state_.registers[IndexOf(kRegX)] = randomBelow(65535);
+    state_.registers[IndexOf(kRegY)] = randomBelow(65535);
+    state_.registers[IndexOf(kRegSP)] = randomBelow(65535);
     state_.ram.fill(0);
     // The CCR first, so every refresh below reads clear flags.
     ShowRegister(kRegCCR);
-    for (int code = 0; code < kRegisterCount; ++code) {
+    for (const Register code : kAllRegisters) {
         ShowRegister(code);
         RefreshFlags(code);
     }

@@ -54,23 +54,21 @@ public:
     void setDisplayPlain(bool plain) { plain_ = plain && display_; }
 
     // --- registers ---
-    std::int32_t reg(int code) const {
-        return code >= 0 && code < kRegisterCount ? state_.registers[static_cast<std::size_t>(code)] : 0;
-    }
+    std::int32_t reg(Register code) const { return IsRegister(code) ? state_.registers[IndexOf(code)] : 0; }
     // Stores a value; writing A or B recomputes D, writing D splits it into A and B.
     // Nothing is shown: ShowRegister and RefreshFlags do that.
-    void setRegister(int code, std::int32_t value) {
-        if (code < 0 || code >= kRegisterCount) return;
+    void setRegister(Register code, std::int32_t value) {
+        if (!IsRegister(code)) return;
         if (code == kRegCCR) steady_ = false;
         // Whatever an instruction computed, a register holds only its width; PC is a line index.
-        if (code != kRegPC) value &= (1 << kRegisters[static_cast<std::size_t>(code)].width) - 1;
-        state_.registers[static_cast<std::size_t>(code)] = value;
+        if (code != kRegPC) value &= (1 << kRegisters[IndexOf(code)].width) - 1;
+        state_.registers[IndexOf(code)] = value;
         if (code == kRegA || code == kRegB) {
-            state_.registers[kRegD] = state_.registers[kRegA] * 256 + state_.registers[kRegB];
+            state_.registers[IndexOf(kRegD)] = state_.registers[IndexOf(kRegA)] * 256 + state_.registers[IndexOf(kRegB)];
         } else if (code == kRegD) {
             const std::int32_t d = value & 0xFFFF;
-            state_.registers[kRegA] = d / 256;
-            state_.registers[kRegB] = d % 256;
+            state_.registers[IndexOf(kRegA)] = d / 256;
+            state_.registers[IndexOf(kRegB)] = d % 256;
         }
     }
 
@@ -86,7 +84,7 @@ public:
         // Most flag writes of a run leave the flag as it was: nothing to redo then.
         const int bit = CcrBit(position);
         if (bit >= 0 && (steady_ || !display_) && state_.flags[static_cast<std::size_t>(position)] == on &&
-            ((state_.registers[kRegCCR] >> bit) & 1) == on) [[likely]]
+            ((state_.registers[IndexOf(kRegCCR)] >> bit) & 1) == on) [[likely]]
             return;
         changeFlag(position, on ? '1' : '0');
     }
@@ -102,13 +100,13 @@ public:
     void setFlagsTo(Flags... flags) {
         const std::int32_t mask = (flagBit(flags) | ...);
         const std::int32_t wanted = ((flags.on ? flagBit(flags) : 0) | ...);
-        if (steady_ && (state_.registers[kRegCCR] & mask) == wanted) [[likely]]
+        if (steady_ && (state_.registers[IndexOf(kRegCCR)] & mask) == wanted) [[likely]]
             return;
         const FlagValue inOrder[] = {flags...};
         changeFlags(inOrder, sizeof...(Flags), mask, wanted);
     }
     // Z from the register's value being 0, N from its bit 7.
-    void SetNZ(int code) {
+    void SetNZ(Register code) {
         const std::int32_t value = reg(code);
         setFlagsTo(FlagValue{kFlagZ, value == 0}, FlagValue{kFlagN, (value & 0x80) != 0});
     }
@@ -127,13 +125,13 @@ public:
     }
 
     // --- display, through the panel ---
-    void ShowRegister(int code) {
-        if (!shown_ || code < 0 || code >= kRegisterCount) return;
-        shown_->showRegister(code, state_.registers[static_cast<std::size_t>(code)]);
+    void ShowRegister(Register code) {
+        if (!shown_ || !IsRegister(code)) return;
+        shown_->showRegister(code, state_.registers[IndexOf(code)]);
         if (!plain_) [[unlikely]]
             display_->dropTyping(code);
     }
-    void RefreshFlags(int code) {
+    void RefreshFlags(Register code) {
         // Steady, a refresh would read back what the flags hold; only the accumulators'
         // joining is left to do, on values alone when nothing is typed.
         if (steady_) {
@@ -151,7 +149,7 @@ public:
     // The refresh's flags read back from the CCR as shown, which is its text while nothing
     // is typed into the CCR's boxes; for the panel.
     void rereadShownCcr() {
-        const std::int32_t ccr = shown_->registers[kRegCCR].value;
+        const std::int32_t ccr = shown_->registers[IndexOf(kRegCCR)].value;
         // Reading the same CCR again would change nothing.
         if (ccr != shown_->flagsReadFrom) {
             shown_->flagsReadFrom = ccr;
@@ -159,16 +157,16 @@ public:
             rereadFlags(bits);
             shown_->showFlags(bits);
         }
-        steady_ = ccr == state_.registers[kRegCCR];
+        steady_ = ccr == state_.registers[IndexOf(kRegCCR)];
     }
     // PC := the selected line of the instruction list (-1 for none), then shows it.
     void ShowPC(int selectedLine) {
-        state_.registers[kRegPC] = selectedLine;
+        state_.registers[IndexOf(kRegPC)] = selectedLine;
         ShowRegister(kRegPC);
         RefreshFlags(kRegPC);
     }
     // A register's hexadecimal text as the panel shows it.
-    std::string hexText(int code) const;
+    std::string hexText(Register code) const;
 
     // --- memory ---
     // One byte, or for width 16 the big-endian word at address and address + 1. Runs the
@@ -239,10 +237,10 @@ private:
     [[gnu::noinline]] void changeFlags(const FlagValue* flags, std::size_t count, std::int32_t mask,
                                        std::int32_t wanted);
     static constexpr std::int32_t flagBit(FlagValue flag) { return 1 << CcrBit(flag.position); }
-    [[gnu::noinline]] void refreshFlagsNow(int code);
+    [[gnu::noinline]] void refreshFlagsNow(Register code);
     // With nothing typed into the panel: D's texts are A's and B's, or the other way round.
-    void joinShownAccumulators(int code) {
-        if (code == kRegD) shown_->splitD(state_.registers[kRegA], state_.registers[kRegB]);
+    void joinShownAccumulators(Register code) {
+        if (code == kRegD) shown_->splitD(state_.registers[IndexOf(kRegA)], state_.registers[IndexOf(kRegB)]);
         else if (code == kRegA || code == kRegB) shown_->joinIntoD();
     }
 

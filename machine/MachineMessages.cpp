@@ -10,8 +10,8 @@ void ShowExtendedAddressError(Platform& platform) {
                                     std::string(kExtendedAddressTitle)));
 }
 
-void ShowIllegalModeError(Platform& platform, int mode) {
-    platform.showMessage(messageBox("Error, illegal address mode in GetOPerand2 : " + SignedDecimal(mode),
+void ShowIllegalModeError(Platform& platform, AddressingMode mode) {
+    platform.showMessage(messageBox("Error, illegal address mode in GetOPerand2 : " + SignedDecimal(NumberOf(mode)),
                                     MsgButtons::OK, MsgIcon::None, ""));
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "machine/Codes.h"
 #include "numtext/NumberText.h"
 #include "platform/Platform.h"
 
@@ -18,6 +19,6 @@ inline constexpr std::string_view kNotImplemented = "This command is not yet imp
 [[gnu::noinline]] void ShowExtendedAddressError(Platform& platform);
 
 // A mode GetOPerand2 does not take (or a data operand in the target mode).
-[[gnu::noinline]] void ShowIllegalModeError(Platform& platform, int mode);
+[[gnu::noinline]] void ShowIllegalModeError(Platform& platform, AddressingMode mode);
 
 }  // namespace hc11::msg

@@ -10,7 +10,7 @@ namespace hc11 {
 OperandAddressing::OperandAddressing(Machine& machine, const SymbolLookup& symbols, Platform& platform)
     : machine_(machine), symbols_(symbols), platform_(platform) {}
 
-RangeFault FindRangeFault(std::int32_t operand, int mode, int width) {
+RangeFault FindRangeFault(std::int32_t operand, AddressingMode mode, int width) {
     if (mode == kModeTarget) return RangeFault::None;
     if (mode == kModeImmediate && width == 8 && (operand > 0xFF || operand < 0)) return RangeFault::Immediate8;
     if (mode == kModeImmediate && width == 16 && (operand > 0xFFFF || operand < 0)) return RangeFault::Immediate16;
@@ -21,7 +21,7 @@ RangeFault FindRangeFault(std::int32_t operand, int mode, int width) {
     return RangeFault::None;
 }
 
-std::optional<std::int32_t> LookUpSymbol(const SymbolLookup& symbols, int symbol, int mode) {
+std::optional<std::int32_t> LookUpSymbol(const SymbolLookup& symbols, int symbol, AddressingMode mode) {
     // Rows below 0 are the file reader's placeholders, never a row.
     const bool label = mode == kModeTarget;
     const int rows = label ? symbols.labelRows() : symbols.equateRows();
@@ -29,7 +29,7 @@ std::optional<std::int32_t> LookUpSymbol(const SymbolLookup& symbols, int symbol
     return label ? symbols.labelLineAt(symbol) : symbols.equateValueAt(symbol);
 }
 
-bool OperandAddressing::rangeCheckFails(std::int32_t operand, int mode, int width) {
+bool OperandAddressing::rangeCheckFails(std::int32_t operand, AddressingMode mode, int width) {
     auto refuse = [&](const char* text) {
         platform_.showMessage(messageBox(text, MsgButtons::OK, MsgIcon::Exclamation, "Error!"));
         return true;
@@ -45,7 +45,7 @@ bool OperandAddressing::rangeCheckFails(std::int32_t operand, int mode, int widt
     return false;
 }
 
-void OperandAddressing::resolveSymbol(Operand& operand, int mode) {
+void OperandAddressing::resolveSymbol(Operand& operand, AddressingMode mode) {
     if (operand.symbol == -1) return;
     if (const std::optional<std::int32_t> value = LookUpSymbol(symbols_, operand.symbol, mode)) {
         operand.value = *value;
@@ -58,14 +58,14 @@ void OperandAddressing::resolveSymbol(Operand& operand, int mode) {
 }
 
 Fetched OperandAddressing::fetchOrStore(bool store, StoreFlags flags, Operand& operand, OperandState state,
-                                        int mode, std::int32_t storeValue, int width, OperandEntry* entry) {
+                                        AddressingMode mode, std::int32_t storeValue, int width, OperandEntry* entry) {
     Fetched f{0, state};
     if (store && mode == kModeImmediate) [[unlikely]] {
         platform_.showMessage(messageBox("Can't use Immediate mode for store.", MsgButtons::OKCancel, MsgIcon::None,
                                          "Gotcha"));
         return f;
     }
-    if (mode < 0 || mode > kModeTarget) [[unlikely]] {
+    if (mode < kModeImmediate || mode > kModeTarget) [[unlikely]] {
         msg::ShowIllegalModeError(platform_, mode);
         return f;
     }
@@ -104,7 +104,7 @@ Fetched OperandAddressing::fetchOrStore(bool store, StoreFlags flags, Operand& o
     return access(store, flags, operand, f.state, mode, storeValue, width);
 }
 
-Fetched OperandAddressing::access(bool store, StoreFlags flags, Operand& operand, OperandState state, int mode,
+Fetched OperandAddressing::access(bool store, StoreFlags flags, Operand& operand, OperandState state, AddressingMode mode,
                                   std::int32_t storeValue, int width) {
     Fetched f{0, state};
     std::int32_t address = operand.value;

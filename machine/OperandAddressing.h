@@ -26,11 +26,11 @@ struct Fetched {
 
 // The range checks an operand fails, in the order they are made.
 enum class RangeFault { None, Immediate8, Immediate16, DirectOrOffset, Extended };
-RangeFault FindRangeFault(std::int32_t operand, int mode, int width);
+RangeFault FindRangeFault(std::int32_t operand, AddressingMode mode, int width);
 
 // The value behind a symbol row: a label's line for a target (mode 5), else an equate's value.
 // No value for a row the table does not have.
-std::optional<std::int32_t> LookUpSymbol(const SymbolLookup& symbols, int symbol, int mode);
+std::optional<std::int32_t> LookUpSymbol(const SymbolLookup& symbols, int symbol, AddressingMode mode);
 
 class OperandAddressing {
 public:
@@ -39,21 +39,21 @@ public:
     // With store on, first writes storeValue at the effective address, with the taught
     // store flags. `entry` asks the questions of an operand in state Ask; without it such an
     // operand reads as a cancelled question (0).
-    Fetched GetOPerand2(bool store, Operand& operand, OperandState state, int mode, std::int32_t storeValue,
+    Fetched GetOPerand2(bool store, Operand& operand, OperandState state, AddressingMode mode, std::int32_t storeValue,
                         int width, OperandEntry* entry = nullptr) {
         return fetchOrPut(store, StoreFlags::Taught, operand, state, mode, storeValue, width, entry);
     }
     // A store whose flags are `flags`.
-    Fetched PutOperand(Operand& operand, OperandState state, int mode, std::int32_t storeValue, int width,
+    Fetched PutOperand(Operand& operand, OperandState state, AddressingMode mode, std::int32_t storeValue, int width,
                        OperandEntry* entry = nullptr, StoreFlags flags = StoreFlags::Taught) {
         return fetchOrPut(true, flags, operand, state, mode, storeValue, width, entry);
     }
 
     // The range checks, in order; the first that fails shows its message.
-    bool rangeCheckFails(std::int32_t operand, int mode, int width);
+    bool rangeCheckFails(std::int32_t operand, AddressingMode mode, int width);
 
 private:
-    Fetched fetchOrPut(bool store, StoreFlags flags, Operand& operand, OperandState state, int mode,
+    Fetched fetchOrPut(bool store, StoreFlags flags, Operand& operand, OperandState state, AddressingMode mode,
                        std::int32_t storeValue, int width, OperandEntry* entry) {
         // A run line's operand was resolved and range-checked when the line was decoded:
         // an immediate value or a target is all there is to it, an address goes straight
@@ -66,12 +66,12 @@ private:
         return fetchOrStore(store, flags, operand, state, mode, storeValue, width, entry);
     }
     [[gnu::noinline]] Fetched fetchOrStore(bool store, StoreFlags flags, Operand& operand, OperandState state,
-                                           int mode, std::int32_t storeValue, int width, OperandEntry* entry);
+                                           AddressingMode mode, std::int32_t storeValue, int width, OperandEntry* entry);
     // The memory access of modes 1 to 4, the operand checked: the store with its flags,
     // then the read.
-    Fetched access(bool store, StoreFlags flags, Operand& operand, OperandState state, int mode,
+    Fetched access(bool store, StoreFlags flags, Operand& operand, OperandState state, AddressingMode mode,
                    std::int32_t storeValue, int width);
-    void resolveSymbol(Operand& operand, int mode);
+    void resolveSymbol(Operand& operand, AddressingMode mode);
 
     Machine& machine_;
     const SymbolLookup& symbols_;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "machine/Codes.h"
 #include "machine/Operand.h"
 
 namespace hc11 {
@@ -26,7 +27,7 @@ class OperandEntry {
 public:
     virtual ~OperandEntry() = default;
     // The operand question of an instruction in this addressing mode and width.
-    virtual OperandAnswer obtainOperand(int mode, int width) = 0;
+    virtual OperandAnswer obtainOperand(AddressingMode mode, int width) = 0;
     // ORG: asks again for the origin while the value is above $1EF; returns the value kept.
     virtual std::int32_t confirmOrigin(std::int32_t value) = 0;
 };

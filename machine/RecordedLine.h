@@ -10,10 +10,10 @@ namespace hc11 {
 
 struct RecordedLine {
     int code = 0;
+    Register reg = kRegNone;
+    AddressingMode mode = kModeNone;
     std::string label;
     std::string operandText;
-    int mode = kModeNone;
-    int reg = kRegNone;
     int symbol = -1;
 };
 

@@ -9,20 +9,22 @@
 #include <cstdint>
 #include <string>
 
+#include "machine/Codes.h"
+
 namespace hc11 {
 
 class RegisterDisplay {
 public:
     virtual ~RegisterDisplay() = default;
     // A register was shown: its boxes drop what was typed into them.
-    virtual void dropTyping(int code) = 0;
+    virtual void dropTyping(Register code) = 0;
     // The whole flag refresh, reading the CCR's binary text as it stands.
-    virtual void RefreshFlags(int code) = 0;
+    virtual void RefreshFlags(Register code) = 0;
     // The CCR value its binary text gives with the character at `position` replaced by
     // `digit`: blanks removed, the right-most eight digits, "1" counting as a set bit.
     virtual std::int32_t ccrValueWith(int position, char digit) const = 0;
     // A register's hexadecimal box as it reads.
-    virtual std::string hexText(int code) const = 0;
+    virtual std::string hexText(Register code) const = 0;
 };
 
 }  // namespace hc11

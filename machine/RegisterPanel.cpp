@@ -27,7 +27,7 @@ std::int32_t ccrValueOf(const std::string& text) {
     return value;
 }
 
-int widthOf(int code) { return kRegisters[static_cast<std::size_t>(code)].width; }
+int widthOf(Register code) { return kRegisters[static_cast<std::size_t>(code)].width; }
 
 }  // namespace
 
@@ -38,7 +38,7 @@ RegisterPanel::RegisterPanel(Machine& machine, const RegisterBoxes& boxes) : mac
     auto watch = [this](TextBox* box, bool flagBox) {
         if (box) watched_.emplace_back(box, box->changed.connect([this, flagBox](Property) { boxChanged(flagBox); }));
     };
-    for (int code = 0; code < kRegisterCount; ++code) {
+    for (const Register code : kAllRegisters) {
         const bool ccr = code == kRegCCR;
         watch(boxes_.binary[static_cast<std::size_t>(code)], ccr);
         watch(boxes_.hex[static_cast<std::size_t>(code)], ccr);
@@ -55,7 +55,7 @@ RegisterPanel::~RegisterPanel() {
 }
 
 void RegisterPanel::install() {
-    for (int code = 0; code < kRegisterCount; ++code) {
+    for (const Register code : kAllRegisters) {
         const auto i = static_cast<std::size_t>(code);
         if (TextBox* box = boxes_.hex[i]) {
             const std::string before = box->text();
@@ -101,7 +101,7 @@ void RegisterPanel::install() {
     }
 }
 
-void RegisterPanel::renderHex(int code, std::string& out) const {
+void RegisterPanel::renderHex(Register code, std::string& out) const {
     const std::int32_t value = shown_.registers[static_cast<std::size_t>(code)].value;
     if (code == kRegPC && value < 0) {
         out = kNoLineHex;
@@ -110,7 +110,7 @@ void RegisterPanel::renderHex(int code, std::string& out) const {
     AppendHex(out, static_cast<std::uint32_t>(value), widthOf(code) / 4);
 }
 
-void RegisterPanel::renderBinary(int code, std::string& out) const {
+void RegisterPanel::renderBinary(Register code, std::string& out) const {
     const std::int32_t value = shown_.registers[static_cast<std::size_t>(code)].value;
     if (code == kRegPC && value < 0) {
         out = kNoLineBinary;
@@ -119,7 +119,7 @@ void RegisterPanel::renderBinary(int code, std::string& out) const {
     AppendBinary(out, static_cast<std::uint32_t>(value), widthOf(code) / 4);
 }
 
-void RegisterPanel::dropTyping(int code) {
+void RegisterPanel::dropTyping(Register code) {
     if (!noOverrides()) {
         const auto i = static_cast<std::size_t>(code);
         clear(boxes_.hex[i]);
@@ -130,9 +130,9 @@ void RegisterPanel::dropTyping(int code) {
 }
 
 std::uint8_t RegisterPanel::rereadBits(char& carry) const {
-    const TextBox* ccr = boxes_.binary[kRegCCR];
+    const TextBox* ccr = boxes_.binary[IndexOf(kRegCCR)];
     if (!overridden(ccr)) {
-        const auto bits = static_cast<std::uint8_t>(shown_.registers[kRegCCR].value & 0xFF);
+        const auto bits = static_cast<std::uint8_t>(shown_.registers[IndexOf(kRegCCR)].value & 0xFF);
         carry = (bits & 1) ? '1' : '0';
         return bits;
     }
@@ -149,7 +149,7 @@ void RegisterPanel::recomputePlain() const {
     bool none = true;
     for (std::size_t i = 0; i < kRegisterCount; ++i) none = none && !overridden(boxes_.binary[i]) && !overridden(boxes_.hex[i]);
     for (const TextBox* box : boxes_.character) none = none && !overridden(box);
-    flagBoxesPlain_ = !overridden(boxes_.binary[kRegCCR]) && !overridden(boxes_.hex[kRegCCR]) &&
+    flagBoxesPlain_ = !overridden(boxes_.binary[IndexOf(kRegCCR)]) && !overridden(boxes_.hex[IndexOf(kRegCCR)]) &&
                       !overridden(boxes_.carry[0]) && !overridden(boxes_.carry[1]) && !overridden(boxes_.conditions) &&
                       (!boxes_.conditions || boxes_.conditions->fontSize() == 10);
     noOverrides_ = none && flagBoxesPlain_;
@@ -162,7 +162,7 @@ void RegisterPanel::boxChanged(bool flagBox) {
     if (flagBox) machine_.setDisplaySteady(false);
 }
 
-void RegisterPanel::RefreshFlags(int code) {
+void RegisterPanel::RefreshFlags(Register code) {
     if (flagBoxesPlain()) {
         machine_.rereadShownCcr();
     } else {
@@ -184,9 +184,9 @@ void RegisterPanel::RefreshFlags(int code) {
     machine_.setDisplayPlain(noOverrides());
 }
 
-void RegisterPanel::joinAccumulators(int code) {
-    TextBox *hexA = boxes_.hex[kRegA], *hexB = boxes_.hex[kRegB], *hexD = boxes_.hex[kRegD];
-    TextBox *binA = boxes_.binary[kRegA], *binB = boxes_.binary[kRegB], *binD = boxes_.binary[kRegD];
+void RegisterPanel::joinAccumulators(Register code) {
+    TextBox *hexA = boxes_.hex[IndexOf(kRegA)], *hexB = boxes_.hex[IndexOf(kRegB)], *hexD = boxes_.hex[IndexOf(kRegD)];
+    TextBox *binA = boxes_.binary[IndexOf(kRegA)], *binB = boxes_.binary[IndexOf(kRegB)], *binD = boxes_.binary[IndexOf(kRegD)];
     if (code == kRegD) {
         if (!overridden(hexD) && !overridden(binD)) {
             shown_.splitD(machine_.reg(kRegA), machine_.reg(kRegB));
@@ -195,7 +195,7 @@ void RegisterPanel::joinAccumulators(int code) {
         }
         // The character boxes follow their accumulators; typed text in D's boxes is split
         // as it stands.
-        for (int r : {kRegA, kRegB}) {
+        for (const Register r : {kRegA, kRegB}) {
             shown_.characters[static_cast<std::size_t>(r)].show(machine_.reg(r) & 0xFF);
             clear(boxes_.character[static_cast<std::size_t>(r)]);
         }
@@ -218,10 +218,10 @@ void RegisterPanel::joinAccumulators(int code) {
 }
 
 std::int32_t RegisterPanel::ccrValueWith(int position, char digit) const {
-    const TextBox* ccr = boxes_.binary[kRegCCR];
+    const TextBox* ccr = boxes_.binary[IndexOf(kRegCCR)];
     const int bit = CcrBit(position);
     if (!overridden(ccr) && bit >= 0) {
-        const std::int32_t value = shown_.registers[kRegCCR].value & 0xFF;
+        const std::int32_t value = shown_.registers[IndexOf(kRegCCR)].value & 0xFF;
         return digit == '1' ? (value | (1 << bit)) : (value & ~(1 << bit));
     }
     std::string text = ccr ? ccr->text() : std::string();
@@ -230,8 +230,8 @@ std::int32_t RegisterPanel::ccrValueWith(int position, char digit) const {
     return ccrValueOf(text);
 }
 
-std::string RegisterPanel::hexText(int code) const {
-    if (code < 0 || code >= kRegisterCount || !boxes_.hex[static_cast<std::size_t>(code)]) return {};
+std::string RegisterPanel::hexText(Register code) const {
+    if (!IsRegister(code) || !boxes_.hex[static_cast<std::size_t>(code)]) return {};
     return boxes_.hex[static_cast<std::size_t>(code)]->text();
 }
 

@@ -42,18 +42,18 @@ public:
     RegisterPanel& operator=(const RegisterPanel&) = delete;
 
     // Out of line: the performers that show registers call it only while something is typed.
-    [[gnu::noinline]] void dropTyping(int code) override;
-    void RefreshFlags(int code) override;
+    [[gnu::noinline]] void dropTyping(Register code) override;
+    void RefreshFlags(Register code) override;
     std::int32_t ccrValueWith(int position, char digit) const override;
 
-    std::string hexText(int code) const override;
+    std::string hexText(Register code) const override;
 
     const RegisterBoxes& boxes() const { return boxes_; }
 
 private:
     void install();
-    void renderHex(int code, std::string& out) const;
-    void renderBinary(int code, std::string& out) const;
+    void renderHex(Register code, std::string& out) const;
+    void renderBinary(Register code, std::string& out) const;
     void clear(TextBox* box) {
         if (!box || !box->overridden()) return;
         box->clearOverride();
@@ -73,7 +73,7 @@ private:
     void recomputePlain() const;
     void boxChanged(bool flagBox);
     bool overridden(const TextBox* box) const { return box && box->overridden(); }
-    void joinAccumulators(int code);
+    void joinAccumulators(Register code);
     // The five flags a refresh reads, as CCR bits, and the carry box's character, from the
     // CCR's binary text as it reads now.
     std::uint8_t rereadBits(char& carry) const;

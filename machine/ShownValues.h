@@ -33,9 +33,9 @@ struct ShownValues {
     std::int32_t flagsReadFrom = -1;
 
     // A register's boxes, and for A and B the character box.
-    void showRegister(int code, std::int32_t value) {
-        registers[static_cast<std::size_t>(code)].show(value);
-        if (code == kRegA || code == kRegB) characters[static_cast<std::size_t>(code)].show(value & 0xFF);
+    void showRegister(Register code, std::int32_t value) {
+        registers[IndexOf(code)].show(value);
+        if (code == kRegA || code == kRegB) characters[IndexOf(code)].show(value & 0xFF);
     }
     // The carry boxes and the condition box for the CCR bits a refresh read.
     void showFlags(std::uint8_t ccrBits) {
@@ -44,15 +44,15 @@ struct ShownValues {
     }
     // D's boxes show A's and B's joined.
     void joinIntoD() {
-        registers[kRegD].show((registers[kRegA].value & 0xFF) * 256 + (registers[kRegB].value & 0xFF));
+        registers[IndexOf(kRegD)].show((registers[IndexOf(kRegA)].value & 0xFF) * 256 + (registers[IndexOf(kRegB)].value & 0xFF));
     }
     // A's and B's boxes show D's split; the character boxes follow the accumulators' values.
     void splitD(std::int32_t a, std::int32_t b) {
-        characters[kRegA].show(a & 0xFF);
-        characters[kRegB].show(b & 0xFF);
-        const std::int32_t d = registers[kRegD].value & 0xFFFF;
-        registers[kRegA].show(d / 256);
-        registers[kRegB].show(d % 256);
+        characters[IndexOf(kRegA)].show(a & 0xFF);
+        characters[IndexOf(kRegB)].show(b & 0xFF);
+        const std::int32_t d = registers[IndexOf(kRegD)].value & 0xFFFF;
+        registers[IndexOf(kRegA)].show(d / 256);
+        registers[IndexOf(kRegB)].show(d % 256);
     }
 };
 

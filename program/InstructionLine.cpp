@@ -61,8 +61,7 @@ bool isSpecialCode(int code) { return code == code::COMMENT || code == code::STA
 
 }  // namespace
 
-std::string FormatInstructionLine(int mnemonicCode, std::string_view label, std::string_view operandText,
-                                  int mode, int reg, int symbolIndex) {
+std::string FormatInstructionLine(int mnemonicCode, Register reg, AddressingMode mode, std::string_view label, std::string_view operandText, int symbolIndex) {
     if (isSpecialCode(mnemonicCode)) return std::string(label);
 
     std::string line;
@@ -84,7 +83,7 @@ std::string FormatInstructionLine(int mnemonicCode, std::string_view label, std:
     line += "  ";
     if (line.size() > kTextColumns) line.resize(kTextColumns);
 
-    const int numbers[] = {mnemonicCode, mode, reg, symbolIndex};
+    const int numbers[] = {mnemonicCode, NumberOf(mode), NumberOf(reg), symbolIndex};
     for (std::size_t i = 0; i < 4; ++i) {
         if (i > 0) line += "  ";
         appendPadded(line, SignedDecimal(numbers[i]), kNumberWidth);
@@ -101,9 +100,9 @@ int LineCode(std::string_view line) {
     return numberColumn(line, 30, 3, 0);
 }
 
-int LineMode(std::string_view line) { return numberColumn(line, 34, 2, -1); }
+AddressingMode LineMode(std::string_view line) { return ModeNumbered(numberColumn(line, 34, 2, NumberOf(kModeNone))); }
 
-int LineRegister(std::string_view line) { return numberColumn(line, 39, 3, -1); }
+Register LineRegister(std::string_view line) { return RegisterNumbered(numberColumn(line, 39, 3, NumberOf(kRegNone))); }
 
 int LineSymbolIndex(std::string_view line) {
     if (!line.empty() && line[0] == '*') return -1;
@@ -123,7 +122,7 @@ std::string LineLabelName(std::string_view line) { return TrimBlanks(column(line
 
 std::string LineOperandName(std::string_view line) {
     std::string name = TrimBlanks(column(line, 17, 6));
-    const int mode = LineMode(line);
+    const AddressingMode mode = LineMode(line);
     const std::string_view suffix = mode == kModeIndexedX ? ",X" : mode == kModeIndexedY ? ",Y" : "";
     if (!suffix.empty() && name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
         name.resize(name.size() - suffix.size());

@@ -51,10 +51,9 @@ void ProgramLines::setWriteSwitch(bool on) {
     writeSwitch_.setCaption(std::string(on ? kWriteSwitchOnCaption : kWriteSwitchOffCaption));
 }
 
-void ProgramLines::WriteInstructionLine(int mnemonicCode, std::string_view label, std::string_view operandText,
-                                           int mode, int reg, int symbolIndex) {
+void ProgramLines::WriteInstructionLine(int mnemonicCode, Register reg, AddressingMode mode, std::string_view label, std::string_view operandText, int symbolIndex) {
     if (!writeSwitchOn()) return;
-    const std::string text = FormatInstructionLine(mnemonicCode, label, operandText, mode, reg, symbolIndex);
+    const std::string text = FormatInstructionLine(mnemonicCode, reg, mode, label, operandText, symbolIndex);
     const int selected = list_.listIndex();
     const bool placeAtSelection = list_.listCount() > 0 && selected >= 0;
     if (editMode_ == EditMode::Insert && placeAtSelection) {
@@ -71,12 +70,11 @@ void ProgramLines::WriteInstructionLine(int mnemonicCode, std::string_view label
     modified_ = true;
 }
 
-void ProgramLines::rewriteLine(int index, int mnemonicCode, std::string_view label, std::string_view operandText,
-                                  int mode, int reg, int symbolIndex) {
+void ProgramLines::rewriteLine(int index, int mnemonicCode, Register reg, AddressingMode mode, std::string_view label, std::string_view operandText, int symbolIndex) {
     const EditMode saved = editMode_;
     editMode_ = EditMode::Overwrite;
     list_.setListIndex(index);
-    WriteInstructionLine(mnemonicCode, label, operandText, mode, reg, symbolIndex);
+    WriteInstructionLine(mnemonicCode, reg, mode, label, operandText, symbolIndex);
     editMode_ = saved;
 }
 

@@ -29,8 +29,8 @@ inline constexpr std::string_view kWriteSwitchOffCaption = "Write instructions";
 // What the run controller reads from a line.
 struct LineFields {
     int code = 0;
-    int mode = -1;
-    int reg = -1;
+    AddressingMode mode = kModeNone;
+    Register reg = kRegNone;
     int symbol = -1;
     std::string operandText;  // the line's operand text, blanks trimmed
     int operandValue = 0;     // the hexadecimal number after the "$"
@@ -79,10 +79,9 @@ public:
     void setModified(bool modified) { modified_ = modified; }
 
     // Formats a line and places it by the edit mode; nothing while the write switch is off.
-    void WriteInstructionLine(int mnemonicCode, std::string_view label, std::string_view operandText, int mode,
-                              int reg, int symbolIndex);
+    void WriteInstructionLine(int mnemonicCode, Register reg, AddressingMode mode, std::string_view label, std::string_view operandText, int symbolIndex);
     void WriteInstructionLine(const RecordedLine& line) {
-        WriteInstructionLine(line.code, line.label, line.operandText, line.mode, line.reg, line.symbol);
+        WriteInstructionLine(line.code, line.reg, line.mode, line.label, line.operandText, line.symbol);
     }
     // Where WriteInstructionLine puts the next line: before or over the selected line, or at
     // the end.
@@ -91,8 +90,7 @@ public:
         return atSelection ? selected() : count();
     }
     // Writes a line over line `index` (Overwrite mode for the one write), keeping the edit mode.
-    void rewriteLine(int index, int mnemonicCode, std::string_view label, std::string_view operandText, int mode,
-                     int reg, int symbolIndex);
+    void rewriteLine(int index, int mnemonicCode, Register reg, AddressingMode mode, std::string_view label, std::string_view operandText, int symbolIndex);
 
     // Removes the selected line and selects the one that took its place (or the new last
     // line). Returns the removed line's mnemonic code, or no value when nothing was selected.

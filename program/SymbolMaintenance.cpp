@@ -93,8 +93,7 @@ public:
         const std::vector<int>& rows = tables_.rowsNamed(kAddressLabels, name);
         for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
             if (tables_.labelLine(*row) == index) {
-                lines_.rewriteLine(index, code::LABEL, name, LineOperandName(text), LineMode(text),
-                                   LineRegister(text), *row);
+                lines_.rewriteLine(index, code::LABEL, LineRegister(text), LineMode(text), name, LineOperandName(text), *row);
                 return false;
             }
         }
@@ -116,14 +115,14 @@ public:
             platform_.showMessage(plainBox("Label Not found :" + name));
             return;
         }
-        lines_.rewriteLine(index, LineCode(text), "", name, kModeTarget, kRegNone, row);
+        lines_.rewriteLine(index, LineCode(text), kRegNone, kModeTarget, "", name, row);
     }
 
     void rewriteEquLine(int index, const std::string& name, int row) {
         const std::int32_t value = tables_.equateValue(row);
         const std::string operand =
             tables_.equateHex(row) ? "$" + SymbolTables::EquateHexDigits(value) : std::to_string(value);
-        lines_.rewriteLine(index, code::EQU, name, operand, kModeNone, kRegNone, row);
+        lines_.rewriteLine(index, code::EQU, kRegNone, kModeNone, name, operand, row);
     }
 
     void refreshEquLine(int index) {
@@ -171,7 +170,7 @@ public:
             platform_.showMessage(plainBox("Operand Label Not found :" + name));
             return;
         }
-        lines_.rewriteLine(index, LineCode(text), "", name, LineMode(text), LineRegister(text), row);
+        lines_.rewriteLine(index, LineCode(text), LineRegister(text), LineMode(text), "", name, row);
     }
 
     void restoreSelection() {

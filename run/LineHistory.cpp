@@ -122,7 +122,7 @@ bool LineHistory::stepBack() {
         boards_.pop_back();
     }
 
-    for (int code = 0; code < kRegisterCount; ++code) machine_.ShowRegister(code);
+    for (const Register code : kAllRegisters) machine_.ShowRegister(code);
     machine_.RefreshFlags(kRegCCR);
 
     if (r.line < list_.listCount()) list_.setListIndex(r.line);

@@ -164,7 +164,7 @@ void RunController::executeLine(const DecodedLine& line, int index, ExecutionReq
     ListBox& list = lines_.box();
     request.selectedLine = index;
     request.lineCount = list.listCount();
-    view_.mirrorLine(line.fields.mode, line.fields.reg);
+    view_.mirrorLine(line.fields.reg, line.fields.mode);
     outcome.selectLine = -1;
     outcome.currentRegister = kRegNone;
     executor_.PerformDecoded(op, request, outcome);

@@ -20,15 +20,14 @@ TEST(AssemblySource, SavedAsSourceAndReplayedTheSameWay) {
     const int count = *program.symbols.addEquate(SymbolTables::EquateRowText("COUNT", 32));
     program.symbols.setEquateValue(count, 32);
     ProgramLines& lines = program.lines;
-    lines.WriteInstructionLine(code::START, std::string(kStartLine), "", kModeNone, kRegNone, -1);
-    lines.WriteInstructionLine(code::LABEL, "LOOP", "", kModeNone, kRegNone, loop);
-    lines.WriteInstructionLine(code::EQU, "COUNT", "$20", kModeNone, kRegNone, count);
-    lines.WriteInstructionLine(code::LDA, "", "$10", kModeImmediate, kRegA, -1);
-    lines.WriteInstructionLine(code::LDA, "", "$10", kModeIndexedY, kRegB, -1);
-    lines.WriteInstructionLine(code::PSHA, "", "", kModeImmediate, kRegX, -1);
-    lines.WriteInstructionLine(code::BNE, "", "LOOP", kModeTarget, kRegNone, loop);
-    lines.WriteInstructionLine(code::COMMENT, "*a comment that runs past column twenty-nine", "", kModeNone, kRegNone,
-                               -1);
+    lines.WriteInstructionLine(code::START, kRegNone, kModeNone, std::string(kStartLine), "", -1);
+    lines.WriteInstructionLine(code::LABEL, kRegNone, kModeNone, "LOOP", "", loop);
+    lines.WriteInstructionLine(code::EQU, kRegNone, kModeNone, "COUNT", "$20", count);
+    lines.WriteInstructionLine(code::LDA, kRegA, kModeImmediate, "", "$10", -1);
+    lines.WriteInstructionLine(code::LDA, kRegB, kModeIndexedY, "", "$10", -1);
+    lines.WriteInstructionLine(code::PSHA, kRegX, kModeImmediate, "", "", -1);
+    lines.WriteInstructionLine(code::BNE, kRegNone, kModeTarget, "", "LOOP", loop);
+    lines.WriteInstructionLine(code::COMMENT, kRegNone, kModeNone, "*a comment that runs past column twenty-nine", "", -1);
 
     const std::string path = folder.file("TEST.ASM");
     int yields = 0;

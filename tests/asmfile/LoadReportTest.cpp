@@ -135,38 +135,38 @@ TEST(ProducedLineNotes, NamesTheTablesDoNotGive) {
     ASSERT_EQ(rig.symbols.addEquate(SymbolTables::EquateRowText("PORT", 0x200)), 3);
     for (int row = 0; row < 4; ++row) rig.symbols.setEquateValue(row, std::array{0xFF, 0x100, 0x1FF, 0x200}[row]);
 
-    const auto line = [](int code, const char* operand, int mode, int reg, int symbol) {
-        return FormatInstructionLine(code, "", operand, mode, reg, symbol);
+    const auto line = [](int code, Register reg, AddressingMode mode, const char* operand, int symbol) {
+        return FormatInstructionLine(code, reg, mode, "", operand, symbol);
     };
     const std::string takesZero = ": the line takes 0 for it";
     const struct {
         std::string line;
         Notes notes;
     } cases[] = {
-        {line(code::BNE, "LOOP", kModeTarget, -1, 0), {}},
-        {line(code::BNE, "LOOP", kModeTarget, -1, -9999),
+        {line(code::BNE, kRegNone, kModeTarget, "LOOP", 0), {}},
+        {line(code::BNE, kRegNone, kModeTarget, "LOOP", -9999),
          {"LOOP is in no row of the address label table after the purges" + takesZero}},
-        {line(code::BNE, "LOW", kModeTarget, -1, -9999), {"LOW is an equate, not an address label" + takesZero}},
-        {line(code::LDA, "LOW", kModeDirect, kRegA, 0), {}},
-        {line(code::LDA, "LOW", kModeDirect, kRegA, 1),  // a row, but another name's
+        {line(code::BNE, kRegNone, kModeTarget, "LOW", -9999), {"LOW is an equate, not an address label" + takesZero}},
+        {line(code::LDA, kRegA, kModeDirect, "LOW", 0), {}},
+        {line(code::LDA, kRegA, kModeDirect, "LOW", 1),  // a row, but another name's
          {"LOW is in no row of the equates table after the purges" + takesZero}},
-        {line(code::ST, "TOTAL", kModeDirect, kRegD, -8888), {"TOTAL is an address label, not an equate" + takesZero}},
-        {line(code::LDA, "TOTAL+1", kModeDirect, kRegA, -8888),
+        {line(code::ST, kRegD, kModeDirect, "TOTAL", -8888), {"TOTAL is an address label, not an equate" + takesZero}},
+        {line(code::LDA, kRegA, kModeDirect, "TOTAL+1", -8888),
          {"TOTAL+1 (read as TOTAL+) is in no row of the equates table after the purges" + takesZero}},
-        {line(code::LDA, "NONE,X", kModeIndexedX, kRegA, -8888),
+        {line(code::LDA, kRegA, kModeIndexedX, "NONE,X", -8888),
          {"NONE is in no row of the equates table after the purges" + takesZero}},
         // An equate read as a direct address: $ff is the last that works.
-        {line(code::LDA, "MID", kModeDirect, kRegA, 1),
+        {line(code::LDA, kRegA, kModeDirect, "MID", 1),
          {"MID is $0100, above $ff, but a name is read as a direct address" + takesZero}},
-        {line(code::STA, "TOP", kModeDirect, kRegA, 2),
+        {line(code::STA, kRegA, kModeDirect, "TOP", 2),
          {"TOP is $01ff, above $ff, but a name is read as a direct address" + takesZero}},
-        {line(code::STA, "PORT", kModeDirect, kRegA, 3), {"PORT is $0200, an address beyond $1FF, the end of the RAM"}},
-        {line(code::LDA, "PORT", kModeImmediate, kRegA, 3), {}},
-        {line(code::LDA, "PORT,X", kModeIndexedX, kRegA, 3), {}},
+        {line(code::STA, kRegA, kModeDirect, "PORT", 3), {"PORT is $0200, an address beyond $1FF, the end of the RAM"}},
+        {line(code::LDA, kRegA, kModeImmediate, "PORT", 3), {}},
+        {line(code::LDA, kRegA, kModeIndexedX, "PORT,X", 3), {}},
         // Lines without a name.
-        {line(code::LDA, "$10", kModeDirect, kRegA, -1), {}},
-        {line(code::LABEL, "", kModeNone, -1, 0), {}},
-        {line(code::EQU, "5", kModeNone, -1, 7), {}},
+        {line(code::LDA, kRegA, kModeDirect, "$10", -1), {}},
+        {line(code::LABEL, kRegNone, kModeNone, "", 0), {}},
+        {line(code::EQU, kRegNone, kModeNone, "5", 7), {}},
         {"*a comment", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(NoteNamesAfterPurges(c.line, rig.symbols), c.notes) << c.line;
@@ -227,10 +227,10 @@ TEST(LoadReporter, ChecksTheNamedLinesAfterThePurges) {
     ProgramRig rig;
     LoadReporter reporter(rig.instructionBox);
     reporter.lineRead("        LDAA  COUNT");
-    rig.instructionBox.addItem(FormatInstructionLine(code::LDA, "", "COUNT", kModeDirect, kRegA, -8888));
+    rig.instructionBox.addItem(FormatInstructionLine(code::LDA, kRegA, kModeDirect, "", "COUNT", -8888));
     reporter.lineDone();
     reporter.lineRead("        LDAA  $10");
-    rig.instructionBox.addItem(FormatInstructionLine(code::LDA, "", "$10", kModeDirect, kRegA, -1));
+    rig.instructionBox.addItem(FormatInstructionLine(code::LDA, kRegA, kModeDirect, "", "$10", -1));
     reporter.lineDone();
     reporter.checkAfterPurges(rig.symbols);
     EXPECT_EQ(reporter.report(),
@@ -248,10 +248,10 @@ TEST(LoadReporter, TakingTheReportGivesTheSameEntries) {
         const char* source;
         std::string produced;
     } lines[] = {
-        {"        LDAA  COUNT", FormatInstructionLine(code::LDA, "", "COUNT", kModeDirect, kRegA, -8888)},
-        {"        LDAA  0,x  the comment is cut here", FormatInstructionLine(code::LDA, "", "$00", kModeDirect, kRegA, -1)},
-        {"        NOP", FormatInstructionLine(code::NOP, "", "", -1, -1, -1)},
-        {"        LDAA  $10  and this comment is cut", FormatInstructionLine(code::LDA, "", "$10", kModeDirect, kRegA, -1)},
+        {"        LDAA  COUNT", FormatInstructionLine(code::LDA, kRegA, kModeDirect, "", "COUNT", -8888)},
+        {"        LDAA  0,x  the comment is cut here", FormatInstructionLine(code::LDA, kRegA, kModeDirect, "", "$00", -1)},
+        {"        NOP", FormatInstructionLine(code::NOP, kRegNone, kModeNone, "", "", -1)},
+        {"        LDAA  $10  and this comment is cut", FormatInstructionLine(code::LDA, kRegA, kModeDirect, "", "$10", -1)},
     };
     for (const auto& line : lines) {
         reporter.lineRead(line.source);

@@ -24,8 +24,8 @@ protected:
         rig.symbols.setLabelLine(label, 0);
         const int equate = *rig.symbols.addEquate(SymbolTables::EquateRowText("COUNT", 32));
         rig.symbols.setEquateValue(equate, 32);
-        rig.lines.WriteInstructionLine(code::LABEL, "LOOP", "", kModeNone, kRegNone, label);
-        rig.lines.WriteInstructionLine(code::EQU, "COUNT", "$20", kModeNone, kRegNone, equate);
+        rig.lines.WriteInstructionLine(code::LABEL, kRegNone, kModeNone, "LOOP", "", label);
+        rig.lines.WriteInstructionLine(code::EQU, kRegNone, kModeNone, "COUNT", "$20", equate);
     }
 
     std::optional<FileError> read(const std::string& path, ProgramRig& into) {
@@ -98,8 +98,8 @@ TEST_F(ProgramFileTest, NumbersAreWrittenWithTheirBlanksAndReadFromAnyText) {
 TEST_F(ProgramFileTest, ReadingAppendsToWhatTheProgramHolds) {
     const int row = *program.symbols.addEquate(SymbolTables::EquateRowText("BIG", 300));
     program.symbols.setEquateValue(row, 300);
-    program.lines.WriteInstructionLine(code::EQU, "BIG", "300", kModeNone, kRegNone, row);
-    program.lines.WriteInstructionLine(code::NOP, "", "", kModeNone, kRegNone, -1);
+    program.lines.WriteInstructionLine(code::EQU, kRegNone, kModeNone, "BIG", "300", row);
+    program.lines.WriteInstructionLine(code::NOP, kRegNone, kModeNone, "", "", -1);
     program.symbols.setEquateHex(row, true);  // whatever the program held stays as it was
 
     EXPECT_FALSE(read(DataFile("loop_count.a11"), program));
@@ -116,10 +116,10 @@ TEST_F(ProgramFileTest, ReadingAppendsToWhatTheProgramHolds) {
 TEST_F(ProgramFileTest, HexFlagsFollowTheLastEquLineOfEachName) {
     const std::vector<std::string> file{
         "   ", "===", "DEC      12c", " 300 ", "HEX      12c", " 300 ", "NOLINE  05", " 5 ", "   ", "===",
-        FormatInstructionLine(code::EQU, "DEC", "300", kModeNone, kRegNone, 0),
-        FormatInstructionLine(code::EQU, "HEX", "300", kModeNone, kRegNone, 1),
-        FormatInstructionLine(code::EQU, "HEX", "$012c", kModeNone, kRegNone, 1),
-        FormatInstructionLine(code::LDA, "", "HEX", kModeDirect, kRegA, 1),
+        FormatInstructionLine(code::EQU, kRegNone, kModeNone, "DEC", "300", 0),
+        FormatInstructionLine(code::EQU, kRegNone, kModeNone, "HEX", "300", 1),
+        FormatInstructionLine(code::EQU, kRegNone, kModeNone, "HEX", "$012c", 1),
+        FormatInstructionLine(code::LDA, kRegA, kModeDirect, "", "HEX", 1),
     };
     EXPECT_FALSE(readText(CrLfLines(file), program));
     EXPECT_FALSE(program.symbols.equateHex(0));
@@ -130,7 +130,7 @@ TEST_F(ProgramFileTest, HexFlagsFollowTheLastEquLineOfEachName) {
 // The first three characters of a number line decide whether a table ends there: text after
 // "===" is a note for the reader of the file, two marks or a mark after a blank are not an end.
 TEST_F(ProgramFileTest, ASectionEndIsDecidedByItsFirstThreeCharacters) {
-    const std::string nop = FormatInstructionLine(code::NOP, "", "", kModeNone, kRegNone, -1);
+    const std::string nop = FormatInstructionLine(code::NOP, kRegNone, kModeNone, "", "", -1);
     struct Case {
         const char* what;
         std::vector<std::string> lines;

@@ -51,7 +51,7 @@ TEST(ProgramListing, SixtySixLinesAPageInTheListsFont) {
         ProgramRig rig;
         rig.instructionBox.setFontName("Courier New");
         for (int i = 0; i < c.lines; ++i) {
-            rig.lines.WriteInstructionLine(code::LDA, "L" + std::to_string(i), "$10", 0, 0, -1);
+            rig.lines.WriteInstructionLine(code::LDA, kRegA, kModeImmediate, "L" + std::to_string(i), "$10", -1);
         }
         const PrintJob job = BuildListing(rig.lines);
         EXPECT_EQ(job.fontName, "Courier New");
@@ -67,9 +67,9 @@ TEST(ProgramListing, SixtySixLinesAPageInTheListsFont) {
 
 TEST(ProgramListing, OnlyTheFirst27Characters) {
     ProgramRig rig;
-    rig.lines.WriteInstructionLine(code::LD, "LOOP", "$1234", kModeIndexedX, kRegX, -1);
-    rig.lines.WriteInstructionLine(code::COMMENT, "*short", "", -1, -1, -1);
-    rig.lines.WriteInstructionLine(code::COMMENT, "*" + std::string(26, 'c') + "xyz", "", -1, -1, -1);
+    rig.lines.WriteInstructionLine(code::LD, kRegX, kModeIndexedX, "LOOP", "$1234", -1);
+    rig.lines.WriteInstructionLine(code::COMMENT, kRegNone, kModeNone, "*short", "", -1);
+    rig.lines.WriteInstructionLine(code::COMMENT, kRegNone, kModeNone, "*" + std::string(26, 'c') + "xyz", "", -1);
     const PrintJob job = BuildListing(rig.lines);
     ASSERT_EQ(job.pages.size(), 1u);
     const std::string label = "LOOP   ", mnemonic = "LDX     ", operand = " $1234,X   ";

@@ -73,9 +73,9 @@ TEST(MnemonicToCode, EveryMnemonicAndItsRegister) {
     struct Case {
         const char* word;
         int code;
-        int reg;
+        Register reg;
     };
-    const int A = kRegA, B = kRegB, D = kRegD, X = kRegX, Y = kRegY, S = kRegSP, none = kRegNone;
+    const Register A = kRegA, B = kRegB, D = kRegD, X = kRegX, Y = kRegY, S = kRegSP, none = kRegNone;
     const Case cases[] = {
         {"LDAA", code::LDA, A},   {"LDAB", code::LDA, B},   {"STAA", code::STA, A},   {"STAB", code::STA, B},
         {"ADDA", code::ADD, A},   {"ADDB", code::ADD, B},   {"ADCA", code::ADC, A},   {"ADCB", code::ADC, B},
@@ -130,9 +130,9 @@ TEST(MnemonicToCode, EveryMnemonicAndItsRegister) {
 }
 
 TEST(MnemonicToCode, RegisterOptionsInTheGroupsOrder) {
-    const int expected[][2] = {{kRegA, 0}, {kRegB, 1}, {kRegD, 2}, {kRegX, 3}, {kRegY, 4}, {kRegSP, 5},
-                               {kRegCCR, -1}, {kRegPC, -1}, {kRegNone, -1}};
-    for (const auto& [reg, option] : expected) EXPECT_EQ(RegisterOption(reg), option) << reg;
+    const std::pair<Register, int> expected[] = {{kRegA, 0},   {kRegB, 1},  {kRegD, 2},  {kRegX, 3},   {kRegY, 4},
+                                                 {kRegSP, 5},  {kRegCCR, -1}, {kRegPC, -1}, {kRegNone, -1}};
+    for (const auto& [reg, option] : expected) EXPECT_EQ(RegisterOption(reg), option) << NumberOf(reg);
 }
 
 }  // namespace

@@ -42,14 +42,16 @@ TEST_F(CountingLoopScenario, EnteredFromThePaletteAndRunFromTheFirstLine) {
     const std::vector<std::string> program = form.InstructionList.items();
     ASSERT_EQ(program.size(), 5u);
     struct Expected {
-        int code, mode, reg;
+        int code;
+        Register reg;
+        AddressingMode mode;
         const char* operand;
     };
-    const Expected lines[] = {{code::LDA, kModeImmediate, kRegB, "$04"},
-                              {code::INC, kModeDirect, kRegNone, "$20"},
-                              {code::DEC, kModeImmediate, kRegB, ""},
-                              {code::BNE, kModeTarget, kRegNone, "$fd"},
-                              {code::LDA, kModeDirect, kRegA, "$20"}};
+    const Expected lines[] = {{code::LDA, kRegB, kModeImmediate, "$04"},
+                              {code::INC, kRegNone, kModeDirect, "$20"},
+                              {code::DEC, kRegB, kModeImmediate, ""},
+                              {code::BNE, kRegNone, kModeTarget, "$fd"},
+                              {code::LDA, kRegA, kModeDirect, "$20"}};
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(program[static_cast<std::size_t>(i)]);
         EXPECT_EQ(LineCode(line(i)), lines[i].code);
@@ -65,7 +67,7 @@ TEST_F(CountingLoopScenario, EnteredFromThePaletteAndRunFromTheFirstLine) {
     EXPECT_EQ(form.Grid1.text(0x20 + 1, 1), "05");  // the data cell of $20
     EXPECT_EQ(rig.machine().reg(kRegB), 0);
     EXPECT_EQ(rig.machine().reg(kRegA), 5);
-    EXPECT_EQ(form.Text2[kRegA].text(), "05");
+    EXPECT_EQ(form.Text2[IndexOf(kRegA)].text(), "05");
     EXPECT_FALSE(rig.machine().isSet(kFlagZ));
     EXPECT_EQ(form.InstructionList.items(), program);
     EXPECT_EQ(selected(), 4);

@@ -25,19 +25,19 @@
 namespace hc11::test {
 namespace {
 
-constexpr int A = kRegA, B = kRegB, D = kRegD, X = kRegX, Y = kRegY, SP = kRegSP;
-constexpr int IMM = kModeImmediate, DIR = kModeDirect, EXT = kModeExtended, IDX = kModeIndexedX;
+constexpr Register A = kRegA, B = kRegB, D = kRegD, X = kRegX, Y = kRegY, SP = kRegSP;
+constexpr AddressingMode IMM = kModeImmediate, DIR = kModeDirect, EXT = kModeExtended, IDX = kModeIndexedX;
 
 // Answers operand questions from a script and notes what was asked.
 class ScriptedOperandEntry : public EntryQuestions {
 public:
     std::deque<OperandAnswer> answers;
-    std::vector<std::pair<int, int>> questions;  // mode, width
+    std::vector<std::pair<AddressingMode, int>> questions;  // mode, width
     std::optional<std::int32_t> keptOrigin;      // what the origin prompt ends with
     std::vector<std::int32_t> originsOffered;
     std::vector<int> pseudoEntries;
 
-    OperandAnswer obtainOperand(int mode, int width) override {
+    OperandAnswer obtainOperand(AddressingMode mode, int width) override {
         questions.emplace_back(mode, width);
         if (answers.empty()) return {};
         OperandAnswer answer = answers.front();
@@ -50,9 +50,6 @@ public:
     }
     void enterPseudoInstruction(int mnemonicCode) override { pseudoEntries.push_back(mnemonicCode); }
 };
-
-// The palette's register option for a register code: A, B, D, X, Y, SP.
-int RegisterOption(int reg) { return reg < kRegCCR ? reg : reg - 1; }
 
 std::string Trimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');
@@ -69,9 +66,9 @@ protected:
         rig.form.InstructionList.setListIndex(selected);
         rig.form.lines.setEditMode(mode);
     }
-    void palette(int reg, int mode) {
-        rig.form.palette.Option1.click(RegisterOption(reg));
-        rig.form.palette.Option2.click(mode);
+    void palette(Register reg, AddressingMode mode) {
+        rig.form.palette.Option1.click(Palette::RegisterOption(reg));
+        rig.form.palette.Option2.click(NumberOf(mode));
     }
     void enter(int code, std::optional<std::int32_t> answer = std::nullopt, std::string name = "", int symbol = -1) {
         if (answer) entry.answers.push_back(OperandAnswer{*answer, std::move(name), symbol, false});
@@ -85,7 +82,7 @@ protected:
         rig.form.InstructionList.setListIndex(index);
         const LineFields& f = rig.form.lines.fields(index);
         const bool named = f.symbol != -1;
-        rig.execute(f.code, f.reg, named ? 0 : f.operandValue, f.mode, named ? f.operandText : "", f.symbol);
+        rig.execute(f.code, f.reg, f.mode, named ? 0 : f.operandValue, named ? f.operandText : "", f.symbol);
     }
 
     WindowRig rig;
@@ -97,14 +94,14 @@ protected:
 struct RecordCase {
     const char* name;
     int code;
-    int reg;   // the palette's register
-    int mode;  // the palette's mode
+    Register reg;   // the palette's register
+    AddressingMode mode;  // the palette's mode
     std::optional<std::int32_t> answer;
     int askedWidth;  // 0: no operand question
     const char* operandText;
-    int lineMode;
-    int lineReg;
-    int effectReg;  // -1: none checked
+    Register lineReg;
+    AddressingMode lineMode;
+    Register effectReg;  // none: none checked
     std::int32_t effectValue;
 };
 
@@ -137,33 +134,33 @@ TEST_P(InstructionEntryOperand, HasTheTabledDigitsAndFields) {
         ASSERT_EQ(entry.questions.size(), 1u);
         EXPECT_EQ(entry.questions[0].second, c.askedWidth);
     }
-    if (c.effectReg >= 0) {
+    if (c.effectReg != kRegNone) {
         EXPECT_EQ(rig.machine().reg(c.effectReg), c.effectValue);
     }
 }
 
 const RecordCase kRecordCases[] = {
-    {"LDAA_imm", code::LDA, A, IMM, 5, 8, "$05", IMM, A, A, 5},
-    {"LDAB_dir", code::LDA, B, DIR, 0x10, 8, "$10", DIR, B, B, 0x77},
-    {"LDAA_ext", code::LDA, A, EXT, 0x10, 8, "$0010", EXT, A, A, 0x77},
-    {"LDAA_indexed", code::LDA, A, IDX, 0x10, 8, "$10,X", IDX, A, A, 0x42},
-    {"LDD_imm", code::LD, D, IMM, 0x10, 16, "$0010", IMM, D, D, 0x10},
-    {"LDX_imm", code::LD, X, IMM, 0x1234, 16, "$1234", IMM, X, X, 0x1234},
-    {"LDY_indexed", code::LD, Y, IDX, 0x05, 16, "$0005,X", IDX, Y, -1, 0},
-    {"LDS_dir", code::LD, SP, DIR, 0x10, 16, "$0010", DIR, SP, SP, 0x7700},
-    {"CPX_imm", code::CP, X, IMM, 0x8000, 16, "$8000", IMM, X, X, 0x0100},
-    {"STAB_dir", code::STA, B, DIR, 0x20, 8, "$20", DIR, B, -1, 0},
-    {"STX_ext", code::ST, X, EXT, 0x100, 16, "$0100", EXT, X, -1, 0},
-    {"INC_memory_dir", code::INC, X, DIR, 0x10, 8, "$10", DIR, kRegNone, -1, 0},
-    {"INC_memory_ext", code::INC, A, EXT, 0x10, 8, "$0010", EXT, kRegNone, A, 0x20},
-    {"INCA", code::INC, A, IMM, std::nullopt, 0, "", IMM, A, A, 0x21},
-    {"INX_records_mode_0", code::IN, X, DIR, std::nullopt, 0, "", IMM, X, X, 0x0101},
-    {"FCB_two_digits", code::FCB, D, IMM, 5, 8, "$05", IMM, D, -1, 0},
-    {"ORG_four_digits", code::ORG, A, DIR, 0x100, 16, "$0100", IMM, A, -1, 0},
-    {"ABA", code::ABA, B, IMM, std::nullopt, 0, "", kModeNone, kRegNone, A, 0x50},
-    {"PSHX", code::PSHA, X, IMM, std::nullopt, 0, "", kModeNone, X, -1, 0},
-    {"OUTB", code::OUTA, B, IMM, std::nullopt, 0, "", kModeNone, B, -1, 0},
-    {"MUL", code::MUL, A, IMM, std::nullopt, 0, "", kModeNone, kRegNone, D, 0x0600},
+    {"LDAA_imm", code::LDA, A, IMM, 5, 8, "$05", A, IMM, A, 5},
+    {"LDAB_dir", code::LDA, B, DIR, 0x10, 8, "$10", B, DIR, B, 0x77},
+    {"LDAA_ext", code::LDA, A, EXT, 0x10, 8, "$0010", A, EXT, A, 0x77},
+    {"LDAA_indexed", code::LDA, A, IDX, 0x10, 8, "$10,X", A, IDX, A, 0x42},
+    {"LDD_imm", code::LD, D, IMM, 0x10, 16, "$0010", D, IMM, D, 0x10},
+    {"LDX_imm", code::LD, X, IMM, 0x1234, 16, "$1234", X, IMM, X, 0x1234},
+    {"LDY_indexed", code::LD, Y, IDX, 0x05, 16, "$0005,X", Y, IDX, kRegNone, 0},
+    {"LDS_dir", code::LD, SP, DIR, 0x10, 16, "$0010", SP, DIR, SP, 0x7700},
+    {"CPX_imm", code::CP, X, IMM, 0x8000, 16, "$8000", X, IMM, X, 0x0100},
+    {"STAB_dir", code::STA, B, DIR, 0x20, 8, "$20", B, DIR, kRegNone, 0},
+    {"STX_ext", code::ST, X, EXT, 0x100, 16, "$0100", X, EXT, kRegNone, 0},
+    {"INC_memory_dir", code::INC, X, DIR, 0x10, 8, "$10", kRegNone, DIR, kRegNone, 0},
+    {"INC_memory_ext", code::INC, A, EXT, 0x10, 8, "$0010", kRegNone, EXT, A, 0x20},
+    {"INCA", code::INC, A, IMM, std::nullopt, 0, "", A, IMM, A, 0x21},
+    {"INX_records_mode_0", code::IN, X, DIR, std::nullopt, 0, "", X, IMM, X, 0x0101},
+    {"FCB_two_digits", code::FCB, D, IMM, 5, 8, "$05", D, IMM, kRegNone, 0},
+    {"ORG_four_digits", code::ORG, A, DIR, 0x100, 16, "$0100", A, IMM, kRegNone, 0},
+    {"ABA", code::ABA, B, IMM, std::nullopt, 0, "", kRegNone, kModeNone, A, 0x50},
+    {"PSHX", code::PSHA, X, IMM, std::nullopt, 0, "", X, kModeNone, kRegNone, 0},
+    {"OUTB", code::OUTA, B, IMM, std::nullopt, 0, "", B, kModeNone, kRegNone, 0},
+    {"MUL", code::MUL, A, IMM, std::nullopt, 0, "", kRegNone, kModeNone, D, 0x0600},
 };
 INSTANTIATE_TEST_SUITE_P(Entries, InstructionEntryOperand, ::testing::ValuesIn(kRecordCases),
                          [](const ::testing::TestParamInfo<RecordCase>& info) { return info.param.name; });
@@ -192,12 +189,12 @@ TEST_F(InstructionEntry, ANamedOperandRecordsTheName) {
 
 // --- entries that leave no line ---
 TEST_F(InstructionEntry, RefusedImmediateStoreRecordsNoLine) {
-    for (int reg : {A, X}) {
-        SCOPED_TRACE(reg);
+    for (const Register reg : {A, X}) {
+        SCOPED_TRACE(NumberOf(reg));
         program(1, 0);
         rig.setReg(reg, 0x42);
         palette(reg, IMM);
-        const std::string ccr = rig.form.Text1[kRegCCR].text();
+        const std::string ccr = rig.form.Text1[IndexOf(kRegCCR)].text();
         enter(reg == A ? code::STA : code::ST, 0x10);
         ASSERT_EQ(rig.platform.shown().size(), 1u);
         EXPECT_EQ(rig.platform.shown()[0].text, "Can't use Immediate mode for store.");
@@ -205,7 +202,7 @@ TEST_F(InstructionEntry, RefusedImmediateStoreRecordsNoLine) {
         EXPECT_EQ(rig.platform.shown()[0].buttons, MsgButtons::OKCancel);
         EXPECT_TRUE(entry.questions.empty());
         EXPECT_EQ(lineCount(), 1);
-        EXPECT_EQ(rig.form.Text1[kRegCCR].text(), ccr);
+        EXPECT_EQ(rig.form.Text1[IndexOf(kRegCCR)].text(), ccr);
         EXPECT_EQ(rig.machine().ram(0x10), 0);
         rig.form.fileMenu.mnuFileNew_Click();
         entry.answers.clear();
@@ -251,7 +248,7 @@ TEST_F(InstructionEntry, NotImplementedCodesChangeNothing) {
         rig.setReg(A, 0x81);
         rig.setReg(SP, 0x1EF);
         rig.setFlags("NzVc");
-        const std::string ccr = rig.form.Text1[kRegCCR].text();
+        const std::string ccr = rig.form.Text1[IndexOf(kRegCCR)].text();
         palette(A, DIR);
         for (bool entering : {true, false}) {
             SCOPED_TRACE(entering ? "entered" : "run");
@@ -260,7 +257,7 @@ TEST_F(InstructionEntry, NotImplementedCodesChangeNothing) {
             if (entering) {
                 rig.form.entry.Command2_Click(c);
             } else {
-                rig.execute(c, A, 0x10, DIR);
+                rig.execute(c, A, DIR, 0x10);
             }
             ASSERT_EQ(rig.platform.shown().size(), 1u);
             const ShownBox& box = rig.platform.shown()[0];
@@ -273,7 +270,7 @@ TEST_F(InstructionEntry, NotImplementedCodesChangeNothing) {
             EXPECT_EQ(rig.form.InstructionList.listIndex(), 1);
             EXPECT_EQ(rig.machine().reg(A), 0x81);
             EXPECT_EQ(rig.machine().reg(SP), 0x1EF);
-            EXPECT_EQ(rig.form.Text1[kRegCCR].text(), ccr);
+            EXPECT_EQ(rig.form.Text1[IndexOf(kRegCCR)].text(), ccr);
             EXPECT_EQ(rig.machine().ram(0x10), 0);
             EXPECT_EQ(rig.machine().ram(0x1EF), 0);
         }
@@ -427,7 +424,7 @@ struct StackEntryCase {
     EditMode editMode;
     int selected;  // of 5 lines
     int code;
-    int reg;
+    Register reg;
     std::int32_t sp;
     std::int32_t spAfter;
     std::vector<std::pair<int, int>> ramAfter;
@@ -451,7 +448,7 @@ TEST_P(InstructionEntryStack, PushesAndPullsWithoutMoving) {
 
     EXPECT_TRUE(rig.platform.shown().empty());
     EXPECT_EQ(rig.machine().reg(SP), c.spAfter);
-    EXPECT_EQ(rig.form.Text2[SP].text(), Num2HexStr(c.spAfter, 16));
+    EXPECT_EQ(rig.form.Text2[IndexOf(SP)].text(), Num2HexStr(c.spAfter, 16));
     for (auto [address, value] : c.ramAfter) EXPECT_EQ(rig.machine().ram(address), value) << address;
     EXPECT_EQ(rig.form.InstructionList.listIndex(), c.selectedAfter);
 }

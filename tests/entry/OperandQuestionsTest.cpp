@@ -32,8 +32,8 @@ protected:
 struct NumberCase {
     const char* name;
     int code;
-    int reg;
-    int mode;
+    Register reg;
+    AddressingMode mode;
     const char* typed;
     const char* prompt;
     const char* title;
@@ -150,7 +150,7 @@ TEST_F(OperandQuestionsTest, BranchPickedAboveRecordsANegativeOffsetAndMovesNoth
     addNops(3, 2);
     rig.setReg(kRegA, 0x5A);
     rig.setFlags("nZvc");
-    const std::string ccr = form.Text1[kRegCCR].text();
+    const std::string ccr = form.Text1[IndexOf(kRegCCR)].text();
     platform.clearShown();
     pickAt(form.InstructionList, 0);
     click(code::BRA);
@@ -168,7 +168,7 @@ TEST_F(OperandQuestionsTest, BranchPickedAboveRecordsANegativeOffsetAndMovesNoth
     EXPECT_EQ(selected(), 3);
     EXPECT_EQ(rig.machine().reg(kRegPC), 3);
     EXPECT_EQ(rig.machine().reg(kRegA), 0x5A);
-    EXPECT_EQ(form.Text1[kRegCCR].text(), ccr);
+    EXPECT_EQ(form.Text1[IndexOf(kRegCCR)].text(), ccr);
 }
 
 TEST_F(OperandQuestionsTest, WithNoLineSelectedTheTargetIsTakenFromTheLastLine) {
@@ -181,7 +181,7 @@ TEST_F(OperandQuestionsTest, WithNoLineSelectedTheTargetIsTakenFromTheLastLine) 
     form.InstructionList.setListIndex(3);
     rig.setFlags("z");
     const LineFields& f = form.lines.fields(3);
-    rig.execute(f.code, f.reg, f.operandValue, f.mode);
+    rig.execute(f.code, f.reg, f.mode, f.operandValue);
     EXPECT_EQ(selected(), 1);
 }
 
@@ -216,7 +216,7 @@ TEST_F(OperandQuestionsTest, JsrAtEntryPushesTheReturnLineAndStays) {
     pickAt(form.InstructionList, 0);
     click(code::JSR);
     EXPECT_EQ(rig.machine().reg(kRegSP), 0x1ED);
-    EXPECT_EQ(form.Text2[kRegSP].text(), "01ed");
+    EXPECT_EQ(form.Text2[IndexOf(kRegSP)].text(), "01ed");
     EXPECT_EQ(rig.machine().ram(0x1EE), 0);
     EXPECT_EQ(rig.machine().ram(0x1EF), 2);  // the line after the selected one
     ASSERT_EQ(lineCount(), 4);
@@ -314,7 +314,7 @@ TEST_F(OperandQuestionsTest, OriginAboveTheFreeBytesIsAskedAgain) {
 TEST_F(OperandQuestionsTest, AccumulatorInstructionsIgnoreAWordRegister) {
     struct Case {
         int code;
-        int reg;  // the register changed
+        Register reg;  // the register changed
         std::int32_t value;
     };
     const Case cases[] = {{code::ABA, kRegA, 0x1C}, {code::SBA, kRegA, 0x18}, {code::TAB, kRegB, 0x1A},

@@ -24,8 +24,8 @@ public:
 
     CommandButton& button(int code) { return palette.Command2[static_cast<std::size_t>(code)]; }
     void click(int code) { button(code).click(); }
-    void chooseRegister(int reg) { palette.Option1.click(Palette::RegisterOption(reg)); }
-    void chooseMode(int mode) { palette.Option2.click(mode); }
+    void chooseRegister(Register reg) { palette.Option1.click(Palette::RegisterOption(reg)); }
+    void chooseMode(AddressingMode mode) { palette.Option2.click(NumberOf(mode)); }
     void chooseDirection(char direction) { palette.Option3.click(direction == 'l' ? 0 : 1); }
     void useLabels(bool yes) { palette.Option4.click(yes ? 0 : 1); }
 

@@ -25,7 +25,7 @@ class PaletteTest : public ::testing::Test, protected PaletteDriver {};
 // --- the register option ---
 struct RegisterCase {
     const char* name;
-    int reg;
+    Register reg;
     std::vector<std::string> shown;  // captions that show
     std::vector<int> hidden;         // buttons that do not
 };
@@ -92,10 +92,10 @@ TEST_F(PaletteTest, StartsWithTheAccumulatorCaptions) {
 }
 
 TEST_F(PaletteTest, CurrentRegisterIsMarkedRed) {
-    EXPECT_EQ(form.Text2[kRegA].foreColour(), colour::kRed);
+    EXPECT_EQ(form.Text2[IndexOf(kRegA)].foreColour(), colour::kRed);
     chooseRegister(kRegSP);
-    EXPECT_EQ(form.Text2[kRegSP].foreColour(), colour::kRed);
-    EXPECT_EQ(form.Text2[kRegA].foreColour(), kDefaultColour);
+    EXPECT_EQ(form.Text2[IndexOf(kRegSP)].foreColour(), colour::kRed);
+    EXPECT_EQ(form.Text2[IndexOf(kRegA)].foreColour(), kDefaultColour);
 }
 
 // --- addressing mode and direction ---
@@ -248,8 +248,8 @@ TEST_F(PaletteTest, EveryShownButtonHasAHelpText) {
 TEST_F(PaletteTest, RunHidesButtonsAndBringsBackThoseOfTheCurrentRegister) {
     form.runMenu.mnuRunHideButt_Click();
     form.menu("mnuMnemonicsBrnchSigned").click();
-    rig.addLine(code::LD, "$0001", kModeImmediate, kRegD);
-    rig.addLine(code::LDA, "$02", kModeImmediate, kRegB);
+    rig.addLine(code::LD, kRegD, kModeImmediate, "$0001");
+    rig.addLine(code::LDA, kRegB, kModeImmediate, "$02");
     int hiddenYields = 0;
     bool showedWhileHidden = false;
     for (int y = 1; y <= 40; ++y) {

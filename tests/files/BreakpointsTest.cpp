@@ -21,7 +21,7 @@ protected:
     frmCPU_68HC11& form = rig.form;
     Breakpoints& breakpoints = rig.form.breakpointsMenu.breakpoints;
     void incA(int count) {
-        for (int i = 0; i < count; ++i) rig.addLine(code::INC, "", kModeImmediate, kRegA);
+        for (int i = 0; i < count; ++i) rig.addLine(code::INC, kRegA, kModeImmediate);
     }
     void toggleOn(int line) {
         form.InstructionList.setListIndex(line);
@@ -38,7 +38,7 @@ TEST_F(BreakpointsTest, ARunStopsBeforeTheLineAndGoesOnFromIt) {
         SCOPED_TRACE(delay ? "animation" : "free run");
         FilesRig fresh;
         frmCPU_68HC11& f = fresh.form;
-        for (int i = 0; i < 6; ++i) fresh.addLine(code::INC, "", kModeImmediate, kRegA);
+        for (int i = 0; i < 6; ++i) fresh.addLine(code::INC, kRegA, kModeImmediate);
         fresh.setReg(kRegA, 0);
         f.runner.settings.animationDelay = delay;
         f.breakpointsMenu.toggleAt(3);

@@ -6,6 +6,7 @@
 
 #include "machine/Codes.h"
 #include "tests/files/FilesRig.h"
+#include "tests/support/CodePrinting.h"
 #include "tests/support/BoxDescription.h"
 
 namespace hc11::test {
@@ -15,7 +16,7 @@ const std::string kIllegalTarget =
     Describe("Error, illegal address mode in GetOPerand2 :  5", "", MsgIcon::None, MsgButtons::OK);
 
 void ExpectEveryRegisterInItsWidth(Machine& machine) {
-    for (int reg : {kRegA, kRegB, kRegD, kRegCCR, kRegX, kRegY, kRegSP}) {
+    for (const Register reg : {kRegA, kRegB, kRegD, kRegCCR, kRegX, kRegY, kRegSP}) {
         SCOPED_TRACE(reg);
         EXPECT_GE(machine.reg(reg), 0);
         EXPECT_LT(machine.reg(reg), 1 << RegisterWidth(reg));

@@ -12,6 +12,7 @@
 
 #include "machine/Codes.h"
 #include "tests/files/ReportFixtures.h"
+#include "tests/support/CodePrinting.h"
 #include "tests/support/TestsDir.h"
 
 namespace hc11::test {
@@ -25,7 +26,7 @@ struct CourseCase {
     const char* program;
     std::vector<std::pair<std::string, std::vector<int>>> equates;  // the RAM at the equate's address
     std::vector<std::pair<int, int>> ram;                           // address, value
-    std::vector<std::pair<int, int>> registers;                     // register code, value
+    std::vector<std::pair<Register, int>> registers;                // register, value
 };
 
 void PrintTo(const CourseCase& c, std::ostream* os) { *os << c.program; }

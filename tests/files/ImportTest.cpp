@@ -8,6 +8,7 @@
 #include "asmfile/FileNames.h"
 #include "machine/Codes.h"
 #include "tests/files/ReportFixtures.h"
+#include "tests/support/CodePrinting.h"
 #include "tests/support/BoxDescription.h"
 
 namespace hc11::test {
@@ -39,7 +40,7 @@ void ImportAndRun(FilesRig& rig, const std::string& path, int translated, int un
 
 struct ImportCase {
     const char* fixture;
-    std::vector<std::pair<int, int>> registers;                     // register code, value
+    std::vector<std::pair<Register, int>> registers;                // register, value
     std::vector<std::pair<std::string, std::vector<int>>> equates;  // the RAM at the equate's address
     std::vector<std::pair<int, int>> ram;                           // address, value
     std::vector<Finding> findings;

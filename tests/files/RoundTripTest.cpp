@@ -36,8 +36,8 @@ void LoopAndCount(FilesRig& rig) {
     const int count = *symbols.addEquate(SymbolTables::EquateRowText("COUNT", 32));
     symbols.setEquateValue(count, 32);
     symbols.setEquateHex(count, true);
-    rig.addLine(code::LABEL, "", kModeNone, kRegNone, 0, "LOOP");
-    rig.addLine(code::EQU, "$20", kModeNone, kRegNone, count, "COUNT");
+    rig.addLine(code::LABEL, kRegNone, kModeNone, "", 0, "LOOP");
+    rig.addLine(code::EQU, kRegNone, kModeNone, "$20", count, "COUNT");
 }
 
 TEST(RoundTrip, AnEmptyProgramIsFourLines) {

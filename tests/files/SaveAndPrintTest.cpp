@@ -134,7 +134,7 @@ TEST(Saving, AFailedSaveKeepsTheOldFileAndTheModifiedFlag) {
 
 TEST(Printing, SixtySevenLinesMakeTwoPages) {
     FilesRig rig;
-    for (int i = 0; i < 67; ++i) rig.addLine(code::LDA, "$" + std::to_string(10 + i), kModeDirect, kRegA);
+    for (int i = 0; i < 67; ++i) rig.addLine(code::LDA, kRegA, kModeDirect, "$" + std::to_string(10 + i));
     rig.form.lines.setModified(false);
     rig.form.fileMenu.mnuFilePrint_Click();
     ASSERT_EQ(rig.platform.printed().size(), 1u);

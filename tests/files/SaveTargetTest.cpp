@@ -125,7 +125,7 @@ TEST(SaveTarget, OnlyAWholeReadingIntoAnEmptyProgramNamesTheProgram) {
         const std::string own = rig.folder.file("OWN.ASM");
         std::string note = c.note;
         if (const std::size_t at = note.find("OWN."); at != std::string::npos) note.replace(at, 3, own);
-        if (c.programBefore) rig.addLine(code::LDA, "$12", kModeImmediate, kRegA);
+        if (c.programBefore) rig.addLine(code::LDA, kRegA, kModeImmediate, "$12");
         if (c.namedBefore) rig.form.state.currentFileName = own;
         const std::string path = rig.folder.file(c.file);
         if (c.content.empty()) WriteBytes(path, RandomBytes());

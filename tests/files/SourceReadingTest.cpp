@@ -100,7 +100,7 @@ TEST(SourceReading, StoreNamingAnEquateRunsAtItsAddress) {
         rig.form.InstructionList.setListIndex(line);
         const LineFields& f = rig.form.lines.fields(line);
         EXPECT_EQ(f.symbol, 0);
-        rig.execute(f.code, f.reg, f.operandValue, f.mode, f.operandText, f.symbol);
+        rig.execute(f.code, f.reg, f.mode, f.operandValue, f.operandText, f.symbol);
         if (line == 1) {
             EXPECT_EQ(rig.machine().ram(0x40), 0x5A);
         }

@@ -57,8 +57,8 @@ struct Fields {
     int code;
     std::string label;
     std::string operand;
-    int mode;
-    int reg;
+    AddressingMode mode;
+    Register reg;
     int symbol;
     int hexValue = -1;  // the operand's value when it is "$" and hexadecimal digits
 };
@@ -81,7 +81,7 @@ Fields fieldsFrom(FuzzedDataProvider& in) {
         default: f.operand = nameFrom(in, kNameLength); break;
     }
     f.mode = in.ConsumeIntegralInRange(kModeNone, kModeTarget);
-    f.reg = in.ConsumeIntegralInRange(kRegNone, kRegPC);
+    f.reg = RegisterNumbered(in.ConsumeIntegralInRange(NumberOf(kRegNone), NumberOf(kRegPC)));
     switch (in.ConsumeIntegralInRange(0, 3)) {
         case 0: f.symbol = -1; break;
         case 1: f.symbol = kLabelPlaceholder; break;
@@ -93,7 +93,7 @@ Fields fieldsFrom(FuzzedDataProvider& in) {
 
 std::string describe(const Fields& f, std::string_view line) {
     return "code=" + std::to_string(f.code) + " label=" + Quoted(f.label) + " operand=" + Quoted(f.operand) +
-           " mode=" + std::to_string(f.mode) + " reg=" + std::to_string(f.reg) + " symbol=" + std::to_string(f.symbol) +
+           " mode=" + std::to_string(f.mode) + " reg=" + std::to_string(NumberOf(f.reg)) + " symbol=" + std::to_string(f.symbol) +
            " line=" + Quoted(line);
 }
 
@@ -135,7 +135,7 @@ void checkList(FuzzedDataProvider& in) {
         }
         lines.setEditMode(action == 1 ? EditMode::Insert : action == 2 ? EditMode::Overwrite : EditMode::Append);
         const Fields f = fieldsFrom(in);
-        lines.WriteInstructionLine(f.code, f.label, f.operand, f.mode, f.reg, f.symbol);
+        lines.WriteInstructionLine(f.code, f.reg, f.mode, f.label, f.operand, f.symbol);
         HC11_FUZZ_REQUIRE(box.listIndex() >= 0 && box.listIndex() < box.listCount(), describe(f, ""));
         for (int i = 0; i < lines.count(); ++i) {
             const std::string& text = lines.line(i);
@@ -178,20 +178,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     FuzzedDataProvider in(data, size);
     const Fields f = fieldsFrom(in);
-    checkRoundTrip(f, FormatInstructionLine(f.code, f.label, f.operand, f.mode, f.reg, f.symbol));
+    checkRoundTrip(f, FormatInstructionLine(f.code, f.reg, f.mode, f.label, f.operand, f.symbol));
 
     // The text lines are their text; any other fields and texts give some line.
     const std::string comment = "*" + in.ConsumeRandomLengthString(60);
     const int special = in.PickValueInArray({code::COMMENT, code::START, code::STOP});
-    HC11_FUZZ_REQUIRE(FormatInstructionLine(special, comment, "", -1, -1, -1) == comment, Quoted(comment));
+    HC11_FUZZ_REQUIRE(FormatInstructionLine(special, kRegNone, kModeNone, comment, "", -1) == comment, Quoted(comment));
     const int expected = comment.find(kStartLine) != std::string::npos  ? code::START
                          : comment.find(kStopLine) != std::string::npos ? code::STOP
                                                                         : code::COMMENT;
     HC11_FUZZ_REQUIRE(LineCode(comment) == expected, Quoted(comment));
     const std::string label = in.ConsumeRandomLengthString(20);
     const std::string operand = in.ConsumeRandomLengthString(20);
-    checkReaders(FormatInstructionLine(in.ConsumeIntegral<int>(), label, operand, in.ConsumeIntegral<int>(),
-                                       in.ConsumeIntegral<int>(), in.ConsumeIntegral<int>()));
+    const int code = in.ConsumeIntegral<int>();
+    const Register reg = RegisterNumbered(in.ConsumeIntegral<int>());
+    const AddressingMode mode = ModeNumbered(in.ConsumeIntegral<int>());
+    checkReaders(FormatInstructionLine(code, reg, mode, label, operand, in.ConsumeIntegral<int>()));
 
     checkEquateRows(in);
     checkList(in);

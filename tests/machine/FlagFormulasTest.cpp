@@ -93,7 +93,7 @@ void CheckAllPairs(FlagRules rules, const PairCase& c) {
             m.setRegister(kRegA, R);
             m.setFlagTo(kFlagH, hBefore);
             m.setFlagTo(kFlagC, c.carryIn);
-            rig.execute(c.code, kRegA, M, kModeImmediate);
+            rig.execute(c.code, kRegA, kModeImmediate, M);
             const Expected want = c.model(R, M, c.carryIn, hBefore);
             const int got = m.reg(kRegA);
             const Flags flags{m.isSet(kFlagH), m.isSet(kFlagN), m.isSet(kFlagZ), m.isSet(kFlagV), m.isSet(kFlagC)};
@@ -209,10 +209,10 @@ TEST_P(EveryByte, RealFlagsFollowTheManualsFormulasInRegisterAndMemory) {
                 m.setFlagTo(kFlagC, carryIn);
                 if (inMemory) {
                     m.writeRam(kCell, M);
-                    rig.execute(c.code, kRegA, kCell, kModeDirect);
+                    rig.execute(c.code, kRegA, kModeDirect, kCell);
                 } else {
                     m.setRegister(kRegB, M);
-                    rig.execute(c.code, kRegB, 0, kModeImmediate);
+                    rig.execute(c.code, kRegB, kModeImmediate, 0);
                 }
                 const int got = inMemory ? m.ram(kCell) : m.reg(kRegB);
                 const bool same = got == want.result && m.isSet(kFlagN) == want.n && m.isSet(kFlagZ) == want.z &&

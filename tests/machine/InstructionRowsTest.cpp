@@ -45,7 +45,7 @@ TEST(InstructionRows, UnimplementedRowsOnlySaySo) {
         rig.setReg(kRegA, 0x12);
         const MachineState before = rig.machine().state();
         rig.platform.clearShown();
-        rig.execute(code, kRegA, 0x34, kModeImmediate);
+        rig.execute(code, kRegA, kModeImmediate, 0x34);
         ASSERT_EQ(rig.platform.shown().size(), 1u);
         EXPECT_EQ(rig.platform.shown()[0].text, "This command is not yet implemented");
         EXPECT_EQ(rig.machine().state(), before);

@@ -19,7 +19,7 @@
 namespace hc11::test {
 
 struct RegValue {
-    int reg;
+    Register reg;
     std::int32_t value;
 };
 struct Cell {
@@ -28,9 +28,9 @@ struct Cell {
 };
 struct Op {
     int code;
-    int reg;
+    Register reg;
+    AddressingMode mode;
     std::int32_t operand;
-    int mode;
 };
 
 inline int FlagPosition(char letter) {

@@ -15,15 +15,15 @@ TEST(MachineValue, ACopyKeepsItsMomentAndRestoresIt) {
     MachineRig rig;
     Arrange(rig, {{kRegD, 0xFFFF}, {kRegX, 0x1FF}, {kRegY, 0}, {kRegSP, 0x1EF}}, "NzVc",
             {{0x000, 0x01}, {0x1F7, 0x80}, {0x1FF, 0xFF}});  // the first byte, a port, the last
-    rig.execute(code::ORG, -1, 0x1EF, kModeImmediate);
+    rig.execute(code::ORG, kRegNone, kModeImmediate, 0x1EF);
     const MachineState moment = rig.machine().state();
 
-    rig.execute(code::INC, kRegA, 0, kModeImmediate);             // A wraps to 0: Z set
-    rig.execute(code::STA, kRegA, 0x1FF, kModeExtended);          // the last byte
-    rig.execute(code::FCB, -1, 0x5A, kModeImmediate);             // the data pointer's byte
-    rig.execute(code::SEC, -1, 0, -1);
+    rig.execute(code::INC, kRegA, kModeImmediate, 0);             // A wraps to 0: Z set
+    rig.execute(code::STA, kRegA, kModeExtended, 0x1FF);          // the last byte
+    rig.execute(code::FCB, kRegNone, kModeImmediate, 0x5A);             // the data pointer's byte
+    rig.execute(code::SEC, kRegNone, kModeNone, 0);
     ASSERT_NE(rig.machine().state(), moment);
-    EXPECT_EQ(moment.registers[kRegA], 0xFF);
+    EXPECT_EQ(moment.registers[IndexOf(kRegA)], 0xFF);
     EXPECT_EQ(moment.ram[0x1FF], 0xFF);
     EXPECT_EQ(moment.ram[0x1EF], 0);
     EXPECT_EQ(moment.dataPointer, 0x1EF);

@@ -33,13 +33,13 @@ MachineRig::MachineRig()
     platform.clearShown();
 }
 
-void MachineRig::setReg(int code, std::int32_t value) { SetShownRegister(machine(), code, value); }
+void MachineRig::setReg(Register code, std::int32_t value) { SetShownRegister(machine(), code, value); }
 
 void MachineRig::setFlags(std::string_view letters) { SetFlagLetters(machine(), letters); }
 
 void MachineRig::setRam(int address, int value) { SetShownRam(machine(), address, value); }
 
-void MachineRig::execute(int code, int reg, std::int32_t operand, int mode, std::string operandText, int symbol) {
+void MachineRig::execute(int code, Register reg, AddressingMode mode, std::int32_t operand, std::string operandText, int symbol) {
     ExecutionRequest request;
     request.code = code;
     request.reg = reg;
@@ -54,7 +54,7 @@ void MachineRig::execute(int code, int reg, std::int32_t operand, int mode, std:
     if (outcome.selectLine >= 0) selected_ = outcome.selectLine;
 }
 
-std::int32_t MachineRig::fetch(bool store, std::int32_t& operand, int mode, std::int32_t storeValue,
+std::int32_t MachineRig::fetch(bool store, std::int32_t& operand, AddressingMode mode, std::int32_t storeValue,
                                std::string& text, int& symbol, int width) {
     const bool asking = operand == kNoOperand;
     Operand op{asking ? 0 : operand, text, symbol};

@@ -19,6 +19,7 @@
 #include "machine/ProgramOutput.h"
 #include "machine/RegisterPanel.h"
 #include "machine/SymbolLookup.h"
+#include "tests/support/CodePrinting.h"
 #include "tests/support/ScriptedPlatform.h"
 
 namespace hc11::test {
@@ -85,7 +86,7 @@ public:
     Machine& machine() { return machineModel; }
 
     // Sets a register (D splits into A and B) and shows it as an edit of the panel would.
-    void setReg(int code, std::int32_t value);
+    void setReg(Register code, std::int32_t value);
     // Sets N, Z, V, C and H from letters: upper case set, lower case clear ("NzvC").
     void setFlags(std::string_view letters);
     void setRam(int address, int value);
@@ -98,15 +99,15 @@ public:
 
     // The palette's shift direction and current register.
     bool shiftRight = false;
-    int currentRegister = kRegNone;
+    Register currentRegister = kRegNone;
 
     // Runs a line's instruction as the run controller does, with the line selected; the
     // outcome moves the selection and the current register.
-    void execute(int code, int reg, std::int32_t operand, int mode, std::string operandText = "", int symbol = -1);
+    void execute(int code, Register reg, AddressingMode mode, std::int32_t operand, std::string operandText = "", int symbol = -1);
 
     // GetOPerand2 as a line (a known operand) or an entry (the no-operand marker, asking
     // `questions`) calls it; `operand`, `text` and `symbol` come back as it leaves them.
-    std::int32_t fetch(bool store, std::int32_t& operand, int mode, std::int32_t storeValue, std::string& text,
+    std::int32_t fetch(bool store, std::int32_t& operand, AddressingMode mode, std::int32_t storeValue, std::string& text,
                        int& symbol, int width);
     OperandEntry* questions = nullptr;
 

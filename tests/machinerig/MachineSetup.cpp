@@ -3,7 +3,7 @@
 
 namespace hc11::test {
 
-void SetShownRegister(Machine& machine, int code, std::int32_t value) {
+void SetShownRegister(Machine& machine, Register code, std::int32_t value) {
     machine.setRegister(code, value);
     machine.ShowRegister(code);
     machine.RefreshFlags(code);

@@ -11,7 +11,7 @@
 namespace hc11::test {
 
 // A register with its boxes shown and the flags refreshed from it, as a box commit does.
-void SetShownRegister(Machine& machine, int code, std::int32_t value);
+void SetShownRegister(Machine& machine, Register code, std::int32_t value);
 // Flags by letter: upper case sets, lower case clears ("Nzc"); other letters are passed over.
 void SetFlagLetters(Machine& machine, std::string_view letters);
 // A RAM byte, with its grid cell and port told.

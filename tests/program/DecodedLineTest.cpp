@@ -22,8 +22,8 @@ protected:
     ProgramLines& lines = form.lines;
     ListBox& box = form.InstructionList;
 
-    std::string lineOf(int code, const char* operand, int mode, int reg, int symbol = -1) {
-        return FormatInstructionLine(code, "", operand, mode, reg, symbol);
+    std::string lineOf(int code, Register reg, AddressingMode mode, const char* operand, int symbol = -1) {
+        return FormatInstructionLine(code, reg, mode, "", operand, symbol);
     }
     void run() {
         rig.platform.clearShown();
@@ -34,21 +34,22 @@ protected:
 TEST_F(DecodedLineTest, OperationTakesTheModeWidthAndOperandItRunsWith) {
     struct Case {
         std::string line;
-        int mode, width;
+        AddressingMode mode;
+        int width;
         std::int32_t operand;
         bool checked;
     };
     const Case cases[] = {
-        {lineOf(code::LDA, "$ff", kModeImmediate, kRegA), kModeImmediate, 8, 0xFF, true},
-        {lineOf(code::LDA, "$100", kModeImmediate, kRegA), kModeImmediate, 8, 0x100, false},
-        {lineOf(code::LD, "$ffff", kModeImmediate, kRegX), kModeImmediate, 16, 0xFFFF, true},
-        {lineOf(code::LDA, "$01ff", kModeExtended, kRegA), kModeExtended, 8, 0x1FF, true},
-        {lineOf(code::LD, "$01ff", kModeExtended, kRegX), kModeExtended, 16, 0x1FF, false},
-        {lineOf(code::STA, "$ff", kModeDirect, kRegB), kModeDirect, 8, 0xFF, true},
-        {lineOf(code::INC, "$100", kModeIndexedX, kRegNone), kModeIndexedX, 8, 0x100, false},
+        {lineOf(code::LDA, kRegA, kModeImmediate, "$ff"), kModeImmediate, 8, 0xFF, true},
+        {lineOf(code::LDA, kRegA, kModeImmediate, "$100"), kModeImmediate, 8, 0x100, false},
+        {lineOf(code::LD, kRegX, kModeImmediate, "$ffff"), kModeImmediate, 16, 0xFFFF, true},
+        {lineOf(code::LDA, kRegA, kModeExtended, "$01ff"), kModeExtended, 8, 0x1FF, true},
+        {lineOf(code::LD, kRegX, kModeExtended, "$01ff"), kModeExtended, 16, 0x1FF, false},
+        {lineOf(code::STA, kRegB, kModeDirect, "$ff"), kModeDirect, 8, 0xFF, true},
+        {lineOf(code::INC, kRegNone, kModeIndexedX, "$100"), kModeIndexedX, 8, 0x100, false},
         // ORG and FCB take immediate values of their own width, whatever the line says.
-        {lineOf(code::ORG, "$01ef", kModeExtended, kRegA), kModeImmediate, 16, 0x1EF, true},
-        {lineOf(code::FCB, "$7f", kModeDirect, kRegX), kModeImmediate, 8, 0x7F, true},
+        {lineOf(code::ORG, kRegA, kModeExtended, "$01ef"), kModeImmediate, 16, 0x1EF, true},
+        {lineOf(code::FCB, kRegX, kModeDirect, "$7f"), kModeImmediate, 8, 0x7F, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -63,16 +64,16 @@ TEST_F(DecodedLineTest, OperationTakesTheModeWidthAndOperandItRunsWith) {
 }
 
 TEST_F(DecodedLineTest, RunsFollowEveryChangeOfTheirLines) {
-    rig.addLine(code::LDA, "$01", kModeImmediate, kRegA);
-    rig.addLine(code::STA, "$40", kModeDirect, kRegA);
+    rig.addLine(code::LDA, kRegA, kModeImmediate, "$01");
+    rig.addLine(code::STA, kRegA, kModeDirect, "$40");
     run();
     EXPECT_EQ(rig.machine().ram(0x40), 0x01);
 
-    box.setList(0, lineOf(code::LDA, "$05", kModeImmediate, kRegA));
+    box.setList(0, lineOf(code::LDA, kRegA, kModeImmediate, "$05"));
     run();
     EXPECT_EQ(rig.machine().ram(0x40), 0x05) << "a replaced line";
 
-    box.addItem(lineOf(code::INC, "", kModeImmediate, kRegA), 1);
+    box.addItem(lineOf(code::INC, kRegA, kModeImmediate, ""), 1);
     run();
     EXPECT_EQ(rig.machine().ram(0x40), 0x06) << "a line inserted before the store";
 
@@ -81,21 +82,21 @@ TEST_F(DecodedLineTest, RunsFollowEveryChangeOfTheirLines) {
     run();
     EXPECT_EQ(rig.machine().ram(0x40), 0x11) << "the load removed, the lines below moved up";
 
-    box.setList(0, lineOf(code::LDA, "$100", kModeImmediate, kRegA));
+    box.setList(0, lineOf(code::LDA, kRegA, kModeImmediate, "$100"));
     run();
     EXPECT_EQ(rig.platform.shownTexts(), (std::vector<std::string>{"Imm Value must be <= $ff  Will use 0", "Done"}));
     EXPECT_EQ(rig.machine().ram(0x40), 0x00);
 }
 
 TEST_F(DecodedLineTest, ALineRewrittenWhileARunWaitsRunsAsItNowReads) {
-    for (int i = 0; i < 4; ++i) rig.addLine(code::INC, "", kModeImmediate, kRegA);
+    for (int i = 0; i < 4; ++i) rig.addLine(code::INC, kRegA, kModeImmediate);
     rig.setReg(kRegA, 0);
     run();
     ASSERT_EQ(rig.machine().reg(kRegA), 4) << "every line decoded once";
 
     rig.setReg(kRegA, 0);
     // The run's twelfth yield comes before its second line.
-    rig.platform.atYield(12, [&] { box.setList(2, FormatInstructionLine(code::STOP, kStopLine, "", -1, -1, -1)); });
+    rig.platform.atYield(12, [&] { box.setList(2, FormatInstructionLine(code::STOP, kRegNone, kModeNone, kStopLine, "", -1)); });
     run();
     EXPECT_EQ(rig.machine().reg(kRegA), 2) << "the third line, now STOP, ended the run";
     EXPECT_EQ(box.listIndex(), 3);
@@ -106,8 +107,8 @@ TEST_F(DecodedLineTest, RunsFollowTheValuesAndRowsOfTheSymbolTables) {
     SymbolTables& symbols = form.symbols;
     symbols.addEquate(SymbolTables::EquateRowText("VAL", 5));
     symbols.setEquateValue(0, 5);
-    rig.addLine(code::LDA, "VAL", kModeImmediate, kRegA, 0);
-    rig.addLine(code::STA, "$40", kModeDirect, kRegA);
+    rig.addLine(code::LDA, kRegA, kModeImmediate, "VAL", 0);
+    rig.addLine(code::STA, kRegA, kModeDirect, "$40");
     run();
     EXPECT_EQ(rig.machine().ram(0x40), 5);
 
@@ -138,13 +139,13 @@ TEST_F(DecodedLineTest, RunsFollowALabelTableRenumberedByTheRecalculation) {
     auto label = [&](const char* name) {
         const int row = *symbols.addAddressLabel(name);
         symbols.setLabelLine(row, lines.count());
-        lines.WriteInstructionLine(code::LABEL, name, "", kModeNone, kRegNone, row);
+        lines.WriteInstructionLine(code::LABEL, kRegNone, kModeNone, name, "", row);
     };
     label("FIRST");
-    rig.addLine(code::BRA, "SKIP", kModeTarget, kRegNone, 1);
-    rig.addLine(code::LDA, "$11", kModeImmediate, kRegA);
+    rig.addLine(code::BRA, kRegNone, kModeTarget, "SKIP", 1);
+    rig.addLine(code::LDA, kRegA, kModeImmediate, "$11");
     label("SKIP");
-    rig.addLine(code::LDA, "$22", kModeImmediate, kRegB);
+    rig.addLine(code::LDA, kRegB, kModeImmediate, "$22");
     rig.setReg(kRegA, 0);
     run();
     EXPECT_EQ(rig.machine().reg(kRegA), 0) << "the branch went over the load of A";

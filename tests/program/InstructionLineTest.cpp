@@ -4,6 +4,7 @@
 #include "machine/Codes.h"
 #include "machine/InstructionSet.h"
 #include "program/InstructionLine.h"
+#include "tests/support/CodePrinting.h"
 
 namespace hc11 {
 namespace {
@@ -11,10 +12,10 @@ namespace {
 struct LineCase {
     const char* what;
     int code;
+    Register reg;
+    AddressingMode mode;
     const char* label;
     const char* operand;
-    int mode;
-    int reg;
     int symbol;
     const char* expected;
 };
@@ -22,46 +23,46 @@ struct LineCase {
 // The columns: label 1-7, mnemonic 8-15, prefix 16, operand and suffix 17-26, two blanks,
 // then code, mode, register and symbol index in three places, two blanks apart.
 const LineCase kLines[] = {
-    {"immediate load", code::LDA, "", "$05", kModeImmediate, kRegA, -1,
+    {"immediate load", code::LDA, kRegA, kModeImmediate, "", "$05", -1,
      "       LDAA    #$05          0    0    0   -1 "},
-    {"X indexed", code::LDA, "", "$10", kModeIndexedX, kRegA, -1,
+    {"X indexed", code::LDA, kRegA, kModeIndexedX, "", "$10", -1,
      "       LDAA     $10,X        0    3    0   -1 "},
-    {"Y indexed store", code::STA, "", "$05", kModeIndexedY, kRegB, -1,
+    {"Y indexed store", code::STA, kRegB, kModeIndexedY, "", "$05", -1,
      "       STAB     $05,Y        1    4    1   -1 "},
-    {"label line", code::LABEL, "LOOP", "", kModeNone, kRegNone, 0,
+    {"label line", code::LABEL, kRegNone, kModeNone, "LOOP", "", 0,
      "LOOP                         33  -1   -1    0 "},
     // The longest name at the last row of a full table.
-    {"label of six characters", code::LABEL, "LOOPER", "", kModeNone, kRegNone, 100,
+    {"label of six characters", code::LABEL, kRegNone, kModeNone, "LOOPER", "", 100,
      "LOOPER                       33  -1   -1    100"},
-    {"EQU line", code::EQU, "COUNT", "$20", kModeNone, kRegNone, 3,
+    {"EQU line", code::EQU, kRegNone, kModeNone, "COUNT", "$20", 3,
      "COUNT  EQU      $20          32  -1   -1    3 "},
-    {"16-bit load keeps two letters", code::LD, "", "$1234", kModeImmediate, kRegX, -1,
+    {"16-bit load keeps two letters", code::LD, kRegX, kModeImmediate, "", "$1234", -1,
      "       LDX     #$1234        36   0    4   -1 "},
-    {"push takes three letters", code::PSHA, "", "", kModeNone, kRegX, -1,
+    {"push takes three letters", code::PSHA, kRegX, kModeNone, "", "", -1,
      "       PSHX                  47  -1    4   -1 "},
-    {"OUTA with B", code::OUTA, "", "", kModeNone, kRegB, -1,
+    {"OUTA with B", code::OUTA, kRegB, kModeNone, "", "", -1,
      "       OUTB                  84  -1    1   -1 "},
-    {"FCB: no register letter, no #", code::FCB, "", "$41", kModeImmediate, kRegA, -1,
+    {"FCB: no register letter, no #", code::FCB, kRegA, kModeImmediate, "", "$41", -1,
      "       FCB      $41          85   0    0   -1 "},
-    {"ORG", code::ORG, "", "$0100", kModeImmediate, kRegA, -1,
+    {"ORG", code::ORG, kRegA, kModeImmediate, "", "$0100", -1,
      "       ORG      $0100        35   0    0   -1 "},
-    {"branch to a label", code::BNE, "", "LOOP", kModeTarget, kRegNone, 0,
+    {"branch to a label", code::BNE, kRegNone, kModeTarget, "", "LOOP", 0,
      "       BNE      LOOP         30   5   -1    0 "},
-    {"register form without operand", code::INC, "", "", kModeImmediate, kRegA, -1,
+    {"register form without operand", code::INC, kRegA, kModeImmediate, "", "", -1,
      "       INCA                  23   0    0   -1 "},
-    {"no operand, no register", code::NOP, "", "", kModeNone, kRegNone, -1,
+    {"no operand, no register", code::NOP, kRegNone, kModeNone, "", "", -1,
      "       NOP                   81  -1   -1   -1 "},
-    {"file placeholder index", code::LDA, "", "COUNT", kModeDirect, kRegA, -8888,
+    {"file placeholder index", code::LDA, kRegA, kModeDirect, "", "COUNT", -8888,
      "       LDAA     COUNT        0    1    0   -8888"},
     // An operand field wider than its columns is cut with the readable part at 29 characters.
-    {"overlong EQU value", code::EQU, "BIG", "-1000000000", kModeNone, kRegNone, 0,
+    {"overlong EQU value", code::EQU, kRegNone, kModeNone, "BIG", "-1000000000", 0,
      "BIG    EQU      -1000000000   32  -1   -1    0 "},
 };
 
 TEST(InstructionLineFormat, ColumnsAndReadBack) {
     for (const LineCase& c : kLines) {
         SCOPED_TRACE(c.what);
-        const std::string line = FormatInstructionLine(c.code, c.label, c.operand, c.mode, c.reg, c.symbol);
+        const std::string line = FormatInstructionLine(c.code, c.reg, c.mode, c.label, c.operand, c.symbol);
         EXPECT_EQ(line, c.expected);
         EXPECT_EQ(LineCode(line), c.code);
         EXPECT_EQ(LineLabelName(line), c.label);
@@ -73,13 +74,13 @@ TEST(InstructionLineFormat, ColumnsAndReadBack) {
 TEST(InstructionLineFormat, ModeReadsBack) {
     for (const LineCase& c : kLines) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(LineMode(FormatInstructionLine(c.code, c.label, c.operand, c.mode, c.reg, c.symbol)), c.mode);
+        EXPECT_EQ(LineMode(FormatInstructionLine(c.code, c.reg, c.mode, c.label, c.operand, c.symbol)), c.mode);
     }
 }
 
 TEST(InstructionLineFormat, SpecialLinesCarryOnlyText) {
-    EXPECT_EQ(FormatInstructionLine(code::COMMENT, "*hello", "x", 1, 2, 3), "*hello");
-    EXPECT_EQ(FormatInstructionLine(code::START, std::string(kStartLine), "", 0, 0, 0), kStartLine);
+    EXPECT_EQ(FormatInstructionLine(code::COMMENT, kRegD, kModeDirect, "*hello", "x", 3), "*hello");
+    EXPECT_EQ(FormatInstructionLine(code::START, kRegA, kModeImmediate, std::string(kStartLine), "", 0), kStartLine);
     EXPECT_EQ(LineCode("*just a note"), code::COMMENT);
     EXPECT_EQ(LineCode(kStartLine), code::START);
     EXPECT_EQ(LineCode(kStopLine), code::STOP);
@@ -89,7 +90,7 @@ TEST(InstructionLineFormat, SpecialLinesCarryOnlyText) {
 }
 
 TEST(InstructionLineFormat, ARowNumberOfThreeDigitsReadsBackWhole) {
-    const std::string line = FormatInstructionLine(code::BRA, "", "FAR", kModeTarget, kRegNone, 100);
+    const std::string line = FormatInstructionLine(code::BRA, kRegNone, kModeTarget, "", "FAR", 100);
     EXPECT_EQ(LineSymbolIndex(line), 100);
 }
 
@@ -115,8 +116,26 @@ TEST(InstructionLineFields, NumberColumnsReadEveryForm) {
         const std::string line = std::string(29, ' ') + c.code + " " + c.mode + std::string(8, ' ') + c.symbol;
         SCOPED_TRACE(line);
         EXPECT_EQ(LineCode(line), c.wantCode);
-        EXPECT_EQ(LineMode(line), c.wantMode);
+        EXPECT_EQ(NumberOf(LineMode(line)), c.wantMode);
         EXPECT_EQ(LineSymbolIndex(line), c.wantSymbol);
+    }
+}
+
+// A damaged file's register or mode column may hold a number that names none: it reads
+// back as that number, so a rewrite of the line keeps it, and the line names no register.
+TEST(InstructionLineFields, NumbersThatNameNoRegisterOrModeReadBackAsThemselves) {
+    const struct {
+        int reg, mode;
+    } cases[] = {{kRegisterCount, 6}, {42, 7}, {kRegisterCount, 9}};
+    for (const auto& c : cases) {
+        const std::string line =
+            FormatInstructionLine(code::LDA, RegisterNumbered(c.reg), ModeNumbered(c.mode), "", "$10", -1);
+        SCOPED_TRACE(line);
+        EXPECT_EQ(NumberOf(LineRegister(line)), c.reg);
+        EXPECT_EQ(NumberOf(LineMode(line)), c.mode);
+        EXPECT_FALSE(IsRegister(LineRegister(line)));
+        EXPECT_EQ(line.substr(7, 8), "LDA     ") << "no register letter";
+        EXPECT_EQ(FormatInstructionLine(LineCode(line), LineRegister(line), LineMode(line), "", "$10", -1), line);
     }
 }
 
@@ -126,8 +145,8 @@ TEST(InstructionLineFields, OtherLayoutsReadAsDefaults) {
     for (const char* line : odd) {
         SCOPED_TRACE(line);
         EXPECT_EQ(LineCode(line), 0);
-        EXPECT_EQ(LineMode(line), -1);
-        EXPECT_EQ(LineRegister(line), -1);
+        EXPECT_EQ(LineMode(line), kModeNone);
+        EXPECT_EQ(LineRegister(line), kRegNone);
         EXPECT_EQ(LineSymbolIndex(line), -1);
     }
     EXPECT_EQ(LineOperandText("short"), "");
@@ -142,7 +161,7 @@ TEST(InstructionLineFields, NamesReadBackWhole) {
         int code;
         const char* label;
         const char* operand;
-        int mode;
+        AddressingMode mode;
         const char* labelName;
         const char* operandName;
     };
@@ -163,8 +182,8 @@ TEST(InstructionLineFields, NamesReadBackWhole) {
     };
     for (const NameCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const int reg = c.mode == kModeNone || c.mode == kModeTarget ? kRegNone : kRegA;
-        const std::string line = FormatInstructionLine(c.code, c.label, c.operand, c.mode, reg, 2);
+        const Register reg = c.mode == kModeNone || c.mode == kModeTarget ? kRegNone : kRegA;
+        const std::string line = FormatInstructionLine(c.code, reg, c.mode, c.label, c.operand, 2);
         EXPECT_EQ(LineLabelName(line), c.labelName);
         EXPECT_EQ(LineOperandName(line), c.operandName);
     }
@@ -175,7 +194,7 @@ TEST(InstructionLineFields, NamesReadBackWhole) {
 TEST(InstructionLineFields, BlanksBeforeTheIndexSuffixAreNotPartOfTheName) {
     struct EditCase {
         const char* what;
-        int mode;
+        AddressingMode mode;
         const char* columns17to24;
         const char* operandName;
     };
@@ -187,7 +206,7 @@ TEST(InstructionLineFields, BlanksBeforeTheIndexSuffixAreNotPartOfTheName) {
     };
     for (const EditCase& c : cases) {
         SCOPED_TRACE(c.what);
-        std::string line = FormatInstructionLine(code::LDA, "", "NAME", c.mode, kRegA, 0);
+        std::string line = FormatInstructionLine(code::LDA, kRegA, c.mode, "", "NAME", 0);
         line.replace(16, 8, c.columns17to24);
         ASSERT_EQ(LineMode(line), c.mode);
         EXPECT_EQ(LineOperandName(line), c.operandName);
@@ -195,7 +214,7 @@ TEST(InstructionLineFields, BlanksBeforeTheIndexSuffixAreNotPartOfTheName) {
 }
 
 TEST(InstructionLineFields, OperandTextAndValue) {
-    const std::string indexed = FormatInstructionLine(code::LDA, "", "CNT", kModeIndexedX, kRegA, 2);
+    const std::string indexed = FormatInstructionLine(code::LDA, kRegA, kModeIndexedX, "", "CNT", 2);
     EXPECT_EQ(LineOperandText(indexed), "CNT,X     ");
 
     EXPECT_EQ(LineOperandValue("$10,X     "), 0x10);

@@ -55,9 +55,9 @@ using Boxes = std::vector<std::string>;
 class FakeEntry : public OperandEntry {
 public:
     std::deque<OperandAnswer> answers;
-    std::vector<std::pair<int, int>> asked;  // mode, width
+    std::vector<std::pair<AddressingMode, int>> asked;  // mode, width
 
-    OperandAnswer obtainOperand(int mode, int width) override {
+    OperandAnswer obtainOperand(AddressingMode mode, int width) override {
         asked.emplace_back(mode, width);
         if (answers.empty()) return {};
         OperandAnswer a = answers.front();
@@ -86,13 +86,13 @@ protected:
         rig.machine().onPortRead = [this](int a) { portReads.push_back(a); };
     }
 
-    Outcome get(bool store, std::int32_t operand, int mode, std::int32_t storeValue, int width, std::string text = "",
+    Outcome get(bool store, std::int32_t operand, AddressingMode mode, std::int32_t storeValue, int width, std::string text = "",
                 int symbol = -1) {
         const std::int32_t result =
             rig.fetch(store, operand, mode, storeValue, text, symbol, width);
         return Outcome{result, operand, text, symbol};
     }
-    Outcome load(std::int32_t operand, int mode, int width, std::string text = "", int symbol = -1) {
+    Outcome load(std::int32_t operand, AddressingMode mode, int width, std::string text = "", int symbol = -1) {
         return get(false, operand, mode, 0, width, std::move(text), symbol);
     }
 
@@ -121,7 +121,7 @@ protected:
 
 TEST_F(OperandAddressingTest, RangeChecksAtTheirBoundaries) {
     struct Case {
-        int mode;
+        AddressingMode mode;
         int width;
         std::int32_t operand;
         std::optional<std::string> message;
@@ -206,22 +206,22 @@ TEST_F(OperandAddressingTest, RefusedReadTouchesNoPort) {
 
 TEST_F(OperandAddressingTest, IllegalModesAreRefusedBeforeAnythingElse) {
     struct Case {
-        int mode;
+        AddressingMode mode;
         bool store;
         std::int32_t operand;
         int symbol;
         const char* number;
     };
     const Case cases[] = {
-        {6, false, 0x20, -1, " 6"},
-        {-1, false, 0x20, -1, "-1"},
-        {7, false, 0x20, -1, " 7"},
-        {6, true, 0x20, -1, " 6"},
-        {-1, true, 0x20, -1, "-1"},
+        {ModeNumbered(6), false, 0x20, -1, " 6"},
+        {ModeNumbered(-1), false, 0x20, -1, "-1"},
+        {ModeNumbered(7), false, 0x20, -1, " 7"},
+        {ModeNumbered(6), true, 0x20, -1, " 6"},
+        {ModeNumbered(-1), true, 0x20, -1, "-1"},
         // no symbol lookup and no question either
-        {6, false, 0x20, -8888, " 6"},
-        {-1, false, kNoOperand, -1, "-1"},
-        {6, true, kNoOperand, -1, " 6"},
+        {ModeNumbered(6), false, 0x20, -8888, " 6"},
+        {ModeNumbered(-1), false, kNoOperand, -1, "-1"},
+        {ModeNumbered(6), true, kNoOperand, -1, " 6"},
     };
     FakeEntry entry;
     rig.questions = &entry;
@@ -247,7 +247,7 @@ TEST_F(OperandAddressingTest, ImmediateStoreIsRefusedAndChangesNothing) {
     rig.questions = &entry;
     rig.machine().SetFlag(kFlagS);
     rig.setFlags("NzVcH");
-    const std::string ccrText = rig.form.Text1[kRegCCR].text();
+    const std::string ccrText = rig.form.Text1[IndexOf(kRegCCR)].text();
     const std::int32_t ccr = rig.machine().reg(kRegCCR);
     const std::vector<int> ramBefore = ramImage();
     for (int width : {8, 16}) {
@@ -262,7 +262,7 @@ TEST_F(OperandAddressingTest, ImmediateStoreIsRefusedAndChangesNothing) {
     EXPECT_TRUE(entry.asked.empty());
     EXPECT_EQ(ramImage(), ramBefore);
     EXPECT_TRUE(portWrites.empty());
-    EXPECT_EQ(rig.form.Text1[kRegCCR].text(), ccrText);
+    EXPECT_EQ(rig.form.Text1[IndexOf(kRegCCR)].text(), ccrText);
     EXPECT_EQ(rig.machine().reg(kRegCCR), ccr);
     EXPECT_EQ(rig.machine().FlagsString(), "SxHiNzVc");
     rig.questions = nullptr;
@@ -273,7 +273,7 @@ TEST_F(OperandAddressingTest, ImmediateStoreIsRefusedAndChangesNothing) {
 
 TEST_F(OperandAddressingTest, IndexedAddressesAddTheOffsetToTheirOwnRegister) {
     struct Case {
-        int mode;
+        AddressingMode mode;
         std::int32_t x, y, offset;
         int width;
         int address;  // -1: beyond the RAM, refused
@@ -328,7 +328,7 @@ TEST_F(OperandAddressingTest, IndexRegisterIsTakenAtTheTimeOfTheCall) {
 
 TEST_F(OperandAddressingTest, KeypadPortIsAskedBeforeItIsReadInEveryMode) {
     struct Case {
-        int mode;
+        AddressingMode mode;
         std::int32_t operand, x, y;
         int width;
         std::vector<int> reads;
@@ -363,7 +363,7 @@ TEST_F(OperandAddressingTest, KeypadPortIsAskedBeforeItIsReadInEveryMode) {
 
 TEST_F(OperandAddressingTest, StoresWriteHighByteFirstAndSetNZV) {
     struct Case {
-        int mode;
+        AddressingMode mode;
         int width;
         std::int32_t operand, x, y, value;
         const char* flagsBefore;  // N Z V C H, as WindowRig::setFlags takes them
@@ -430,7 +430,7 @@ TEST_F(OperandAddressingTest, StoresWriteHighByteFirstAndSetNZV) {
 
 TEST_F(OperandAddressingTest, RefusedStoresWriteNothingAndKeepTheFlags) {
     struct Case {
-        int mode;
+        AddressingMode mode;
         int width;
         std::int32_t operand, x, y;
         std::string message;
@@ -447,8 +447,8 @@ TEST_F(OperandAddressingTest, RefusedStoresWriteNothingAndKeepTheFlags) {
         {kModeIndexedX, 16, 0, 0x1FF, 0, kExtended},
         {kModeIndexedY, 16, 0, 0, 0x1FF, kExtended},
         {kModeIndexedY, 8, 0x20, 0, 0x1F0, kExtended},
-        {6, 8, 0x20, 0, 0, IllegalMode(" 6")},
-        {-1, 8, 0x20, 0, 0, IllegalMode("-1")},
+        {ModeNumbered(6), 8, 0x20, 0, 0, IllegalMode(" 6")},
+        {ModeNumbered(-1), 8, 0x20, 0, 0, IllegalMode("-1")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " width " << c.width << " operand " << c.operand);
@@ -456,7 +456,7 @@ TEST_F(OperandAddressingTest, RefusedStoresWriteNothingAndKeepTheFlags) {
         rig.setReg(kRegY, c.y);
         rig.machine().SetFlag(kFlagI);
         rig.setFlags("nzVCh");
-        const std::string ccrText = rig.form.Text1[kRegCCR].text();
+        const std::string ccrText = rig.form.Text1[IndexOf(kRegCCR)].text();
         const std::string flags = rig.machine().FlagsString();
         const std::vector<int> ramBefore = ramImage();
         rig.platform.clearShown();
@@ -466,7 +466,7 @@ TEST_F(OperandAddressingTest, RefusedStoresWriteNothingAndKeepTheFlags) {
         EXPECT_EQ(o.result, 0);
         EXPECT_EQ(ramImage(), ramBefore);
         EXPECT_TRUE(portWrites.empty());
-        EXPECT_EQ(rig.form.Text1[kRegCCR].text(), ccrText);
+        EXPECT_EQ(rig.form.Text1[IndexOf(kRegCCR)].text(), ccrText);
         EXPECT_EQ(rig.machine().FlagsString(), flags);
     }
 }
@@ -501,7 +501,7 @@ protected:
 
 TEST_F(OperandSymbolsTest, ResolvesThroughTheTableOfTheMode) {
     struct Case {
-        int mode;
+        AddressingMode mode;
         int width;
         std::int32_t operand;
         int symbol;
@@ -569,7 +569,7 @@ TEST_F(OperandAddressingTest, UnknownOperandIsAskedOfTheEntryThenChecked) {
     struct Case {
         const char* name;
         bool store;
-        int mode;
+        AddressingMode mode;
         int width;
         OperandAnswer answer;
         std::optional<std::string> message;
@@ -606,7 +606,7 @@ TEST_F(OperandAddressingTest, UnknownOperandIsAskedOfTheEntryThenChecked) {
         rig.platform.clearShown();
         const Outcome o = get(c.store, kNoOperand, c.mode, 0x42, c.width);
         rig.questions = nullptr;
-        EXPECT_EQ(entry.asked, (std::vector<std::pair<int, int>>{{c.mode, c.width}}));
+        EXPECT_EQ(entry.asked, (std::vector<std::pair<AddressingMode, int>>{{c.mode, c.width}}));
         EXPECT_EQ(shown(), c.message ? Boxes{*c.message} : Boxes{});
         EXPECT_EQ(o.result, c.result);
         EXPECT_EQ(o.operand, c.operand);
@@ -649,9 +649,9 @@ TEST_F(OperandAddressingTest, LoadsSeeTheCheckedOperand) {
     struct Case {
         const char* name;
         int code;
-        int reg;
+        Register reg;
         std::int32_t operand;
-        int mode;
+        AddressingMode mode;
         std::optional<std::string> message;
         std::int32_t value;
     };
@@ -671,7 +671,7 @@ TEST_F(OperandAddressingTest, LoadsSeeTheCheckedOperand) {
         SCOPED_TRACE(c.name);
         rig.setReg(c.reg, 0x77);
         rig.platform.clearShown();
-        rig.execute(c.code, c.reg, c.operand, c.mode);
+        rig.execute(c.code, c.reg, c.mode, c.operand);
         EXPECT_EQ(shown(), c.message ? Boxes{*c.message} : Boxes{});
         EXPECT_EQ(rig.machine().reg(c.reg), c.value);
         if (c.value == 0) {
@@ -683,7 +683,7 @@ TEST_F(OperandAddressingTest, LoadsSeeTheCheckedOperand) {
 TEST_F(OperandAddressingTest, StoresThroughInstructions) {
     rig.setReg(kRegX, 0x1234);
     rig.setFlags("nZVc");
-    rig.execute(code::ST, kRegX, 0x20, kModeDirect);
+    rig.execute(code::ST, kRegX, kModeDirect, 0x20);
     EXPECT_EQ(rig.machine().ram(0x20), 0x12);
     EXPECT_EQ(rig.machine().ram(0x21), 0x34);
     EXPECT_TRUE(rig.machine().isSet(kFlagN));
@@ -692,7 +692,7 @@ TEST_F(OperandAddressingTest, StoresThroughInstructions) {
 
     rig.setReg(kRegY, 0x100);
     rig.setReg(kRegA, 0x42);
-    rig.execute(code::STA, kRegA, 5, kModeIndexedY);
+    rig.execute(code::STA, kRegA, kModeIndexedY, 5);
     EXPECT_EQ(rig.machine().ram(0x105), 0x42);
     EXPECT_EQ(shown(), Boxes{});
 }
@@ -701,14 +701,14 @@ TEST_F(OperandAddressingTest, ImmediateStoreInstructionLeavesEverythingAlone) {
     rig.setReg(kRegA, 0x42);
     rig.setFlags("NzVcH");
     const std::string flags = rig.machine().FlagsString();
-    const std::string ccr = rig.form.Text1[kRegCCR].text();
+    const std::string ccr = rig.form.Text1[IndexOf(kRegCCR)].text();
     const std::vector<int> ramBefore = ramImage();
-    rig.execute(code::STA, kRegA, 0x20, kModeImmediate);
+    rig.execute(code::STA, kRegA, kModeImmediate, 0x20);
     EXPECT_EQ(shown(), Boxes{kGotcha});
     EXPECT_EQ(rig.machine().reg(kRegA), 0x42);
     EXPECT_EQ(ramImage(), ramBefore);
     EXPECT_EQ(rig.machine().FlagsString(), flags);
-    EXPECT_EQ(rig.form.Text1[kRegCCR].text(), ccr);
+    EXPECT_EQ(rig.form.Text1[IndexOf(kRegCCR)].text(), ccr);
 }
 
 TEST_F(OperandAddressingTest, LoadFromAnEquateRowThatIsGone) {
@@ -717,7 +717,7 @@ TEST_F(OperandAddressingTest, LoadFromAnEquateRowThatIsGone) {
     t.setEquateValue(*t.addEquate("GONE    02"), 2);
     t.removeRow(kEquates, 1);
     rig.setReg(kRegA, 0x77);
-    rig.execute(code::LDA, kRegA, 2, kModeImmediate, "GONE", 1);
+    rig.execute(code::LDA, kRegA, kModeImmediate, 2, "GONE", 1);
     EXPECT_EQ(shown(), Boxes{DataNotFound("GONE")});
     EXPECT_EQ(rig.machine().reg(kRegA), 0);
 }

@@ -16,7 +16,7 @@ protected:
 
     // Lines NOP, TAB, TBA with their mnemonic code readable back.
     void threeLines() {
-        for (int code : {code::NOP, code::TAB, code::TBA}) lines.WriteInstructionLine(code, "", "", -1, -1, -1);
+        for (int code : {code::NOP, code::TAB, code::TBA}) lines.WriteInstructionLine(code, kRegNone, kModeNone, "", "", -1);
     }
     std::vector<int> codes() const {
         std::vector<int> out;
@@ -49,7 +49,7 @@ TEST_F(InstructionListTest, EditModesPlaceTheNewLine) {
         threeLines();
         box.setListIndex(c.selected);
         lines.setEditMode(c.mode);
-        lines.WriteInstructionLine(code::SEC, "", "", -1, -1, -1);
+        lines.WriteInstructionLine(code::SEC, kRegNone, kModeNone, "", "", -1);
         EXPECT_EQ(codes(), c.codes);
         EXPECT_EQ(box.listIndex(), c.selectedAfter);
     }
@@ -59,12 +59,12 @@ TEST_F(InstructionListTest, WriteSwitchHeldAsTheMenuCaption) {
     EXPECT_EQ(rig.form.menu("mnuInstrnListWrite").caption(), "Don't write instructions");
     rig.form.menu("mnuInstrnListWrite").click();
     EXPECT_EQ(rig.form.menu("mnuInstrnListWrite").caption(), "Write instructions");
-    lines.WriteInstructionLine(code::NOP, "", "", -1, -1, -1);
+    lines.WriteInstructionLine(code::NOP, kRegNone, kModeNone, "", "", -1);
     EXPECT_EQ(box.listCount(), 0);
     EXPECT_FALSE(lines.modified());
     rig.form.menu("mnuInstrnListWrite").click();
     EXPECT_EQ(rig.form.menu("mnuInstrnListWrite").caption(), "Don't write instructions");
-    lines.WriteInstructionLine(code::NOP, "", "", -1, -1, -1);
+    lines.WriteInstructionLine(code::NOP, kRegNone, kModeNone, "", "", -1);
     EXPECT_EQ(box.listCount(), 1);
     EXPECT_TRUE(lines.modified());
 }
@@ -97,9 +97,9 @@ TEST_F(InstructionListTest, DeleteKeyRemovesTheSelectedLine) {
 
 TEST_F(InstructionListTest, DeletingALabelLinePurgesItsRow) {
     const int row = *rig.form.symbols.addAddressLabel("LOOP");
-    lines.WriteInstructionLine(code::LABEL, "LOOP", "", -1, -1, row);
+    lines.WriteInstructionLine(code::LABEL, kRegNone, kModeNone, "LOOP", "", row);
     rig.form.symbols.setLabelLine(row, 0);
-    lines.WriteInstructionLine(code::NOP, "", "", -1, -1, -1);
+    lines.WriteInstructionLine(code::NOP, kRegNone, kModeNone, "", "", -1);
     box.setListIndex(0);
     press('d');
     EXPECT_EQ(rig.form.Labels[0].listCount(), 0);
@@ -135,17 +135,17 @@ TEST_F(InstructionListTest, ClickingALineShowsItInPC) {
     threeLines();
     box.userPressed(1);
     EXPECT_EQ(rig.machine().reg(kRegPC), 1);
-    EXPECT_EQ(rig.form.Text2[kRegPC].text(), "0001");
+    EXPECT_EQ(rig.form.Text2[IndexOf(kRegPC)].text(), "0001");
 }
 
 TEST_F(InstructionListTest, CachedFieldsFollowEveryChangeOfALine) {
     threeLines();
     EXPECT_EQ(lines.fields(1).code, code::TAB);
-    box.setList(1, FormatInstructionLine(code::LDA, "", "$2a", kModeImmediate, kRegB, -1));
+    box.setList(1, FormatInstructionLine(code::LDA, kRegB, kModeImmediate, "", "$2a", -1));
     EXPECT_EQ(lines.fields(1).code, code::LDA);
     EXPECT_EQ(lines.fields(1).reg, kRegB);
     EXPECT_EQ(lines.fields(1).operandValue, 0x2a);
-    box.addItem(FormatInstructionLine(code::SEC, "", "", -1, -1, -1), 0);
+    box.addItem(FormatInstructionLine(code::SEC, kRegNone, kModeNone, "", "", -1), 0);
     EXPECT_EQ(lines.fields(0).code, code::SEC);
     EXPECT_EQ(lines.fields(2).code, code::LDA);
     box.removeItem(0);

@@ -25,18 +25,18 @@ namespace {
 // --- lines as the palette writes them ---
 
 std::string LabelLine(const std::string& name, int row) {
-    return FormatInstructionLine(code::LABEL, name, "", kModeNone, kRegNone, row);
+    return FormatInstructionLine(code::LABEL, kRegNone, kModeNone, name, "", row);
 }
 std::string Branch(int mnemonic, const std::string& target, int row) {
-    return FormatInstructionLine(mnemonic, "", target, kModeTarget, kRegNone, row);
+    return FormatInstructionLine(mnemonic, kRegNone, kModeTarget, "", target, row);
 }
 std::string EquLine(const std::string& name, const std::string& value, int row) {
-    return FormatInstructionLine(code::EQU, name, value, kModeNone, kRegNone, row);
+    return FormatInstructionLine(code::EQU, kRegNone, kModeNone, name, value, row);
 }
-std::string Op(int mnemonic, const std::string& operand, int mode, int reg, int row) {
-    return FormatInstructionLine(mnemonic, "", operand, mode, reg, row);
+std::string Op(int mnemonic, Register reg, AddressingMode mode, const std::string& operand, int row) {
+    return FormatInstructionLine(mnemonic, reg, mode, "", operand, row);
 }
-std::string Nop() { return FormatInstructionLine(code::NOP, "", "", kModeNone, kRegNone, -1); }
+std::string Nop() { return FormatInstructionLine(code::NOP, kRegNone, kModeNone, "", "", -1); }
 
 // --- boxes, compared as one readable text each ---
 
@@ -155,8 +155,8 @@ TEST(SymbolAddressLabels, BranchesWithoutALabelRowAreReportedAndLeftAlone) {
         Branch(code::BRA, "$02", -1),                        // relative offset, no label
         Branch(code::JMP, "$0000", -1),                      // absolute line number
         LabelLine("TOP", 0),
-        FormatInstructionLine(code::BRSET, "", "TOP", kModeTarget, kRegNone, 7),  // never refreshed
-        Op(code::LDA, "TOP", kModeExtended, kRegA, 9),       // an operand, not a target
+        FormatInstructionLine(code::BRSET, kRegNone, kModeTarget, "", "TOP", 7),  // never refreshed
+        Op(code::LDA, kRegA, kModeExtended, "TOP", 9),       // an operand, not a target
         Branch(code::BSR, "GONE", 3),
     };
     const std::vector<std::string> forward = {Plain("Label Not found :$02"), Plain("Label Not found :$0000"),
@@ -310,7 +310,7 @@ TEST(SymbolAddressLabels, LoadPlaceholdersGetRealRows) {
     Program p;
     // The second branch carries fields a target line never has; the rewrite normalises them.
     p.setLines({Branch(code::BRA, "END", -9999), LabelLine("START", -9999), LabelLine("END", -9999),
-                FormatInstructionLine(code::BNE, "X", "START", kModeExtended, kRegA, -9999)});
+                FormatInstructionLine(code::BNE, kRegA, kModeExtended, "X", "START", -9999)});
     p.addLabel("START", 0);
     p.addLabel("END", 0);
 
@@ -408,7 +408,7 @@ TEST(SymbolEquates, ValueIsReadBackFromTheLineInItsBase) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(op.name) + " " + c.lineValue);
             Program p;
-            p.setLines({EquLine("CNT", c.lineValue, 5), Op(code::LDA, "CNT", kModeImmediate, kRegA, 3)});
+            p.setLines({EquLine("CNT", c.lineValue, 5), Op(code::LDA, kRegA, kModeImmediate, "CNT", 3)});
             p.addEquate("CNT", 99, c.hex);
 
             op.run(p.maintenance);
@@ -417,7 +417,7 @@ TEST(SymbolEquates, ValueIsReadBackFromTheLineInItsBase) {
             EXPECT_EQ(p.tables.equateValue(0), c.value);
             EXPECT_EQ(p.tables.equateHex(0), c.hex);
             EXPECT_EQ(p.texts(), (std::vector<std::string>{EquLine("CNT", c.rewritten, 0),
-                                                           Op(code::LDA, "CNT", kModeImmediate, kRegA, 0)}));
+                                                           Op(code::LDA, kRegA, kModeImmediate, "CNT", 0)}));
             const std::vector<std::string> expected =
                 c.notANumber ? std::vector<std::string>{Plain("Equates values must be numbers (Using 0):CNT")}
                              : std::vector<std::string>{};
@@ -430,13 +430,13 @@ TEST(SymbolEquates, OperandReferencesAreRenumbered) {
     for (const Operation& op : kEquateOperations) {
         SCOPED_TRACE(op.name);
         Program p;
-        const std::string addNumber = Op(code::ADD, "$10", kModeDirect, kRegA, -1);
-        const std::string andMissing = Op(code::AND, "GONE", kModeDirect, kRegA, 7);
-        const std::string inca = Op(code::INC, "", kModeImmediate, kRegA, -1);
+        const std::string addNumber = Op(code::ADD, kRegA, kModeDirect, "$10", -1);
+        const std::string andMissing = Op(code::AND, kRegA, kModeDirect, "GONE", 7);
+        const std::string inca = Op(code::INC, kRegA, kModeImmediate, "", -1);
         const std::string branch = Branch(code::BRA, "CNT", -1);
         p.setLines({EquLine("CNT", "300", 1), EquLine("MASK", "$0f", 2),
-                    Op(code::LDA, "CNT", kModeImmediate, kRegA, 1), Op(code::STA, "CNT", kModeIndexedX, kRegB, -8888),
-                    addNumber, Op(code::LD, "MASK", kModeIndexedY, kRegX, 2), andMissing, inca, branch});
+                    Op(code::LDA, kRegA, kModeImmediate, "CNT", 1), Op(code::STA, kRegB, kModeIndexedX, "CNT", -8888),
+                    addNumber, Op(code::LD, kRegX, kModeIndexedY, "MASK", 2), andMissing, inca, branch});
         p.addEquate("OLD", 1, false);
         p.addEquate("CNT", 300, false);
         p.addEquate("MASK", 15, true);
@@ -447,9 +447,9 @@ TEST(SymbolEquates, OperandReferencesAreRenumbered) {
         EXPECT_EQ(p.rows(kEquates), (std::vector<std::string>{"CNT     012c", "MASK    0f"}));
         EXPECT_EQ(p.texts(), (std::vector<std::string>{
                                  EquLine("CNT", "300", 0), EquLine("MASK", "$0f", 1),
-                                 Op(code::LDA, "CNT", kModeImmediate, kRegA, 0),
-                                 Op(code::STA, "CNT", kModeIndexedX, kRegB, 0), addNumber,
-                                 Op(code::LD, "MASK", kModeIndexedY, kRegX, 1), andMissing, inca, branch}));
+                                 Op(code::LDA, kRegA, kModeImmediate, "CNT", 0),
+                                 Op(code::STA, kRegB, kModeIndexedX, "CNT", 0), addNumber,
+                                 Op(code::LD, kRegX, kModeIndexedY, "MASK", 1), andMissing, inca, branch}));
         EXPECT_EQ(LineOperandText(p.lines.line(3)).substr(0, 5), "CNT,X");
         EXPECT_EQ(p.boxes(), (std::vector<std::string>{Plain("Operand Label Not found :GONE")}));
         EXPECT_EQ(p.lines.editMode(), EditMode::Append);
@@ -463,7 +463,7 @@ TEST(SymbolEquates, OperandReferencesAreRenumbered) {
 TEST(SymbolEquates, IndexedOperandNamesOfEveryLengthResolve) {
     struct Case {
         const char* name;
-        int mode;
+        AddressingMode mode;
         const char* rowText;
     };
     const Case cases[] = {
@@ -473,9 +473,9 @@ TEST(SymbolEquates, IndexedOperandNamesOfEveryLengthResolve) {
     };
     for (const Operation& op : kEquateOperations) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(op.name) + " " + c.name + " mode " + std::to_string(c.mode));
+            SCOPED_TRACE(std::string(op.name) + " " + c.name + " mode " + std::to_string(NumberOf(c.mode)));
             Program p;
-            p.setLines({EquLine(c.name, "$10", 4), Op(code::LDA, c.name, c.mode, kRegB, 4)});
+            p.setLines({EquLine(c.name, "$10", 4), Op(code::LDA, kRegB, c.mode, c.name, 4)});
             p.addEquate("OLD", 1, false);
             p.addEquate(c.name, 16, true);
 
@@ -483,7 +483,7 @@ TEST(SymbolEquates, IndexedOperandNamesOfEveryLengthResolve) {
 
             EXPECT_EQ(p.rows(kEquates), (std::vector<std::string>{c.rowText}));
             EXPECT_EQ(p.texts(), (std::vector<std::string>{EquLine(c.name, "$10", 0),
-                                                           Op(code::LDA, c.name, c.mode, kRegB, 0)}));
+                                                           Op(code::LDA, kRegB, c.mode, c.name, 0)}));
             EXPECT_TRUE(p.boxes().empty());
         }
     }
@@ -495,7 +495,7 @@ TEST(SymbolEquates, DuplicateRows) {
     for (const Operation& op : kEquateOperations) {
         SCOPED_TRACE(op.name);
         Program p;
-        p.setLines({EquLine("CNT", "7", 1), Op(code::LDA, "CNT", kModeDirect, kRegA, 1)});
+        p.setLines({EquLine("CNT", "7", 1), Op(code::LDA, kRegA, kModeDirect, "CNT", 1)});
         p.addEquate("CNT", 1, false);
         p.addEquate("CNT", 2, true);
         const std::string warning =
@@ -513,14 +513,14 @@ TEST(SymbolEquates, DuplicateRows) {
             EXPECT_EQ(p.rows(kEquates), (std::vector<std::string>{"CNT     07"}));
             EXPECT_TRUE(p.tables.equateHex(0));
             EXPECT_EQ(p.texts(), (std::vector<std::string>{EquLine("CNT", "$07", 0),
-                                                           Op(code::LDA, "CNT", kModeDirect, kRegA, 0)}));
+                                                           Op(code::LDA, kRegA, kModeDirect, "CNT", 0)}));
         } else {
             // Recalculation keeps every row of the name and refers to the first.
             EXPECT_TRUE(p.boxes().empty());
             EXPECT_EQ(p.rows(kEquates), (std::vector<std::string>{"CNT     07", "CNT     07"}));
             EXPECT_EQ(p.tables.equateValue(1), 7);
             EXPECT_EQ(p.texts(), (std::vector<std::string>{EquLine("CNT", "7", 0),
-                                                           Op(code::LDA, "CNT", kModeDirect, kRegA, 0)}));
+                                                           Op(code::LDA, kRegA, kModeDirect, "CNT", 0)}));
         }
     }
 }
@@ -534,12 +534,12 @@ TEST(SymbolEquates, PurgeOffersASecondEquLineOfTheSameNameForDeletion) {
     };
     const std::vector<Case> cases = {
         {MsgAnswer::Yes,
-         {LabelLine("TOP", 0), EquLine("CNT", "7", 0), Op(code::LDA, "CNT", kModeDirect, kRegA, 0)},
+         {LabelLine("TOP", 0), EquLine("CNT", "7", 0), Op(code::LDA, kRegA, kModeDirect, "CNT", 0)},
          {0},
          2},
         {MsgAnswer::No,
          {EquLine("CNT", "3", 0), LabelLine("TOP", 0), EquLine("CNT", "7", 0),
-          Op(code::LDA, "CNT", kModeDirect, kRegA, 0)},
+          Op(code::LDA, kRegA, kModeDirect, "CNT", 0)},
          {1},
          3},
     };
@@ -547,7 +547,7 @@ TEST(SymbolEquates, PurgeOffersASecondEquLineOfTheSameNameForDeletion) {
         SCOPED_TRACE(c.answer == MsgAnswer::Yes ? "Yes" : "No");
         Program p;
         p.setLines({EquLine("CNT", "3", 0), LabelLine("TOP", 0), EquLine("CNT", "7", 0),
-                    Op(code::LDA, "CNT", kModeDirect, kRegA, 4)});
+                    Op(code::LDA, kRegA, kModeDirect, "CNT", 4)});
         p.addEquate("CNT", 0, false);
         p.addLabel("TOP", 1);
         p.lines.box().setListIndex(3);
@@ -599,8 +599,8 @@ TEST(SymbolEquates, EquLineWithoutAnyRow) {
 
 TEST(SymbolEquates, PurgeAfterDeletingAnEquLineDropsItsRow) {
     Program p;
-    p.setLines({EquLine("CNT", "1", 0), EquLine("MAX", "$ff", 1), Op(code::LDA, "MAX", kModeImmediate, kRegA, 1),
-                Op(code::SUB, "CNT", kModeDirect, kRegB, 0)});
+    p.setLines({EquLine("CNT", "1", 0), EquLine("MAX", "$ff", 1), Op(code::LDA, kRegA, kModeImmediate, "MAX", 1),
+                Op(code::SUB, kRegB, kModeDirect, "CNT", 0)});
     p.addEquate("CNT", 1, false);
     p.addEquate("MAX", 255, true);
     p.lines.box().setListIndex(0);
@@ -611,8 +611,8 @@ TEST(SymbolEquates, PurgeAfterDeletingAnEquLineDropsItsRow) {
     EXPECT_EQ(p.rows(kEquates), (std::vector<std::string>{"MAX     ff"}));
     EXPECT_EQ(p.tables.equateValue(0), 255);
     EXPECT_EQ(p.texts(), (std::vector<std::string>{EquLine("MAX", "$ff", 0),
-                                                   Op(code::LDA, "MAX", kModeImmediate, kRegA, 0),
-                                                   Op(code::SUB, "CNT", kModeDirect, kRegB, 0)}));
+                                                   Op(code::LDA, kRegA, kModeImmediate, "MAX", 0),
+                                                   Op(code::SUB, kRegB, kModeDirect, "CNT", 0)}));
     EXPECT_EQ(p.boxes(), (std::vector<std::string>{Plain("Operand Label Not found :CNT")}));
     EXPECT_EQ(p.lines.selected(), 0);
 }
@@ -697,8 +697,8 @@ TEST(SymbolMaintenance, WriteSwitchOffStillDeletesRowsAndReportsButWritesNoLine)
         }
     }
     {
-        const std::vector<std::string> lines = {EquLine("CNT", "$12c", 1), Op(code::LDA, "CNT", kModeDirect, kRegA, 1),
-                                                Op(code::LDA, "GONE", kModeDirect, kRegA, 0)};
+        const std::vector<std::string> lines = {EquLine("CNT", "$12c", 1), Op(code::LDA, kRegA, kModeDirect, "CNT", 1),
+                                                Op(code::LDA, kRegA, kModeDirect, "GONE", 0)};
         for (const Operation& op : kEquateOperations) {
             SCOPED_TRACE(op.name);
             Program p;
@@ -720,7 +720,7 @@ TEST(SymbolMaintenance, WriteSwitchOffStillDeletesRowsAndReportsButWritesNoLine)
 
 TEST(SymbolMaintenance, RecalcTablesDoesAddressLabelsFirst) {
     Program p;
-    p.setLines({Op(code::LDA, "NONE", kModeDirect, kRegA, 0), Branch(code::BRA, "GONE", 0)});
+    p.setLines({Op(code::LDA, kRegA, kModeDirect, "NONE", 0), Branch(code::BRA, "GONE", 0)});
 
     p.maintenance.RecalcTables(true, true);
 

@@ -174,8 +174,8 @@ struct RealWindow {
     Person person{[this] { form.Form_Unload(); }};
 };
 
-QString lineText(int code, const char* operandText, int mode, int reg) {
-    return QString::fromStdString(FormatInstructionLine(code, "", operandText, mode, reg, -1));
+QString lineText(int code, Register reg, AddressingMode mode, const char* operandText) {
+    return QString::fromStdString(FormatInstructionLine(code, reg, mode, "", operandText, -1));
 }
 
 // What an appended branch records for a picked line: the offset from the line after the
@@ -204,7 +204,7 @@ private Q_SLOTS:
         QCOMPARE(real.form.machine.reg(kRegA), 0x1f);
         QListWidget* list = real.list();
         QCOMPARE(list->count(), 1);
-        QCOMPARE(list->item(0)->text(), lineText(code::LDA, "$1f", kModeImmediate, kRegA));
+        QCOMPARE(list->item(0)->text(), lineText(code::LDA, kRegA, kModeImmediate, "$1f"));
     }
 
     void branchTargetIsClickedInTheListDuringTheWait() {
@@ -251,10 +251,10 @@ private Q_SLOTS:
 
         // Line 0 picked while line 0 was the selected one: -1, recorded as $fe.
         QCOMPARE(list->count(), 2);
-        QCOMPARE(list->item(0)->text(), lineText(code::LDA, "$1f", kModeImmediate, kRegA));
+        QCOMPARE(list->item(0)->text(), lineText(code::LDA, kRegA, kModeImmediate, "$1f"));
         const QString operand = appendedBranchOperand(0, 0);
         QCOMPARE(operand, QStringLiteral("$fe"));
-        QCOMPARE(list->item(1)->text(), lineText(code::BRA, qPrintable(operand), kModeTarget, kRegNone));
+        QCOMPARE(list->item(1)->text(), lineText(code::BRA, kRegNone, kModeTarget, qPrintable(operand)));
         // Nothing moved: the new line is the selected one, and the registers are as they were.
         QCOMPARE(list->currentRow(), 1);
         QCOMPARE(real.form.machine.reg(kRegPC), 1);

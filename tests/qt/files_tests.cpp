@@ -134,7 +134,7 @@ private Q_SLOTS:
 
     void sixtySevenLinesPrintAsTwoPdfPages() {
         test::WindowRig rig;
-        for (int i = 0; i < 67; ++i) rig.addLine(code::LDA, "$10", kModeDirect, kRegA);
+        for (int i = 0; i < 67; ++i) rig.addLine(code::LDA, kRegA, kModeDirect, "$10");
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("listing.pdf"));
         QVERIFY(printToPdf(BuildListing(rig.form.lines), path));

@@ -59,7 +59,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         ClassroomWindow shown(dir.filePath(QStringLiteral("settings.ini")));
         frmCPU_68HC11& form = shown.rig.form;
-        for (int i = 0; i < 5; ++i) shown.rig.addLine(code::INC, "", kModeImmediate, kRegA);
+        for (int i = 0; i < 5; ++i) shown.rig.addLine(code::INC, kRegA, kModeImmediate, "");
         form.InstructionList.setVisible(true);
         form.InstructionList.setListIndex(0);
         QVERIFY(shown.show());

@@ -10,24 +10,25 @@ WindowRig::WindowRig() {
     platform.clearShown();
 }
 
-void WindowRig::setReg(int code, std::int32_t value) { SetShownRegister(machine(), code, value); }
+void WindowRig::setReg(Register code, std::int32_t value) { SetShownRegister(machine(), code, value); }
 
 void WindowRig::setFlags(std::string_view letters) { SetFlagLetters(machine(), letters); }
 
 void WindowRig::setRam(int address, int value) { SetShownRam(machine(), address, value); }
 
-void WindowRig::clickPalette(int code, int reg, int mode, std::initializer_list<std::string> answers) {
-    form.palette.Option1.click(reg < kRegCCR ? reg : reg - 1);  // the options skip the CCR
-    if (mode >= 0) form.palette.Option2.click(mode);
+void WindowRig::clickPalette(int code, Register reg, AddressingMode mode, std::initializer_list<std::string> answers) {
+    form.palette.Option1.click(Palette::RegisterOption(reg));
+    if (mode != kModeNone) form.palette.Option2.click(NumberOf(mode));
     platform.answerInputs(answers);
     form.palette.Command2[static_cast<std::size_t>(code)].click();
 }
 
-void WindowRig::addLine(int code, std::string_view operandText, int mode, int reg, int symbol, std::string_view label) {
-    form.lines.WriteInstructionLine(code, label, operandText, mode, reg, symbol);
+void WindowRig::addLine(int code, Register reg, AddressingMode mode, std::string_view operandText, int symbol,
+                        std::string_view label) {
+    form.lines.WriteInstructionLine(code, reg, mode, label, operandText, symbol);
 }
 
-void WindowRig::execute(int code, int reg, std::int32_t operand, int mode, std::string operandText, int symbol) {
+void WindowRig::execute(int code, Register reg, AddressingMode mode, std::int32_t operand, std::string operandText, int symbol) {
     ExecutionRequest request;
     request.code = code;
     request.reg = reg;
@@ -38,13 +39,13 @@ void WindowRig::execute(int code, int reg, std::int32_t operand, int mode, std::
     request.editMode = form.lines.editMode();
     request.selectedLine = form.lines.selected();
     request.lineCount = form.lines.count();
-    form.palette.mirrorLine(mode, reg);
+    form.palette.mirrorLine(reg, mode);
     const Outcome outcome = form.executor.PerformInstruction(request);
     if (outcome.currentRegister != kRegNone) form.palette.makeCurrentRegister(outcome.currentRegister);
     if (outcome.selectLine >= 0) form.InstructionList.setListIndex(outcome.selectLine);
 }
 
-std::int32_t WindowRig::fetch(bool store, std::int32_t& operand, int mode, std::int32_t storeValue,
+std::int32_t WindowRig::fetch(bool store, std::int32_t& operand, AddressingMode mode, std::int32_t storeValue,
                               std::string& text, int& symbol, int width) {
     const bool asking = operand == kNoOperand;
     Operand op{asking ? 0 : operand, text, symbol};

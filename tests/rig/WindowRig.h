@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "machine/OperandEntry.h"
+#include "tests/support/CodePrinting.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "ui/CPU_6811/frmCPU_68HC11.h"
 
@@ -23,23 +24,23 @@ public:
     Machine& machine() { return form.machine; }
 
     // Sets a register (D splits into A and B) and shows it as an edit of the panel would.
-    void setReg(int code, std::int32_t value);
+    void setReg(Register code, std::int32_t value);
     // Sets N, Z, V, C and H from letters: upper case set, lower case clear ("NzvC").
     void setFlags(std::string_view letters);
     void setRam(int address, int value);
-    // A palette entry as a person makes it: the register and mode options (mode -1 leaves
+    // A palette entry as a person makes it: the register and mode options (no mode leaves
     // it), the button, and the platform's input boxes answered in order.
-    void clickPalette(int code, int reg, int mode, std::initializer_list<std::string> answers = {});
+    void clickPalette(int code, Register reg, AddressingMode mode, std::initializer_list<std::string> answers = {});
     // Appends a line as the palette would write it.
-    void addLine(int code, std::string_view operandText = "", int mode = -1, int reg = -1, int symbol = -1,
-                 std::string_view label = "");
+    void addLine(int code, Register reg = kRegNone, AddressingMode mode = kModeNone, std::string_view operandText = "",
+                 int symbol = -1, std::string_view label = "");
     // Runs a line's instruction as the run controller does, with the line selected: the
     // palette mirrors it, and the outcome moves the selection and the current register.
-    void execute(int code, int reg, std::int32_t operand, int mode, std::string operandText = "", int symbol = -1);
+    void execute(int code, Register reg, AddressingMode mode, std::int32_t operand, std::string operandText = "", int symbol = -1);
 
     // GetOPerand2 as a line (a known operand) or an entry (the no-operand marker, asking
     // `questions`) calls it; `operand`, `text` and `symbol` come back as it leaves them.
-    std::int32_t fetch(bool store, std::int32_t& operand, int mode, std::int32_t storeValue, std::string& text,
+    std::int32_t fetch(bool store, std::int32_t& operand, AddressingMode mode, std::int32_t storeValue, std::string& text,
                        int& symbol, int width);
     OperandEntry* questions = nullptr;
 };

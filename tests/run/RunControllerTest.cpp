@@ -14,16 +14,16 @@ protected:
     frmCPU_68HC11& form = rig.form;
     ListBox& list = rig.form.InstructionList;
 
-    void line(int code, const char* operand = "", int mode = -1, int reg = -1, int symbol = -1) {
-        rig.addLine(code, operand, mode, reg, symbol);
+    void line(int code, Register reg = kRegNone, AddressingMode mode = kModeNone, const char* operand = "", int symbol = -1) {
+        rig.addLine(code, reg, mode, operand, symbol);
     }
     // LDAA #$03; STAA $0010; DECA; CMPA #$00; BNE back to DECA.
     void countdownLoop() {
-        line(code::LDA, "$03", kModeImmediate, kRegA);
-        line(code::STA, "$0010", kModeExtended, kRegA);
-        line(code::DEC, "", kModeImmediate, kRegA);
-        line(code::CMP, "$00", kModeImmediate, kRegA);
-        line(code::BNE, "$fd", kModeTarget);
+        line(code::LDA, kRegA, kModeImmediate, "$03");
+        line(code::STA, kRegA, kModeExtended, "$0010");
+        line(code::DEC, kRegA, kModeImmediate);
+        line(code::CMP, kRegA, kModeImmediate, "$00");
+        line(code::BNE, kRegNone, kModeTarget, "$fd");
     }
     std::vector<std::string> titles() const {
         std::vector<std::string> out;
@@ -50,15 +50,15 @@ TEST_F(RunTest, FreeRunExecutesTheLoopAndEndsWithDone) {
 }
 
 TEST_F(RunTest, StepSizeOneShowsADialogBeforeEveryLine) {
-    line(code::COMMENT, "");
+    line(code::COMMENT);
     form.InstructionList.setList(0, "*start here");
-    line(code::LDA, "$41", kModeImmediate, kRegA);
+    line(code::LDA, kRegA, kModeImmediate, "$41");
     rig.setReg(kRegB, 0x07);
     rig.setReg(kRegX, 0x1234);
     rig.setReg(kRegY, 0xabcd);
     rig.setFlags("nzvc");
     form.runMenu.mnuRunSingleStep_Click();
-    const std::string hexA = form.Text2[kRegA].text();
+    const std::string hexA = form.Text2[IndexOf(kRegA)].text();
     form.runMenu.mnuRunFrmStrt_Click();
 
     const auto& shown = rig.platform.shown();
@@ -101,8 +101,8 @@ TEST_F(RunTest, AStepSizeChangedDuringARunCountsTheLinesFromItsStart) {
 }
 
 TEST_F(RunTest, CancelInTheStepDialogEndsWithoutExecutingThatLine) {
-    line(code::LDA, "$01", kModeImmediate, kRegA);
-    line(code::LDA, "$02", kModeImmediate, kRegA);
+    line(code::LDA, kRegA, kModeImmediate, "$01");
+    line(code::LDA, kRegA, kModeImmediate, "$02");
     form.runMenu.mnuRunSingleStep_Click();
     rig.platform.answerMessages({MsgAnswer::OK, MsgAnswer::Cancel});
     form.runMenu.mnuRunFrmStrt_Click();
@@ -113,7 +113,7 @@ TEST_F(RunTest, CancelInTheStepDialogEndsWithoutExecutingThatLine) {
 
 TEST_F(RunTest, BranchToItsOwnLineEndsTheRunAfterOneStep) {
     line(code::NOP);
-    line(code::BRA, "$ff", kModeTarget);  // offset -1: its own line
+    line(code::BRA, kRegNone, kModeTarget, "$ff");  // offset -1: its own line
     line(code::NOP);
     list.setListIndex(1);
     form.runMenu.mnuRunFrmCrnt_Click();
@@ -122,9 +122,9 @@ TEST_F(RunTest, BranchToItsOwnLineEndsTheRunAfterOneStep) {
 }
 
 TEST_F(RunTest, StopEndsTheRunAndFromCurrentGoesOnAfterIt) {
-    line(code::LDA, "$01", kModeImmediate, kRegA);
-    form.lines.WriteInstructionLine(code::STOP, std::string(kStopLine), "", -1, -1, -1);
-    line(code::LDA, "$02", kModeImmediate, kRegA);
+    line(code::LDA, kRegA, kModeImmediate, "$01");
+    form.lines.WriteInstructionLine(code::STOP, kRegNone, kModeNone, std::string(kStopLine), "", -1);
+    line(code::LDA, kRegA, kModeImmediate, "$02");
     form.runMenu.mnuRunFrmStrt_Click();
     EXPECT_EQ(rig.machine().reg(kRegA), 1);
     EXPECT_EQ(list.listIndex(), 2);
@@ -134,7 +134,7 @@ TEST_F(RunTest, StopEndsTheRunAndFromCurrentGoesOnAfterIt) {
 }
 
 TEST_F(RunTest, AbortWithOkEndsAtOnceAndCancelGoesOn) {
-    for (int i = 0; i < 5; ++i) line(code::INC, "", kModeImmediate, kRegA);
+    for (int i = 0; i < 5; ++i) line(code::INC, kRegA, kModeImmediate);
     rig.setReg(kRegA, 0);
     // The start of a run waits a second (ten ticks, one yield each); then one yield a step.
     rig.platform.atYield(13, [&] { form.runMenu.mnuRunAbort_Click(); });  // during the third step
@@ -159,7 +159,7 @@ TEST_F(RunTest, AbortWithOkEndsAtOnceAndCancelGoesOn) {
 // Abort pressed during a five-second animation delay is answered at once, not when the
 // delay has run out; Cancel goes on with the next lines' whole delays.
 TEST_F(RunTest, AbortDuringAnAnimationDelayIsAnsweredAtOnce) {
-    for (int i = 0; i < 3; ++i) line(code::INC, "", kModeImmediate, kRegA);
+    for (int i = 0; i < 3; ++i) line(code::INC, kRegA, kModeImmediate);
     form.runner.settings.animationDelay = 50;
     struct Case {
         MsgAnswer answer;
@@ -200,8 +200,8 @@ TEST_F(RunTest, AnimationDelayWaitsBetweenStepsWithoutRealTime) {
 }
 
 TEST_F(RunTest, FromStartFindsTheStartLine) {
-    line(code::LDA, "$07", kModeImmediate, kRegA);
-    form.lines.WriteInstructionLine(code::START, std::string(kStartLine), "", -1, -1, -1);
+    line(code::LDA, kRegA, kModeImmediate, "$07");
+    form.lines.WriteInstructionLine(code::START, kRegNone, kModeNone, std::string(kStartLine), "", -1);
     rig.setReg(kRegA, 0);
     form.runMenu.mnuRunFrmStart_Click();
     EXPECT_EQ(rig.machine().reg(kRegA), 0) << "the START line was last: nothing ran";
@@ -260,8 +260,8 @@ TEST_F(RunTest, HiddenButtonsComeBackOnEveryEnding) {
 }
 
 TEST_F(RunTest, StatusBoxIsClearedWhenARunStartsAndEnds) {
-    line(code::LDA, "$48", kModeImmediate, kRegA);
-    line(code::OUTA, "", -1, kRegA);
+    line(code::LDA, kRegA, kModeImmediate, "$48");
+    line(code::OUTA, kRegA, kModeNone);
     std::vector<std::string> statusDuringRun;
     form.Text5.textChanged.connect([&] { statusDuringRun.push_back(form.Text5.text()); });
     form.runMenu.mnuRunFrmStrt_Click();
@@ -270,8 +270,8 @@ TEST_F(RunTest, StatusBoxIsClearedWhenARunStartsAndEnds) {
 }
 
 TEST_F(RunTest, RKeyRunsFromTheStartAndASecondRunIsRefused) {
-    line(code::INC, "", kModeImmediate, kRegA);
-    line(code::INC, "", kModeImmediate, kRegA);
+    line(code::INC, kRegA, kModeImmediate);
+    line(code::INC, kRegA, kModeImmediate);
     rig.setReg(kRegA, 0);
     list.setListIndex(1);
     int nestedKey = 'r';
@@ -287,7 +287,7 @@ TEST_F(RunTest, RKeyRunsFromTheStartAndASecondRunIsRefused) {
 }
 
 TEST_F(RunTest, ClosingDuringARunEndsItWithoutFurtherLines) {
-    for (int i = 0; i < 10; ++i) line(code::INC, "", kModeImmediate, kRegA);
+    for (int i = 0; i < 10; ++i) line(code::INC, kRegA, kModeImmediate);
     rig.setReg(kRegA, 0);
     form.runMenu.mnuRunAnimation_Click();
     form.runner.settings.animationDelay = 3;
@@ -343,10 +343,10 @@ TEST_F(RunTest, AnimationAnswers) {
 
 TEST_F(RunTest, RunsPastThe16BitLineCount) {
     // LDX #$0000; INX; CPX #$9c40 (40000); BNE back to INX: 120001 lines.
-    line(code::LD, "$0000", kModeImmediate, kRegX);
-    line(code::IN, "", kModeImmediate, kRegX);
-    line(code::CP, "$9c40", kModeImmediate, kRegX);
-    line(code::BNE, "$fd", kModeTarget);
+    line(code::LD, kRegX, kModeImmediate, "$0000");
+    line(code::IN, kRegX, kModeImmediate);
+    line(code::CP, kRegX, kModeImmediate, "$9c40");
+    line(code::BNE, kRegNone, kModeTarget, "$fd");
     form.runMenu.mnuRunFrmStrt_Click();
     EXPECT_EQ(rig.machine().reg(kRegX), 40000);
     EXPECT_EQ(rig.platform.shownTexts(), std::vector<std::string>{"Done"});

@@ -21,13 +21,13 @@ public:
     frmCPU_68HC11& form = rig.form;
     Machine& machine = rig.machine();
 
-    void line(int code, const char* operand = "", int mode = -1, int reg = -1, int symbol = -1) {
-        rig.addLine(code, operand, mode, reg, symbol);
+    void line(int code, Register reg = kRegNone, AddressingMode mode = kModeNone, const char* operand = "", int symbol = -1) {
+        rig.addLine(code, reg, mode, operand, symbol);
     }
     // Every box of the panel as it reads now.
     std::vector<std::string> panel() const {
         std::vector<std::string> texts;
-        for (int r = 0; r < kRegisterCount; ++r) {
+        for (const Register r : kAllRegisters) {
             texts.push_back(form.Text1[static_cast<std::size_t>(r)].text());
             texts.push_back(form.Text2[static_cast<std::size_t>(r)].text());
         }
@@ -38,7 +38,7 @@ public:
     // The panel a refresh of every register would show for the machine's values now.
     std::vector<std::string> panelOfValues() const {
         std::vector<std::string> texts;
-        for (int r = 0; r < kRegisterCount; ++r) {
+        for (const Register r : kAllRegisters) {
             const std::int32_t v = machine.reg(r);
             const int width = kRegisters[static_cast<std::size_t>(r)].width;
             texts.push_back(Num2BinStr(v, width / 4));
@@ -60,9 +60,9 @@ public:
 };
 
 TEST_F(RunDisplayTest, BoxesReadAtEveryStepDialogShowTheLinesDoneSoFar) {
-    line(code::LDA, "$41", kModeImmediate, kRegA);
-    line(code::INC, "", kModeImmediate, kRegA);
-    line(code::LDA, "$80", kModeImmediate, kRegB);
+    line(code::LDA, kRegA, kModeImmediate, "$41");
+    line(code::INC, kRegA, kModeImmediate);
+    line(code::LDA, kRegB, kModeImmediate, "$80");
     rig.setReg(kRegB, 0x07);
     form.runMenu.mnuRunSingleStep_Click();
     struct Seen {
@@ -70,8 +70,8 @@ TEST_F(RunDisplayTest, BoxesReadAtEveryStepDialogShowTheLinesDoneSoFar) {
     };
     std::vector<Seen> seen;
     rig.platform.onEveryMessage([&](const ShownBox&) {
-        seen.push_back({form.Text2[kRegA].text(), form.Text1[kRegA].text(), form.Text3[0].text(),
-                        form.Text2[kRegD].text(), form.Text2[kRegPC].text(), form.Text6.text()});
+        seen.push_back({form.Text2[IndexOf(kRegA)].text(), form.Text1[IndexOf(kRegA)].text(), form.Text3[0].text(),
+                        form.Text2[IndexOf(kRegD)].text(), form.Text2[IndexOf(kRegPC)].text(), form.Text6.text()});
     });
     form.runMenu.mnuRunFrmStrt_Click();
 
@@ -94,16 +94,16 @@ TEST_F(RunDisplayTest, BoxesReadAtEveryStepDialogShowTheLinesDoneSoFar) {
 // Text typed into the CCR's binary box stands uncommitted; the refresh at the next step
 // reads the flags from it, so the branch after it follows the typed Z.
 TEST_F(RunDisplayTest, TypedCcrTextGivesTheFlagsTheNextLineRunsWith) {
-    line(code::LDA, "$01", kModeImmediate, kRegA);  // Z clear
+    line(code::LDA, kRegA, kModeImmediate, "$01");  // Z clear
     line(code::NOP);
-    line(code::BEQ, "$01", kModeTarget);             // over the next line when Z is set
-    line(code::LDA, "$11", kModeImmediate, kRegB);
+    line(code::BEQ, kRegNone, kModeTarget, "$01");             // over the next line when Z is set
+    line(code::LDA, kRegB, kModeImmediate, "$11");
     line(code::NOP);
     rig.setReg(kRegB, 0);
     form.runMenu.mnuRunSingleStep_Click();
     int dialogs = 0;
     rig.platform.onEveryMessage([&](const ShownBox&) {
-        if (++dialogs == 2) form.Text1[kRegCCR].userEdited("0000 0100");  // before the NOP
+        if (++dialogs == 2) form.Text1[IndexOf(kRegCCR)].userEdited("0000 0100");  // before the NOP
     });
     form.runMenu.mnuRunFrmStrt_Click();
 
@@ -111,16 +111,16 @@ TEST_F(RunDisplayTest, TypedCcrTextGivesTheFlagsTheNextLineRunsWith) {
     EXPECT_EQ(form.InstructionList.listIndex(), 4);
     EXPECT_TRUE(machine.isSet(kFlagZ));
     EXPECT_EQ(machine.reg(kRegCCR), 0) << "the value changes only when the box is committed";
-    EXPECT_EQ(form.Text1[kRegCCR].text(), "0000 0100") << "uncommitted text stands";
-    EXPECT_EQ(form.Text2[kRegCCR].text(), "00");
+    EXPECT_EQ(form.Text1[IndexOf(kRegCCR)].text(), "0000 0100") << "uncommitted text stands";
+    EXPECT_EQ(form.Text2[IndexOf(kRegCCR)].text(), "00");
     EXPECT_EQ(form.Text6.text(), " S: = \r\nUS: = ");
 }
 
 TEST_F(RunDisplayTest, PanelAndGridReadRightAfterAnAbortShowTheLastLine) {
-    line(code::LDA, "$00", kModeImmediate, kRegA);
-    line(code::INC, "", kModeImmediate, kRegA);
-    line(code::STA, "$30", kModeDirect, kRegA);
-    line(code::BRA, "$fd", kModeTarget);  // back to the INCA, for ever
+    line(code::LDA, kRegA, kModeImmediate, "$00");
+    line(code::INC, kRegA, kModeImmediate);
+    line(code::STA, kRegA, kModeDirect, "$30");
+    line(code::BRA, kRegNone, kModeTarget, "$fd");  // back to the INCA, for ever
     // Ten yields of the start's one-second pause, then one a step: the abort comes at the
     // step after the fiftieth pass.
     rig.platform.atYield(10 + 1 + 3 * 50 + 1, [&] { form.runMenu.mnuRunAbort_Click(); });
@@ -129,7 +129,7 @@ TEST_F(RunDisplayTest, PanelAndGridReadRightAfterAnAbortShowTheLastLine) {
     ASSERT_EQ(rig.platform.shownTexts(), std::vector<std::string>{"Aborting Run"});
     EXPECT_EQ(machine.reg(kRegA), 50);
     EXPECT_EQ(panel(), panelOfValues());
-    EXPECT_EQ(form.Text2[kRegPC].text(), Num2HexStr(form.InstructionList.listIndex(), 16));
+    EXPECT_EQ(form.Text2[IndexOf(kRegPC)].text(), Num2HexStr(form.InstructionList.listIndex(), 16));
     EXPECT_EQ(form.Grid1.text(0x31, 1), "32");
     EXPECT_EQ(form.Grid1.row(), 0x31);
 }
@@ -138,13 +138,13 @@ TEST_F(RunDisplayTest, GridCellReadAfterAStoreBeforeAnyRepaint) {
     EXPECT_EQ(form.Grid1.text(0x41, 1), "$00") << "read once, so a rendering is kept";
     const unsigned long long before = form.Grid1.revision();
     rig.setReg(kRegA, 0x5c);
-    rig.execute(code::STA, kRegA, 0x40, kModeDirect);
+    rig.execute(code::STA, kRegA, kModeDirect, 0x40);
     EXPECT_NE(form.Grid1.revision(), before) << "a view knows to repaint";
     EXPECT_EQ(form.Grid1.text(0x41, 1), "5c");
     EXPECT_EQ(form.Grid1.text(0x42, 1), "$00");
     EXPECT_EQ(form.Grid1.row(), 0x41);
     rig.setReg(kRegA, 0x00);
-    rig.execute(code::STA, kRegA, 0x40, kModeDirect);
+    rig.execute(code::STA, kRegA, kModeDirect, 0x40);
     EXPECT_EQ(form.Grid1.text(0x41, 1), "00") << "a written zero is no longer the start-up text";
 }
 
@@ -157,13 +157,13 @@ TEST_F(RunDisplayTest, FaultyOperandsAreReportedAtEveryRun) {
     };
     const Case cases[] = {
         {"immediate beyond a byte",
-         [](RunDisplayTest& t) { t.line(code::LDA, "$100", kModeImmediate, kRegA); },
+         [](RunDisplayTest& t) { t.line(code::LDA, kRegA, kModeImmediate, "$100"); },
          {"Imm Value must be <= $ff  Will use 0"}},
         {"a word at $1ff",
-         [](RunDisplayTest& t) { t.line(code::LD, "$01ff", kModeExtended, kRegX); },
+         [](RunDisplayTest& t) { t.line(code::LD, kRegX, kModeExtended, "$01ff"); },
          {"Extended address > $1ff"}},
         {"an equate row that is gone",
-         [](RunDisplayTest& t) { t.line(code::LDA, "GONE", kModeImmediate, kRegA, 3); },
+         [](RunDisplayTest& t) { t.line(code::LDA, kRegA, kModeImmediate, "GONE", 3); },
          {"Data Label GONE as indexed not found"}},
         // The fetch and the write-back each resolve the name and find X beyond the RAM.
         {"an equate offset with X beyond the RAM, read and written back",
@@ -171,7 +171,7 @@ TEST_F(RunDisplayTest, FaultyOperandsAreReportedAtEveryRun) {
              t.form.symbols.addEquate("OFF     10");
              t.form.symbols.setEquateValue(0, 0x10);
              t.rig.setReg(kRegX, 0x1F8);
-             t.line(code::INC, "OFF", kModeIndexedX, kRegNone, 0);
+             t.line(code::INC, kRegNone, kModeIndexedX, "OFF", 0);
          },
          {"Extended address > $1ff", "Extended address > $1ff"}},
     };

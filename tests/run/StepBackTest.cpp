@@ -28,7 +28,7 @@ struct Seen {
 std::vector<std::int32_t> shownOf(RegisterPanel& panel) {
     const ShownValues& s = panel.shownValues();
     std::vector<std::int32_t> out;
-    for (std::size_t r = 0; r < kRegisterCount; ++r) out.push_back(r == kRegPC ? 0 : s.registers[r].value);
+    for (const Register r : kAllRegisters) out.push_back(r == kRegPC ? 0 : s.registers[IndexOf(r)].value);
     out.push_back(s.characters[0].value);
     out.push_back(s.characters[1].value);
     out.push_back(s.carry.value);
@@ -42,7 +42,7 @@ Seen seen(frmCPU_68HC11& form) {
     static const frmKPAD_7SEGS newKeypad(boardsPlatform);
     Seen s{form.machine.state(), shownOf(form.panel), form.Text5.text(), form.InstructionList.listIndex(),
            false, false, newLeds.portState(), newKeypad.portState()};
-    s.state.registers[kRegPC] = 0;  // the PC is the line about to run, compared on its own
+    s.state.registers[IndexOf(kRegPC)] = 0;  // the PC is the line about to run, compared on its own
     if (const frmEIGHT_LEDS* leds = form.ports.ledsIfCreated()) {
         s.ledsVisible = leds->visible();
         s.leds = leds->portState();
@@ -80,7 +80,9 @@ class StepBackTest : public ::testing::Test {
 public:
     WindowRig rig;
     frmCPU_68HC11& form = rig.form;
-    void line(int code, const char* operand = "", int mode = -1, int reg = -1) { rig.addLine(code, operand, mode, reg); }
+    void line(int code, Register reg = kRegNone, AddressingMode mode = kModeNone, const char* operand = "") {
+        rig.addLine(code, reg, mode, operand);
+    }
     void stepBack() { form.menu("mnuRunStepBack").click(); }
 
     // Runs from the first line, keeping what the window shows before every line (the last
@@ -141,82 +143,82 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Family{"loads_stores_arithmetic",
                [](StepBackTest& t) {
-                   t.line(code::LDA, "$7f", kModeImmediate, kRegA);
-                   t.line(code::ADD, "$01", kModeImmediate, kRegA);  // overflow: V and N
-                   t.line(code::STA, "$0020", kModeExtended, kRegA);
-                   t.line(code::ASL, "", kModeImmediate, kRegA);     // carry out, zero
-                   t.line(code::STA, "$05", kModeIndexedX, kRegA);
-                   t.line(code::ST, "$01fe", kModeExtended, kRegX);  // the last word that fits the RAM
-                   t.line(code::COM, "$0020", kModeExtended, kRegNone);
+                   t.line(code::LDA, kRegA, kModeImmediate, "$7f");
+                   t.line(code::ADD, kRegA, kModeImmediate, "$01");  // overflow: V and N
+                   t.line(code::STA, kRegA, kModeExtended, "$0020");
+                   t.line(code::ASL, kRegA, kModeImmediate);     // carry out, zero
+                   t.line(code::STA, kRegA, kModeIndexedX, "$05");
+                   t.line(code::ST, kRegX, kModeExtended, "$01fe");  // the last word that fits the RAM
+                   t.line(code::COM, kRegNone, kModeExtended, "$0020");
                }},
         Family{"pushes_pulls_subroutine",
                [](StepBackTest& t) {
-                   t.line(code::LDA, "$99", kModeImmediate, kRegA);
-                   t.line(code::PSHA, "", -1, kRegA);
-                   t.line(code::BSR, "$02", kModeTarget);  // to the RTS
-                   t.line(code::PULA, "", -1, kRegB);
-                   t.line(code::BRA, "$01", kModeTarget);  // over the RTS, to the end
-                   t.line(code::RTS, "", -1);
+                   t.line(code::LDA, kRegA, kModeImmediate, "$99");
+                   t.line(code::PSHA, kRegA, kModeNone);
+                   t.line(code::BSR, kRegNone, kModeTarget, "$02");  // to the RTS
+                   t.line(code::PULA, kRegB, kModeNone);
+                   t.line(code::BRA, kRegNone, kModeTarget, "$01");  // over the RTS, to the end
+                   t.line(code::RTS, kRegNone, kModeNone);
                    t.line(code::NOP);
                }},
         Family{"multiply_divide_decimal",
                [](StepBackTest& t) {
-                   t.line(code::LDA, "$12", kModeImmediate, kRegA);
-                   t.line(code::LDA, "$34", kModeImmediate, kRegB);
-                   t.line(code::MUL, "", -1);
-                   t.line(code::LD, "$0007", kModeImmediate, kRegX);
-                   t.line(code::IDIV, "", -1);
-                   t.line(code::LDA, "$09", kModeImmediate, kRegA);
-                   t.line(code::ADD, "$09", kModeImmediate, kRegA);
-                   t.line(code::DAA, "", -1);
+                   t.line(code::LDA, kRegA, kModeImmediate, "$12");
+                   t.line(code::LDA, kRegB, kModeImmediate, "$34");
+                   t.line(code::MUL, kRegNone, kModeNone);
+                   t.line(code::LD, kRegX, kModeImmediate, "$0007");
+                   t.line(code::IDIV, kRegNone, kModeNone);
+                   t.line(code::LDA, kRegA, kModeImmediate, "$09");
+                   t.line(code::ADD, kRegA, kModeImmediate, "$09");
+                   t.line(code::DAA, kRegNone, kModeNone);
                }},
         Family{"ports_and_boards",
                [](StepBackTest& t) {
-                   t.line(code::LDA, "$a5", kModeImmediate, kRegA);
-                   t.line(code::STA, "$01f3", kModeExtended, kRegA);  // the LED data port
-                   t.line(code::STA, "$01f4", kModeExtended, kRegA);  // shows the LEDs
-                   t.line(code::LDA, "$ff", kModeImmediate, kRegA);
-                   t.line(code::STA, "$01f3", kModeExtended, kRegA);
-                   t.line(code::STA, "$01f5", kModeExtended, kRegA);  // hides them
+                   t.line(code::LDA, kRegA, kModeImmediate, "$a5");
+                   t.line(code::STA, kRegA, kModeExtended, "$01f3");  // the LED data port
+                   t.line(code::STA, kRegA, kModeExtended, "$01f4");  // shows the LEDs
+                   t.line(code::LDA, kRegA, kModeImmediate, "$ff");
+                   t.line(code::STA, kRegA, kModeExtended, "$01f3");
+                   t.line(code::STA, kRegA, kModeExtended, "$01f5");  // hides them
                }},
         // Digits latch on a rising edge of their enables: stepping back over an edge must
         // bring back the picture before it, and over a falling edge the enable alone.
         Family{"keypad_digits",
                [](StepBackTest& t) {
-                   t.line(code::LDA, "$06", kModeImmediate, kRegA);  // B and C: a "1"
-                   t.line(code::STA, "$01f1", kModeExtended, kRegA);  // makes the keypad board
-                   t.line(code::STA, "$01f6", kModeExtended, kRegA);  // shows it
-                   t.line(code::LDA, "$01", kModeImmediate, kRegB);
-                   t.line(code::STA, "$01f0", kModeExtended, kRegB);  // digit 0 latches the "1"
-                   t.line(code::LDA, "$7f", kModeImmediate, kRegA);  // every segment: an "8"
-                   t.line(code::STA, "$01f1", kModeExtended, kRegA);
-                   t.line(code::LDA, "$78", kModeImmediate, kRegB);  // digit 3 and the columns up, digit 0 down
-                   t.line(code::STA, "$01f0", kModeExtended, kRegB);
-                   t.line(code::LDA, "$f9", kModeImmediate, kRegB);  // digit 0 again, bit 7 ignored
-                   t.line(code::STA, "$01f0", kModeExtended, kRegB);
-                   t.line(code::LDA, "$01f2", kModeExtended, kRegA);  // the rows, as the board sets them
-                   t.line(code::STA, "$01f3", kModeExtended, kRegA);  // the LEDs show them
-                   t.line(code::STA, "$01f7", kModeExtended, kRegA);  // hides the keypad
+                   t.line(code::LDA, kRegA, kModeImmediate, "$06");  // B and C: a "1"
+                   t.line(code::STA, kRegA, kModeExtended, "$01f1");  // makes the keypad board
+                   t.line(code::STA, kRegA, kModeExtended, "$01f6");  // shows it
+                   t.line(code::LDA, kRegB, kModeImmediate, "$01");
+                   t.line(code::STA, kRegB, kModeExtended, "$01f0");  // digit 0 latches the "1"
+                   t.line(code::LDA, kRegA, kModeImmediate, "$7f");  // every segment: an "8"
+                   t.line(code::STA, kRegA, kModeExtended, "$01f1");
+                   t.line(code::LDA, kRegB, kModeImmediate, "$78");  // digit 3 and the columns up, digit 0 down
+                   t.line(code::STA, kRegB, kModeExtended, "$01f0");
+                   t.line(code::LDA, kRegB, kModeImmediate, "$f9");  // digit 0 again, bit 7 ignored
+                   t.line(code::STA, kRegB, kModeExtended, "$01f0");
+                   t.line(code::LDA, kRegA, kModeExtended, "$01f2");  // the rows, as the board sets them
+                   t.line(code::STA, kRegA, kModeExtended, "$01f3");  // the LEDs show them
+                   t.line(code::STA, kRegA, kModeExtended, "$01f7");  // hides the keypad
                }},
         Family{"printing_and_flags",
                [](StepBackTest& t) {
-                   t.line(code::LDA, "$48", kModeImmediate, kRegA);
-                   t.line(code::OUTA, "", -1, kRegA);
-                   t.line(code::SEC, "", -1);
-                   t.line(code::INC, "", kModeImmediate, kRegA);
-                   t.line(code::OUTA, "", -1, kRegA);
-                   t.line(code::CLC, "", -1);
-                   t.line(code::TAP, "", -1);
+                   t.line(code::LDA, kRegA, kModeImmediate, "$48");
+                   t.line(code::OUTA, kRegA, kModeNone);
+                   t.line(code::SEC, kRegNone, kModeNone);
+                   t.line(code::INC, kRegA, kModeImmediate);
+                   t.line(code::OUTA, kRegA, kModeNone);
+                   t.line(code::CLC, kRegNone, kModeNone);
+                   t.line(code::TAP, kRegNone, kModeNone);
                }}),
     [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
 
 TEST_F(StepBackTest, HistoryIsBoundedAndKeepsTheNewestLines) {
     // LDX #0; INX; STX $0030; CPX #$0200; BNE back to INX: three stores a pass.
-    line(code::LD, "$0000", kModeImmediate, kRegX);
-    line(code::IN, "", kModeImmediate, kRegX);
-    line(code::ST, "$0030", kModeExtended, kRegX);
-    line(code::CP, "$0200", kModeImmediate, kRegX);
-    line(code::BNE, "$fc", kModeTarget);
+    line(code::LD, kRegX, kModeImmediate, "$0000");
+    line(code::IN, kRegX, kModeImmediate);
+    line(code::ST, kRegX, kModeExtended, "$0030");
+    line(code::CP, kRegX, kModeImmediate, "$0200");
+    line(code::BNE, kRegNone, kModeTarget, "$fc");
     LineHistory& history = form.stepBackMenu.history;
     history.setCapacity(1000);
     const std::vector<Seen> before = runKeeping();
@@ -232,8 +234,8 @@ TEST_F(StepBackTest, HistoryIsBoundedAndKeepsTheNewestLines) {
 }
 
 TEST_F(StepBackTest, AMachineChangedBetweenRunsStartsTheHistoryAgain) {
-    line(code::INC, "", kModeImmediate, kRegA);
-    line(code::INC, "", kModeImmediate, kRegA);
+    line(code::INC, kRegA, kModeImmediate);
+    line(code::INC, kRegA, kModeImmediate);
     runKeeping();
     ASSERT_EQ(form.stepBackMenu.history.linesHeld(), 2u);
     rig.setRam(0x40, 7);  // as the RAM grid would, between runs
@@ -252,7 +254,7 @@ TEST_F(StepBackTest, AMachineChangedBetweenRunsStartsTheHistoryAgain) {
 }
 
 TEST_F(StepBackTest, StepBackDuringAnAnimationEndsTheRunOneLineBack) {
-    for (int i = 0; i < 10; ++i) line(code::INC, "", kModeImmediate, kRegA);
+    for (int i = 0; i < 10; ++i) line(code::INC, kRegA, kModeImmediate);
     rig.setReg(kRegA, 0);
     form.runner.settings.animationDelay = 1;
     int processed = 0;
@@ -263,11 +265,11 @@ TEST_F(StepBackTest, StepBackDuringAnAnimationEndsTheRunOneLineBack) {
     EXPECT_EQ(form.machine.reg(kRegA), 3) << "the fourth line undone";
     EXPECT_EQ(form.InstructionList.listIndex(), 3);
     for (const ShownBox& box : rig.platform.shown()) EXPECT_NE(box.title, "Abort") << "no abort box for a step back";
-    EXPECT_EQ(form.Text2[kRegA].text(), "03");
+    EXPECT_EQ(form.Text2[IndexOf(kRegA)].text(), "03");
 }
 
 TEST_F(StepBackTest, OffKeepsNothing) {
-    line(code::INC, "", kModeImmediate, kRegA);
+    line(code::INC, kRegA, kModeImmediate);
     form.stepBackMenu.history.setEnabled(false);
     form.runMenu.mnuRunFrmStrt_Click();
     EXPECT_EQ(form.stepBackMenu.history.linesHeld(), 0u);

@@ -23,10 +23,10 @@ protected:
 };
 
 TEST_F(BoardsTest, AProgramDrivesTheLedsAndReadsTheKeypad) {
-    rig.addLine(code::LDA, "$41", kModeImmediate, kRegA);
-    rig.addLine(code::STA, "$01f3", kModeExtended, kRegA);
-    rig.addLine(code::STA, "$01f4", kModeExtended, kRegA);
-    rig.addLine(code::LDA, "$01f2", kModeExtended, kRegB);
+    rig.addLine(code::LDA, kRegA, kModeImmediate, "$41");
+    rig.addLine(code::STA, kRegA, kModeExtended, "$01f3");
+    rig.addLine(code::STA, kRegA, kModeExtended, "$01f4");
+    rig.addLine(code::LDA, kRegB, kModeExtended, "$01f2");
     EXPECT_EQ(form.ports.ledsIfCreated(), nullptr) << "the boards wait for their first use";
     form.menu("mnuRunFrmStrt").click();
 

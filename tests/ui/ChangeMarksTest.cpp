@@ -19,7 +19,7 @@ class ChangeMarksTest : public ::testing::Test {
 public:
     WindowRig rig;
     frmCPU_68HC11& form = rig.form;
-    void click(int code, int reg, int mode, std::initializer_list<std::string> answers = {}) {
+    void click(int code, Register reg, AddressingMode mode, std::initializer_list<std::string> answers = {}) {
         rig.clickPalette(code, reg, mode, answers);
     }
     bool marked(const TextBox& box) const {
@@ -31,12 +31,12 @@ public:
 };
 
 TEST_F(ChangeMarksTest, OffByDefaultNothingLooksDifferent) {
-    const std::int64_t colour = form.Text2[kRegA].foreColour();
-    const bool bold = form.Text2[kRegA].fontBold();
+    const std::int64_t colour = form.Text2[IndexOf(kRegA)].foreColour();
+    const bool bold = form.Text2[IndexOf(kRegA)].fontBold();
     click(code::LDA, kRegA, kModeImmediate, {"$41"});
     EXPECT_TRUE(form.changeMarks.marked().empty());
-    EXPECT_EQ(form.Text2[kRegA].foreColour(), colour);
-    EXPECT_EQ(form.Text2[kRegA].fontBold(), bold);
+    EXPECT_EQ(form.Text2[IndexOf(kRegA)].foreColour(), colour);
+    EXPECT_EQ(form.Text2[IndexOf(kRegA)].fontBold(), bold);
     EXPECT_TRUE(form.menu("mnuNotesMarkChanges").visible());
     EXPECT_FALSE(form.menu("mnuNotesPlainChanges").visible());
     click(code::STA, kRegA, kModeExtended, {"$0020"});
@@ -47,36 +47,36 @@ TEST_F(ChangeMarksTest, AnEntryMarksWhatItChangedUntilTheNext) {
     form.menu("mnuNotesMarkChanges").click();
     rig.setReg(kRegA, 0x00);
     click(code::LDA, kRegA, kModeImmediate, {"$80"});  // A, D, the character, N in the CCR
-    for (const TextBox* box : {&form.Text1[kRegA], &form.Text2[kRegA], &form.Text2[kRegD], &form.Text3[kRegA],
-                               &form.Text1[kRegCCR], &form.Text6})
+    for (const TextBox* box : {&form.Text1[IndexOf(kRegA)], &form.Text2[IndexOf(kRegA)], &form.Text2[IndexOf(kRegD)], &form.Text3[IndexOf(kRegA)],
+                               &form.Text1[IndexOf(kRegCCR)], &form.Text6})
         EXPECT_TRUE(marked(*box)) << box->name();
-    for (const TextBox* box : {&form.Text2[kRegB], &form.Text2[kRegX], &form.Text2[kRegPC], &form.Text3[kRegB]})
+    for (const TextBox* box : {&form.Text2[IndexOf(kRegB)], &form.Text2[IndexOf(kRegX)], &form.Text2[IndexOf(kRegPC)], &form.Text3[IndexOf(kRegB)]})
         EXPECT_FALSE(marked(*box)) << box->name();
 
     click(code::LD, kRegX, kModeImmediate, {"$0001"});
-    EXPECT_FALSE(marked(form.Text2[kRegA])) << "the first entry's marks went";
-    EXPECT_TRUE(marked(form.Text2[kRegX]));
+    EXPECT_FALSE(marked(form.Text2[IndexOf(kRegA)])) << "the first entry's marks went";
+    EXPECT_TRUE(marked(form.Text2[IndexOf(kRegX)]));
 
     click(code::LD, kRegX, kModeImmediate, {"$0001"});  // the same value again
-    EXPECT_FALSE(marked(form.Text2[kRegX]));
+    EXPECT_FALSE(marked(form.Text2[IndexOf(kRegX)]));
 
     form.menu("mnuNotesMarkChanges").click();
     click(code::LD, kRegX, kModeImmediate, {"$0002"});
     form.menu("mnuNotesPlainChanges").click();
     EXPECT_TRUE(form.changeMarks.marked().empty());
-    EXPECT_FALSE(form.Text2[kRegX].fontBold()) << "turned off, the boxes look as before";
+    EXPECT_FALSE(form.Text2[IndexOf(kRegX)].fontBold()) << "turned off, the boxes look as before";
 }
 
 TEST_F(ChangeMarksTest, ARunMarksWhatItChangedFromItsStart) {
     form.menu("mnuNotesMarkChanges").click();
     rig.setReg(kRegB, 0x05);
     rig.setReg(kRegA, 0x00);
-    rig.addLine(code::INC, "", kModeImmediate, kRegB);
-    rig.addLine(code::DEC, "", kModeImmediate, kRegB);  // back to 5: no change over the run
-    rig.addLine(code::INC, "", kModeImmediate, kRegA);
+    rig.addLine(code::INC, kRegB, kModeImmediate);
+    rig.addLine(code::DEC, kRegB, kModeImmediate);  // back to 5: no change over the run
+    rig.addLine(code::INC, kRegA, kModeImmediate);
     form.runMenu.mnuRunFrmStrt_Click();
-    EXPECT_TRUE(marked(form.Text2[kRegA]));
-    EXPECT_FALSE(marked(form.Text2[kRegB]));
+    EXPECT_TRUE(marked(form.Text2[IndexOf(kRegA)]));
+    EXPECT_FALSE(marked(form.Text2[IndexOf(kRegB)]));
 }
 
 // The grid cells an entry marks: the byte's row, data column; none for a store of the value
@@ -84,7 +84,7 @@ TEST_F(ChangeMarksTest, ARunMarksWhatItChangedFromItsStart) {
 struct GridCase {
     const char* name;
     int code;
-    int reg;
+    Register reg;
     const char* operand;
     std::vector<int> marked;
 };
@@ -125,16 +125,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ChangeMarksTest, EachStepDialogShowsWhatTheLineBeforeItChanged) {
     form.menu("mnuNotesMarkChanges").click();
     rig.setReg(kRegA, 0x07);
-    rig.addLine(code::STA, "$0010", kModeExtended, kRegA);
-    rig.addLine(code::STA, "$0011", kModeExtended, kRegA);
-    rig.addLine(code::INC, "", kModeImmediate, kRegA);
+    rig.addLine(code::STA, kRegA, kModeExtended, "$0010");
+    rig.addLine(code::STA, kRegA, kModeExtended, "$0011");
+    rig.addLine(code::INC, kRegA, kModeImmediate, "");
     form.runner.settings.stepSize = 1;
     std::vector<std::vector<int>> bytesAtDialogs;
     std::vector<bool> aMarkedAtDialogs;
     rig.platform.onEveryMessage([&](const ShownBox& box) {
         if (box.title.rfind("PC", 0) != 0) return;  // the step dialogs only
         bytesAtDialogs.push_back(form.changeMarks.markedBytes());
-        aMarkedAtDialogs.push_back(marked(form.Text2[kRegA]));
+        aMarkedAtDialogs.push_back(marked(form.Text2[IndexOf(kRegA)]));
     });
     form.runMenu.mnuRunFrmStrt_Click();
     rig.platform.onEveryMessage(nullptr);
@@ -143,7 +143,7 @@ TEST_F(ChangeMarksTest, EachStepDialogShowsWhatTheLineBeforeItChanged) {
     EXPECT_EQ(bytesAtDialogs, wantBytes);
     EXPECT_EQ(aMarkedAtDialogs, (std::vector<bool>{false, false, false}));
     EXPECT_TRUE(form.changeMarks.markedBytes().empty()) << "the last line stored nothing";
-    EXPECT_TRUE(marked(form.Text2[kRegA])) << "the last line changed A";
+    EXPECT_TRUE(marked(form.Text2[IndexOf(kRegA)])) << "the last line changed A";
 }
 
 }  // namespace

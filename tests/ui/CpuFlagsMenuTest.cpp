@@ -52,7 +52,7 @@ TEST(CpuFlagsMenu, EachClickTurnsTheRulesOverAndSaysSo) {
         EXPECT_EQ(rig.form.Text5.text(), c.status);
         EXPECT_EQ(rig.form.title(), c.checked ? rig.form.caption() + kRealFlagsCaptionNote : rig.form.caption());
         rig.setFlags("n");
-        rig.execute(code::LD, kRegX, 0x8000, kModeImmediate);
+        rig.execute(code::LD, kRegX, kModeImmediate, 0x8000);
         EXPECT_EQ(rig.machine().isSet(kFlagN), c.flags[0] == 'N');
     }
     EXPECT_EQ(heard, (std::vector<FlagRules>{FlagRules::Real, FlagRules::Taught, FlagRules::Real}));

@@ -32,7 +32,7 @@ public:
     WindowRig rig;
     frmCPU_68HC11& form = rig.form;
 
-    void click(int code, int reg, int mode, std::initializer_list<std::string> answers = {}) {
+    void click(int code, Register reg, AddressingMode mode, std::initializer_list<std::string> answers = {}) {
         rig.clickPalette(code, reg, mode, answers);
     }
     void undo() { form.menu("mnuInstrnUndo").click(); }
@@ -43,10 +43,10 @@ TEST_F(EntryUndoTest, EveryEntryUndoesToTheWindowBeforeItAndRedoesToTheOneAfter)
     const std::vector<std::function<void(EntryUndoTest&)>> entries = {
         [](EntryUndoTest& t) { t.click(code::LDA, kRegA, kModeImmediate, {"$41"}); },
         [](EntryUndoTest& t) { t.click(code::INC, kRegA, kModeImmediate); },
-        [](EntryUndoTest& t) { t.click(code::LABEL, kRegA, -1, {"LOOP"}); },
+        [](EntryUndoTest& t) { t.click(code::LABEL, kRegA, kModeNone, {"LOOP"}); },
         [](EntryUndoTest& t) { t.click(code::STA, kRegA, kModeExtended, {"$01ff"}); },  // the last byte
-        [](EntryUndoTest& t) { t.click(code::PSHA, kRegA, -1); },
-        [](EntryUndoTest& t) { t.click(code::COMMENT, kRegA, -1, {"a note"}); },
+        [](EntryUndoTest& t) { t.click(code::PSHA, kRegA, kModeNone); },
+        [](EntryUndoTest& t) { t.click(code::COMMENT, kRegA, kModeNone, {"a note"}); },
         [](EntryUndoTest& t) { t.click(code::LD, kRegX, kModeImmediate, {"$ffff"}); },
     };
     rig.setReg(kRegSP, 0x01f0);
@@ -86,10 +86,10 @@ TEST_F(EntryUndoTest, EveryEntryUndoesToTheWindowBeforeItAndRedoesToTheOneAfter)
 TEST_F(EntryUndoTest, UndoShowsTheRegistersAsTheyWereAgain) {
     click(code::LDA, kRegA, kModeImmediate, {"$10"});
     click(code::LDA, kRegA, kModeImmediate, {"$ff"});
-    EXPECT_EQ(form.Text2[kRegA].text(), "ff");
+    EXPECT_EQ(form.Text2[IndexOf(kRegA)].text(), "ff");
     undo();
-    EXPECT_EQ(form.Text2[kRegA].text(), "10");
-    EXPECT_EQ(form.Text2[kRegD].text().substr(0, 2), "10");
+    EXPECT_EQ(form.Text2[IndexOf(kRegA)].text(), "10");
+    EXPECT_EQ(form.Text2[IndexOf(kRegD)].text().substr(0, 2), "10");
 }
 
 TEST_F(EntryUndoTest, UndoLevelsAreBoundedAndReadingsAreNotKept) {

@@ -15,16 +15,16 @@
 namespace hc11::test {
 namespace {
 
-constexpr int A = kRegA, B = kRegB, D = kRegD, X = kRegX, Y = kRegY;
-constexpr int MEM = kRegNone;
-constexpr int IMM = kModeImmediate, DIR = kModeDirect, EXT = kModeExtended, IDX = kModeIndexedX,
+constexpr Register A = kRegA, B = kRegB, D = kRegD, X = kRegX, Y = kRegY;
+constexpr Register MEM = kRegNone;
+constexpr AddressingMode IMM = kModeImmediate, DIR = kModeDirect, EXT = kModeExtended, IDX = kModeIndexedX,
               IDY = kModeIndexedY;
 
 struct Op {
     int code;
-    int reg;
+    Register reg;
+    AddressingMode mode;
     std::int32_t operand;
-    int mode;
 };
 
 TEST(OutputInstruction, AppendsCharactersAndEmptiesTheStatusBoxOnZero) {
@@ -32,12 +32,12 @@ TEST(OutputInstruction, AppendsCharactersAndEmptiesTheStatusBoxOnZero) {
     rig.form.Text5.setText("Hi");
     rig.setReg(A, 0x41);
     rig.setReg(B, 0x21);
-    rig.execute(code::OUTA, A, 0, -1);
+    rig.execute(code::OUTA, A, kModeNone, 0);
     EXPECT_EQ(rig.form.Text5.text(), "HiA");
-    rig.execute(code::OUTA, B, 0, -1);
+    rig.execute(code::OUTA, B, kModeNone, 0);
     EXPECT_EQ(rig.form.Text5.text(), "HiA!");
     rig.setReg(A, 0);
-    rig.execute(code::OUTA, A, 0, -1);
+    rig.execute(code::OUTA, A, kModeNone, 0);
     EXPECT_EQ(rig.form.Text5.text(), "");
     EXPECT_EQ(rig.machine().reg(A), 0);
 }
@@ -45,7 +45,7 @@ TEST(OutputInstruction, AppendsCharactersAndEmptiesTheStatusBoxOnZero) {
 // Each OUTA tells its one byte; only zero clears, and a clearing is no character.
 TEST(OutputInstruction, TellsEveryByteButZeroAsACharacter) {
     struct Case {
-        int reg;
+        Register reg;
         std::int32_t value;
         std::string told;  // the characters heard, '|' for a clearing
     };
@@ -61,7 +61,7 @@ TEST(OutputInstruction, TellsEveryByteButZeroAsACharacter) {
         rig.form.output.cleared.connect([&told] { told.push_back('|'); });
         rig.form.Text5.setText("Hi");
         rig.setReg(c.reg, c.value);
-        rig.execute(code::OUTA, c.reg, 0, -1);
+        rig.execute(code::OUTA, c.reg, kModeNone, 0);
         EXPECT_EQ(told, c.told);
         EXPECT_EQ(rig.form.Text5.text(), c.value == 0 ? "" : "Hi" + c.told);
     }
@@ -69,28 +69,28 @@ TEST(OutputInstruction, TellsEveryByteButZeroAsACharacter) {
 
 TEST(OrgFcbInstructions, FcbFillsFromTheOriginAndStopsAtTheLastFreeByte) {
     WindowRig rig;
-    rig.execute(code::ORG, -1, 0x1EE, IMM);
+    rig.execute(code::ORG, kRegNone, IMM, 0x1EE);
     EXPECT_EQ(rig.machine().dataPointer(), 0x1EE);
     EXPECT_EQ(rig.machine().reg(kRegPC), 0x1EE);
 
     // $1EE, then $1EF three times: the pointer stays on the last free byte.
-    for (int value : {0x11, 0x22, 0x33, 0x44}) rig.execute(code::FCB, -1, value, IMM);
+    for (int value : {0x11, 0x22, 0x33, 0x44}) rig.execute(code::FCB, kRegNone, IMM, value);
     EXPECT_EQ(rig.machine().ram(0x1EE), 0x11);
     EXPECT_EQ(rig.machine().ram(0x1EF), 0x44);
     EXPECT_EQ(rig.machine().ram(0x1F0), 0);
     EXPECT_EQ(rig.machine().dataPointer(), 0x1EF);
     EXPECT_EQ(rig.machine().reg(kRegPC), 0x1EF);
-    EXPECT_EQ(rig.form.Text2[kRegPC].text(), "01ef");
+    EXPECT_EQ(rig.form.Text2[IndexOf(kRegPC)].text(), "01ef");
     EXPECT_EQ(rig.form.Grid1.text(0x1EF + 1, 1), "44");
     EXPECT_TRUE(rig.platform.shown().empty());
 }
 
 TEST(OrgFcbInstructions, OrgThenFcbWritesConsecutiveBytes) {
     WindowRig rig;
-    rig.execute(code::ORG, -1, 0x100, IMM);
-    rig.execute(code::FCB, -1, 0xAB, IMM);
+    rig.execute(code::ORG, kRegNone, IMM, 0x100);
+    rig.execute(code::FCB, kRegNone, IMM, 0xAB);
     EXPECT_EQ(rig.machine().reg(kRegPC), 0x100);
-    rig.execute(code::FCB, -1, 0xCD, IMM);
+    rig.execute(code::FCB, kRegNone, IMM, 0xCD);
     EXPECT_EQ(rig.machine().reg(kRegPC), 0x101);
     EXPECT_EQ(rig.machine().ram(0x100), 0xAB);
     EXPECT_EQ(rig.machine().ram(0x101), 0xCD);
@@ -108,11 +108,11 @@ TEST(RunningInstructionLine, MirrorsItsModeAndRegisterInThePalette) {
     };
     // The palette starts on register A and mode IMM before every row.
     const Case cases[] = {
-        {"LDAB_dir", {code::LDA, B, 0x10, DIR}, 1, 1},
-        {"LDD_ext", {code::LD, D, 0x10, EXT}, 2, 2},
-        {"LDX_indexed_Y_leaves_register", {code::LD, X, 0x10, IDY}, 0, 4},
-        {"INC_memory_indexed_X", {code::INC, MEM, 0x10, IDX}, 0, 3},
-        {"branch_leaves_mode", {code::BRA, MEM, 0, kModeTarget}, 0, 0},
+        {"LDAB_dir", {code::LDA, B, DIR, 0x10}, 1, 1},
+        {"LDD_ext", {code::LD, D, EXT, 0x10}, 2, 2},
+        {"LDX_indexed_Y_leaves_register", {code::LD, X, IDY, 0x10}, 0, 4},
+        {"INC_memory_indexed_X", {code::INC, MEM, IDX, 0x10}, 0, 3},
+        {"branch_leaves_mode", {code::BRA, MEM, kModeTarget, 0}, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,10 +122,10 @@ TEST(RunningInstructionLine, MirrorsItsModeAndRegisterInThePalette) {
         rig.form.palette.Option1.click(0);
         rig.form.palette.Option2.click(0);
         rig.addLine(code::NOP);
-        rig.execute(c.op.code, c.op.reg, c.op.operand, c.op.mode);
+        rig.execute(c.op.code, c.op.reg, c.op.mode, c.op.operand);
         EXPECT_EQ(rig.form.palette.Option1.selected(), c.option1);
         EXPECT_EQ(rig.form.palette.Option2.selected(), c.option2);
-        EXPECT_EQ(rig.form.palette.currentMode(), c.option2);
+        EXPECT_EQ(NumberOf(rig.form.palette.currentMode()), c.option2);
     }
 }
 
@@ -144,9 +144,9 @@ TEST(RunningInstructionLine, AccumulatorResultsBecomeThePalettesRegister) {
         SCOPED_TRACE(InstructionFor(c.code).name);
         WindowRig rig;
         rig.form.palette.Option1.click(c.startOption);
-        rig.execute(c.code, -1, 0, -1);
+        rig.execute(c.code, kRegNone, kModeNone, 0);
         EXPECT_EQ(rig.form.palette.Option1.selected(), c.option1);
-        EXPECT_EQ(rig.form.palette.currentRegister(), c.option1);
+        EXPECT_EQ(NumberOf(rig.form.palette.currentRegister()), c.option1);
     }
 }
 

@@ -48,8 +48,8 @@ TEST(LayoutTest, EveryControlHasANameAPersonUnderstands) {
         const bool captionSays = captioned && !captioned->caption().empty();
         EXPECT_TRUE(captionSays || !control->accessibleLabel().empty()) << control->name();
     }
-    EXPECT_EQ(rig.form.Text1[kRegX].accessibleLabel(), "Register IX binary");
-    EXPECT_EQ(rig.form.Text2[kRegPC].accessibleLabel(), "Register PC hexadecimal");
+    EXPECT_EQ(rig.form.Text1[IndexOf(kRegX)].accessibleLabel(), "Register IX binary");
+    EXPECT_EQ(rig.form.Text2[IndexOf(kRegPC)].accessibleLabel(), "Register PC hexadecimal");
     EXPECT_EQ(rig.form.Grid1.accessibleLabel(), "RAM");
 }
 

@@ -41,7 +41,7 @@ struct BareMachine {
 
     RegisterBoxes Boxes() {
         RegisterBoxes b;
-        for (int r = 0; r < kRegisterCount; ++r) {
+        for (const Register r : kAllRegisters) {
             b.binary[static_cast<std::size_t>(r)] = &binary[static_cast<std::size_t>(r)];
             b.hex[static_cast<std::size_t>(r)] = &hex[static_cast<std::size_t>(r)];
         }
@@ -50,7 +50,7 @@ struct BareMachine {
         b.conditions = &conditions;
         return b;
     }
-    BareMachine() { binary[kRegCCR].setText("0000 0000"); }
+    BareMachine() { binary[IndexOf(kRegCCR)].setText("0000 0000"); }
 };
 
 // ---------------------------------------------------------------------------------------
@@ -93,19 +93,19 @@ TEST(MachineStartUp, DistinctDrawsStayInsideEveryRange) {
     frmCPU_68HC11 form{platform};
     form.Form_Load();
     const Machine& m = form.machine;
-    for (int r : {kRegA, kRegB}) {
+    for (const Register r : {kRegA, kRegB}) {
         EXPECT_GE(m.reg(r), 0);
         EXPECT_LE(m.reg(r), 254);
     }
     EXPECT_GE(m.reg(kRegPC), 0);
     EXPECT_LE(m.reg(kRegPC), 510);
-    for (int r : {kRegX, kRegY, kRegSP}) {
+    for (const Register r : {kRegX, kRegY, kRegSP}) {
         EXPECT_GE(m.reg(r), 0);
         EXPECT_LE(m.reg(r), 65534);
     }
     EXPECT_EQ(m.reg(kRegD), m.reg(kRegA) * 256 + m.reg(kRegB));
-    EXPECT_EQ(form.Text2[kRegD].text(), form.Text2[kRegA].text() + form.Text2[kRegB].text());
-    EXPECT_EQ(form.Text1[kRegD].text(), form.Text1[kRegA].text() + " " + form.Text1[kRegB].text());
+    EXPECT_EQ(form.Text2[IndexOf(kRegD)].text(), form.Text2[IndexOf(kRegA)].text() + form.Text2[IndexOf(kRegB)].text());
+    EXPECT_EQ(form.Text1[IndexOf(kRegD)].text(), form.Text1[IndexOf(kRegA)].text() + " " + form.Text1[IndexOf(kRegB)].text());
 }
 
 TEST(MachineStartUp, PanelShowsEveryRegisterWithClearFlags) {
@@ -114,18 +114,18 @@ TEST(MachineStartUp, PanelShowsEveryRegisterWithClearFlags) {
     frmCPU_68HC11 form{platform};
     form.Form_Load();
 
-    EXPECT_EQ(form.Text2[kRegA].text(), "7f");
-    EXPECT_EQ(form.Text1[kRegA].text(), "0111 1111");
+    EXPECT_EQ(form.Text2[IndexOf(kRegA)].text(), "7f");
+    EXPECT_EQ(form.Text1[IndexOf(kRegA)].text(), "0111 1111");
     EXPECT_EQ(form.Text3[0].text(), "\x7f");
-    EXPECT_EQ(form.Text2[kRegB].text(), "7f");
-    EXPECT_EQ(form.Text2[kRegD].text(), "7f7f");
-    EXPECT_EQ(form.Text1[kRegD].text(), "0111 1111 0111 1111");
-    EXPECT_EQ(form.Text1[kRegCCR].text(), "0000 0000");
-    EXPECT_EQ(form.Text2[kRegCCR].text(), "00");
-    EXPECT_EQ(form.Text2[kRegX].text(), "7fff");
-    EXPECT_EQ(form.Text1[kRegX].text(), "0111 1111 1111 1111");
-    EXPECT_EQ(form.Text2[kRegPC].text(), "00ff");
-    EXPECT_EQ(form.Text1[kRegPC].text(), "0000 0000 1111 1111");
+    EXPECT_EQ(form.Text2[IndexOf(kRegB)].text(), "7f");
+    EXPECT_EQ(form.Text2[IndexOf(kRegD)].text(), "7f7f");
+    EXPECT_EQ(form.Text1[IndexOf(kRegD)].text(), "0111 1111 0111 1111");
+    EXPECT_EQ(form.Text1[IndexOf(kRegCCR)].text(), "0000 0000");
+    EXPECT_EQ(form.Text2[IndexOf(kRegCCR)].text(), "00");
+    EXPECT_EQ(form.Text2[IndexOf(kRegX)].text(), "7fff");
+    EXPECT_EQ(form.Text1[IndexOf(kRegX)].text(), "0111 1111 1111 1111");
+    EXPECT_EQ(form.Text2[IndexOf(kRegPC)].text(), "00ff");
+    EXPECT_EQ(form.Text1[IndexOf(kRegPC)].text(), "0000 0000 1111 1111");
 
     // With N = Z = V = C = 0 only signed greater and unsigned higher are shown.
     EXPECT_EQ(form.Text6.text(), Conditions(">  ", ">  "));
@@ -142,7 +142,7 @@ TEST(MachineStartUp, PanelShowsEveryRegisterWithClearFlags) {
 
 TEST(MachineAccumulators, WritingAOrBRecomputesD) {
     struct Case {
-        int reg;
+        Register reg;
         std::int32_t value;
         std::int32_t before;  // D before the write
         std::int32_t d;
@@ -185,11 +185,11 @@ TEST(MachineAccumulators, PanelTextsOfAAndBAreJoinedIntoD) {
     WindowRig rig;
     rig.setReg(kRegB, 0xCD);
     rig.setReg(kRegA, 0x12);
-    EXPECT_EQ(rig.form.Text2[kRegD].text(), "12cd");
-    EXPECT_EQ(rig.form.Text1[kRegD].text(), "0001 0010 1100 1101");
+    EXPECT_EQ(rig.form.Text2[IndexOf(kRegD)].text(), "12cd");
+    EXPECT_EQ(rig.form.Text1[IndexOf(kRegD)].text(), "0001 0010 1100 1101");
     rig.setReg(kRegB, 0x05);
-    EXPECT_EQ(rig.form.Text2[kRegD].text(), "1205");
-    EXPECT_EQ(rig.form.Text1[kRegD].text(), "0001 0010 0000 0101");
+    EXPECT_EQ(rig.form.Text2[IndexOf(kRegD)].text(), "1205");
+    EXPECT_EQ(rig.form.Text1[IndexOf(kRegD)].text(), "0001 0010 0000 0101");
 }
 
 TEST(MachineAccumulators, PanelTextsOfDAreSplitIntoAAndBWithTheirCharacters) {
@@ -197,10 +197,10 @@ TEST(MachineAccumulators, PanelTextsOfDAreSplitIntoAAndBWithTheirCharacters) {
     rig.setReg(kRegA, 0x00);
     rig.setReg(kRegB, 0x00);
     rig.setReg(kRegD, 0x4142);
-    EXPECT_EQ(rig.form.Text2[kRegA].text(), "41");
-    EXPECT_EQ(rig.form.Text1[kRegA].text(), "0100 0001");
-    EXPECT_EQ(rig.form.Text2[kRegB].text(), "42");
-    EXPECT_EQ(rig.form.Text1[kRegB].text(), "0100 0010");
+    EXPECT_EQ(rig.form.Text2[IndexOf(kRegA)].text(), "41");
+    EXPECT_EQ(rig.form.Text1[IndexOf(kRegA)].text(), "0100 0001");
+    EXPECT_EQ(rig.form.Text2[IndexOf(kRegB)].text(), "42");
+    EXPECT_EQ(rig.form.Text1[IndexOf(kRegB)].text(), "0100 0010");
     EXPECT_EQ(rig.form.Text3[0].text(), "A");
     EXPECT_EQ(rig.form.Text3[1].text(), "B");
 }
@@ -213,7 +213,7 @@ TEST(MachinePanel, ScribbledBoxesAreOverwrittenAtTheNextRefresh) {
         TextBox& (*box)(WindowRig&);
         void (*refresh)(WindowRig&);
         const char* expected;
-        int joinedLast = kRegD;  // the accumulator whose refresh last brought A, B and D in step
+        Register joinedLast = kRegD;  // the accumulator whose refresh last brought A, B and D in step
     };
     const Case cases[] = {
         {"character box of A, D written again", [](WindowRig& r) -> TextBox& { return r.form.Text3[0]; },
@@ -222,19 +222,19 @@ TEST(MachinePanel, ScribbledBoxesAreOverwrittenAtTheNextRefresh) {
          [](WindowRig& r) { r.setReg(kRegD, 0x4142); }, "B"},
         {"character box of A, A written again", [](WindowRig& r) -> TextBox& { return r.form.Text3[0]; },
          [](WindowRig& r) { r.setReg(kRegA, 0x41); }, "A"},
-        {"hexadecimal box of A, A written again", [](WindowRig& r) -> TextBox& { return r.form.Text2[kRegA]; },
+        {"hexadecimal box of A, A written again", [](WindowRig& r) -> TextBox& { return r.form.Text2[IndexOf(kRegA)]; },
          [](WindowRig& r) { r.setReg(kRegA, 0x41); }, "41"},
-        {"binary box of B, D written again", [](WindowRig& r) -> TextBox& { return r.form.Text1[kRegB]; },
+        {"binary box of B, D written again", [](WindowRig& r) -> TextBox& { return r.form.Text1[IndexOf(kRegB)]; },
          [](WindowRig& r) { r.setReg(kRegD, 0x4142); }, "0100 0010"},
-        {"hexadecimal box of D, B written again", [](WindowRig& r) -> TextBox& { return r.form.Text2[kRegD]; },
+        {"hexadecimal box of D, B written again", [](WindowRig& r) -> TextBox& { return r.form.Text2[IndexOf(kRegD)]; },
          [](WindowRig& r) { r.setReg(kRegB, 0x42); }, "4142", kRegB},
-        {"hexadecimal box of D, D written again", [](WindowRig& r) -> TextBox& { return r.form.Text2[kRegD]; },
+        {"hexadecimal box of D, D written again", [](WindowRig& r) -> TextBox& { return r.form.Text2[IndexOf(kRegD)]; },
          [](WindowRig& r) { r.setReg(kRegD, 0x4142); }, "4142"},
         {"carry box of A, any register refreshed", [](WindowRig& r) -> TextBox& { return r.form.Text4[0]; },
          [](WindowRig& r) { r.setReg(kRegX, 0x0001); }, "1"},
         {"carry box of B, C set again", [](WindowRig& r) -> TextBox& { return r.form.Text4[1]; },
          [](WindowRig& r) { r.machine().SetFlag(kFlagC); }, "1"},
-        {"binary box of the CCR, CCR shown again", [](WindowRig& r) -> TextBox& { return r.form.Text1[kRegCCR]; },
+        {"binary box of the CCR, CCR shown again", [](WindowRig& r) -> TextBox& { return r.form.Text1[IndexOf(kRegCCR)]; },
          [](WindowRig& r) { r.setReg(kRegCCR, 0x01); }, "0000 0001"},
     };
     for (const Case& c : cases) {
@@ -262,8 +262,8 @@ TEST(MachinePanel, ConditionBoxTakesFontSizeTenAtEveryRefresh) {
 TEST(MachineAccumulators, LoadingAThenStoringDStoresAFollowedByThePreviousB) {
     WindowRig rig;
     rig.setReg(kRegD, 0x9977);
-    rig.execute(code::LDA, kRegA, 0x12, kModeImmediate);
-    rig.execute(code::ST, kRegD, 0x20, kModeDirect);
+    rig.execute(code::LDA, kRegA, kModeImmediate, 0x12);
+    rig.execute(code::ST, kRegD, kModeDirect, 0x20);
     EXPECT_EQ(rig.machine().ram(0x20), 0x12);
     EXPECT_EQ(rig.machine().ram(0x21), 0x77);
     EXPECT_TRUE(rig.platform.shown().empty());
@@ -274,7 +274,7 @@ TEST(MachineAccumulators, LoadingAThenStoringDStoresAFollowedByThePreviousB) {
 
 TEST(MachinePanel, ShowRegisterRendersHexBinaryAndCharacter) {
     struct Case {
-        int reg;
+        Register reg;
         std::int32_t value;
         const char* hex;
         const char* binary;
@@ -312,12 +312,12 @@ TEST(MachinePanel, ShowRegisterLeavesOtherBoxesToRefreshFlags) {
     const std::string conditions = rig.form.Text6.text();
     rig.machine().setRegister(kRegA, 0x12);
     rig.machine().ShowRegister(kRegA);
-    EXPECT_EQ(rig.form.Text2[kRegA].text(), "12");
-    EXPECT_EQ(rig.form.Text2[kRegD].text(), "0000");
+    EXPECT_EQ(rig.form.Text2[IndexOf(kRegA)].text(), "12");
+    EXPECT_EQ(rig.form.Text2[IndexOf(kRegD)].text(), "0000");
     EXPECT_EQ(rig.form.Text4[0].text(), "1");
     EXPECT_EQ(rig.form.Text6.text(), conditions);
     rig.machine().RefreshFlags(kRegA);
-    EXPECT_EQ(rig.form.Text2[kRegD].text(), "1200");
+    EXPECT_EQ(rig.form.Text2[IndexOf(kRegD)].text(), "1200");
 }
 
 TEST(MachinePanel, ShowPCTakesTheSelectedLine) {
@@ -326,14 +326,14 @@ TEST(MachinePanel, ShowPCTakesTheSelectedLine) {
     rig.form.InstructionList.setListIndex(2);
     rig.machine().ShowPC(rig.form.lines.selected());
     EXPECT_EQ(rig.machine().reg(kRegPC), 2);
-    EXPECT_EQ(rig.form.Text2[kRegPC].text(), "0002");
-    EXPECT_EQ(rig.form.Text1[kRegPC].text(), "0000 0000 0000 0010");
+    EXPECT_EQ(rig.form.Text2[IndexOf(kRegPC)].text(), "0002");
+    EXPECT_EQ(rig.form.Text1[IndexOf(kRegPC)].text(), "0000 0000 0000 0010");
 
     rig.form.InstructionList.setListIndex(-1);
     rig.machine().ShowPC(rig.form.lines.selected());
     EXPECT_EQ(rig.machine().reg(kRegPC), -1);
-    EXPECT_EQ(rig.form.Text2[kRegPC].text(), "----");
-    EXPECT_EQ(rig.form.Text1[kRegPC].text(), "---- ---- ---- ----");
+    EXPECT_EQ(rig.form.Text2[IndexOf(kRegPC)].text(), "----");
+    EXPECT_EQ(rig.form.Text1[IndexOf(kRegPC)].text(), "---- ---- ---- ----");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -365,11 +365,11 @@ TEST(MachineFlags, SetAndClearChangeOnlyTheirOwnPosition) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.set ? "set " : "clear ") << c.position << " in " << c.before);
         WindowRig rig;
-        rig.form.Text1[kRegCCR].setText(c.before);
+        rig.form.Text1[IndexOf(kRegCCR)].setText(c.before);
         rig.machine().setFlagTo(c.position, c.set);
-        EXPECT_EQ(rig.form.Text1[kRegCCR].text(), c.after);
+        EXPECT_EQ(rig.form.Text1[IndexOf(kRegCCR)].text(), c.after);
         EXPECT_EQ(rig.machine().reg(kRegCCR), c.value);
-        EXPECT_EQ(rig.form.Text2[kRegCCR].text(), c.hex);
+        EXPECT_EQ(rig.form.Text2[IndexOf(kRegCCR)].text(), c.hex);
         EXPECT_EQ(rig.machine().flag(c.position), c.set ? 1 : 0);
     }
 }
@@ -385,7 +385,7 @@ TEST(MachineFlags, SettingZAddsFourToTheCcrAndKeepsTheOtherFlags) {
     rig.machine().SetFlag(kFlagZ);
     EXPECT_EQ(rig.machine().reg(kRegCCR), before + 4);
     EXPECT_EQ(rig.machine().FlagsString(), "SxhINZVc");
-    EXPECT_EQ(rig.form.Text1[kRegCCR].text(), "1001 1110");
+    EXPECT_EQ(rig.form.Text1[IndexOf(kRegCCR)].text(), "1001 1110");
 }
 
 TEST(MachineFlags, CcrChangedAsAWholeRereadsOnlyHNZVC) {
@@ -417,9 +417,9 @@ TEST(MachineFlags, TapKeepsSXAndIEntries) {
     rig.machine().SetFlag(kFlagS);
     rig.machine().SetFlag(kFlagI);
     rig.setReg(kRegA, 0x05);
-    rig.execute(code::TAP, kRegA, 0, kModeNone);
+    rig.execute(code::TAP, kRegA, kModeNone, 0);
     EXPECT_EQ(rig.machine().reg(kRegCCR), 0x05);
-    EXPECT_EQ(rig.form.Text1[kRegCCR].text(), "0000 0101");
+    EXPECT_EQ(rig.form.Text1[IndexOf(kRegCCR)].text(), "0000 0101");
     EXPECT_EQ(rig.machine().FlagsString(), "SxhInZvC");
     EXPECT_EQ(rig.form.Text4[0].text(), "1");
 }
@@ -451,7 +451,7 @@ TEST(MachineFlags, FlagsStringShowsSetFlagsInUpperCase) {
 
 TEST(MachineFlags, SetNZLooksAtBitSevenOnly) {
     struct Case {
-        int reg;
+        Register reg;
         std::int32_t value;
         bool n, z;
     };

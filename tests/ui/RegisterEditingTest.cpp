@@ -29,25 +29,25 @@ protected:
 TEST_F(RegisterEditingTest, BinaryDigitsTypedIntoBThenEnterCommitTheValue) {
     rig.setReg(kRegA, 0x12);
     rig.setReg(kRegB, 0x77);
-    typeInto(form.Text1[kRegB], "", {'1', '0', '1'});
-    EXPECT_EQ(form.Text1[kRegB].text(), "101") << "digits are typed as usual";
+    typeInto(form.Text1[IndexOf(kRegB)], "", {'1', '0', '1'});
+    EXPECT_EQ(form.Text1[IndexOf(kRegB)].text(), "101") << "digits are typed as usual";
     EXPECT_EQ(rig.machine().reg(kRegB), 0x77) << "nothing stored before the commit";
-    form.Text1[kRegB].typeKey(kEnter);
+    form.Text1[IndexOf(kRegB)].typeKey(kEnter);
 
     EXPECT_EQ(rig.machine().reg(kRegB), 5);
-    EXPECT_EQ(form.Text1[kRegB].text(), "0000 0101");
-    EXPECT_EQ(form.Text2[kRegB].text(), "05");
-    EXPECT_EQ(form.Text3[kRegB].text(), std::string(1, '\x05'));
+    EXPECT_EQ(form.Text1[IndexOf(kRegB)].text(), "0000 0101");
+    EXPECT_EQ(form.Text2[IndexOf(kRegB)].text(), "05");
+    EXPECT_EQ(form.Text3[IndexOf(kRegB)].text(), std::string(1, '\x05'));
     EXPECT_EQ(rig.machine().reg(kRegD), 0x1205);
-    EXPECT_EQ(form.Text2[kRegD].text(), "1205") << "D follows its accumulators";
-    EXPECT_EQ(form.Text1[kRegD].text(), "0001 0010 0000 0101");
+    EXPECT_EQ(form.Text2[IndexOf(kRegD)].text(), "1205") << "D follows its accumulators";
+    EXPECT_EQ(form.Text1[IndexOf(kRegD)].text(), "0001 0010 0000 0101");
 }
 
 // Each row: the register, which box, its text before the keys, the keys, then the box's
 // text, the other box's text and the register's value afterwards.
 struct KeyCase {
     const char* what;
-    int reg;
+    Register reg;
     bool hexBox;
     std::string_view start;
     std::vector<int> keys;
@@ -93,44 +93,44 @@ TEST_F(RegisterEditingTest, KeysAcceptLowerCaseOrSwallowAndCommit) {
 
 TEST_F(RegisterEditingTest, CommittingTheCcrRefreshesTheFlags) {
     rig.setReg(kRegCCR, 0);
-    typeInto(form.Text1[kRegCCR], "0000 1001", {kEnter});
+    typeInto(form.Text1[IndexOf(kRegCCR)], "0000 1001", {kEnter});
     EXPECT_EQ(rig.machine().reg(kRegCCR), 9);
     EXPECT_TRUE(rig.machine().isSet(kFlagN));
     EXPECT_TRUE(rig.machine().isSet(kFlagC));
     EXPECT_FALSE(rig.machine().isSet(kFlagZ));
     EXPECT_EQ(form.Text4[0].text(), "1") << "the carry boxes show C";
-    EXPECT_EQ(form.Text2[kRegCCR].text(), "09");
+    EXPECT_EQ(form.Text2[IndexOf(kRegCCR)].text(), "09");
 }
 
 TEST_F(RegisterEditingTest, DSplitsIntoAAndB) {
-    typeInto(form.Text2[kRegD], "4142", {kEnter});
+    typeInto(form.Text2[IndexOf(kRegD)], "4142", {kEnter});
     EXPECT_EQ(rig.machine().reg(kRegA), 0x41);
     EXPECT_EQ(rig.machine().reg(kRegB), 0x42);
-    EXPECT_EQ(form.Text2[kRegA].text(), "41");
-    EXPECT_EQ(form.Text3[kRegA].text(), "A");
-    EXPECT_EQ(form.Text1[kRegB].text(), "0100 0010");
+    EXPECT_EQ(form.Text2[IndexOf(kRegA)].text(), "41");
+    EXPECT_EQ(form.Text3[IndexOf(kRegA)].text(), "A");
+    EXPECT_EQ(form.Text1[IndexOf(kRegB)].text(), "0100 0010");
 }
 
 TEST_F(RegisterEditingTest, CommitHexSetsARegisterAsTheBoxWould) {
     form.registerEditing.commitHex(kRegX, "1f0");
     EXPECT_EQ(rig.machine().reg(kRegX), 0x01f0);
-    EXPECT_EQ(form.Text2[kRegX].text(), "01f0");
+    EXPECT_EQ(form.Text2[IndexOf(kRegX)].text(), "01f0");
     form.registerEditing.commitHex(kRegA, "$41");
     EXPECT_EQ(rig.machine().reg(kRegA), 0x41) << "the right-most two characters";
     form.registerEditing.commitBinary(kRegB, "1010");
     EXPECT_EQ(rig.machine().reg(kRegB), 10);
-    form.registerEditing.commitHex(kRegisterCount, "12");
-    form.registerEditing.commitHex(-1, "12");  // no such register: nothing happens
+    form.registerEditing.commitHex(RegisterNumbered(kRegisterCount), "12");
+    form.registerEditing.commitHex(kRegNone, "12");  // no such register: nothing happens
     EXPECT_EQ(rig.machine().reg(kRegB), 10);
 }
 
 TEST_F(RegisterEditingTest, CharacterAndCarryBoxesChangeNoRegister) {
     rig.setReg(kRegA, 0x41);
-    form.Text3[kRegA].typeKey('Z');
-    form.Text4[kRegA].typeKey('7');
+    form.Text3[IndexOf(kRegA)].typeKey('Z');
+    form.Text4[IndexOf(kRegA)].typeKey('7');
     EXPECT_EQ(rig.machine().reg(kRegA), 0x41);
     rig.setReg(kRegA, 0x42);
-    EXPECT_EQ(form.Text3[kRegA].text(), "B") << "the next refresh overwrites what was typed";
+    EXPECT_EQ(form.Text3[IndexOf(kRegA)].text(), "B") << "the next refresh overwrites what was typed";
 }
 
 }  // namespace

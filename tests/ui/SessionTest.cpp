@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "boards/EIGHTLED/frmEIGHT_LEDS.h"
+#include "boards/KPAD7SEG/frmKPAD_7SEGS.h"
 #include "machine/Codes.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/TestsDir.h"
 #include "ui/CPU_6811/Session.h"
+#include "ui/LOADREPORT/frmLOAD_REPORT.h"
 
 namespace hc11::test {
 namespace {
@@ -87,6 +90,32 @@ TEST_F(SessionFace, AnImportKnowsTheSourceLineOfEachTranslatedLine) {
     EXPECT_EQ(session->importedSourceLine(6), 3);
     EXPECT_EQ(session->importedSourceLine(0), 0);
     EXPECT_EQ(session->importedSourceLine(1000), 0);
+}
+
+// A front end that shows the windows binds the main window and its menus and hears of
+// each other window as it is made; only its session gives the load report a window.
+TEST(ShownSession, TellsOfEachWindowAsItIsMade) {
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "shown" : "headless");
+        ScriptedPlatform platform;
+        const std::unique_ptr<Session> session = shown ? OpenShownWindowSession(platform) : OpenWindowSession(platform);
+        int keypads = 0, leds = 0, reports = 0;
+        session->keypadCreated().connect([&keypads](frmKPAD_7SEGS&) { ++keypads; });
+        session->ledsCreated().connect([&leds](frmEIGHT_LEDS&) { ++leds; });
+        session->reportWindowCreated().connect([&reports](frmLOAD_REPORT&) { ++reports; });
+        session->startUp();
+        EXPECT_FALSE(session->window().controls().empty());
+        ASSERT_FALSE(session->menuBar().empty());
+        EXPECT_EQ(session->menuBar().front()->name(), "mnuFile");
+        EXPECT_FALSE(session->programModified());
+
+        ASSERT_TRUE(session->openAsNew(batchData("boards.a11")));
+        session->run(RunEntry::FirstLine);
+        EXPECT_EQ(keypads, 1) << "the program reads the keypad's row port";
+        EXPECT_EQ(leds, 1);
+        ASSERT_TRUE(session->importSource((TestsDir() / "data" / "report" / "words.asm").string()));
+        EXPECT_EQ(reports, shown ? 1 : 0);
+    }
 }
 
 TEST_F(SessionFace, AFileThatCannotBeReadIsRefusedWithABox) {

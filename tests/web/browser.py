@@ -17,6 +17,9 @@ from selenium.webdriver.common.by import By
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SITE = os.environ.get("HC11_WEB_SITE", os.path.join(ROOT, "build-web", "site"))
+# How the page suspends the core for a wait: "engine" where the browser can (Chromium),
+# "asyncify" for the build that every browser runs.
+SUSPEND = os.environ.get("HC11_WEB_SUSPEND", "engine")
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -38,8 +41,9 @@ class Site:
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
         self.thread.start()
 
-    def url(self, page="index.html"):
-        return f"http://127.0.0.1:{self.server.server_address[1]}/{page}"
+    def url(self, page="index.html", suspend=SUSPEND):
+        query = "" if suspend == "engine" else f"?suspend={suspend}"
+        return f"http://127.0.0.1:{self.server.server_address[1]}/{page}{query}"
 
     def close(self):
         self.server.shutdown()

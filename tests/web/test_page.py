@@ -42,6 +42,9 @@ def tearDownModule():
 class PageTest(unittest.TestCase):
     def setUp(self):
         self.page = browser.Page(DRIVER, SITE.url())
+        # Chromium suspends the core itself; the other build is taken only when asked, so a
+        # loader that fell back quietly fails here.
+        self.assertEqual(self.page.js("return window.hc11.core.suspension"), browser.SUSPEND)
         # The start-up notice comes first.
         self.page.wait_dialog()
         self.assertEqual(self.page.dialog()["title"], "Tabrin Version 2.5b")
@@ -137,6 +140,34 @@ class StartAndFirstProgram(PageTest):
         self.page.keys(Keys.F3)
         self.page.idle()
         self.assertFalse(self.page.state("InstructionList")["visible"])
+
+    def test_a_settings_item_carries_its_check_mark_and_the_title_its_note(self):
+        def item(name):
+            return self.page.js("""const e = window.hc11.views.find(arguments[0]).element;
+                const mark = e.querySelector(':scope > .check');
+                return {checked: e.getAttribute('aria-checked'), mark: mark.textContent,
+                        column: getComputedStyle(mark).display !== 'none'};""", name)
+        self.assertEqual(item("mnuNotesRealFlags"), {"checked": "false", "mark": "", "column": True})
+        # The Notes list keeps the marks' column for all its items; a list without a setting has none.
+        self.assertTrue(item("mnuNotesMarkChanges")["column"])
+        self.assertEqual(item("mnuFileOpenNew"), {"checked": None, "mark": "", "column": False})
+        # Of a pair that swaps by visibility only the visible one is drawn.
+        drawn = "return getComputedStyle(window.hc11.views.find(arguments[0]).element).display !== 'none'"
+        self.assertEqual([self.page.js(drawn, name) for name in ("mnuNotesMarkChanges", "mnuNotesPlainChanges")],
+                         [True, False])
+        for on, title, status in ((True, "68HC11 CPU  [Real CPU flags]", "Real CPU flags: on"),
+                                  (False, "68HC11 CPU", "Real CPU flags: off")):
+            with self.subTest(real_flags=on):
+                self.page.menu("mnuNotes", "mnuNotesRealFlags")
+                self.assertTrue(self.page.idle())
+                self.assertEqual(item("mnuNotesRealFlags"),
+                                 {"checked": str(on).lower(), "mark": "\u2713" if on else "", "column": True})
+                # The tab's title reads with its spaces run together, as a browser's title does.
+                self.assertEqual(DRIVER.title, " ".join(title.split()))
+                self.assertEqual(self.page.js("return document.getElementById('main-caption').textContent"), title)
+                self.assertEqual(self.page.js("return getComputedStyle(document.getElementById('main-caption'))"
+                                              ".whiteSpace"), "pre")
+                self.assertEqual(self.page.text("Text5"), status)
 
     def test_closing_the_tab_asks_only_with_the_program_modified(self):
         leave_asked = "return !window.dispatchEvent(new Event('beforeunload', {cancelable: true}))"
@@ -314,6 +345,29 @@ class Runs(PageTest):
             seen.add(self.register("A"))
             time.sleep(0.02)
         return len(seen) > 2
+
+    def test_a_box_in_the_middle_of_a_line_waits_and_the_run_goes_on(self):
+        # A program file's lines are read as they are, so IDIV by X = 0 waits for the run.
+        lines = ("   ", "===", "   ", "===", "       LDX     #$0000        36   0    4   -1 ",
+                 "       IDIV                  79  -1   -1   -1 ", "       LDAA    #$41          0    0    0   -1 ",
+                 "****STOP******")
+        with tempfile.TemporaryDirectory() as folder:
+            program = os.path.join(folder, "divide.a11")
+            with open(program, "wb") as out:
+                out.write("".join(line + "\r\n" for line in lines).encode("ascii"))
+            self.open_file(program)
+        self.page.keys(Keys.F8)
+        self.page.wait_dialog(15)
+        self.assertEqual(self.page.dialog(), {"title": "Divide by zero error.",
+                                              "text": "IDIV: IX=0  Skipping instruction.",
+                                              "buttons": ["OK"], "icon": "icon stop"})
+        self.assertFalse(self.page.js("return window.hc11.core.idle"))
+        self.page.answer("OK")
+        self.page.wait_dialog(15)
+        self.assertEqual(self.page.dialog()["text"], "Done")
+        self.page.answer("OK")
+        self.assertTrue(self.page.idle())
+        self.assertEqual(self.register("A"), "41")
 
     def test_abort_asks_then_ends_a_long_free_run_at_once(self):
         self.open_file(os.path.join(DATA, "runaway.a11"))

@@ -30,10 +30,11 @@ void ChangeMarks::after() {
     if (!on_) return;
     clearMarks();
     const MachineState& now = machine_.state();
-    for (std::size_t r = 0; r < kRegisterCount; ++r) {
+    for (const Register reg : kAllRegisters) {
+        const std::size_t r = IndexOf(reg);
         // The PC is the selected line: it moves with every click in the list.
-        const bool changed = r != kRegPC && now.registers[r] != before_.registers[r];
-        mark(boxes_.binary[r], changed || (r == kRegCCR && now.flags != before_.flags));
+        const bool changed = reg != kRegPC && now.registers[r] != before_.registers[r];
+        mark(boxes_.binary[r], changed || (reg == kRegCCR && now.flags != before_.flags));
         mark(boxes_.hex[r], changed);
     }
     for (std::size_t r = 0; r < 2; ++r) {

@@ -19,7 +19,7 @@ EntryUndo::Snapshot EntryUndo::take() const {
 
 void EntryUndo::put(const Snapshot& snapshot) {
     machine_.restore(snapshot.machine);
-    for (int code = 0; code < kRegisterCount; ++code) machine_.ShowRegister(code);
+    for (const Register code : kAllRegisters) machine_.ShowRegister(code);
     machine_.RefreshFlags(kRegCCR);
     // The grid shows every byte as it is again.
     for (int address = 0; address <= kLastAddress; ++address) machine_.MemoryWritten(address);

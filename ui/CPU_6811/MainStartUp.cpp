@@ -44,7 +44,7 @@ void frmCPU_68HC11::startUp() {
     Text6.setFontName(Text5.fontName());
     InstructionList.setFontSize(kDisplayFontSize);
 
-    palette.Option2.click(kModeImmediate);
+    palette.Option2.click(NumberOf(kModeImmediate));
     ramGrid.setUp(kDisplayFontSize - 2);
     machine.startUp(platform_);
     palette.Option1.click(0);

@@ -10,8 +10,7 @@ namespace hc11 {
 
 namespace {
 
-bool validRegister(int reg) { return reg >= 0 && reg < kRegisterCount; }
-int bitsOf(int reg) { return kRegisters[static_cast<std::size_t>(reg)].width; }
+int bitsOf(Register reg) { return kRegisters[IndexOf(reg)].width; }
 
 // The right-most `count` characters of the text, padded on the left with "0".
 std::string rightMostPadded(std::string_view text, std::size_t count) {
@@ -47,47 +46,47 @@ bool isHexDigit(int key) { return (key >= '0' && key <= '9') || (key >= 'a' && k
 }  // namespace
 
 RegisterEditing::RegisterEditing(Machine& machine, const RegisterBoxes& boxes) : machine_(machine), boxes_(boxes) {
-    for (int reg = 0; reg < kRegisterCount; ++reg) {
-        const auto i = static_cast<std::size_t>(reg);
+    for (const Register reg : kAllRegisters) {
+        const std::size_t i = IndexOf(reg);
         if (boxes_.binary[i]) boxes_.binary[i]->onKeyPress = [this, reg](int& key) { Text1_KeyPress(reg, key); };
         if (boxes_.hex[i]) boxes_.hex[i]->onKeyPress = [this, reg](int& key) { Text2_KeyPress(reg, key); };
     }
 }
 
-void RegisterEditing::Text1_KeyPress(int reg, int& keyAscii) {
+void RegisterEditing::Text1_KeyPress(Register reg, int& keyAscii) {
     if (keyAscii == '0' || keyAscii == '1') return;
     keyAscii = 0;
-    if (!validRegister(reg) || !boxes_.binary[static_cast<std::size_t>(reg)]) return;
-    commitBinary(reg, boxes_.binary[static_cast<std::size_t>(reg)]->text());
+    if (!IsRegister(reg) || !boxes_.binary[IndexOf(reg)]) return;
+    commitBinary(reg, boxes_.binary[IndexOf(reg)]->text());
 }
 
-void RegisterEditing::Text2_KeyPress(int reg, int& keyAscii) {
+void RegisterEditing::Text2_KeyPress(Register reg, int& keyAscii) {
     if (keyAscii >= 'A' && keyAscii <= 'F') keyAscii += 'a' - 'A';
     if (isHexDigit(keyAscii)) return;
     keyAscii = 0;
-    if (!validRegister(reg) || !boxes_.hex[static_cast<std::size_t>(reg)]) return;
-    commitHex(reg, boxes_.hex[static_cast<std::size_t>(reg)]->text());
+    if (!IsRegister(reg) || !boxes_.hex[IndexOf(reg)]) return;
+    commitHex(reg, boxes_.hex[IndexOf(reg)]->text());
 }
 
-void RegisterEditing::commitBinary(int reg, std::string_view text) {
-    if (!validRegister(reg)) return;
+void RegisterEditing::commitBinary(Register reg, std::string_view text) {
+    if (!IsRegister(reg)) return;
     BinToHex(reg, rightMostPadded(withoutBlanks(text), static_cast<std::size_t>(bitsOf(reg))));
     showCommitted(reg);
 }
 
-void RegisterEditing::commitHex(int reg, std::string_view text) {
-    if (!validRegister(reg)) return;
+void RegisterEditing::commitHex(Register reg, std::string_view text) {
+    if (!IsRegister(reg)) return;
     HexToBin(reg, rightMostPadded(text, static_cast<std::size_t>(bitsOf(reg) / 4)));
     showCommitted(reg);
 }
 
-void RegisterEditing::BinToHex(int reg, std::string_view digits) { machine_.setRegister(reg, binaryValue(digits)); }
+void RegisterEditing::BinToHex(Register reg, std::string_view digits) { machine_.setRegister(reg, binaryValue(digits)); }
 
-void RegisterEditing::HexToBin(int reg, std::string_view digits) { machine_.setRegister(reg, hexValue(digits)); }
+void RegisterEditing::HexToBin(Register reg, std::string_view digits) { machine_.setRegister(reg, hexValue(digits)); }
 
 // Showing the register replaces what was typed with the value's own texts: the digits
 // regrouped, the other box and, for A and B, the character box.
-void RegisterEditing::showCommitted(int reg) {
+void RegisterEditing::showCommitted(Register reg) {
     machine_.ShowRegister(reg);
     machine_.RefreshFlags(reg);
 }

@@ -18,22 +18,22 @@ public:
     // Takes over the key hooks of the binary and hexadecimal boxes.
     RegisterEditing(Machine& machine, const RegisterBoxes& boxes);
 
-    void Text1_KeyPress(int reg, int& keyAscii);
-    void Text2_KeyPress(int reg, int& keyAscii);
+    void Text1_KeyPress(Register reg, int& keyAscii);
+    void Text2_KeyPress(Register reg, int& keyAscii);
 
-    // Set register `reg` (0 A .. 7 PC) from `text` exactly as committing its box with that
+    // Set register `reg` from `text` exactly as committing its box with that
     // text does: for the hexadecimal box the right-most 2 (16-bit: 4) characters, padded
     // with "0"; for the binary box the right-most 8 (16) characters once blanks are gone.
     // Other front ends (the batch runner's start values) set registers this way.
-    void commitHex(int reg, std::string_view text);
-    void commitBinary(int reg, std::string_view text);
+    void commitHex(Register reg, std::string_view text);
+    void commitBinary(Register reg, std::string_view text);
 
 private:
     // The register's value from exactly its width's binary (hexadecimal) digits.
-    void BinToHex(int reg, std::string_view digits);
-    void HexToBin(int reg, std::string_view digits);
+    void BinToHex(Register reg, std::string_view digits);
+    void HexToBin(Register reg, std::string_view digits);
     // Every box of the register shows the stored value again; then the flags follow.
-    void showCommitted(int reg);
+    void showCommitted(Register reg);
 
     Machine& machine_;
     RegisterBoxes boxes_;

@@ -17,8 +17,8 @@ public:
     // Where the instruction list stands while the buttons show.
     void rememberListTop() { listStartupTop_ = list_.top(); }
 
-    void mirrorLine(int mode, int reg) override { palette_.mirrorLine(mode, reg); }
-    void makeCurrentRegister(int reg) override { palette_.makeCurrentRegister(reg); }
+    void mirrorLine(Register reg, AddressingMode mode) override { palette_.mirrorLine(reg, mode); }
+    void makeCurrentRegister(Register reg) override { palette_.makeCurrentRegister(reg); }
     bool shiftRight() const override { return palette_.shiftRight(); }
     void hideButtonsForRun() override;
     void showButtonsAfterRun() override;

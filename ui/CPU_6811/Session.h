@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "asmfile/LoadReport.h"
+#include "controls/Signal.h"
 #include "asmfile/ReadingProgress.h"
 #include "boards/PortMap.h"
 #include "machine/FlagRules.h"
@@ -23,7 +24,12 @@
 
 namespace hc11 {
 
+class Form;
+class MenuItem;
 class Platform;
+class frmEIGHT_LEDS;
+class frmKPAD_7SEGS;
+class frmLOAD_REPORT;
 
 enum class RunEntry { FirstLine, CurrentLine, StartLine };
 
@@ -40,7 +46,7 @@ public:
     // chooses them.
     virtual void chooseFlagRules(FlagRules rules) = 0;
     // Sets a register as committing its hexadecimal box with `digits` does.
-    virtual void commitRegisterHex(int reg, std::string_view digits) = 0;
+    virtual void commitRegisterHex(Register reg, std::string_view digits) = 0;
     // Stores a RAM byte and shows it, as an edit of the RAM grid would.
     virtual void writeRamByte(int address, std::uint8_t byte) = 0;
     // "&Open as New" and "&Import Assembly Source..." of a file already chosen; false when
@@ -74,9 +80,25 @@ public:
     virtual ReadingProgress& reading() = 0;
     // Called with each line a run has processed; an empty function for none.
     virtual void onLineProcessed(std::function<void(int line)> follow) = 0;
+
+    // --- for a front end that shows the windows (the browser page) ---
+    // The main window, whose controls a view binds by their kinds, and its menu bar.
+    virtual Form& window() = 0;
+    virtual const std::vector<MenuItem*>& menuBar() const = 0;
+    // The board windows and the load report's, each made on first use.
+    virtual Signal<frmKPAD_7SEGS&>& keypadCreated() = 0;
+    virtual Signal<frmEIGHT_LEDS&>& ledsCreated() = 0;
+    virtual Signal<frmLOAD_REPORT&>& reportWindowCreated() = 0;
+    // E&xit decided to end the application.
+    virtual Signal<>& ended() = 0;
+    // The program has changes that were not saved.
+    virtual bool programModified() const = 0;
 };
 
-// A session on a fresh main window model, over `platform`.
+// A session on a fresh main window model, over `platform`; no window shows the load
+// report's rows.
 std::unique_ptr<Session> OpenWindowSession(Platform& platform);
+// The same for a front end that shows the windows: the load report has its window.
+std::unique_ptr<Session> OpenShownWindowSession(Platform& platform);
 
 }  // namespace hc11

@@ -10,13 +10,16 @@ namespace {
 
 class WindowSession final : public Session {
 public:
-    // Its front end reads the load report through loadReport(); no window shows its rows.
-    explicit WindowSession(Platform& platform) : form_(platform) { form_.loadReports.showsWindow = false; }
+    // A front end without the windows reads the load report through loadReport(); no
+    // window shows its rows.
+    WindowSession(Platform& platform, bool showsWindows) : form_(platform) {
+        form_.loadReports.showsWindow = showsWindows;
+    }
 
     void startUp() override { form_.startUp(); }
     void setLineBudget(long long lines) override { form_.runner.settings.lineBudget = lines; }
     void chooseFlagRules(FlagRules rules) override { form_.cpuFlagsMenu.choose(rules); }
-    void commitRegisterHex(int reg, std::string_view digits) override { form_.registerEditing.commitHex(reg, digits); }
+    void commitRegisterHex(Register reg, std::string_view digits) override { form_.registerEditing.commitHex(reg, digits); }
     void writeRamByte(int address, std::uint8_t byte) override {
         form_.machine.writeRam(address, byte);
         form_.machine.MemoryWritten(address);
@@ -49,12 +52,24 @@ public:
     ReadingProgress& reading() override { return form_.reading; }
     void onLineProcessed(std::function<void(int line)> follow) override { form_.runner.onLineProcessed = std::move(follow); }
 
+    Form& window() override { return form_; }
+    const std::vector<MenuItem*>& menuBar() const override { return form_.menus.bar; }
+    Signal<frmKPAD_7SEGS&>& keypadCreated() override { return form_.ports.keypadCreated; }
+    Signal<frmEIGHT_LEDS&>& ledsCreated() override { return form_.ports.ledsCreated; }
+    Signal<frmLOAD_REPORT&>& reportWindowCreated() override { return form_.loadReports.windowCreated; }
+    Signal<>& ended() override { return form_.state.ended; }
+    bool programModified() const override { return form_.lines.modified(); }
+
 private:
     frmCPU_68HC11 form_;
 };
 
 }  // namespace
 
-std::unique_ptr<Session> OpenWindowSession(Platform& platform) { return std::make_unique<WindowSession>(platform); }
+std::unique_ptr<Session> OpenWindowSession(Platform& platform) { return std::make_unique<WindowSession>(platform, false); }
+
+std::unique_ptr<Session> OpenShownWindowSession(Platform& platform) {
+    return std::make_unique<WindowSession>(platform, true);
+}
 
 }  // namespace hc11

@@ -1,21 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/src/BrowserApp.h"
 
+#include "boards/EIGHTLED/frmEIGHT_LEDS.h"
+#include "boards/KPAD7SEG/frmKPAD_7SEGS.h"
+#include "controls/Form.h"
+#include "ui/LOADREPORT/frmLOAD_REPORT.h"
 #include "web/src/PageBridge.h"
 
 namespace hc11::web {
 
 BrowserApp::BrowserApp() {
-    mainId_ = views.bindForm(form, "main");
-    views.bindMenus(mainId_, form.menus.bar);
-    form.ports.keypadCreated.connect([this](frmKPAD_7SEGS& board) { bindKeypad(board); });
-    form.ports.ledsCreated.connect([this](frmEIGHT_LEDS& board) { views.bindForm(board, "leds"); });
-    form.loadReports.windowCreated.connect([this](frmLOAD_REPORT& report) { views.bindForm(report, "report"); });
-    form.state.ended.connect([] { pageEnded(); });
+    Form& window = session_->window();
+    mainId_ = views.bindForm(window, "main");
+    views.bindMenus(mainId_, session_->menuBar());
+    session_->keypadCreated().connect([this](frmKPAD_7SEGS& board) { bindKeypad(board); });
+    session_->ledsCreated().connect([this](frmEIGHT_LEDS& board) { views.bindForm(board, "leds"); });
+    session_->reportWindowCreated().connect([this](frmLOAD_REPORT& report) { views.bindForm(report, "report"); });
+    session_->ended().connect([] { pageEnded(); });
     // The close box of a board or of the report hides it, as the desktop's does; the main
     // window's page cannot be closed from the core, so its close box does nothing.
-    events.onWindowClosed = [this](Form& window) {
-        if (&window != &form) window.setVisible(false);
+    events.onWindowClosed = [&window](Form& closed) {
+        if (&closed != &window) closed.setVisible(false);
     };
 }
 
@@ -39,7 +44,7 @@ void BrowserApp::bindKeypad(frmKPAD_7SEGS& board) {
 
 void BrowserApp::start() {
     platform.showChanges();
-    form.Form_Load();
+    session_->startUp();
     platform.showChanges();
 }
 

@@ -10,31 +10,42 @@
 #include "web/src/EventDispatch.h"
 
 // The page's half of every call is `Module.page`, the object the page hands to the module.
+//
+// A call that waits is an async function on the page's side. Where the browser can suspend
+// WebAssembly itself (JavaScript promise integration), the module is built without Asyncify
+// and the page's loader wraps these imports as suspending ones: the function hands back its
+// promise and the engine suspends the core until it settles. Elsewhere Asyncify unwinds and
+// rewinds the core's stack around the wait.
+#ifdef HC11_WEB_ENGINE_SUSPENDS
+#define PAGE_WAITING_JS(ret, name, params, ...) EM_JS(ret, name, params, { return (async () => __VA_ARGS__)(); })
+#else
+#define PAGE_WAITING_JS EM_ASYNC_JS
+#endif
 // clang-format off
 EM_JS(void, web_apply, (const char* json, int length), {
     Module.page.apply(Module.page.ascii(json, length));
 });
-EM_ASYNC_JS(int, web_show_message, (const char* json, int length), {
+PAGE_WAITING_JS(int, web_show_message, (const char* json, int length), {
     return await Module.page.showMessage(Module.page.ascii(json, length));
 });
-EM_ASYNC_JS(void*, web_ask_input, (const char* json, int length), {
+PAGE_WAITING_JS(void*, web_ask_input, (const char* json, int length), {
     return Module.page.toCore(await Module.page.askInput(Module.page.ascii(json, length)));
 });
-EM_ASYNC_JS(void*, web_ask_open, (const char* json, int length), {
+PAGE_WAITING_JS(void*, web_ask_open, (const char* json, int length), {
     const path = await Module.page.askOpen(Module.page.ascii(json, length));
     return path === null ? 0 : Module.page.toCore(path);
 });
-EM_ASYNC_JS(void*, web_ask_save, (const char* json, int length), {
+PAGE_WAITING_JS(void*, web_ask_save, (const char* json, int length), {
     const path = await Module.page.askSave(Module.page.ascii(json, length));
     return path === null ? 0 : Module.page.toCore(path);
 });
 EM_JS(void, web_print, (const char* json, int length), {
     Module.page.print(Module.page.ascii(json, length));
 });
-EM_ASYNC_JS(void, web_pause, (), {
+PAGE_WAITING_JS(void, web_pause, (), {
     await Module.page.pause();
 });
-EM_ASYNC_JS(void, web_wait_for_event, (int ms), {
+PAGE_WAITING_JS(void, web_wait_for_event, (int ms), {
     await Module.page.waitForEvent(ms);
 });
 EM_JS(void*, web_take_event, (), {

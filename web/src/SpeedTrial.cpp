@@ -11,7 +11,9 @@
 namespace hc11::web {
 
 std::string RunSpeedTrial(BrowserApp& app, int passes) {
-    frmCPU_68HC11& form = app.form;
+    // The trial is a benchmark: it writes and checks the window model as the native free-run
+    // benchmarks do (bench/CountingLoop), so it takes the window the session shows as what it is.
+    auto& form = static_cast<frmCPU_68HC11&>(app.session().window());
     const bench::CountingLoop loop{passes, false};
     bench::WriteCountingLoop(form, loop);
     const bench::RunStart start(form);

@@ -74,6 +74,8 @@ void writeMenu(ViewEntry& entry, const ViewSync& sync, JsonText& out) {
     const auto& item = static_cast<const MenuItem&>(*entry.control);
     out.member("caption", item.caption());
     out.member("shortcut", item.shortcut());
+    // A setting's item shows whether it is on; the others carry no mark.
+    out.member("checkable", item.checkable()).member("checked", item.checked());
     out.key("children").beginArray();
     for (const MenuItem* child : item.children()) out.value(sync.idOf(*child));
     out.endArray();
@@ -141,6 +143,8 @@ void writeDecoration(ViewEntry& entry, const ViewSync&, JsonText& out) {
 void writeForm(ViewEntry& entry, const ViewSync&, JsonText& out) {
     const auto& form = static_cast<const Form&>(*entry.control);
     out.member("caption", form.caption());
+    // The title bar adds the note a setting gives while it changes what the window shows.
+    out.member("title", form.title());
     out.member("pointer", static_cast<int>(form.mousePointer()));
 }
 

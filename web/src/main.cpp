@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "ui/CPU_6811/frmCPU_68HC11.h"
 #include "web/src/BrowserApp.h"
 #include "web/src/SpeedTrial.h"
 
@@ -32,7 +31,7 @@ EMSCRIPTEN_KEEPALIVE void hc11_pump() {
 
 // Whether closing the page would lose changes to the program: the page asks the browser's
 // own leave-page question then, since it cannot show a box of its own while the tab closes.
-EMSCRIPTEN_KEEPALIVE int hc11_modified() { return app != nullptr && app->form.lines.modified() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int hc11_modified() { return app != nullptr && app->session().programModified() ? 1 : 0; }
 
 // The speed page's trial of `passes` passes of the counting loop; JSON text.
 EMSCRIPTEN_KEEPALIVE const char* hc11_speed_trial(int passes) {

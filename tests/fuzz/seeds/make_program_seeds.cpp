@@ -29,8 +29,8 @@ struct Entry {
     int code;
     std::string label;
     std::string operand;
-    int mode = kModeNone;
-    int reg = kRegNone;
+    AddressingMode mode = kModeNone;
+    Register reg = kRegNone;
 };
 
 struct Program {
@@ -38,66 +38,66 @@ struct Program {
     std::vector<Entry> entries;
 };
 
-constexpr int A = kRegA, B = kRegB, D = kRegD, X = kRegX, Y = kRegY, S = kRegSP, N = kRegNone;
-constexpr int IMM = kModeImmediate, DIR = kModeDirect, EXT = kModeExtended, IDX = kModeIndexedX,
+constexpr Register A = kRegA, B = kRegB, D = kRegD, X = kRegX, Y = kRegY, S = kRegSP, N = kRegNone;
+constexpr AddressingMode IMM = kModeImmediate, DIR = kModeDirect, EXT = kModeExtended, IDX = kModeIndexedX,
               IDY = kModeIndexedY, TGT = kModeTarget, NONE = kModeNone;
 
-Entry op(int code, std::string operand, int mode, int reg) { return {code, "", std::move(operand), mode, reg}; }
-Entry bare(int code, int reg = N) { return {code, "", "", NONE, reg}; }
+Entry op(int code, Register reg, AddressingMode mode, std::string operand) { return {code, "", std::move(operand), mode, reg}; }
+Entry bare(int code, Register reg = N) { return {code, "", "", NONE, reg}; }
 Entry label(std::string name) { return {code::LABEL, std::move(name), "", NONE, N}; }
 Entry equ(std::string name, std::string value) { return {code::EQU, std::move(name), std::move(value), NONE, N}; }
 Entry text(int code, std::string line) { return {code, std::move(line), "", NONE, N}; }
 
 const std::vector<Program> kPrograms = {
     {"count_down",
-     {op(code::LDA, "$05", IMM, A), label("LOOP"), op(code::DEC, "", IMM, A), op(code::BNE, "LOOP", TGT, N),
+     {op(code::LDA, A, IMM, "$05"), label("LOOP"), op(code::DEC, A, IMM, ""), op(code::BNE, N, TGT, "LOOP"),
       bare(code::NOP)}},
     {"subroutine",
-     {op(code::LD, "$01f0", IMM, S), op(code::JSR, "SUB", TGT, N), text(code::STOP, std::string(kStopLine)),
-      label("SUB"), op(code::LDA, "$01", IMM, B), op(code::ADD, "$02", IMM, B), bare(code::RTS)}},
+     {op(code::LD, S, IMM, "$01f0"), op(code::JSR, N, TGT, "SUB"), text(code::STOP, std::string(kStopLine)),
+      label("SUB"), op(code::LDA, B, IMM, "$01"), op(code::ADD, B, IMM, "$02"), bare(code::RTS)}},
     {"stack",
-     {op(code::LD, "$01ff", IMM, S), op(code::LDA, "$12", IMM, A), bare(code::PSHA, A), op(code::LDA, "$34", IMM, B),
-      bare(code::PSHA, B), bare(code::PULA, A), bare(code::PULA, B), op(code::LD, "$0102", IMM, X), bare(code::PSHA, X),
+     {op(code::LD, S, IMM, "$01ff"), op(code::LDA, A, IMM, "$12"), bare(code::PSHA, A), op(code::LDA, B, IMM, "$34"),
+      bare(code::PSHA, B), bare(code::PULA, A), bare(code::PULA, B), op(code::LD, X, IMM, "$0102"), bare(code::PSHA, X),
       bare(code::PULA, Y), bare(code::TSX), bare(code::TXS), bare(code::TSY), bare(code::TYS), bare(code::XGDX),
       bare(code::XGDY)}},
     {"memory",
-     {op(code::ORG, "$0100", IMM, N), op(code::FCB, "$41", IMM, N), op(code::FCB, "$42", IMM, N),
-      op(code::LDA, "$0100", EXT, A), op(code::STA, "$10", DIR, A), op(code::LD, "$0100", IMM, X),
-      op(code::LDA, "$01", IDX, B), op(code::LD, "$0110", IMM, Y), op(code::STA, "$02", IDY, B),
-      op(code::INC, "$10", DIR, N), op(code::ASL, "$10", DIR, N), op(code::ROL, "$0101", EXT, N),
-      op(code::NEG, "$00", IDX, N), op(code::COM, "$10", DIR, N), op(code::CLR, "$01fe", EXT, N),
-      op(code::TST, "$10", DIR, N), op(code::ST, "$01fe", EXT, D), op(code::LD, "$01fe", EXT, D),
-      op(code::ST, "$00", IDX, Y)}},
+     {op(code::ORG, N, IMM, "$0100"), op(code::FCB, N, IMM, "$41"), op(code::FCB, N, IMM, "$42"),
+      op(code::LDA, A, EXT, "$0100"), op(code::STA, A, DIR, "$10"), op(code::LD, X, IMM, "$0100"),
+      op(code::LDA, B, IDX, "$01"), op(code::LD, Y, IMM, "$0110"), op(code::STA, B, IDY, "$02"),
+      op(code::INC, N, DIR, "$10"), op(code::ASL, N, DIR, "$10"), op(code::ROL, N, EXT, "$0101"),
+      op(code::NEG, N, IDX, "$00"), op(code::COM, N, DIR, "$10"), op(code::CLR, N, EXT, "$01fe"),
+      op(code::TST, N, DIR, "$10"), op(code::ST, D, EXT, "$01fe"), op(code::LD, D, EXT, "$01fe"),
+      op(code::ST, Y, IDX, "$00")}},
     {"arithmetic",
-     {op(code::LDA, "$99", IMM, A), op(code::ADD, "$01", IMM, A), bare(code::DAA), bare(code::SEC),
-      op(code::ADC, "$7f", IMM, A), op(code::SUB, "$80", IMM, A), op(code::SBC, "$01", IMM, A),
-      op(code::CMP, "$10", IMM, A), op(code::BIT, "$0f", IMM, A), op(code::AND, "$f0", IMM, A),
-      op(code::ORA, "$0f", IMM, A), op(code::EOR, "$ff", IMM, A), op(code::LDA, "$0c", IMM, B), bare(code::MUL),
-      op(code::LD, "$0007", IMM, X), bare(code::IDIV), bare(code::FDIV), op(code::NEG, "", IMM, A),
-      op(code::COM, "", IMM, B), op(code::TST, "", IMM, A), bare(code::CLC), bare(code::SEV), bare(code::CLV),
+     {op(code::LDA, A, IMM, "$99"), op(code::ADD, A, IMM, "$01"), bare(code::DAA), bare(code::SEC),
+      op(code::ADC, A, IMM, "$7f"), op(code::SUB, A, IMM, "$80"), op(code::SBC, A, IMM, "$01"),
+      op(code::CMP, A, IMM, "$10"), op(code::BIT, A, IMM, "$0f"), op(code::AND, A, IMM, "$f0"),
+      op(code::ORA, A, IMM, "$0f"), op(code::EOR, A, IMM, "$ff"), op(code::LDA, B, IMM, "$0c"), bare(code::MUL),
+      op(code::LD, X, IMM, "$0007"), bare(code::IDIV), bare(code::FDIV), op(code::NEG, A, IMM, ""),
+      op(code::COM, B, IMM, ""), op(code::TST, A, IMM, ""), bare(code::CLC), bare(code::SEV), bare(code::CLV),
       bare(code::TAP), bare(code::TPA), bare(code::ABA), bare(code::SBA), bare(code::CBA), bare(code::TAB),
-      bare(code::TBA), op(code::LSL, "", IMM, A), op(code::ROL, "", IMM, B), op(code::IN, "", IMM, X),
-      op(code::DE, "", IMM, Y), op(code::IN, "", IMM, S), op(code::CP, "$0100", IMM, D), op(code::CP, "$10", DIR, X)}},
+      bare(code::TBA), op(code::LSL, A, IMM, ""), op(code::ROL, B, IMM, ""), op(code::IN, X, IMM, ""),
+      op(code::DE, Y, IMM, ""), op(code::IN, S, IMM, ""), op(code::CP, D, IMM, "$0100"), op(code::CP, X, DIR, "$10")}},
     {"equates",
-     {equ("COUNT", "$20"), equ("BIG", "300"), equ("NEG", "-5"), op(code::LDA, "COUNT", IMM, A),
-      op(code::LD, "BIG", IMM, X), op(code::STA, "COUNT", DIR, A), op(code::ADD, "COUNT", IDX, A),
-      op(code::LDA, "NEG", IMM, B)}},
+     {equ("COUNT", "$20"), equ("BIG", "300"), equ("NEG", "-5"), op(code::LDA, A, IMM, "COUNT"),
+      op(code::LD, X, IMM, "BIG"), op(code::STA, A, DIR, "COUNT"), op(code::ADD, A, IDX, "COUNT"),
+      op(code::LDA, B, IMM, "NEG")}},
     {"branches",
-     {op(code::LDA, "$80", IMM, A), op(code::CMP, "$7f", IMM, A), op(code::BGT, "$01", TGT, N), bare(code::NOP),
-      op(code::BLT, "$01", TGT, N), op(code::BGE, "$01", TGT, N), op(code::BLE, "$01", TGT, N),
-      op(code::BHI, "$01", TGT, N), op(code::BLS, "$01", TGT, N), op(code::BHS, "$01", TGT, N),
-      op(code::BLO, "$01", TGT, N), op(code::BMI, "$01", TGT, N), op(code::BPL, "$01", TGT, N),
-      op(code::BCS, "$01", TGT, N), op(code::BCC, "$01", TGT, N), op(code::BVS, "$01", TGT, N),
-      op(code::BVC, "$01", TGT, N), op(code::BEQ, "END", TGT, N), op(code::BRA, "$fe", TGT, N), label("END"),
-      op(code::BSR, "$00", TGT, N), op(code::JMP, "$0000", TGT, N)}},
+     {op(code::LDA, A, IMM, "$80"), op(code::CMP, A, IMM, "$7f"), op(code::BGT, N, TGT, "$01"), bare(code::NOP),
+      op(code::BLT, N, TGT, "$01"), op(code::BGE, N, TGT, "$01"), op(code::BLE, N, TGT, "$01"),
+      op(code::BHI, N, TGT, "$01"), op(code::BLS, N, TGT, "$01"), op(code::BHS, N, TGT, "$01"),
+      op(code::BLO, N, TGT, "$01"), op(code::BMI, N, TGT, "$01"), op(code::BPL, N, TGT, "$01"),
+      op(code::BCS, N, TGT, "$01"), op(code::BCC, N, TGT, "$01"), op(code::BVS, N, TGT, "$01"),
+      op(code::BVC, N, TGT, "$01"), op(code::BEQ, N, TGT, "END"), op(code::BRA, N, TGT, "$fe"), label("END"),
+      op(code::BSR, N, TGT, "$00"), op(code::JMP, N, TGT, "$0000")}},
     {"start_stop",
      {text(code::COMMENT, "*a program between its marks"), bare(code::NOP), text(code::START, std::string(kStartLine)),
-      op(code::LDA, "$48", IMM, A), bare(code::OUTA, A), op(code::LDA, "$69", IMM, B), bare(code::OUTA, B),
+      op(code::LDA, A, IMM, "$48"), bare(code::OUTA, A), op(code::LDA, B, IMM, "$69"), bare(code::OUTA, B),
       text(code::STOP, std::string(kStopLine)), bare(code::NOP)}},
     {"ports",
-     {op(code::LDA, "$0f", IMM, A), op(code::STA, "$01f0", EXT, A), op(code::STA, "$01f4", EXT, A),
-      op(code::LDA, "$01f1", EXT, B), op(code::LD, "$01f0", IMM, X), op(code::STA, "$07", IDX, B),
-      op(code::LDA, "$02", IDX, A)}},
+     {op(code::LDA, A, IMM, "$0f"), op(code::STA, A, EXT, "$01f0"), op(code::STA, A, EXT, "$01f4"),
+      op(code::LDA, B, EXT, "$01f1"), op(code::LD, X, IMM, "$01f0"), op(code::STA, B, IDX, "$07"),
+      op(code::LDA, A, IDX, "$02")}},
 };
 
 int rowOf(const std::map<std::string, int>& rows, const std::string& name) {
@@ -127,7 +127,7 @@ void writeProgram(const Program& program, const std::string& programFolder, cons
         if (e.code == code::LABEL) symbol = rowOf(labelRows, e.label);
         else if (e.code == code::EQU) symbol = rowOf(equateRows, e.label);
         else if (!e.operand.empty() && e.operand[0] != '$') symbol = rowOf(TakesTargetLine(e.code) ? labelRows : equateRows, e.operand);
-        rig.addLine(e.code, e.operand, e.mode, e.reg, symbol, e.label);
+        rig.addLine(e.code, e.reg, e.mode, e.operand, symbol, e.label);
     }
     std::ofstream out(programFolder + "/" + program.name + ".a11", std::ios::binary);
     EmitProgramFile(form.lines, form.symbols, [&](std::string_view line) { out << line << "\r\n"; });

@@ -16,7 +16,7 @@ namespace hc11::fuzz {
 namespace {
 
 struct RegisterLimit {
-    int reg;
+    Register reg;
     std::int32_t max;
 };
 constexpr RegisterLimit kRegisterLimits[] = {
@@ -25,7 +25,7 @@ constexpr RegisterLimit kRegisterLimits[] = {
 
 std::string registerDetail(const Machine& m) {
     std::string text;
-    for (int r = 0; r < kRegisterCount; ++r) {
+    for (const Register r : kAllRegisters) {
         text += std::string(kRegisters[static_cast<std::size_t>(r)].caption) + "=" + std::to_string(m.reg(r)) + " ";
     }
     return text;
@@ -113,7 +113,7 @@ bool tracing() {
 void traceLines(ProgramLines& lines) {
     for (int i = 0; i < lines.count(); ++i) {
         const LineFields& f = lines.fields(i);
-        std::fprintf(stderr, "%4d code=%d mode=%d reg=%d symbol=%d value=%d '%s'\n", i, f.code, f.mode, f.reg, f.symbol,
+        std::fprintf(stderr, "%4d code=%d mode=%d reg=%d symbol=%d value=%d '%s'\n", i, f.code, f.mode, NumberOf(f.reg), f.symbol,
                      f.operandValue, lines.line(i).c_str());
     }
 }

@@ -3,7 +3,6 @@
 // window's Load event and from then on feeds it the page's events. `answerBoxes`, for a
 // page that runs without a person (the speed page), answers every message box at once
 // with its first button.
-import createSimulator from '../hc11web.js';
 import { Core } from './core.js';
 import { Dialogs } from './dialogs.js';
 import { Files } from './files.js';
@@ -43,7 +42,7 @@ export async function startPage({ answerBoxes = false } = {}) {
   const hc11 = { core, views, files, dialogs, printer, whenIdle: () => core.whenIdle(), ready: false };
   window.hc11 = hc11;
 
-  const module = await core.load(createSimulator, page);
+  const module = await core.load(page);
   // Closing the tab with the program modified: the browser asks its own leave-page question.
   window.addEventListener('beforeunload', (event) => {
     if (core.ended || !module._hc11_modified()) return;

@@ -3,9 +3,13 @@
 // page's events. The page never calls into the core while it waits (in a dialog, or in a
 // pause of a run): events queue up and the core takes them when it lets events run.
 
+import { loadCore } from './loader.js';
+
 export class Core {
   constructor() {
     this.module = null;
+    this.enter = null; // calls an export that may wait (loader.js)
+    this.suspension = '';
     this.queue = [];
     this.busy = true; // until the window's Load event has run
     this.ended = false;
@@ -21,19 +25,19 @@ export class Core {
     };
   }
 
-  async load(createSimulator, page) {
+  async load(page) {
     page.ascii = (pointer, length) => this.ascii(pointer, length);
     page.toCore = (text) => this.toCore(text);
     page.takeEvent = () => this.takeEvent();
     page.pause = () => this.pause();
     page.waitForEvent = (ms) => this.waitForEvent(ms);
-    this.module = await createSimulator({ page });
+    ({ module: this.module, enter: this.enter, suspension: this.suspension } = await loadCore(page));
     return this.module;
   }
 
   // The window's Load event; events wait until it is done.
   async start() {
-    await this.module.ccall('hc11_start', null, [], [], { async: true });
+    await this.enter('hc11_start');
     this.busy = false;
     this.onIdle?.();
     this.kick();
@@ -41,11 +45,11 @@ export class Core {
 
   // Calls an export of the core that may wait, once the core is idle; events that come
   // meanwhile wait for it, or are taken when it lets events run.
-  async call(name, returnType, argTypes, args) {
+  async call(name, returnType, args) {
     await this.whenIdle();
     this.busy = true;
     try {
-      return await this.module.ccall(name, returnType, argTypes, args, { async: true });
+      return await this.enter(name, returnType, args);
     } finally {
       this.busy = false;
       this.kick();
@@ -78,7 +82,7 @@ export class Core {
   async pump() {
     try {
       while (this.queue.length > 0 && !this.ended) {
-        await this.module.ccall('hc11_pump', null, [], [], { async: true });
+        await this.enter('hc11_pump');
       }
     } finally {
       this.busy = false;

@@ -80,12 +80,12 @@ export class FormBinder extends Binder {
     this.surface.style.backgroundColor = cssColour(record.back);
     this.surface.style.cursor = kPointers[record.pointer] ?? '';
     if (this.main) {
-      document.title = record.caption;
-      document.getElementById('main-caption').textContent = record.caption;
+      document.title = record.title;
+      document.getElementById('main-caption').textContent = record.title;
       this.reportSize();
       return;
     }
-    this.title.textContent = record.caption;
+    this.title.textContent = record.title;
     const [left, top, width, height] = record.geometry;
     if (!this.placed && width > 0 && height > 0) {
       // Where the design puts it, kept inside the page.
