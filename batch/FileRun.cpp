@@ -9,6 +9,7 @@
 #include "batch/FileOpening.h"
 #include "batch/JsonWriter.h"
 #include "batch/RegisterInit.h"
+#include "run/TraceJsonLine.h"
 #include "ui/CPU_6811/Session.h"
 
 namespace hc11::batch {
@@ -75,14 +76,14 @@ private:
         }
     }
 
+    // The trace window's export writes the same lines.
     void traceTo(std::ostream& out) {
         session_->onLineProcessed([this, &out](int line) {
-            Json step = Json::object();
-            step["index"] = line;
-            step["text"] = TextOf(session_->programLine(line));
-            step["registers"] = RegistersJson(session_->machine(), session_->selectedLine());
-            step["flags"] = session_->machine().FlagsString();
-            out << step.dump() << '\n';
+            traced_.take(line, session_->machine().state(), session_->selectedLine());
+            traced_.text = session_->programLine(line);
+            traceText_.clear();
+            AppendTraceJsonLine(traceText_, traced_);
+            out << traceText_;
         });
     }
 
@@ -192,6 +193,8 @@ private:
     int readerLine_ = 0;  // the line the last reading was at, 1 for its first
     Phase phase_ = Phase::StartUp;
     bool readAsSource_ = false;  // replayed through the reader: the result has a load report
+    TracedLine traced_;          // the line being traced, and its JSON line
+    std::string traceText_;
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "batch/RegisterNames.h"
+#include "machine/RegisterNames.h"
 #include "numtext/NumberText.h"
 #include "ui/CPU_6811/Session.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/StateJson.h"
 
-#include "batch/RegisterNames.h"
+#include "machine/RegisterNames.h"
 #include "boards/PortMap.h"
 #include "machine/Machine.h"
 #include "numtext/NumberText.h"

@@ -15,12 +15,20 @@ constexpr int kDefaultColWidth = 960;
 void Grid::setSize(int rows, int cols, int fixedRows, int fixedCols) {
     rows = std::max(rows, 0);
     cols = std::max(cols, 0);
-    std::vector<std::string> cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols));
-    for (int r = 0; r < std::min(rows, rows_); ++r)
-        for (int c = 0; c < std::min(cols, cols_); ++c)
-            cells[static_cast<std::size_t>(r * cols + c)] = std::move(cells_[static_cast<std::size_t>(r * cols_ + c)]);
-    cells_ = std::move(cells);
-    renderedAt_.assign(cells_.size(), kNotRendered);
+    const std::size_t count = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
+    if (cols == cols_) {
+        // Rows added or taken at the end (a grid that grows with its source): the cells
+        // kept stay where they are, and so does what they last rendered.
+        cells_.resize(count);
+        renderedAt_.resize(count, kNotRendered);
+    } else {
+        std::vector<std::string> cells(count);
+        for (int r = 0; r < std::min(rows, rows_); ++r)
+            for (int c = 0; c < std::min(cols, cols_); ++c)
+                cells[static_cast<std::size_t>(r * cols + c)] = std::move(cells_[static_cast<std::size_t>(r * cols_ + c)]);
+        cells_ = std::move(cells);
+        renderedAt_.assign(cells_.size(), kNotRendered);
+    }
     maxTopRow_ = -1;
     rowHeights_.resize(static_cast<std::size_t>(rows), kDefaultRowHeight);
     colWidths_.resize(static_cast<std::size_t>(cols), kDefaultColWidth);
@@ -38,6 +46,7 @@ void Grid::setSize(int rows, int cols, int fixedRows, int fixedCols) {
 }
 
 const std::string& Grid::text(int row, int col) const {
+    settle();
     if (!inside(row, col)) return kNoCell;
     const auto i = static_cast<std::size_t>(row * cols_ + col);
     if (source_ && renderedAt_[i] != *source_) {

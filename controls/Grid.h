@@ -31,7 +31,12 @@ public:
 
     // Resizes the grid; new cells are empty, new rows and columns take the default sizes.
     void setSize(int rows, int cols, int fixedRows, int fixedCols);
-    int rows() const { return rows_; }
+    // A grid whose owner settles it (a view of a source that grows at its own pace) takes
+    // its size and cells from the owner when they are read.
+    int rows() const {
+        settle();
+        return rows_;
+    }
     int cols() const { return cols_; }
     int fixedRows() const { return fixedRows_; }
     int fixedCols() const { return fixedCols_; }
@@ -74,6 +79,7 @@ public:
     }
     // The highest row that can stand at the top with the grid's height filled.
     int maxTopRow() const {
+        settle();
         if (maxTopRow_ >= 0 && maxTopRowHeight_ == height()) return maxTopRow_;
         return findMaxTopRow();
     }
@@ -108,7 +114,10 @@ public:
 
     std::function<void(int& keyAscii)> onKeyPress;
     std::function<void()> onMouseUp;
+    std::function<void(int row)> onDblClick;
     void typeKey(int keyAscii) { if (onKeyPress) onKeyPress(keyAscii); }
+    // The user double-clicked a cell of this row.
+    void userDoubleClicked(int row) { if (onDblClick) onDblClick(row); }
     // The user released the mouse after selecting rows.
     void userSelected(int startRow, int endRow) { setSelection(startRow, endRow); if (onMouseUp) onMouseUp(); }
 

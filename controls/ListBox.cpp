@@ -16,6 +16,7 @@ const std::string& ListBox::list(int index) const {
 
 void ListBox::addItem(std::string_view text, int index) {
     if (index < 0 || index >= listCount()) index = listCount();
+    itemsChanging.notify(ListChange{ListChange::Kind::Inserted, index});
     items_.insert(static_cast<std::size_t>(index), std::string(text));
     // The selection stays on the same item, as in a toolkit list box.
     const bool shifted = listIndex_ >= index;
@@ -27,6 +28,7 @@ void ListBox::addItem(std::string_view text, int index) {
 
 void ListBox::removeItem(int index) {
     if (index < 0 || index >= listCount()) return;
+    itemsChanging.notify(ListChange{ListChange::Kind::Removed, index});
     items_.erase(static_cast<std::size_t>(index));
     const int selected = listIndex_ == index ? -1 : listIndex_ > index ? listIndex_ - 1 : listIndex_;
     const bool moved = selected != listIndex_;
@@ -38,15 +40,17 @@ void ListBox::removeItem(int index) {
 
 void ListBox::setList(int index, std::string_view text) {
     if (index < 0 || index >= listCount()) return;
-    std::string& item = items_[static_cast<std::size_t>(index)];
-    if (item == text) return;
-    item.assign(text.data(), text.size());
+    if (items_[static_cast<std::size_t>(index)] == text) return;
+    // A listener may read the items, which can move them: the item is found again after.
+    itemsChanging.notify(ListChange{ListChange::Kind::Replaced, index});
+    items_[static_cast<std::size_t>(index)].assign(text.data(), text.size());
     itemsChanged.notify(ListChange{ListChange::Kind::Replaced, index});
     changed.notify(Property::Items);
 }
 
 void ListBox::clear() {
     if (items_.empty() && listIndex_ == -1) return;
+    itemsChanging.notify(ListChange{ListChange::Kind::Cleared, -1});
     items_.clear();
     const bool hadSelection = listIndex_ != -1;
     listIndex_ = -1;

@@ -75,6 +75,9 @@ public:
     // The user double-clicked an item.
     void userDoubleClicked(int index) { if (onDblClick) onDblClick(index); }
 
+    // Told before an item is added, removed or replaced, or the list is cleared, while the
+    // items are still as they were (for a reader that must keep what a change takes away).
+    Signal<const ListChange&> itemsChanging;
     Signal<const ListChange&> itemsChanged;
     // Every change of listIndex(), for the core's own followers; views watch
     // selectionRevision instead, so that a run's lines do not reach them one by one.

@@ -40,10 +40,11 @@ void Machine::changeFlags(const FlagValue* flags, std::size_t count, std::int32_
     RefreshFlags(kRegCCR);
 }
 
-std::string Machine::FlagsString() const {
+std::string FlagsStringOf(const FlagTable& flags) {
     std::string text;
     for (const FlagInfo& f : kFlags) {
-        text.push_back(isSet(f.position) ? f.letter : static_cast<char>(f.letter - 'A' + 'a'));
+        const bool set = flags[static_cast<std::size_t>(f.position)] != 0;
+        text.push_back(set ? f.letter : static_cast<char>(f.letter - 'A' + 'a'));
     }
     return text;
 }

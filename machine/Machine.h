@@ -111,7 +111,7 @@ public:
         setFlagsTo(FlagValue{kFlagZ, value == 0}, FlagValue{kFlagN, (value & 0x80) != 0});
     }
     // S X H I N Z V C, upper case when set.
-    std::string FlagsString() const;
+    std::string FlagsString() const { return FlagsStringOf(state_.flags); }
     // The flags a refresh reads back (C, H, V, Z and N) from the CCR's binary text, given as
     // its eight bits; S, X and I change only through SetFlag and ClearFlag. The condition
     // summary follows.

@@ -6,15 +6,22 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "machine/Codes.h"
 #include "machine/Conditions.h"
 
 namespace hc11 {
 
+using RegisterTable = std::array<std::int32_t, kRegisterCount>;
+using FlagTable = std::array<int, kFlagPositions + 1>;  // by position, 1-based
+
+// S X H I N Z V C, upper case when set.
+std::string FlagsStringOf(const FlagTable& flags);
+
 struct MachineState {
-    std::array<std::int32_t, kRegisterCount> registers{};
-    std::array<int, kFlagPositions + 1> flags{};  // by position, 1-based
+    RegisterTable registers{};
+    FlagTable flags{};
     ConditionSummary conditions = SummaryOfNzvc(0);
     std::array<std::uint8_t, kRamSize> ram{};
     // The RAM address set by ORG and advanced by FCB.

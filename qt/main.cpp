@@ -15,6 +15,7 @@
 #include "qt/QtPlatform.h"
 #include "qt/StartOptions.h"
 #include "qt/StartUp.h"
+#include "qt/TraceWindow.h"
 #include "qt/Zoom.h"
 #include "ui/CPU_6811/frmCPU_68HC11.h"
 
@@ -45,6 +46,7 @@ int main(int argc, char* argv[]) {
     window.bindControls(form.menus.bar);
     hc11::qt::BoardWindows boards(form.ports, window);
     hc11::qt::LoadReportWindow report(form.loadReports, window);
+    hc11::qt::TraceWindow trace(form.traceMenu, window);
     hc11::qt::Classroom classroom(window, form, platform, preferences, boards);
     hc11::qt::bindApplicationEnd(window, form);
     // Where the windows stand is noted before the application ends.

@@ -162,6 +162,12 @@ void SafeFileWriter::writeLine(std::string_view line) {
     if (buffer_.size() >= kBufferSize) writeBuffer();
 }
 
+void SafeFileWriter::write(std::string_view bytes) {
+    if (error_) return;
+    buffer_.append(bytes);
+    if (buffer_.size() >= kBufferSize) writeBuffer();
+}
+
 std::optional<FileError> SafeFileWriter::commit() {
     if (!error_) writeBuffer();
     if (!error_) {

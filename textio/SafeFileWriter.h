@@ -30,6 +30,8 @@ public:
 
     // Writes the line and CR LF; does nothing once a write has failed.
     void writeLine(std::string_view line);
+    // Writes the bytes as they are, for a format with line ends of its own.
+    void write(std::string_view bytes);
 
     // Finishes the file and puts it in place of the old one. No value on success.
     std::optional<FileError> commit();

@@ -238,6 +238,12 @@ bool GridBinder::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonRelease:
             if (rowArea) return mouseReleased(*watched, *static_cast<QMouseEvent*>(event));
             break;
+        case QEvent::MouseButtonDblClick:
+            if (rowArea && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                const int row = gridRowAt(static_cast<QMouseEvent*>(event)->position().toPoint().y());
+                if (row >= model_.fixedRows()) model_.userDoubleClicked(row);
+            }
+            break;
         case QEvent::Paint:
             if (qobject_cast<QAbstractButton*>(watched) != nullptr) {
                 paintCorner(*static_cast<QWidget*>(watched));

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstddef>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -15,32 +13,10 @@
 
 #include "batch/BatchOptions.h"
 #include "batch/FileRun.h"
-#include "tests/support/TestsDir.h"
+#include "tests/batch/GoldenTraces.h"
 
 namespace hc11::batch {
 namespace {
-
-std::string dataFile(const std::string& name) { return (test::TestsDir() / "data" / "batch" / name).string(); }
-
-std::vector<std::string> linesOf(std::istream& in) {
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-// Empty when both hold the same lines; else the first that differs, 1-based, with both.
-std::string firstDifference(const std::vector<std::string>& got, const std::vector<std::string>& want) {
-    const std::size_t common = std::min(got.size(), want.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        if (got[i] != want[i]) {
-            return "line " + std::to_string(i + 1) + " differs:\n  traced: " + got[i] + "\n  stored: " + want[i];
-        }
-    }
-    if (got.size() == want.size()) return "";
-    const std::size_t at = common + 1;
-    return got.size() > want.size() ? "line " + std::to_string(at) + " was traced past the stored end: " + got[common]
-                                    : "the trace ends before stored line " + std::to_string(at) + ": " + want[common];
-}
 
 class GoldenTrace : public ::testing::TestWithParam<const char*> {};
 
@@ -62,15 +38,7 @@ TEST_P(GoldenTrace, EveryLineAsStored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, GoldenTrace,
-                         ::testing::Values("count_loop.a11", "count_loop.asm", "hello.a11", "boards.a11",
-                                           "start.a11", "families.asm"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             std::string name = info.param;
-                             for (char& c : name) {
-                                 if (c == '.') c = '_';
-                             }
-                             return name;
-                         });
+                         ::testing::ValuesIn(kGoldenTracePrograms), GoldenProgramName);
 
 // The comparison itself: the first differing line is named, and so is a trace that ends
 // early or runs on.

@@ -87,6 +87,30 @@ TEST(ListBoxModel, SelectionRevisionMovesWithTheSelectionAndTellsOneMovePerWatch
     EXPECT_EQ(told, 1);
 }
 
+// Told before each change, with the items still as they were; a change that changes
+// nothing is not told.
+TEST(ListBoxModel, TellsOfAChangeBeforeIt) {
+    ListBox list;
+    std::vector<std::pair<ListChange::Kind, std::vector<std::string>>> seen;
+    list.itemsChanging.connect([&](const ListChange& c) { seen.emplace_back(c.kind, list.items()); });
+    list.addItem("a");
+    list.addItem("b", 0);
+    list.setList(1, "A");
+    list.setList(1, "A");
+    list.removeItem(0);
+    list.removeItem(5);
+    list.clear();
+    list.clear();
+    using K = ListChange::Kind;
+    using Items = std::vector<std::string>;
+    const std::vector<std::pair<K, Items>> expected{{K::Inserted, Items{}},
+                                                    {K::Inserted, Items{"a"}},
+                                                    {K::Replaced, Items{"b", "a"}},
+                                                    {K::Removed, Items{"b", "A"}},
+                                                    {K::Cleared, Items{"A"}}};
+    EXPECT_EQ(seen, expected);
+}
+
 TEST(ListBoxModel, OutOfRangeAccessIsHarmless) {
     ListBox list;
     list.addItem("only");

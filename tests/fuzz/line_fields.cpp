@@ -80,7 +80,7 @@ Fields fieldsFrom(FuzzedDataProvider& in) {
         }
         default: f.operand = nameFrom(in, kNameLength); break;
     }
-    f.mode = in.ConsumeIntegralInRange(kModeNone, kModeTarget);
+    f.mode = ModeNumbered(in.ConsumeIntegralInRange(NumberOf(kModeNone), NumberOf(kModeTarget)));
     f.reg = RegisterNumbered(in.ConsumeIntegralInRange(NumberOf(kRegNone), NumberOf(kRegPC)));
     switch (in.ConsumeIntegralInRange(0, 3)) {
         case 0: f.symbol = -1; break;
@@ -93,7 +93,7 @@ Fields fieldsFrom(FuzzedDataProvider& in) {
 
 std::string describe(const Fields& f, std::string_view line) {
     return "code=" + std::to_string(f.code) + " label=" + Quoted(f.label) + " operand=" + Quoted(f.operand) +
-           " mode=" + std::to_string(f.mode) + " reg=" + std::to_string(NumberOf(f.reg)) + " symbol=" + std::to_string(f.symbol) +
+           " mode=" + std::to_string(NumberOf(f.mode)) + " reg=" + std::to_string(NumberOf(f.reg)) + " symbol=" + std::to_string(f.symbol) +
            " line=" + Quoted(line);
 }
 

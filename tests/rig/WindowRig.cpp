@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/rig/WindowRig.h"
 
+#include "machine/InstructionSet.h"
 #include "tests/machinerig/MachineSetup.h"
 
 namespace hc11::test {
@@ -26,6 +27,14 @@ void WindowRig::clickPalette(int code, Register reg, AddressingMode mode, std::i
 void WindowRig::addLine(int code, Register reg, AddressingMode mode, std::string_view operandText, int symbol,
                         std::string_view label) {
     form.lines.WriteInstructionLine(code, reg, mode, label, operandText, symbol);
+}
+
+void WindowRig::addCountdownLoop() {
+    addLine(code::LDA, kRegA, kModeImmediate, "$03");
+    addLine(code::STA, kRegA, kModeExtended, "$0010");
+    addLine(code::DEC, kRegA, kModeImmediate);
+    addLine(code::CMP, kRegA, kModeImmediate, "$00");
+    addLine(code::BNE, kRegNone, kModeTarget, "$fd");
 }
 
 void WindowRig::execute(int code, Register reg, AddressingMode mode, std::int32_t operand, std::string operandText, int symbol) {

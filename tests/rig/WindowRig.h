@@ -34,6 +34,9 @@ public:
     // Appends a line as the palette would write it.
     void addLine(int code, Register reg = kRegNone, AddressingMode mode = kModeNone, std::string_view operandText = "",
                  int symbol = -1, std::string_view label = "");
+    // LDAA #$03; STAA $0010; DECA; CMPA #$00; BNE back to DECA: a run from the first line
+    // processes 11 lines and ends on the last with A at 0.
+    void addCountdownLoop();
     // Runs a line's instruction as the run controller does, with the line selected: the
     // palette mirrors it, and the outcome moves the selection and the current register.
     void execute(int code, Register reg, AddressingMode mode, std::int32_t operand, std::string operandText = "", int symbol = -1);

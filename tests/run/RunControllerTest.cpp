@@ -17,14 +17,7 @@ protected:
     void line(int code, Register reg = kRegNone, AddressingMode mode = kModeNone, const char* operand = "", int symbol = -1) {
         rig.addLine(code, reg, mode, operand, symbol);
     }
-    // LDAA #$03; STAA $0010; DECA; CMPA #$00; BNE back to DECA.
-    void countdownLoop() {
-        line(code::LDA, kRegA, kModeImmediate, "$03");
-        line(code::STA, kRegA, kModeExtended, "$0010");
-        line(code::DEC, kRegA, kModeImmediate);
-        line(code::CMP, kRegA, kModeImmediate, "$00");
-        line(code::BNE, kRegNone, kModeTarget, "$fd");
-    }
+    void countdownLoop() { rig.addCountdownLoop(); }
     std::vector<std::string> titles() const {
         std::vector<std::string> out;
         for (const ShownBox& box : rig.platform.shown()) out.push_back(box.title);

@@ -4,7 +4,7 @@
 namespace hc11 {
 
 LoadReports::LoadReports(FileMenu& files, ProgramLines& lines, InstructionsMenu& instructions, Form& mainWindow)
-    : files_(files), lines_(lines), instructions_(instructions), mainWindow_(mainWindow) {
+    : files_(files), lines_(lines), choice_(lines, instructions, mainWindow) {
     reportConnection_ = files_.readingReported.connect(
         [this](const std::string& path, const LoadReport& report) { present(path, report); });
     linesConnection_ = lines_.box().itemsChanged.connect([this](const ListChange& change) {
@@ -33,14 +33,6 @@ void LoadReports::present(const std::string& path, const LoadReport& report) {
     } else if (window_) {
         window_->clearReport();
     }
-}
-
-void LoadReports::selectLine(int line) {
-    if (line < 0 || line >= lines_.count()) return;
-    if (!lines_.box().visible()) instructions_.mnuInstrnListShow_Click();
-    lines_.box().setListIndex(line);
-    mainWindow_.show();
-    mainWindow_.setFocus(lines_.box());
 }
 
 }  // namespace hc11

@@ -13,6 +13,7 @@
 #include "program/ProgramLines.h"
 #include "ui/CPU_6811/FileMenu.h"
 #include "ui/CPU_6811/InstructionsMenu.h"
+#include "ui/CPU_6811/ListLineChoice.h"
 #include "ui/LOADREPORT/frmLOAD_REPORT.h"
 
 namespace hc11 {
@@ -35,15 +36,14 @@ public:
     Signal<frmLOAD_REPORT&> windowCreated;
 
     // Selects the line in the main window's list, showing the list when it is hidden.
-    void selectLine(int line);
+    void selectLine(int line) { choice_.select(line); }
 
 private:
     frmLOAD_REPORT& window();
 
     FileMenu& files_;
     ProgramLines& lines_;
-    InstructionsMenu& instructions_;
-    Form& mainWindow_;
+    ListLineChoice choice_;
     std::unique_ptr<frmLOAD_REPORT> window_;
     Signal<const std::string&, const LoadReport&>::Connection reportConnection_;
     Signal<const ListChange&>::Connection linesConnection_;

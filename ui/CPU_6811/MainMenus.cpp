@@ -83,6 +83,7 @@ constexpr MenuRow kMenus[] = {
     {"mnuRunShowButt", "&Show Buttons on RUN", "", 1, false, true},
     {"mnuRunAbort", "Abort Current Run &X", "Shift+Ctrl+F8", 1, true, true},
     {"mnuRunStepBack", "Step &Back", "Shift+Ctrl+F7", 1, true, true},
+    {"mnuRunTrace", "&Trace...", "Ctrl+T", 1, true, true},
     {"mnuKP", "&Keypad and Leds", "", 0, true, true},
     {"mnuKPShow", "&Show KPad  + 7 Segs", "F9", 1, true, true},
     {"mnuKPHide", "&Hide KPad + 7 SEgs", "Ctrl+F9", 1, true, true},

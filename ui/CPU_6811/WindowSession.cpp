@@ -14,6 +14,9 @@ public:
     // window shows its rows.
     WindowSession(Platform& platform, bool showsWindows) : form_(platform) {
         form_.loadReports.showsWindow = showsWindows;
+        // A session tells its front end of the boards' and the report's windows, not of the
+        // trace window (whose rows change whole at every frame of a run): its item goes.
+        form_.menu("mnuRunTrace").setVisible(false);
     }
 
     void startUp() override { form_.startUp(); }

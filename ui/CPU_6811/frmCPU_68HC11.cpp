@@ -44,6 +44,7 @@ frmCPU_68HC11::frmCPU_68HC11(Platform& platform)
       runMenu(runner, platform, menus),
       stepBackMenu(runner, machine, InstructionList, Text5, ports, menus),
       breakpointsMenu(runner, InstructionList, Text5, state, menus),
+      traceMenu(runner, machine, InstructionList, ListLineChoice(lines, instructionsMenu, *this), platform, menus),
       entryUndo(entry, machine, lines, symbols, presets, Text5, menus),
       changeMarks(machine, ChangeMarkBoxes{pointers(Text1), pointers(Text2), pointers(Text3), pointers(Text4), &Text6},
                   ramGrid, menus),

@@ -53,6 +53,7 @@
 #include "ui/CPU_6811/RunMenu.h"
 #include "ui/CPU_6811/StatusHints.h"
 #include "ui/CPU_6811/StepBackMenu.h"
+#include "ui/CPU_6811/TraceMenu.h"
 #include "ui/CPU_6811/WindowResize.h"
 #include "ui/CPU_6811/WindowState.h"
 
@@ -116,6 +117,7 @@ public:
     RunMenu runMenu;
     StepBackMenu stepBackMenu;  // the run's history and Step Back
     BreakpointsMenu breakpointsMenu;
+    TraceMenu traceMenu;  // the trace window, made on first use
     EntryUndo entryUndo;  // Undo and Redo of palette entries
     ChangeMarks changeMarks;  // changed values drawn apart, when chosen
     InstructionListEvents listEvents;

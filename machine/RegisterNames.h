@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The registers by the names the command line and the JSON give them, in output order.
-// PC is left out: it is the selected line, not a value to set.
+// The registers by the names hc11run's command line, its JSON and a trace's JSON lines give
+// them, in output order. PC is left out: it is the selected line, not a value to set.
 
 #include <array>
 #include <string_view>
 
 #include "machine/Codes.h"
 
-namespace hc11::batch {
+namespace hc11 {
 
 struct RegisterName {
     std::string_view name;
@@ -19,4 +19,4 @@ inline constexpr std::array<RegisterName, 7> kRegisterNames{{
     {"A", kRegA}, {"B", kRegB}, {"D", kRegD}, {"CCR", kRegCCR}, {"X", kRegX}, {"Y", kRegY}, {"SP", kRegSP},
 }};
 
-}  // namespace hc11::batch
+}  // namespace hc11
