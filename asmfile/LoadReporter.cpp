@@ -114,7 +114,8 @@ LoadReport LoadReporter::takeReport() {
     return report;
 }
 
-LoadReport LoadReporter::report(const ImportResult& translation, const std::vector<std::string>& sourceLines) const {
+LoadReport LoadReporter::report(ImportResult&& translation, std::shared_ptr<const std::string> source,
+                                const std::vector<std::string_view>& sourceLines) const {
     const std::vector<int>& origin = translation.sourceLineOfOutput;
     const auto sourceOf = [&](int number) {
         const std::size_t at = static_cast<std::size_t>(number - 1);
@@ -142,13 +143,19 @@ LoadReport LoadReporter::report(const ImportResult& translation, const std::vect
         return source > 0 && source < static_cast<int>(produced.size()) ? produced[static_cast<std::size_t>(source)] : -1;
     };
     const auto textFor = [&](int source) {
-        return valid(source) ? sourceLines[static_cast<std::size_t>(source - 1)] : std::string{};
+        return valid(source) ? std::string(sourceLines[static_cast<std::size_t>(source - 1)]) : std::string{};
     };
 
     LoadReport report;
+    // The rows' wordings quote the source.
+    report.quoted = std::move(source);
     report.reserve(translation.report.size() + found_.size());
-    for (const ImportReportEntry& entry : translation.report) {
-        report.push_back(LoadReportEntry{entry.sourceLine, entry.sourceText, entry.what, producedFor(entry.sourceLine)});
+    // Row by row, so that the translation's rows are gone as the report's grow.
+    while (!translation.report.empty()) {
+        ImportReportEntry& entry = translation.report.front();
+        report.push_back(LoadReportEntry{entry.sourceLine, std::string(entry.sourceText), std::move(entry.what),
+                                         producedFor(entry.sourceLine)});
+        translation.report.pop_front();
     }
     for (const Note& note : found_) {
         const int source = sourceOf(note.line);

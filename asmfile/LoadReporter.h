@@ -44,9 +44,11 @@ public:
     // The same, taking the findings' texts out of the reporter, which keeps none after it:
     // a long file's report then stands once, not twice.
     LoadReport takeReport();
-    // An import's: the translation's entries and the reader's own on its translated lines,
-    // each at the source line it comes from; `sourceLines`: the source as the import read it.
-    LoadReport report(const ImportResult& translation, const std::vector<std::string>& sourceLines) const;
+    // An import's: the translation's entries, taken out of it, and the reader's own on its
+    // translated lines, each at the source line it comes from; `source`: the source as the
+    // import read and translated it, which the report keeps; `sourceLines`: its lines.
+    LoadReport report(ImportResult&& translation, std::shared_ptr<const std::string> source,
+                      const std::vector<std::string_view>& sourceLines) const;
 
 private:
     void follow(const ListChange& change);

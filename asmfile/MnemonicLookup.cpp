@@ -2,6 +2,7 @@
 #include "asmfile/MnemonicLookup.h"
 
 #include <string>
+#include <unordered_map>
 
 #include "asmfile/AsciiCase.h"
 #include "machine/Codes.h"
@@ -36,14 +37,21 @@ bool isName(std::string_view name) {
 }
 
 // The first code whose name is the word. PSHA, PULA and OUTA also go by their line stems
-// PSH, PUL and OUT. The nameless rows, the label and the comment never match.
+// PSH, PUL and OUT. The nameless rows, the label and the comment never match. Made once: a
+// replay looks up every line's word, millions of them for a large source.
 int lookUp(std::string_view word) {
-    for (int code = 0; code < kInstructionCount; ++code) {
-        const Instruction& row = InstructionFor(code);
-        if (!isName(row.name)) continue;
-        if (row.name == word || row.lineStem == word) return code;
-    }
-    return kNotAMnemonic;
+    static const std::unordered_map<std::string_view, int> codes = [] {
+        std::unordered_map<std::string_view, int> byWord;
+        for (int code = 0; code < kInstructionCount; ++code) {
+            const Instruction& row = InstructionFor(code);
+            if (!isName(row.name)) continue;
+            byWord.emplace(row.name, code);  // the first code keeps a word
+            byWord.emplace(row.lineStem, code);
+        }
+        return byWord;
+    }();
+    const auto found = codes.find(word);
+    return found == codes.end() ? kNotAMnemonic : found->second;
 }
 
 bool isStackStem(std::string_view stem) {

@@ -14,7 +14,7 @@ namespace {
 bool stoppedAtFullTable(const Session& session) {
     const LoadReport& report = session.loadReport();
     if (report.empty()) return false;
-    const std::string& what = report.back().what;
+    const std::string what = report.back().what.text();
     return what == load_message::StoppedAtFullTable(true) || what == load_message::StoppedAtFullTable(false);
 }
 

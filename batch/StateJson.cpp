@@ -66,7 +66,7 @@ Json LoadReportEntryJson(const LoadReportEntry& entry) {
     Json finding = Json::object();
     finding["line"] = entry.sourceLine;
     finding["text"] = TextOf(entry.sourceText);
-    finding["what"] = TextOf(entry.what);
+    finding["what"] = TextOf(entry.what.text());
     finding["instruction_line"] = entry.instructionLine;
     return finding;
 }

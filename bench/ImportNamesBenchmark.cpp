@@ -6,16 +6,18 @@
 //
 // The second case is the worst a large file gives: some 50 MB made of nothing but long line
 // labels (LONGLABEL0000001 NOP, ...), each renamed and, past the address label table's 101
-// rows, left out: two report rows for almost every line. It reports the process's peak
-// memory, which the translation's report rows and statements set.
+// rows, left out: two report rows for almost every line. The third is 50 MB of random bytes.
+// Both report the translation's peak memory and fail above a bound for their size.
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -117,26 +119,88 @@ std::string CheckLongLabels(const ImportResult& result, int labels) {
     for (const ImportReportEntry& e : result.report) {
         char written[32];
         std::snprintf(written, sizeof written, "LONGLABEL%07d", e.sourceLine);
-        if (e.sourceText != std::string(written) + " NOP") return "a row on the wrong line: " + e.sourceText;
+        if (e.sourceText != std::string(written) + " NOP") return "a row on the wrong line: " + std::string(e.sourceText);
         if (e.what.starts_with("the address label table holds 101 names: label ")) ++leftOut;
-        else if (!e.what.starts_with("name " + std::string(written) + " written as ")) return "an odd row: " + e.what;
+        else if (!e.what.starts_with("name " + std::string(written) + " written as ")) return "an odd row: " + e.what.text();
     }
     if (static_cast<int>(result.report.size()) != 2 * labels - kSymbolTableRows || leftOut != labels - kSymbolTableRows)
         return "not every label past the table was reported left out";
     return {};
 }
 
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+// The process's peak resident memory since the last call, in megabytes, or -1 where the
+// system does not tell: Linux keeps the peak as VmHWM, which writing 5 to clear_refs sets
+// back to what is resident now, once the heap has given back what an earlier case freed.
+double PeakMegabytesSinceLastCall() {
+    double peak = -1;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) peak = std::stod(line.substr(6)) / 1024.0;  // kilobytes
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return peak;
 }
 
+// What a translation may hold at its peak for each byte of its source, the source included,
+// besides what the process holds anyway. Each 21-byte line of the long labels holds its
+// statement record (256 bytes), its symbol and its names in the book (some 250 bytes with
+// their hash nodes) and two report rows of about 90 bytes that view the source rather than
+// copy it: some 800 bytes, 38 times the line. Rows that kept a copy of their line and of
+// their text, as they did, add about 160 bytes a row, some 15 times the line: 45 lets that
+// fail and leaves the random bytes (9 times) far inside.
+constexpr double kPeakPerSourceByte = 45;
+constexpr double kProcessMb = 64;
+
+// Translates `source`, checked, and fails when its peak passes the bound.
+void TranslateWithinMemory(benchmark::State& state, const std::string& source, ResultCheck check, int count) {
+    TranslateChecked(state, source, check, count);
+    const double peakMb = PeakMegabytesSinceLastCall();
+    const double boundMb = kProcessMb + kPeakPerSourceByte * static_cast<double>(source.size()) / (1024.0 * 1024.0);
+    state.counters["peak_MB"] = peakMb;
+    state.counters["bound_MB"] = boundMb;
+    if (peakMb > boundMb) state.SkipWithError("the translation's peak memory is above its bound");
+}
+
+// 50 MB of random bytes, the same each time: lines of any length, words of any kind.
+std::string RandomBytes(std::size_t size) {
+    std::mt19937 random(22);
+    std::string bytes(size, '\0');
+    for (char& c : bytes) c = static_cast<char>(random() & 0xFF);
+    return bytes;
+}
+
+// Empty when the translation has text for what it read, each row on a line of the source in
+// line order, each translated line from a line of the source.
+std::string CheckRandomBytes(const ImportResult& result, int lines) {
+    if (result.translatedLines + result.untranslatedLines == 0) return "nothing was read";
+    int last = 0;
+    for (const ImportReportEntry& e : result.report) {
+        if (e.sourceLine < last || e.sourceLine > lines) return "a row off its line: " + std::to_string(e.sourceLine);
+        last = e.sourceLine;
+    }
+    const auto textLines = std::count(result.text.begin(), result.text.end(), '\n');
+    if (static_cast<std::size_t>(textLines) != result.sourceLineOfOutput.size()) return "a translated line without its source";
+    for (const int source : result.sourceLineOfOutput)
+        if (source < 0 || source > lines) return "a translated line from no line of the source";
+    return {};
+}
+
+void BM_ImportRandomBytes(benchmark::State& state) {
+    PeakMegabytesSinceLastCall();
+    const std::string source = RandomBytes(static_cast<std::size_t>(state.range(0)));
+    // Lines as the translation counts them: a CR LF, a CR or a LF ends one.
+    int lines = 1;
+    for (std::size_t i = 0; i < source.size(); ++i)
+        if (source[i] == '\n' || (source[i] == '\r' && (i + 1 == source.size() || source[i + 1] != '\n'))) ++lines;
+    TranslateWithinMemory(state, source, CheckRandomBytes, lines);
+}
+BENCHMARK(BM_ImportRandomBytes)->Arg(50000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_ImportLongLabels(benchmark::State& state) {
+    PeakMegabytesSinceLastCall();
     const int labels = static_cast<int>(state.range(0));
-    TranslateChecked(state, LongLabelSource(labels), CheckLongLabels, labels);
+    TranslateWithinMemory(state, LongLabelSource(labels), CheckLongLabels, labels);
     state.counters["labels"] = labels;
-    state.counters["peak_MB"] = PeakMegabytes();
 }
 // 2,380,952 lines of 21 bytes: 50 MB.
 BENCHMARK(BM_ImportLongLabels)->Arg(238095)->Arg(2380952)->Unit(benchmark::kMillisecond)->Iterations(1);

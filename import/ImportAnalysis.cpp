@@ -100,7 +100,7 @@ void ImportAnalysis::keepWhatEndLeavesOut() {
         if (st.role != StatementRole::Blank) ++linesAfterEnd_;
         if (!st.parts.label.empty() && usedBefore.count(NameKey(st.parts.label)) &&
             std::find(namesAfterEnd_.begin(), namesAfterEnd_.end(), st.parts.label) == namesAfterEnd_.end())
-            namesAfterEnd_.push_back(st.parts.label);
+            namesAfterEnd_.emplace_back(st.parts.label);
     }
     if (namesAfterEnd_.empty()) statements_.resize(static_cast<std::size_t>(end_) + 1);
 }
@@ -168,8 +168,9 @@ void ImportAnalysis::nameSymbols() {
     std::vector<ImportSymbol*> renamed;
     for (ImportSymbol& symbol : symbols_) {
         if (ReadableName(symbol.written) == symbol.written && symbol.written.size() <= kImportNameLength) {
-            book.claim(symbol.written, symbol.written);
-            symbol.name = symbol.written;
+            const std::string written(symbol.written);
+            book.claim(written, written);
+            symbol.name = written;
         } else {
             renamed.push_back(&symbol);
         }
@@ -179,7 +180,7 @@ void ImportAnalysis::nameSymbols() {
         // Every name in the book so far is a symbol's own.
         const std::string_view owner = book.ownerOf(std::string_view(readable).substr(0, kImportNameLength));
         if (!owner.empty()) symbol->cutTakenBy = byKey_.at(NameKey(owner));
-        symbol->name = book.make(readable, {}, symbol->written);
+        symbol->name = book.make(readable, {}, std::string(symbol->written));
     }
     names_ = std::move(book);
 }
@@ -292,7 +293,7 @@ int ImportAnalysis::dataSize(ImportStatement& st, std::optional<std::int64_t> lo
     const ImportAction action = st.rule->action;
     if (action == ImportAction::Reserve || action == ImportAction::Zeros || action == ImportAction::Fill) {
         const NameLookup names = [this](std::string_view written) { return lookup(written); };
-        std::string countText = st.parts.operand;
+        std::string countText(st.parts.operand);
         if (action == ImportAction::Fill) {
             // FILL value,count
             const std::vector<DataItem> items = SplitDataItems(st.parts.operand, false);
@@ -346,7 +347,7 @@ void ImportAnalysis::joinRegisterFields() {
             continue;
         }
         parts.mnemonic += field;
-        parts.operand.clear();
+        parts.operand = {};
         parts.registerField = true;
         st.rule = FindMnemonicRule(parts.mnemonic);
         st.role = roleOf(parts, st.rule);

@@ -47,7 +47,7 @@ enum class ImportSymbolKind { Equate, Set, Line, Data };
 
 struct ImportSymbol {
     ImportSymbolKind kind = ImportSymbolKind::Line;
-    std::string written;  // as the defining line writes it
+    std::string_view written;  // as the defining line writes it: a view of the source
     std::string name;     // the simulator name it becomes
     int statement = -1;   // the defining statement
     int definitions = 1;
@@ -73,6 +73,7 @@ struct ImportDataGroup {
 
 class ImportAnalysis {
 public:
+    // Statements and symbols view `source`, which must outlive the analysis.
     explicit ImportAnalysis(std::string_view source);
 
     const std::vector<ImportStatement>& statements() const { return statements_; }

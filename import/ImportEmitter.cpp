@@ -60,7 +60,7 @@ private:
     // ---- output and report
 
     void put(Block block, std::string text, const ImportStatement& st) {
-        blocks_[block].push_back({std::move(text), st.line});
+        blocks_[block].add(text, st.line);
     }
     // Comments go with the statement that follows them.
     void home(Block block) {
@@ -68,13 +68,9 @@ private:
             for (std::string& line : CommentLines("*", text)) put(block, std::move(line), *st);
         pending_.clear();
     }
-    void note(const ImportStatement& st, std::string what) {
-        // Texts built piece by piece keep up to twice their length; a report of millions of
-        // rows keeps only what it shows.
-        what.shrink_to_fit();
-        report_.push_back({st.line, std::string(st.text), std::move(what), true});
+    void note(const ImportStatement& st, ReportWording what) {
+        report_.push_back({st.line, st.text, std::move(what), true});
     }
-
     // The line stays in the program as a comment, its line label (when `label`) before it.
     void fail(int i, std::string_view why, Block block, bool label) {
         const ImportStatement& st = markUntranslated(i, why);
@@ -82,14 +78,14 @@ private:
         std::string text;
         const std::string lineName = label ? lineLabel(st) : std::string();
         if (!lineName.empty()) put(block, LaidLine(lineName, ""), st);
-        if (!label && !st.parts.label.empty()) text = st.parts.label + " ";
+        if (!label && !st.parts.label.empty()) (text = st.parts.label) += " ";
         text += st.parts.mnemonic;
-        if (!st.parts.operand.empty()) text += " " + st.parts.operand;
+        if (!st.parts.operand.empty()) (text += " ") += st.parts.operand;
         for (std::string& line : CommentLines(kKeptLead, text)) put(block, std::move(line), st);
     }
     const ImportStatement& markUntranslated(int i, std::string_view why) {
         const ImportStatement& st = statements_[static_cast<std::size_t>(i)];
-        report_.push_back({st.line, std::string(st.text), msg::KeptAsComment(why), false});
+        report_.push_back({st.line, st.text, msg::KeptAsComment(why), false});
         untranslated_[static_cast<std::size_t>(i)] = true;
         return st;
     }
@@ -98,19 +94,17 @@ private:
         ImportResult result;
         std::size_t bytes = 0;
         std::size_t lines = 0;
-        for (const std::vector<OutLine>& block : blocks_) {
-            lines += block.size();
-            for (const OutLine& line : block) bytes += line.text.size() + 2;
+        for (const OutBlock& block : blocks_) {
+            bytes += block.text.size();
+            lines += block.sourceLines.size();
         }
         result.text.reserve(bytes);
         result.sourceLineOfOutput.reserve(lines);
-        for (std::vector<OutLine>& block : blocks_) {
-            for (const OutLine& line : block) {
-                result.text += line.text;
-                result.text += "\r\n";
-                result.sourceLineOfOutput.push_back(line.sourceLine);
-            }
-            std::vector<OutLine>().swap(block);
+        for (OutBlock& block : blocks_) {
+            result.text += block.text;
+            result.sourceLineOfOutput.insert(result.sourceLineOfOutput.end(), block.sourceLines.begin(),
+                                             block.sourceLines.end());
+            block = OutBlock();
         }
         // Rows come almost always in line order already; a sort of millions of them would
         // cost a buffer of half their size.
@@ -182,15 +176,19 @@ private:
         }
         const ImportSymbol* symbol = analysis_.labelSymbol(st);
         if (!symbol || symbol->statement != i) return;
-        if (symbol->name != symbol->written) {
-            const std::string cut = ReadableName(symbol->written).substr(0, kImportNameLength);
-            const std::string_view cutTakenBy =
-                symbol->cutTakenBy < 0 ? std::string_view() : analysis_.symbols()[static_cast<std::size_t>(symbol->cutTakenBy)].written;
-            note(st, msg::Renamed(symbol->written, symbol->name, cut, cutTakenBy));
-        }
-        if (symbol->equateSized && !symbol->asEquate) note(st, msg::EquatesFull(symbol->name, symbol->referenced));
+        if (symbol->name != symbol->written) note(st, renamed(*symbol));
+        // The names these rows quote are made when the rows are read.
+        if (symbol->equateSized && !symbol->asEquate)
+            note(st, ReportWording::equatesFull(symbol->name, symbol->referenced));
         if (symbol->kind == ImportSymbolKind::Line && !symbol->kept)
-            note(st, msg::LabelsFull(symbol->name, symbol->referenced));
+            note(st, ReportWording::labelsFull(symbol->name, symbol->referenced));
+    }
+
+    // The row of a renamed symbol, which quotes the source's names.
+    ReportWording renamed(const ImportSymbol& symbol) const {
+        const std::string_view cutTakenBy =
+            symbol.cutTakenBy < 0 ? std::string_view() : analysis_.symbols()[static_cast<std::size_t>(symbol.cutTakenBy)].written;
+        return ReportWording::renamed(symbol.written, symbol.name, cutTakenBy);
     }
 
     // The label of a line that holds nothing else, or of an ORG.
@@ -299,7 +297,7 @@ private:
     void setStack() {
         if (firstStackUse_ < 0) return;
         const ImportStatement& st = statements_[static_cast<std::size_t>(firstStackUse_)];
-        blocks_[kCode].insert(blocks_[kCode].begin(), {LaidLine("", "LDS", "#" + HexNumber(kImportLastDataCell, 4)), st.line});
+        blocks_[kCode].addFirst(LaidLine("", "LDS", "#" + HexNumber(kImportLastDataCell, 4)), st.line);
         note(st, msg::StackSet(kImportLastDataCell));
     }
 
@@ -316,7 +314,7 @@ private:
     void flow(int i) {
         const ImportStatement& st = statements_[static_cast<std::size_t>(i)];
         const std::string_view word = st.rule->word;
-        const std::string& target = st.parts.operand;
+        const std::string_view target = st.parts.operand;
         const std::string label = lineLabel(st);
         if (target.empty()) return fail(i, "the operand is missing", kCode, true);
         if (analysis_.branchesToItself(i, target)) {
@@ -340,7 +338,7 @@ private:
         if (target.find(',') != std::string::npos) return fail(i, msg::IndexedJump(word), kCode, true);
         if (!isPlainName(target)) return fail(i, msg::TargetNotLabel(target), kCode, true);
         const ImportSymbol* symbol = analysis_.find(target);
-        if (!symbol) return fail(i, target + " is not defined", kCode, true);
+        if (!symbol) return fail(i, std::string(target) + " is not defined", kCode, true);
         if (symbol->kind != ImportSymbolKind::Line) return fail(i, msg::NotALineLabel(target), kCode, true);
         if (!symbol->kept) return fail(i, msg::LabelLeftOut(target), kCode, true);
         home(kCode);
@@ -485,9 +483,19 @@ private:
         dataPointer_ = *address + static_cast<std::int64_t>(bytes.size());
     }
 
-    struct OutLine {
+    // Translated lines as the text holds them, each ended by CR LF, and the source line
+    // of each: one text a block rather than a string a line.
+    struct OutBlock {
         std::string text;
-        int sourceLine;
+        std::vector<int> sourceLines;
+        void add(std::string_view line, int sourceLine) {
+            ((text += line) += "\r\n");
+            sourceLines.push_back(sourceLine);
+        }
+        void addFirst(std::string_view line, int sourceLine) {
+            text.insert(0, std::string(line) + "\r\n");
+            sourceLines.insert(sourceLines.begin(), sourceLine);
+        }
     };
 
     const ImportAnalysis& analysis_;
@@ -495,7 +503,7 @@ private:
     ImportNameBook book_;
     ImportOperands operands_;
     std::vector<bool> untranslated_;
-    std::array<std::vector<OutLine>, kBlockCount> blocks_;
+    std::array<OutBlock, kBlockCount> blocks_;
     std::vector<std::pair<const ImportStatement*, std::string>> pending_;
     std::deque<ImportReportEntry> report_;
     std::int64_t dataPointer_ = -1;

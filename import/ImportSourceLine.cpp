@@ -117,7 +117,7 @@ OrdinaryLine SplitOrdinaryLine(std::string_view text, bool columnOneIsLabel) {
     if (i == text.size()) return line;
     if (text[i] == '*' || text[i] == ';') {
         line.kind = OrdinaryLine::Kind::Comment;
-        line.comment = std::string(text.substr(i + 1));
+        line.comment = text.substr(i + 1);
         return line;
     }
     line.kind = OrdinaryLine::Kind::Statement;
@@ -127,7 +127,7 @@ OrdinaryLine SplitOrdinaryLine(std::string_view text, bool columnOneIsLabel) {
     while (end < text.size() && !endsLabel(text[end])) ++end;
     const bool colon = end < text.size() && text[end] == ':';
     if (i == 0 || colon) {
-        line.label = std::string(text.substr(i, end - i));
+        line.label = text.substr(i, end - i);
         i = skipBlanks(text, colon ? end + 1 : end);
     }
     if (i < text.size() && text[i] == '=') {
@@ -138,7 +138,7 @@ OrdinaryLine SplitOrdinaryLine(std::string_view text, bool columnOneIsLabel) {
         line.mnemonic = upper(text.substr(i, end - i));
         if (!colon && !columnOneIsLabel && readsAsMnemonic(line.label, line.mnemonic)) {
             line.mnemonic = upper(line.label);
-            line.label.clear();
+            line.label = {};
             line.labelReadAsMnemonic = true;
         } else {
             i = end;
@@ -158,7 +158,7 @@ OrdinaryLine SplitOrdinaryLine(std::string_view text, bool columnOneIsLabel) {
     const OperandSyntax syntax = rule ? rule->syntax : OperandSyntax::Plain;
     if (i < text.size() && text[i] != ';') {
         end = endOfOperand(text, i, syntax);
-        line.operand = std::string(trimRight(text.substr(i, end - i)));
+        line.operand = trimRight(text.substr(i, end - i));
     }
     return line;
 }

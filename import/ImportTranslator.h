@@ -16,17 +16,20 @@
 // out within the reader's 30 columns. Lines the simulator cannot express stay in the
 // program as comments starting "*!". docs/IMPORT.md lists the forms it reads.
 
+#include <concepts>
 #include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "import/ReportWording.h"
+
 namespace hc11 {
 
 struct ImportReportEntry {
-    int sourceLine = 0;       // 1-based line of the imported source
-    std::string sourceText;   // that line as it stands, without its line end
-    std::string what;         // what the translation did
+    int sourceLine = 0;            // 1-based line of the imported source
+    std::string_view sourceText;   // that line as it stands, without its line end: a view of the source
+    ReportWording what;            // what the translation did
     bool translated = true;   // false: the line could not be translated
 };
 
@@ -40,6 +43,11 @@ struct ImportResult {
     int untranslatedLines = 0;              // source lines that could not be translated
 };
 
+// The report's rows quote `source`, which must outlive the result: a source of millions
+// of lines is held once, not once more in its report.
 ImportResult TranslateOrdinarySource(std::string_view source);
+template <typename Text>
+    requires std::same_as<Text, std::string>
+ImportResult TranslateOrdinarySource(Text&& temporarySource) = delete;
 
 }  // namespace hc11

@@ -111,23 +111,6 @@ bool RunController::stepBack() {
     return history->stepBack();
 }
 
-// A dialog before every stepSize-th line of the run: a countdown instead of a division per
-// line, set again whenever the step size changes while the run goes on.
-bool RunController::stepDialogDue() {
-    const long long size = settings.stepSize;
-    // The countdown goes on while the size stays (before any size, 0, the count is not read).
-    if (size == dialogStepSize_ && --untilDialog_ > 0) [[likely]]
-        return false;
-    if (size <= 0) return false;
-    if (size != dialogStepSize_) {
-        dialogStepSize_ = size;
-        untilDialog_ = size - (lineCount_ - 1) % size;
-        if (--untilDialog_ > 0) return false;
-    }
-    untilDialog_ = size;
-    return true;
-}
-
 bool RunController::abortConfirmed() {
     if (stepBackPending_) return true;
     const MsgAnswer answer =
@@ -186,7 +169,7 @@ void RunController::RunLoop() {
     stoppedAtBreakpoint_ = false;
     stepNumber_ = -1;
     lineCount_ = 0;
-    dialogStepSize_ = 0;
+    stepDialog_.restart();
     previousLine_.clear();
     bool stopped = false;
     int startOfStep = list.listIndex() + 1;
@@ -228,7 +211,7 @@ void RunController::RunLoop() {
         const RunStep step = line->step;
 
         ++lineCount_;
-        if (stepDialogDue()) [[unlikely]] {
+        if (stepDialog_.due(lineCount_, settings.stepSize)) [[unlikely]] {
             if (stepDialogCancelled(startOfStep)) return finish();
             // The dialog may have let the user change the line, or delete it.
             if (startOfStep >= list.listCount()) break;

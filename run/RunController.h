@@ -17,12 +17,11 @@
 #include "run/Breakpoints.h"
 #include "run/LineHistory.h"
 #include "run/RunView.h"
+#include "run/StepDialogCountdown.h"
 
 namespace hc11 {
 
 class Platform;
-
-inline constexpr long long kFreeRunStepSize = 2000000000;
 
 struct RunSettings {
     long long stepSize = kFreeRunStepSize;  // a step dialog before every stepSize-th line
@@ -86,7 +85,6 @@ private:
     void stopAtBreakpoint(int line);
     // The history hears the run end, and a step back asked for during the run is done.
     void endHistory();
-    bool stepDialogDue();
     // The abort box: true when the run is to end.
     bool abortConfirmed();
     // The step dialog before line `index`: true when the user cancels the run.
@@ -110,8 +108,7 @@ private:
     // Per run.
     long long stepNumber_ = -1;
     long long lineCount_ = 0;
-    long long dialogStepSize_ = 0;  // the step size the countdown was set for
-    long long untilDialog_ = 0;     // lines until the next step dialog
+    StepDialogCountdown stepDialog_;
     std::string previousLine_;
     bool stepBackPending_ = false;
     bool stoppedAtBreakpoint_ = false;

@@ -287,7 +287,7 @@ TEST(LoadReporter, AnImportsEntriesStandAtTheirSourceLines) {
         for (int w = 0; w < writes; ++w) rig.instructionBox.addItem(text);
         reporter.lineDone();
     }
-    const LoadReport report = reporter.report(translation, source);
+    const LoadReport report = reporter.report(std::move(translation), nullptr, {source.begin(), source.end()});
     EXPECT_EQ(report,
               (LoadReport{{2, source[1], "\"TOTAL+1\" became the equate TOTAP1 = $01", 3},
                           {3, source[2], "\",x\" in lower case is no index suffix: \"0,x\" read as a direct operand", 4}}));

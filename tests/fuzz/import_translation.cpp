@@ -134,7 +134,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkSourceReferences(result, sourceLines(source), lines.size());
     checkVocabulary(lines);
     if (source.find('\r') == std::string::npos) {
-        const ImportResult again = TranslateOrdinarySource(withCrLf(source));
+        const std::string withCrLfs = withCrLf(source);
+        const ImportResult again = TranslateOrdinarySource(withCrLfs);
         HC11_FUZZ_REQUIRE(again.text == result.text && said(again) == said(result), "CR LF reads differently");
     }
     return 0;

@@ -610,7 +610,7 @@ TEST(ImportVocabulary, EveryInstructionBecomesLinesTheReaderKnowsOrAComment) {
     }
     std::vector<std::string> kept;
     for (const ImportReportEntry& e : result.report)
-        if (!e.translated) kept.push_back(SplitAt(e.sourceText.substr(8), "  ").front());
+        if (!e.translated) kept.push_back(SplitAt(std::string(e.sourceText.substr(8)), "  ").front());
     EXPECT_EQ(kept, (std::vector<std::string>{"CLI", "FDIV", "RTI", "SEI", "SWI", "TEST", "WAI", "BSET", "BCLR",
                                               "BRSET", "BRCLR"}));
 }
@@ -632,11 +632,13 @@ int CountStartingWith(const std::vector<std::string>& lines, std::string_view pa
 }
 
 TEST(ImportTables, EquatesBeyondTheTableAreWrittenAsTheirValues) {
-    const ImportResult full = TranslateOrdinarySource(UsedEquates(101));
+    const std::string fullSource = UsedEquates(101);
+    const ImportResult full = TranslateOrdinarySource(fullSource);
     EXPECT_EQ(CountStartingWith(OutputLines(full), "EQU", 7), 101);
     EXPECT_TRUE(full.report.empty());
 
-    const ImportResult over = TranslateOrdinarySource(UsedEquates(102));
+    const std::string overSource = UsedEquates(102);
+    const ImportResult over = TranslateOrdinarySource(overSource);
     const std::vector<std::string> lines = OutputLines(over);
     EXPECT_EQ(CountStartingWith(lines, "EQU", 7), 101);
     EXPECT_EQ(lines.back(), "       LDAA   #$65");  // E101
@@ -646,7 +648,8 @@ TEST(ImportTables, EquatesBeyondTheTableAreWrittenAsTheirValues) {
 }
 
 TEST(ImportTables, UnusedEquatesGiveWayFirst) {
-    const ImportResult result = TranslateOrdinarySource("SPARE EQU 7\n" + UsedEquates(101));
+    const std::string source = "SPARE EQU 7\n" + UsedEquates(101);
+    const ImportResult result = TranslateOrdinarySource(source);
     EXPECT_EQ(CountStartingWith(OutputLines(result), "EQU", 7), 101);
     EXPECT_EQ(Entries(result),
               (std::vector<Entry>{{1, "the equates table holds 101 names: SPARE, used by no instruction, is left out",
@@ -663,15 +666,18 @@ std::string Labels(int count, int spare) {
 }
 
 TEST(ImportTables, LabelsBeyondTheTableAreLeftOutUnusedFirst) {
-    EXPECT_TRUE(TranslateOrdinarySource(Labels(101, 0)).report.empty());
+    const std::string fullSource = Labels(101, 0);
+    EXPECT_TRUE(TranslateOrdinarySource(fullSource).report.empty());
 
-    const ImportResult spare = TranslateOrdinarySource(Labels(101, 1));
+    const std::string spareSource = Labels(101, 1);
+    const ImportResult spare = TranslateOrdinarySource(spareSource);
     EXPECT_EQ(OutputLines(spare).front(), "       NOP");
     EXPECT_EQ(Entries(spare),
               (std::vector<Entry>{
                   {1, "the address label table holds 101 names: label S0, used by no branch or jump, is left out", true}}));
 
-    const ImportResult over = TranslateOrdinarySource(Labels(102, 0));
+    const std::string overSource = Labels(102, 0);
+    const ImportResult over = TranslateOrdinarySource(overSource);
     EXPECT_EQ(OutputLines(over).back(), "*! BRA L101");
     EXPECT_EQ(Entries(over),
               (std::vector<Entry>{{102, "the address label table holds 101 names: label L101 is left out", true},
@@ -682,7 +688,8 @@ TEST(ImportTables, LabelsBeyondTheTableAreLeftOutUnusedFirst) {
 }
 
 TEST(ImportTables, ALabelAddedForABranchToItsOwnLineCounts) {
-    const ImportResult result = TranslateOrdinarySource(Labels(100, 1) + "W BNE W\n");
+    const std::string source = Labels(100, 1) + "W BNE W\n";
+    const ImportResult result = TranslateOrdinarySource(source);
     // 101 source labels and the one past the STOP: the unused label gives way.
     EXPECT_EQ(Entries(result).front(),
               (Entry{1, "the address label table holds 101 names: label S0, used by no branch or jump, is left out",

@@ -90,15 +90,15 @@ void FileMenu::mnuFileImport_Click() {
 // The file is read before New, so that a file that cannot be read does not cost the program.
 bool FileMenu::importSource(const std::string& path) {
     if (presets_.loading) return false;
-    const std::optional<std::vector<std::string>> source = importer.readSource(path);
+    std::optional<std::string> source = importer.readSource(path);
     if (!source) {
         reportReading(path, LoadReport{});
         return false;
     }
     mnuFileNew_Click();
-    const ImportOutcome outcome = importer.replay(path, *source);
-    reportReading(path, outcome.report);
-    if (!state_.closing) importer.sayCounts(outcome);
+    ImportOutcome outcome = importer.replay(path, std::make_shared<const std::string>(std::move(*source)));
+    reportReading(path, std::move(outcome.report));
+    if (!state_.closing) importer.sayCounts(outcome, lastReport_);
     return outcome.finished;
 }
 

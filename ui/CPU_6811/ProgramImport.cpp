@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/CPU_6811/ProgramImport.h"
 
+#include <algorithm>
+
 #include "asmfile/FileNames.h"
 #include "import/ImportTranslator.h"
 #include "asmfile/LoadReporter.h"
@@ -12,13 +14,25 @@ namespace {
 
 constexpr std::string_view kImportTitle = "Import";
 
+// The lines of a source whose every line ends in a line feed.
+std::vector<std::string_view> SourceLineViews(std::string_view source) {
+    std::vector<std::string_view> lines;
+    lines.reserve(static_cast<std::size_t>(std::count(source.begin(), source.end(), '\n')));
+    for (std::size_t at = 0; at < source.size();) {
+        const std::size_t end = source.find('\n', at);
+        lines.push_back(source.substr(at, end - at));
+        at = end == std::string_view::npos ? source.size() : end + 1;
+    }
+    return lines;
+}
+
 std::string lines(int count) { return std::to_string(count) + (count == 1 ? " line" : " lines"); }
 
-std::string countsText(const ImportOutcome& outcome) {
+std::string countsText(const ImportOutcome& outcome, const LoadReport& report) {
     std::string text = lines(outcome.translatedLines) + " translated, " + std::to_string(outcome.untranslatedLines) +
                        " could not be translated.";
     if (outcome.untranslatedLines > 0) text += "\nThose stay in the program as comments starting \"*!\".";
-    if (!outcome.report.empty()) text += "\nThe load report shows every change, line by line.";
+    if (!report.empty()) text += "\nThe load report shows every change, line by line.";
     return text;
 }
 
@@ -31,11 +45,11 @@ std::optional<std::string> ProgramImport::askPath() {
     return replay_.platform.askOpenPath(FileDialogRequest{std::string(kImportFileFilter), ""});
 }
 
-std::optional<std::vector<std::string>> ProgramImport::readSource(const std::string& path) {
+std::optional<std::string> ProgramImport::readSource(const std::string& path) {
     TextLineReader in(path);
-    std::vector<std::string> source;
+    std::string source;
     std::string line;
-    while (in.next(line)) source.push_back(line);
+    while (in.next(line)) (source += line) += '\n';
     if (in.error()) {
         replay_.platform.showMessage(FileErrorBox(*in.error()));
         return std::nullopt;
@@ -43,10 +57,8 @@ std::optional<std::vector<std::string>> ProgramImport::readSource(const std::str
     return source;
 }
 
-ImportOutcome ProgramImport::replay(const std::string& path, const std::vector<std::string>& source) {
-    std::string text;
-    for (const std::string& line : source) (text += line) += '\n';
-    const ImportResult translation = TranslateOrdinarySource(text);
+ImportOutcome ProgramImport::replay(const std::string& path, std::shared_ptr<const std::string> source) {
+    ImportResult translation = TranslateOrdinarySource(*source);
     sourceLineOfOutput_ = translation.sourceLineOfOutput;
 
     state_.currentFileName.clear();
@@ -57,8 +69,11 @@ ImportOutcome ProgramImport::replay(const std::string& path, const std::vector<s
     const ReplayEnd end = ReplayAssemblyText(translation.text, replay);
     // A program nobody has saved yet.
     lines_.setModified(lines_.count() > 0);
-    return ImportOutcome{end == ReplayEnd::Finished, reporter.report(translation, source), translation.translatedLines,
-                         translation.untranslatedLines};
+    const int translated = translation.translatedLines;
+    const int untranslated = translation.untranslatedLines;
+    std::string().swap(translation.text);  // replayed
+    return ImportOutcome{end == ReplayEnd::Finished, reporter.report(std::move(translation), source, SourceLineViews(*source)),
+                         translated, untranslated};
 }
 
 int ProgramImport::sourceLineOf(int line) const {
@@ -66,9 +81,9 @@ int ProgramImport::sourceLineOf(int line) const {
     return line >= 1 && at < sourceLineOfOutput_.size() ? sourceLineOfOutput_[at] : 0;
 }
 
-void ProgramImport::sayCounts(const ImportOutcome& outcome) {
+void ProgramImport::sayCounts(const ImportOutcome& outcome, const LoadReport& report) {
     replay_.platform.showMessage(
-        messageBox(countsText(outcome), MsgButtons::OK, MsgIcon::Information, std::string(kImportTitle)));
+        messageBox(countsText(outcome, report), MsgButtons::OK, MsgIcon::Information, std::string(kImportTitle)));
 }
 
 }  // namespace hc11

@@ -6,6 +6,7 @@
 // layout. The imported file is never the current file: Save asks for a name, so the
 // original source is not overwritten.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,12 +31,15 @@ public:
 
     // The Import dialog; no value when it was cancelled.
     std::optional<std::string> askPath();
-    // The file's lines; no value (and the reason in a box) when it cannot be read.
-    std::optional<std::vector<std::string>> readSource(const std::string& path);
-    // Translates and replays the source into the program, which the caller has emptied.
-    ImportOutcome replay(const std::string& path, const std::vector<std::string>& source);
-    // The closing message: how many lines were translated and how many could not be.
-    void sayCounts(const ImportOutcome& outcome);
+    // The file's lines, each ended by a line feed; no value (and the reason in a box) when
+    // it cannot be read.
+    std::optional<std::string> readSource(const std::string& path);
+    // Translates and replays the source into the program, which the caller has emptied;
+    // the report keeps the source.
+    ImportOutcome replay(const std::string& path, std::shared_ptr<const std::string> source);
+    // The closing message: how many lines were translated and how many could not be, and
+    // whether the load report (the outcome's, handed on) has rows.
+    void sayCounts(const ImportOutcome& outcome, const LoadReport& report);
     // During and after a replay: the source line that translated line `line` (1-based)
     // comes from; 0 for none.
     int sourceLineOf(int line) const;

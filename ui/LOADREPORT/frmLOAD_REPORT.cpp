@@ -63,7 +63,7 @@ std::string LoadReportRow(const LoadReportEntry& entry) {
     row += text;
     if (text.size() < kTextWidth) row.append(kTextWidth - text.size(), ' ');
     row += "  ";
-    row += entry.what;
+    row += entry.what.text();
     return row;
 }
 
