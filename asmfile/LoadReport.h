@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "import/ReportWording.h"
@@ -13,14 +14,15 @@ namespace hc11 {
 
 struct LoadReportEntry {
     int sourceLine = 0;        // 1-based line of the file read
-    std::string sourceText;    // that line as it stands, without its line end
+    std::string_view sourceText;  // that line as it stands, without its line end: a view of the report's `quoted`
     ReportWording what;        // what the reading did
     int instructionLine = -1;  // the instruction line the source line produced, -1 none
     bool operator==(const LoadReportEntry&) const = default;
 };
 
-// The entries, and the text their wordings quote: an import's source, which the report
-// keeps for as long as any copy of it lives.
+// The entries, and the text they and their wordings quote: an import's source, or the
+// lines the reading kept, which the report keeps for as long as any copy of it lives. An
+// entry made elsewhere views text that outlives it.
 class LoadReport : public std::vector<LoadReportEntry> {
 public:
     using std::vector<LoadReportEntry>::vector;
