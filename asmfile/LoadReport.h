@@ -3,10 +3,10 @@
 // The load report: what reading an assembly source did that its author may not expect,
 // one entry per finding, in source line order.
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "import/ReportWording.h"
 
@@ -23,9 +23,11 @@ struct LoadReportEntry {
 // The entries, and the text they and their wordings quote: an import's source, or the
 // lines the reading kept, which the report keeps for as long as any copy of it lives. An
 // entry made elsewhere views text that outlives it.
-class LoadReport : public std::vector<LoadReportEntry> {
+// A deque: an import's millions of rows move over from its translation one by one, the
+// translation's room given back as the report's grows, so the two never stand at once.
+class LoadReport : public std::deque<LoadReportEntry> {
 public:
-    using std::vector<LoadReportEntry>::vector;
+    using std::deque<LoadReportEntry>::deque;
     std::shared_ptr<const std::string> quoted;
 };
 

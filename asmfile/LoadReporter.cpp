@@ -81,7 +81,6 @@ void LoadReporter::keep(int number, std::string_view line) {
 LoadReport LoadReporter::report() const {
     LoadReport report;
     report.quoted = std::make_shared<const std::string>(keptText_);
-    report.reserve(found_.size());
     for (const Note& note : found_) report.push_back(LoadReportEntry{note.line, {}, note.what, producedBy(note.line)});
     quoteKeptLines(report);
     return report;
@@ -90,7 +89,6 @@ LoadReport LoadReporter::report() const {
 LoadReport LoadReporter::takeReport() {
     LoadReport report;
     report.quoted = std::make_shared<const std::string>(std::move(keptText_));
-    report.reserve(found_.size());
     for (Note& note : found_)
         report.push_back(LoadReportEntry{note.line, {}, std::move(note.what), producedBy(note.line)});
     std::vector<Note>().swap(found_);
@@ -148,7 +146,6 @@ LoadReport LoadReporter::report(ImportResult&& translation, std::shared_ptr<cons
     LoadReport report;
     // The rows' wordings quote the source.
     report.quoted = std::move(source);
-    report.reserve(translation.report.size() + found_.size());
     // Row by row, so that the translation's rows are gone as the report's grow.
     while (!translation.report.empty()) {
         ImportReportEntry& entry = translation.report.front();
