@@ -143,9 +143,9 @@ double PeakMegabytesSinceLastCall() {
 
 // What a translation may hold at its peak for each byte of its source, the source included,
 // besides what the process holds anyway. Each 21-byte line of the long labels holds its
-// statement record (168 bytes), its symbol (88) with its node in the map by written name
+// statement record (168 bytes), its symbol (56) with its node in the map by written name
 // (48) and its name's in the book (32), and two report rows of about 90 bytes that view the
-// source rather than copy it: some 550 bytes with the rest, 26 times the line. A book that
+// source rather than copy it: some 530 bytes with the rest, 25 times the line. A book that
 // kept each owner's name as text, or a map keyed on copies of the names, adds some 100
 // bytes a line, 5 times the line: 28 lets either fail and leaves the random bytes (6 times)
 // far inside.

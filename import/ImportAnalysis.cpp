@@ -178,7 +178,7 @@ void ImportAnalysis::nameSymbols() {
         // Every name in the book so far is a symbol's own.
         const std::optional<NameOwner> owner = book.ownerOf(std::string_view(readable).substr(0, kImportNameLength));
         if (owner) symbol->cutTakenBy = *owner;
-        symbol->name = book.make(readable, {}, static_cast<NameOwner>(symbol - symbols_.data()));
+        symbol->name = std::string_view(book.make(readable, {}, static_cast<NameOwner>(symbol - symbols_.data())));
     }
     names_ = std::move(book);
 }

@@ -62,15 +62,16 @@ struct ImportStatement {
     bool codeOrg = false;   // an ORG followed by program lines
 };
 
-enum class ImportSymbolKind { Equate, Set, Line, Data };
+enum class ImportSymbolKind : std::uint8_t { Equate, Set, Line, Data };
 
+// One a name the source defines, so its fields are ordered to leave no gaps.
 struct ImportSymbol {
-    ImportSymbolKind kind = ImportSymbolKind::Line;
     std::string_view written;  // as the defining line writes it: a view of the source
-    std::string name;     // the simulator name it becomes
+    std::optional<std::int64_t> value;
+    SimulatorName name;   // the simulator name it becomes
+    ImportSymbolKind kind = ImportSymbolKind::Line;
     int statement = -1;   // the defining statement
     int definitions = 1;
-    std::optional<std::int64_t> value;
     int cutTakenBy = -1;      // shortened: the symbol that holds its first six characters, or -1
     bool referenced = false;  // used by an operand
     bool equateSized = false; // a value that an EQU line can carry

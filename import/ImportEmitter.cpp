@@ -130,7 +130,7 @@ private:
 
     std::string lineLabel(const ImportStatement& st) const {
         const ImportSymbol* symbol = ownSymbol(st);
-        return symbol && symbol->kind == ImportSymbolKind::Line && symbol->kept ? symbol->name : std::string();
+        return symbol && symbol->kind == ImportSymbolKind::Line && symbol->kept ? std::string(symbol->name) : std::string();
     }
 
     void equateLine(const ImportSymbol& symbol, const ImportStatement& st) {

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/ImportNames.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace hc11 {
 
 namespace {
@@ -12,6 +15,12 @@ bool readsInName(char c) {
 }
 
 }  // namespace
+
+SimulatorName::SimulatorName(std::string_view name) {
+    if (name.size() > chars_.size()) throw std::length_error("a simulator name of more than six characters");
+    std::copy(name.begin(), name.end(), chars_.begin());
+    size_ = static_cast<std::uint8_t>(name.size());
+}
 
 std::string ReadableName(std::string_view sourceName) {
     std::string name;

@@ -4,6 +4,7 @@
 // a digit (a leading digit would make the operand read as a number). The book hands out
 // names that differ from every other name, whatever their case.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -21,6 +22,22 @@ std::string ReadableName(std::string_view sourceName);
 
 // Upper case, by which names are compared.
 std::string NameKey(std::string_view name);
+
+// A simulator name, held in place: millions of symbols then carry no string each.
+class SimulatorName {
+public:
+    SimulatorName() = default;
+    // `name` has at most six characters; a longer one is a fault of the caller's.
+    SimulatorName(std::string_view name);  // NOLINT(google-explicit-constructor)
+    std::string_view view() const { return {chars_.data(), size_}; }
+    operator std::string_view() const { return view(); }  // NOLINT(google-explicit-constructor)
+    operator std::string() const { return std::string(view()); }  // NOLINT(google-explicit-constructor)
+    friend bool operator==(const SimulatorName& a, std::string_view b) { return a.view() == b; }
+
+private:
+    std::array<char, kImportNameLength> chars_{};
+    std::uint8_t size_ = 0;
+};
 
 // Hashing and comparing of names as NameKey compares them, without making the key: a map
 // of millions of source names can then key on views of the source.
