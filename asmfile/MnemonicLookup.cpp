@@ -39,10 +39,10 @@ bool isName(std::string_view name) {
 // The first code whose name is the word. PSHA, PULA and OUTA also go by their line stems
 // PSH, PUL and OUT. The nameless rows, the label and the comment never match. Made once: a
 // replay looks up every line's word, millions of them for a large source.
-int lookUp(std::string_view word) {
-    static const std::unordered_map<std::string_view, int> codes = [] {
-        std::unordered_map<std::string_view, int> byWord;
-        for (int code = 0; code < kInstructionCount; ++code) {
+MnemonicCode lookUp(std::string_view word) {
+    static const std::unordered_map<std::string_view, MnemonicCode> codes = [] {
+        std::unordered_map<std::string_view, MnemonicCode> byWord;
+        for (const MnemonicCode code : kAllMnemonicCodes) {
             const Instruction& row = InstructionFor(code);
             if (!isName(row.name)) continue;
             byWord.emplace(row.name, code);  // the first code keeps a word
@@ -55,7 +55,7 @@ int lookUp(std::string_view word) {
 }
 
 bool isStackStem(std::string_view stem) {
-    for (int code = 0; code < kInstructionCount; ++code) {
+    for (const MnemonicCode code : kAllMnemonicCodes) {
         const Instruction& row = InstructionFor(code);
         if (row.family == Family::Stack && row.lineStem == stem) return true;
     }
@@ -83,7 +83,7 @@ Register registerSuffixOf(std::string_view word) {
 MnemonicMatch MnemonicToCode(std::string_view word) {
     const std::string upper = AsciiUpper(word);
     if (const Register reg = registerSuffixOf(upper); reg != kRegNone) {
-        const int code = lookUp(std::string_view(upper).substr(0, upper.size() - 1));
+        const MnemonicCode code = lookUp(std::string_view(upper).substr(0, upper.size() - 1));
         if (code != kNotAMnemonic) return {code, reg};
     }
     return {lookUp(upper), kRegNone};

@@ -9,10 +9,10 @@
 
 namespace hc11 {
 
-inline constexpr int kNotAMnemonic = -99;
+inline constexpr MnemonicCode kNotAMnemonic = MnemonicNumbered(-99);
 
 struct MnemonicMatch {
-    int code = kNotAMnemonic;
+    MnemonicCode code = kNotAMnemonic;
     Register reg = kRegNone;  // the register the word names (A, B, D, X, Y, SP)
     bool operator==(const MnemonicMatch&) const = default;
 };

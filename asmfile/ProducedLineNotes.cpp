@@ -31,7 +31,7 @@ std::string writtenOperand(std::string_view line) {
 }  // namespace
 
 std::vector<std::string> NoteNamesAfterPurges(std::string_view line, const SymbolTables& tables) {
-    const int code = LineCode(line);
+    const MnemonicCode code = LineCode(line);
     const bool label = TakesTargetLine(code);
     if (!label && !TakesEquateOperand(code)) return {};
     std::string name = LineOperandName(line);

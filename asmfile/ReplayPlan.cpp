@@ -23,11 +23,11 @@ SourceLinePlan PlanSourceLine(std::string_view line) {
     std::vector<PaletteClick>& clicks = plan.clicks;
     const SourceFields fields = SplitSourceLine(line);
     if (fields.comment) {
-        clicks.push_back({PaletteChoice::Mnemonic, code::COMMENT, std::nullopt, fields.text.substr(1)});
+        clicks.push_back({PaletteChoice::Mnemonic, NumberOf(code::COMMENT), std::nullopt, fields.text.substr(1)});
         return plan;
     }
     if (!fields.label.empty() && !isEquate(fields.mnemonic)) {
-        clicks.push_back({PaletteChoice::Mnemonic, code::LABEL, "0", fields.label});
+        clicks.push_back({PaletteChoice::Mnemonic, NumberOf(code::LABEL), "0", fields.label});
     }
     if (fields.mnemonic.empty()) return plan;
 
@@ -40,7 +40,7 @@ SourceLinePlan PlanSourceLine(std::string_view line) {
     std::string operand = choice.operand;
     const bool number = IsNumStr(operand);
     clicks.push_back(option(PaletteChoice::UseLabels, number ? kUseLabelsNo : kUseLabelsYes));
-    clicks.push_back({PaletteChoice::Mnemonic, match.code, operand, fields.label});
+    clicks.push_back({PaletteChoice::Mnemonic, NumberOf(match.code), operand, fields.label});
     return plan;
 }
 

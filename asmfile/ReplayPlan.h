@@ -23,7 +23,7 @@ inline constexpr int kUseLabelsNo = 1;
 
 struct PaletteClick {
     PaletteChoice choice;
-    int index;
+    int index;  // an option, or for a button its mnemonic code
     // Set before a button click; no value leaves the preset as it was.
     std::optional<std::string> presetOperand;
     std::optional<std::string> presetLabel;

@@ -23,7 +23,7 @@ private:
 };
 
 // The table a button's click adds a row to, if any.
-std::optional<SymbolTable> tableFilledBy(int code) {
+std::optional<SymbolTable> tableFilledBy(MnemonicCode code) {
     if (code == code::LABEL) return kAddressLabels;
     if (code == code::EQU) return kEquates;
     return std::nullopt;
@@ -41,9 +41,9 @@ bool makeClick(const PaletteClick& click, SourceReplay& replay, std::optional<Sy
     }
     if (click.presetOperand) replay.presets.operandText = *click.presetOperand;
     if (click.presetLabel) replay.presets.labelText = *click.presetLabel;
-    const std::optional<SymbolTable> table = tableFilledBy(click.index);
+    const std::optional<SymbolTable> table = tableFilledBy(MnemonicNumbered(click.index));
     const bool full = table && replay.symbols.rows(*table) >= kSymbolTableRows;
-    replay.entry.enter(click.index);
+    replay.entry.enter(MnemonicNumbered(click.index));
     if (full) fullTable = table;
     return !full;
 }

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -29,32 +29,36 @@ struct PrintedOutcome {
     std::optional<SubmissionGrade> grade;  // with --expect, for the reports
 };
 
-// Results land in their file's slot as workers finish them; the printer takes them in
-// order, each as soon as it and all before it are there.
-class ResultSlots {
+// Results land in their file's slot as workers finish them and are printed in order by
+// the worker whose result completes the run at the front, while the others go on running:
+// no thread waits to print, and no thread is woken for each file.
+class OrderedPrinter {
 public:
-    explicit ResultSlots(std::size_t count) : slots_(count) {}
+    using Print = std::function<void(std::size_t index, PrintedOutcome& outcome)>;
+    OrderedPrinter(std::size_t count, Print print) : slots_(count), print_(std::move(print)) {}
 
     void put(std::size_t index, PrintedOutcome outcome) {
-        {
-            std::lock_guard lock(mutex_);
-            slots_[index] = std::move(outcome);
-        }
-        ready_.notify_all();
-    }
-
-    PrintedOutcome take(std::size_t index) {
         std::unique_lock lock(mutex_);
-        ready_.wait(lock, [&] { return slots_[index].has_value(); });
-        PrintedOutcome outcome = std::move(*slots_[index]);
-        slots_[index].reset();
-        return outcome;
+        slots_[index] = std::move(outcome);
+        if (printing_) return;  // the printing worker finds it when it comes to it
+        printing_ = true;
+        while (next_ < slots_.size() && slots_[next_].has_value()) {
+            PrintedOutcome ready = std::move(*slots_[next_]);
+            slots_[next_].reset();
+            const std::size_t at = next_++;
+            lock.unlock();
+            print_(at, ready);
+            lock.lock();
+        }
+        printing_ = false;
     }
 
 private:
     std::mutex mutex_;
-    std::condition_variable ready_;
     std::vector<std::optional<PrintedOutcome>> slots_;
+    std::size_t next_ = 0;   // the first file not printed yet
+    bool printing_ = false;  // a worker is printing; only one at a time
+    Print print_;
 };
 
 std::string printed(const Json& object, bool pretty) {
@@ -154,30 +158,28 @@ int RunBatch(const BatchOptions& options, std::ostream& out, std::ostream& err) 
     std::ostream* trace = options.tracePath ? &traceFile : nullptr;
 
     const std::vector<std::string>& files = options.files;
-    ResultSlots results(files.size());
-    std::atomic<std::size_t> nextFile{0};
-    // One plain file's result is printed as it is made; the others are made whole by their
-    // workers and printed in the order given.
-    std::ostream* printTo = files.size() == 1 && !assignment ? &out : nullptr;
-    std::vector<std::jthread> workers;
-    for (unsigned w = 0; w < workerCount(options); ++w) {
-        workers.emplace_back([&] {
-            for (std::size_t i = nextFile++; i < files.size(); i = nextFile++) {
-                results.put(i, runAndPrint(files[i], options, assignment ? &*assignment : nullptr, trace, printTo));
-            }
-        });
-    }
-
     int status = kExitDone;
     std::vector<SubmissionGrade> grades;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        PrintedOutcome outcome = results.take(i);
+    OrderedPrinter printer(files.size(), [&](std::size_t i, PrintedOutcome& outcome) {
         status = std::max(status, outcome.status);
         for (const std::string& error : outcome.errors) err << "hc11run: " << files[i] << ": " << error << '\n';
         out << outcome.text << '\n';
         if (outcome.grade) grades.push_back(std::move(*outcome.grade));
-    }
-    workers.clear();
+    });
+    std::atomic<std::size_t> nextFile{0};
+    // One plain file's result is printed as it is made; the others are made whole by their
+    // workers and printed in the order given.
+    std::ostream* printTo = files.size() == 1 && !assignment ? &out : nullptr;
+    {
+        std::vector<std::jthread> workers;
+        for (unsigned w = 0; w < workerCount(options); ++w) {
+            workers.emplace_back([&] {
+                for (std::size_t i = nextFile++; i < files.size(); i = nextFile++) {
+                    printer.put(i, runAndPrint(files[i], options, assignment ? &*assignment : nullptr, trace, printTo));
+                }
+            });
+        }
+    }  // every file printed once the workers are joined
     if (options.reportPath && !writeReport(*options.reportPath, HtmlReport(*assignment, grades), "report", err)) {
         status = std::max(status, kExitUsage);
     }

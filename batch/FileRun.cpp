@@ -33,6 +33,8 @@ public:
     FileSession(const BatchOptions& options, const std::string& path, ResultText asText)
         : options_(options), path_(path), asText_(asText), platform_(options.seed),
           session_(OpenWindowSession(platform_)) {
+        // Nobody steps back here.
+        session_->keepStepBackHistory(false);
         // What OUTA prints, whatever the status box shows besides; a clearing is not output.
         session_->output().printed.connect([this](char c) { output_.push_back(c); });
         session_->reading().lineRead.connect([this](int line) { readerLine_ = line; });
@@ -133,7 +135,7 @@ private:
                 out.text(FlagRulesName(FlagRules::Real));
             }
             out.key("ram");
-            out.value(RamHex(session_->machine()));
+            out.text(RamHex(session_->machine()));
             writeTexts(out, "lines", session_->programLines());
             writeTexts(out, "labels", session_->addressLabels());
             writeTexts(out, "equates", session_->equates());

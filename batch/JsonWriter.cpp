@@ -1,12 +1,60 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/JsonWriter.h"
 
+#include "numtext/NumberText.h"
+
 namespace hc11::batch {
 
 namespace {
 constexpr int kIndent = 2;
 constexpr std::size_t kPrintAbove = 1 << 16;
+
+// The escape Json::dump writes for a character below a space, quote or backslash; 0 for none
+// but \u00XX.
+char shortEscape(unsigned char c) {
+    switch (c) {
+        case '\b': return 'b';
+        case '\t': return 't';
+        case '\n': return 'n';
+        case '\f': return 'f';
+        case '\r': return 'r';
+        case '"': return '"';
+        case '\\': return '\\';
+        default: return 0;
+    }
+}
+
+bool isPlainAscii(std::string_view bytes) {
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    }
+    return true;
+}
 }  // namespace
+
+// Runs of plain characters are appended whole; a program line is mostly one run.
+void AppendQuotedText(std::string& out, std::string_view bytes) {
+    out += '"';
+    std::size_t plainFrom = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte >= 0x20 && byte != '"' && byte != '\\' && byte < 0x80) continue;
+        out.append(bytes, plainFrom, i - plainFrom);
+        plainFrom = i + 1;
+        if (byte >= 0x80) {
+            out += static_cast<char>(0xC0 | (byte >> 6));
+            out += static_cast<char>(0x80 | (byte & 0x3F));
+        } else if (const char escape = shortEscape(byte)) {
+            out += '\\';
+            out += escape;
+        } else {
+            out += "\\u00";
+            AppendHex(out, byte, 2);
+        }
+    }
+    out.append(bytes, plainFrom, bytes.size() - plainFrom);
+    out += '"';
+}
 
 void JsonWriter::printSome() {
     if (printTo_ == nullptr || out_.size() < kPrintAbove) return;
@@ -67,7 +115,12 @@ void JsonWriter::dumped(const Json& value) {
 
 void JsonWriter::key(std::string_view name) {
     separate();
-    dumped(Json(std::string(name)));
+    // Plain ASCII reads the same as bytes or as UTF-8; other names keep the dump's handling.
+    if (isPlainAscii(name)) {
+        AppendQuotedText(out_, name);
+    } else {
+        dumped(Json(std::string(name)));
+    }
     out_ += pretty_ ? ": " : ":";
     afterKey_ = true;
 }
@@ -75,6 +128,12 @@ void JsonWriter::key(std::string_view name) {
 void JsonWriter::value(const Json& value) {
     separate();
     dumped(value);
+    printSome();
+}
+
+void JsonWriter::text(std::string_view bytes) {
+    separate();
+    AppendQuotedText(out_, bytes);
     printSome();
 }
 

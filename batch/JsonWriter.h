@@ -30,8 +30,8 @@ public:
     void key(std::string_view name);
     // A whole value: an array element, a member's value, or the document.
     void value(const Json& value);
-    // A program text (bytes) as a string value, as TextOf makes it.
-    void text(std::string_view bytes) { value(Json(TextOf(bytes))); }
+    // A program text (bytes) as a string value, as TextOf makes it, written straight in.
+    void text(std::string_view bytes);
     // Every member of a small object, in its order.
     void members(const Json& object);
 
@@ -50,6 +50,10 @@ private:
     bool afterKey_ = false;
     std::vector<bool> hasElements_;  // one per open object or array
 };
+
+// `bytes`, each a character of its code as TextOf reads them, as the quoted JSON string
+// Json::dump writes for TextOf(bytes), appended to `out`.
+void AppendQuotedText(std::string& out, std::string_view bytes);
 
 // The same calls building a Json instead, for a caller that reads the result as a value.
 class JsonTreeWriter {

@@ -5,7 +5,10 @@
 // the JSON line of every file and compares it with the object the file's program must leave
 // (registers, flags, the RAM it stores to, what it printed, how the run ended and its line
 // count); a wrong object fails the benchmark. Only the process is timed, not the checking.
-// Reports files per second and the speed-up over one job.
+// Reports files per second, the speed-up over one job measured side by side, and the
+// processor time a file took (user and system, from the finished process's usage), whose
+// growth with the jobs is what they cost each other, apart from what a busy machine takes
+// from the wall clock.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +22,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -168,42 +172,80 @@ std::string printedFault(const std::string& printed) {
     return {};
 }
 
-double oneJobFilesPerSecond = 0;
+// The user and system time of every finished child so far.
+double childrenCpuSeconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
+// One grading of the class: how long the process took, the processor time it used, and
+// what was wrong with what it printed, if anything.
+struct Pass {
+    double seconds = 0;
+    double cpuSeconds = 0;
+    std::string fault;
+};
+
+Pass gradeAndCheck(unsigned jobs) {
+    Pass pass;
+    const double cpuBefore = childrenCpuSeconds();
+    const auto started = std::chrono::steady_clock::now();
+    const std::string printed = gradeTheClass(jobs, pass.fault);
+    pass.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    pass.cpuSeconds = childrenCpuSeconds() - cpuBefore;
+    if (pass.fault.empty()) pass.fault = printedFault(printed);
+    return pass;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// Each iteration grades the class with one job and then with `jobs`, back to back, so that
+// both passes find the shared machine alike; the speed-up is the median of the pairs'
+// ratios. The iteration's time is the `jobs` pass alone.
 void BM_GradeAClass(benchmark::State& state) {
     const auto jobs = static_cast<unsigned>(state.range(0));
     classFolder();
-    long long files = 0;
-    double seconds = 0;
+    double seconds = 0, cpuSeconds = 0, oneJobSeconds = 0, oneJobCpuSeconds = 0;
+    std::vector<double> speedups, cpuGrowths;
     for (auto _ : state) {
-        std::string fault;
-        const auto started = std::chrono::steady_clock::now();
-        const std::string printed = gradeTheClass(jobs, fault);
-        const double passSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        seconds += passSeconds;
-        state.SetIterationTime(passSeconds);
-        if (fault.empty()) fault = printedFault(printed);
-        if (!fault.empty()) {
-            state.SkipWithError(fault.c_str());
-            return;
+        const Pass one = gradeAndCheck(1);
+        const Pass many = jobs == 1 ? one : gradeAndCheck(jobs);
+        for (const Pass* pass : {&one, &many}) {
+            if (!pass->fault.empty()) {
+                state.SkipWithError(pass->fault.c_str());
+                return;
+            }
         }
-        files += kFiles;
+        state.SetIterationTime(many.seconds);
+        seconds += many.seconds;
+        cpuSeconds += many.cpuSeconds;
+        oneJobSeconds += one.seconds;
+        oneJobCpuSeconds += one.cpuSeconds;
+        speedups.push_back(one.seconds / many.seconds);
+        cpuGrowths.push_back(many.cpuSeconds / one.cpuSeconds);
     }
-    const double rate = static_cast<double>(files) / seconds;
-    if (jobs == 1) oneJobFilesPerSecond = rate;
-    state.counters["files_per_second"] = rate;
+    const auto files = static_cast<double>(state.iterations()) * kFiles;
     state.counters["jobs"] = jobs;
-    if (oneJobFilesPerSecond > 0) state.counters["speedup_over_1_job"] = rate / oneJobFilesPerSecond;
-    if (oneJobFilesPerSecond > 0) state.counters["speedup_per_job"] = rate / oneJobFilesPerSecond / jobs;
+    state.counters["files_per_second"] = files / seconds;
+    state.counters["one_job_files_per_second"] = files / oneJobSeconds;
+    state.counters["speedup_over_1_job"] = median(speedups);
+    state.counters["speedup_per_job"] = median(speedups) / jobs;
+    state.counters["cpu_us_per_file"] = cpuSeconds / files * 1e6;
+    state.counters["one_job_cpu_us_per_file"] = oneJobCpuSeconds / files * 1e6;
+    state.counters["cpu_per_file_over_1_job"] = median(cpuGrowths);
 }
 
-// One job first: the others' speed-up is measured against it.
 void jobCounts(benchmark::internal::Benchmark* bench) {
     const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
     for (unsigned jobs = 1; jobs < cores; jobs *= 2) bench->Arg(jobs);
     bench->Arg(cores);
 }
-BENCHMARK(BM_GradeAClass)->Apply(jobCounts)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+BENCHMARK(BM_GradeAClass)->Apply(jobCounts)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(11);
 
 }  // namespace
 

@@ -30,7 +30,7 @@ constexpr int kLinesPerLabel = 100;  // 99 labels: the table holds 101
 // A statement of the source and the instruction line it becomes.
 struct Statement {
     const char* source;
-    int code;
+    MnemonicCode code;
     Register reg;
     AddressingMode mode;
     const char* operand;

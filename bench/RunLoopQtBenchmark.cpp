@@ -3,7 +3,8 @@
 // on the Qt platform (offscreen unless another is asked for), against the same loop headless
 // in the same iterations: lines per wall-clock second from the first line to "Done" (the
 // pause before a run's first line and the refresh after it are not timed), the end state
-// checked both ways, and the cost of a line through the window over its cost headless. A
+// checked both ways (and the widgets against their models once the refresh tick after the
+// run has passed), and the cost of a line through the window over its cost headless. A
 // probe posts Abort from another thread, as a person's click arrives, during many long runs
 // and measures from the posting to the end of the run, its abort box (median and worst). And the
 // symbol-table rebuild of a long list with the list views attached, to the views shown.
@@ -33,6 +34,7 @@
 #include "qt/MainWindow.h"
 #include "qt/QtPlatform.h"
 #include "qt/RefreshTick.h"
+#include "tests/qt/ShownState.h"
 #include "tests/rig/WindowRig.h"
 #include "ui/CPU_6811/frmCPU_68HC11.h"
 
@@ -87,6 +89,14 @@ ShownWindow* shownWindow = nullptr;
 // Long enough (about 8 million lines) for the run to outweigh everything around it.
 constexpr bench::CountingLoop kLongLoop{4000, false};
 
+// Lets the events run until the refresh tick after now has passed; empty when the widgets
+// then show the window's models, else what differs.
+std::string shownFault(ShownWindow& shown) {
+    const auto until = Clock::now() + std::chrono::milliseconds(2 * qt::RefreshTick::kIntervalMs);
+    while (Clock::now() < until) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    return test::ShownStateFault(shown.form, shown.window).toStdString();
+}
+
 // Seconds the headless run of `loop` took, or negative with `fault` said.
 double headlessRunSeconds(test::WindowRig& rig, const bench::CountingLoop& loop, std::string& fault) {
     rig.platform.clearShown();
@@ -116,6 +126,7 @@ void BM_QtFreeRunCountingLoop(benchmark::State& state) {
         seconds += runSeconds;
         const long long processed = shown.form.runner.linesProcessed();
         if (fault.empty()) fault = bench::EndStateFault(shown.form, kLongLoop, start, shown.platform.messages, processed);
+        if (fault.empty()) fault = shownFault(shown);
         if (!fault.empty()) {
             state.SkipWithError(fault.c_str());
             return;

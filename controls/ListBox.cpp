@@ -23,24 +23,19 @@ void ListBox::addItem(std::string_view text, int index) {
     if (shifted) ++listIndex_;
     itemsChanged.notify(ListChange{ListChange::Kind::Inserted, index});
     changed.notify(Property::Items);
-    if (shifted) selectionChanged.notify(listIndex_);
+    if (shifted) moveSelection(listIndex_);
 }
 
 void ListBox::removeItem(int index) {
     if (index < 0 || index >= listCount()) return;
     itemsChanging.notify(ListChange{ListChange::Kind::Removed, index});
     items_.erase(static_cast<std::size_t>(index));
-    bool moved = false;
-    if (listIndex_ == index) {
-        listIndex_ = -1;
-        moved = true;
-    } else if (listIndex_ > index) {
-        --listIndex_;
-        moved = true;
-    }
+    const int selected = listIndex_ == index ? -1 : listIndex_ > index ? listIndex_ - 1 : listIndex_;
+    const bool moved = selected != listIndex_;
+    listIndex_ = selected;
     itemsChanged.notify(ListChange{ListChange::Kind::Removed, index});
     changed.notify(Property::Items);
-    if (moved) selectionChanged.notify(listIndex_);
+    if (moved) moveSelection(selected);
 }
 
 void ListBox::setList(int index, std::string_view text) {
@@ -61,7 +56,7 @@ void ListBox::clear() {
     listIndex_ = -1;
     itemsChanged.notify(ListChange{ListChange::Kind::Cleared, -1});
     changed.notify(Property::Items);
-    if (hadSelection) selectionChanged.notify(-1);
+    if (hadSelection) moveSelection(-1);
 }
 
 void ListBox::setGutterWidth(int units) {

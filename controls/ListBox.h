@@ -2,6 +2,9 @@
 #pragma once
 // List box model: items, the selected index (-1 for none), and notifications that say
 // which items changed so views and caches can follow without re-reading everything.
+//
+// The selection moves at every line of a run, so views hear of it through
+// `selectionRevision`, one change per show, and compare its value at their own refresh.
 
 #include <cstdint>
 #include <functional>
@@ -11,6 +14,7 @@
 
 #include "controls/Control.h"
 #include "controls/GapVector.h"
+#include "controls/WatchedRevision.h"
 
 namespace hc11 {
 
@@ -41,9 +45,7 @@ public:
     // A run moves the selection at every line: written where it is called.
     [[gnu::always_inline]] void setListIndex(int index) {
         if (index == listIndex_ || index < -1 || index >= listCount()) return;
-        listIndex_ = index;
-        changed.notify(Property::Selection);
-        selectionChanged.notify(index);
+        moveSelection(index);
     }
 
     // A narrow gutter inside the list's left edge, `units` wide (0, as at first: none), with
@@ -77,9 +79,19 @@ public:
     // items are still as they were (for a reader that must keep what a change takes away).
     Signal<const ListChange&> itemsChanging;
     Signal<const ListChange&> itemsChanged;
+    // Every change of listIndex(), for the core's own followers; views watch
+    // selectionRevision instead, so that a run's lines do not reach them one by one.
     Signal<int> selectionChanged;
+    // Advances at every change of listIndex(), whether it was selected or moved with its item.
+    WatchedRevision selectionRevision;
 
 private:
+    void moveSelection(int index) {
+        listIndex_ = index;
+        selectionRevision.advance();
+        selectionChanged.notify(index);
+    }
+
     // Kept with a gap where the list was last edited: a pass over a long list that adds or
     // removes items as it goes costs no more than the pass.
     mutable GapVector<std::string> items_;

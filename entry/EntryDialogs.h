@@ -27,7 +27,7 @@ public:
 
     OperandAnswer obtainOperand(AddressingMode mode, int width) override { return operands_.obtainOperand(mode, width); }
     std::int32_t confirmOrigin(std::int32_t value) override { return operands_.confirmOrigin(value); }
-    void enterPseudoInstruction(int mnemonicCode) override { pseudo_.enter(mnemonicCode); }
+    void enterPseudoInstruction(MnemonicCode mnemonicCode) override { pseudo_.enter(mnemonicCode); }
     bool abandoned() const override { return answers_.closing(); }
 
 private:

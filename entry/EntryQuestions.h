@@ -10,7 +10,7 @@ namespace hc11 {
 
 class EntryQuestions : public OperandEntry {
 public:
-    virtual void enterPseudoInstruction(int mnemonicCode) = 0;
+    virtual void enterPseudoInstruction(MnemonicCode mnemonicCode) = 0;
     // The questions were left unanswered because the application is closing: the entry
     // records nothing.
     virtual bool abandoned() const { return false; }

@@ -5,7 +5,7 @@ namespace hc11 {
 
 namespace {
 // Entered by naming or writing text only; the machine is not involved.
-bool namesOrWritesOnly(int code) {
+bool namesOrWritesOnly(MnemonicCode code) {
     return code == code::EQU || code == code::LABEL || code == code::COMMENT || code == code::START ||
            code == code::STOP;
 }
@@ -15,17 +15,17 @@ InstructionEntry::InstructionEntry(Palette& palette, ProgramLines& lines, Machin
                                    InstructionExecutor& executor)
     : palette_(palette), lines_(lines), machine_(machine), executor_(executor) {}
 
-void InstructionEntry::enter(int index) {
+void InstructionEntry::enter(MnemonicCode code) {
     // A target picked in the list is taken from the selected line; with none selected the
     // pick leaves the last line selected, and the offset is taken from there.
-    if (TakesTargetLine(index) && !palette_.useLabels() && lines_.selected() < 0 && lines_.count() > 0) {
+    if (TakesTargetLine(code) && !palette_.useLabels() && lines_.selected() < 0 && lines_.count() > 0) {
         lines_.box().setListIndex(lines_.count() - 1);
     }
-    if (namesOrWritesOnly(index)) {
-        if (questions_) questions_->enterPseudoInstruction(index);
+    if (namesOrWritesOnly(code)) {
+        if (questions_) questions_->enterPseudoInstruction(code);
     } else {
         ExecutionRequest request;
-        request.code = index;
+        request.code = code;
         request.reg = palette_.currentRegister();
         request.mode = palette_.currentMode();
         request.invocation = Invocation::Entry;

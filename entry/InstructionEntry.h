@@ -20,9 +20,9 @@ public:
     EntryQuestions* questions() const { return questions_; }
 
     // Enters the instruction of mnemonic code `code` with the palette's register and mode.
-    void enter(int code);
+    void enter(MnemonicCode code);
     // The mnemonic buttons' Click event.
-    void Command2_Click(int index) { enter(index); }
+    void Command2_Click(int index) { enter(MnemonicNumbered(index)); }
 
 private:
     Palette& palette_;

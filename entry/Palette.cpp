@@ -12,22 +12,22 @@
 namespace hc11 {
 
 namespace {
-std::vector<int> buttonsWhere(bool (*follows)(int code)) {
-    std::vector<int> codes;
-    for (int code = 0; code < kInstructionCount; ++code) {
+std::vector<MnemonicCode> buttonsWhere(bool (*follows)(MnemonicCode code)) {
+    std::vector<MnemonicCode> codes;
+    for (const MnemonicCode code : kAllMnemonicCodes) {
         if (follows(code)) codes.push_back(code);
     }
     return codes;
 }
 // The buttons whose caption follows the mode: the accumulator or a memory byte.
-const std::vector<int>& modeFollowers() {
-    static const std::vector<int> codes =
-        buttonsWhere([](int code) { return InstructionFor(code).operand == OperandKind::Modify; });
+const std::vector<MnemonicCode>& modeFollowers() {
+    static const std::vector<MnemonicCode> codes =
+        buttonsWhere([](MnemonicCode code) { return InstructionFor(code).operand == OperandKind::Modify; });
     return codes;
 }
 // The buttons whose caption follows the shift direction.
-const std::vector<int>& directionFollowers() {
-    static const std::vector<int> codes = buttonsWhere([](int code) {
+const std::vector<MnemonicCode>& directionFollowers() {
+    static const std::vector<MnemonicCode> codes = buttonsWhere([](MnemonicCode code) {
         return InstructionFor(code).family == Family::Shift || RuleOf(code) == RegisterRule::WordShift;
     });
     return codes;
@@ -35,10 +35,10 @@ const std::vector<int>& directionFollowers() {
 }  // namespace
 
 Palette::Palette() {
-    for (int i = 0; i < kInstructionCount; ++i) {
-        button(i).setName("Command2(" + std::to_string(i) + ")");
-        button(i).setCaption(std::string(InitialCaption(i)));
-        button(i).settleThrough(this);
+    for (const MnemonicCode code : kAllMnemonicCodes) {
+        button(code).setName("Command2(" + std::to_string(NumberOf(code)) + ")");
+        button(code).setCaption(std::string(InitialCaption(code)));
+        button(code).settleThrough(this);
     }
     // The option marks follow a mirrored line when read, as the buttons follow the options.
     for (OptionGroup* group : {&Option1, &Option2}) {
@@ -65,27 +65,27 @@ int Palette::RegisterOption(Register reg) {
     }
 }
 
-void Palette::SetButton(int mnemonicCode, int column, int row, bool visible) {
+void Palette::SetButton(MnemonicCode mnemonicCode, int column, int row, bool visible) {
     CommandButton& b = button(mnemonicCode);
     b.setGeometry(Geometry{kGridLeft + kColumnPitch * column, kGridTop + kRowPitch * row, kButtonWidth, kButtonHeight});
     b.setVisible(visible);
 }
 
 void Palette::LayoutPalette() {
-    for (int code = 0; code < kInstructionCount; ++code) {
+    for (const MnemonicCode code : kAllMnemonicCodes) {
         const PaletteCell& cell = CellOf(code);
         SetButton(code, cell.column, cell.row, cell.shownFirst);
     }
     branchSet_ = BranchSet::Bits;
 }
 
-void Palette::recaption(int code) {
+void Palette::recaption(MnemonicCode code) {
     const std::optional<std::string>& caption = CachedCaption(code, currentRegister_, currentMode_, shiftDirection_);
     if (caption && button(code).caption() != *caption) button(code).setCaption(*caption);
 }
 
 void Palette::applyRegisterRule() {
-    for (int code = 0; code < kInstructionCount; ++code) {
+    for (const MnemonicCode code : kAllMnemonicCodes) {
         recaption(code);
         if (const auto shown = ShownForRegister(code, currentRegister_)) button(code).setVisible(*shown);
     }
@@ -132,12 +132,12 @@ void Palette::settle() {
     if (!hiddenForRun_) {
         // Each rule leaves alone the buttons the others decide, so applying them all gives
         // what applying them one click at a time gives.
-        for (int code = 0; code < kInstructionCount; ++code) {
+        for (const MnemonicCode code : kAllMnemonicCodes) {
             if (InABranchSet(code)) button(code).setVisible(InBranchSet(branchSet_, code));
         }
         applyRegisterRule();
-        for (int code : modeFollowers()) recaption(code);
-        for (int code : directionFollowers()) recaption(code);
+        for (MnemonicCode code : modeFollowers()) recaption(code);
+        for (MnemonicCode code : directionFollowers()) recaption(code);
     }
     settling_ = false;
 }
@@ -171,7 +171,7 @@ void Palette::hideForRun() {
 
 void Palette::restoreAfterRun() {
     hiddenForRun_ = false;
-    for (int code = 0; code < kInstructionCount; ++code) {
+    for (const MnemonicCode code : kAllMnemonicCodes) {
         button(code).setVisible(InABranchSet(code) ? InBranchSet(branchSet_, code) : CellOf(code).shownFirst);
     }
     applyRegisterRule();

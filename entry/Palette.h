@@ -49,7 +49,7 @@ public:
     // --- layout ---
     // Every button to its cell; the first of each cell shows, the alternatives wait.
     void LayoutPalette();
-    void SetButton(int mnemonicCode, int column, int row, bool visible);
+    void SetButton(MnemonicCode mnemonicCode, int column, int row, bool visible);
 
     // --- handlers ---
     void Option1_Click(int index);
@@ -82,8 +82,8 @@ public:
     static int RegisterOption(Register reg);
 
 private:
-    CommandButton& button(int code) { return Command2[static_cast<std::size_t>(code)]; }
-    void recaption(int code);
+    CommandButton& button(MnemonicCode code) { return Command2[static_cast<std::size_t>(code)]; }
+    void recaption(MnemonicCode code);
     void applyRegisterRule();
     void fillOutputCell();
     void markRegister();

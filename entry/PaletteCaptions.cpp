@@ -40,12 +40,12 @@ std::string first(std::string_view caption, std::size_t letters) { return lowerC
 
 }  // namespace
 
-std::string_view InitialCaption(int mnemonicCode) {
-    if (mnemonicCode < 0 || mnemonicCode >= kInstructionCount) return {};
+std::string_view InitialCaption(MnemonicCode mnemonicCode) {
+    if (!IsInstructionRow(mnemonicCode)) return {};
     return kInitialCaptions[static_cast<std::size_t>(mnemonicCode)];
 }
 
-std::optional<std::string> CaptionFor(int mnemonicCode, Register reg, AddressingMode mode, char direction) {
+std::optional<std::string> CaptionFor(MnemonicCode mnemonicCode, Register reg, AddressingMode mode, char direction) {
     const std::string_view initial = InitialCaption(mnemonicCode);
     const Instruction& instruction = InstructionFor(mnemonicCode);
     switch (RuleOf(mnemonicCode)) {
@@ -64,7 +64,8 @@ std::optional<std::string> CaptionFor(int mnemonicCode, Register reg, Addressing
     }
 }
 
-const std::optional<std::string>& CachedCaption(int mnemonicCode, Register reg, AddressingMode mode, char direction) {
+const std::optional<std::string>& CachedCaption(MnemonicCode mnemonicCode, Register reg, AddressingMode mode,
+                                                char direction) {
     // Captions depend on the mode only through whether it is immediate.
     using Row = std::array<std::optional<std::string>, kInstructionCount>;
     static const std::array<Row, kRegisterCount * 4> kTable = [] {
@@ -73,7 +74,7 @@ const std::optional<std::string>& CachedCaption(int mnemonicCode, Register reg, 
             for (int variant = 0; variant < 4; ++variant) {
                 const AddressingMode m = (variant & 1) ? kModeImmediate : kModeDirect;
                 const char d = (variant & 2) ? 'r' : 'l';
-                for (int code = 0; code < kInstructionCount; ++code) {
+                for (const MnemonicCode code : kAllMnemonicCodes) {
                     table[IndexOf(r) * 4 + static_cast<std::size_t>(variant)][static_cast<std::size_t>(code)] =
                         CaptionFor(code, r, m, d);
                 }
@@ -82,7 +83,7 @@ const std::optional<std::string>& CachedCaption(int mnemonicCode, Register reg, 
         return table;
     }();
     static const std::optional<std::string> kLeave;
-    if (mnemonicCode < 0 || mnemonicCode >= kInstructionCount || !IsRegister(reg)) return kLeave;
+    if (!IsInstructionRow(mnemonicCode) || !IsRegister(reg)) return kLeave;
     const int variant = (mode == kModeImmediate ? 1 : 0) + (direction == 'r' ? 2 : 0);
     return kTable[IndexOf(reg) * 4 + static_cast<std::size_t>(variant)][static_cast<std::size_t>(mnemonicCode)];
 }

@@ -51,20 +51,20 @@ const std::array<BranchSetRow, kBranchSetCount> kBranchSets{{
     {BranchSet::Bits, "mnuMnemonicsBrnchBits", {code::BSET, code::BCLR, code::BRSET, code::BRCLR}},
 }};
 
-const PaletteCell& CellOf(int mnemonicCode) {
+const PaletteCell& CellOf(MnemonicCode mnemonicCode) {
     static constexpr PaletteCell kNowhere{0, 0, false};
-    if (mnemonicCode < 0 || mnemonicCode >= kInstructionCount) return kNowhere;
+    if (!IsInstructionRow(mnemonicCode)) return kNowhere;
     return kCells[static_cast<std::size_t>(mnemonicCode)];
 }
 
 const BranchSetRow& BranchSetOf(BranchSet set) { return kBranchSets[static_cast<std::size_t>(set)]; }
 
-bool InBranchSet(BranchSet set, int mnemonicCode) {
+bool InBranchSet(BranchSet set, MnemonicCode mnemonicCode) {
     const auto& codes = BranchSetOf(set).codes;
     return std::find(codes.begin(), codes.end(), mnemonicCode) != codes.end();
 }
 
-bool InABranchSet(int mnemonicCode) {
+bool InABranchSet(MnemonicCode mnemonicCode) {
     return std::any_of(kBranchSets.begin(), kBranchSets.end(),
                        [&](const BranchSetRow& row) { return InBranchSet(row.set, mnemonicCode); });
 }

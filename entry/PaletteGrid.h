@@ -25,7 +25,7 @@ inline constexpr int kRowPitch = 21;
 inline constexpr int kGridLeft = 384;
 inline constexpr int kGridTop = 3;
 
-const PaletteCell& CellOf(int mnemonicCode);
+const PaletteCell& CellOf(MnemonicCode mnemonicCode);
 
 // The branch sets that fill column 4, rows 5 to 8.
 enum class BranchSet { Unsigned, Signed, CarryOverflow, MinusPlus, Bits };
@@ -34,14 +34,14 @@ inline constexpr int kBranchSetCount = 5;
 struct BranchSetRow {
     BranchSet set;
     std::string_view menuItem;  // the Mnemonics menu item that chooses it
-    std::array<int, 4> codes;   // rows 5 to 8
+    std::array<MnemonicCode, 4> codes;  // rows 5 to 8
 };
 
 extern const std::array<BranchSetRow, kBranchSetCount> kBranchSets;
 
 const BranchSetRow& BranchSetOf(BranchSet set);
 // The buttons of any branch set.
-bool InABranchSet(int mnemonicCode);
-bool InBranchSet(BranchSet set, int mnemonicCode);
+bool InABranchSet(MnemonicCode mnemonicCode);
+bool InBranchSet(BranchSet set, MnemonicCode mnemonicCode);
 
 }  // namespace hc11

@@ -111,8 +111,8 @@ constexpr std::array<std::string_view, 5> kModeDescriptions{{
 
 }  // namespace
 
-std::string_view HelpText(int mnemonicCode) {
-    if (mnemonicCode < 0 || mnemonicCode >= kInstructionCount) return {};
+std::string_view HelpText(MnemonicCode mnemonicCode) {
+    if (!IsInstructionRow(mnemonicCode)) return {};
     return kHelpTexts[static_cast<std::size_t>(mnemonicCode)];
 }
 
@@ -122,7 +122,7 @@ std::string_view ModeDescription(AddressingMode mode) {
 }
 
 void ShowPaletteHintsIn(Palette& palette, TextBox& status) {
-    for (int code = 0; code < kInstructionCount; ++code) {
+    for (const MnemonicCode code : kAllMnemonicCodes) {
         palette.Command2[static_cast<std::size_t>(code)].onMouseMove = [&status, code] {
             status.setText(HelpText(code));
         };

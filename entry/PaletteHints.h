@@ -17,7 +17,7 @@ inline constexpr std::string_view kRegisterFrameHint = "Select an accumulator to
 inline constexpr std::string_view kModeFrameHint = "Select an operand addressing mode.";
 
 // The button's help text; empty for the codes without a button of their own.
-std::string_view HelpText(int mnemonicCode);
+std::string_view HelpText(MnemonicCode mnemonicCode);
 // Modes 0-4; empty for any other.
 std::string_view ModeDescription(AddressingMode mode);
 

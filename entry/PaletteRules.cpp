@@ -11,7 +11,7 @@ bool accumulator(Register reg) { return reg == kRegA || reg == kRegB; }
 bool wordRegister(Register reg) { return reg == kRegD || reg == kRegX || reg == kRegY || reg == kRegSP; }
 }  // namespace
 
-RegisterRule RuleOf(int mnemonicCode) {
+RegisterRule RuleOf(MnemonicCode mnemonicCode) {
     switch (mnemonicCode) {
         case code::LDA: case code::STA: case code::ADD: case code::SUB: case code::ADC: case code::SBC:
         case code::ASL: case code::LSL: case code::ROL: case code::CLR: case code::NEG: case code::COM:
@@ -25,12 +25,12 @@ RegisterRule RuleOf(int mnemonicCode) {
         case code::ALSD: case code::LSLD: return RegisterRule::WordShift;
         case code::NOP: case code::START: case code::STOP: return RegisterRule::Always;
         case code::OUTA: return RegisterRule::Output;
-        case 28: case 29: return RegisterRule::Never;
+        case MnemonicNumbered(28): case MnemonicNumbered(29): return RegisterRule::Never;
         default: return RegisterRule::Unchanged;
     }
 }
 
-std::optional<bool> ShownForRegister(int mnemonicCode, Register reg) {
+std::optional<bool> ShownForRegister(MnemonicCode mnemonicCode, Register reg) {
     switch (RuleOf(mnemonicCode)) {
         case RegisterRule::Accumulator: return accumulator(reg);
         case RegisterRule::WordRegister:

@@ -21,10 +21,10 @@ enum class RegisterRule {
     Never,           // the two codes without a button of their own
 };
 
-RegisterRule RuleOf(int mnemonicCode);
+RegisterRule RuleOf(MnemonicCode mnemonicCode);
 
 // Whether the button shows with the register; no value leaves it as it stands.
-std::optional<bool> ShownForRegister(int mnemonicCode, Register reg);
+std::optional<bool> ShownForRegister(MnemonicCode mnemonicCode, Register reg);
 
 // The accumulators own the character output cell; the other registers get FCB there.
 bool OutputsCharacters(Register reg);

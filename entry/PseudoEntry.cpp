@@ -27,7 +27,7 @@ const ask::Notice* refusalOf(std::string_view name) {
 PseudoEntry::PseudoEntry(AnswerSource& answers, ProgramLines& lines, SymbolTables& symbols)
     : answers_(answers), lines_(lines), symbols_(symbols) {}
 
-void PseudoEntry::enter(int mnemonicCode) {
+void PseudoEntry::enter(MnemonicCode mnemonicCode) {
     switch (mnemonicCode) {
         case code::LABEL: enterLabel(); break;
         case code::EQU: enterEquate(); break;
@@ -88,7 +88,7 @@ void PseudoEntry::enterEquate() {
     }
 }
 
-void PseudoEntry::enterText(int mnemonicCode) {
+void PseudoEntry::enterText(MnemonicCode mnemonicCode) {
     if (!lines_.writeSwitchOn()) return;
     std::string text;
     if (mnemonicCode == code::START) {

@@ -17,12 +17,12 @@ public:
     PseudoEntry(AnswerSource& answers, ProgramLines& lines, SymbolTables& symbols);
 
     // EQU, label, comment, START or STOP; other codes are not entered here.
-    void enter(int mnemonicCode);
+    void enter(MnemonicCode mnemonicCode);
 
 private:
     void enterLabel();
     void enterEquate();
-    void enterText(int mnemonicCode);
+    void enterText(MnemonicCode mnemonicCode);
     // Asked until it is not empty and holds only what a save keeps, then cut to six
     // characters; no value when the application closes first.
     std::optional<std::string> askName();

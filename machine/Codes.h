@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The codes shared by the machine, the instruction lines and the palette: registers, flag
-// positions and addressing modes.
+// positions, addressing modes and mnemonic codes.
 
 #include <array>
 #include <cstddef>
@@ -96,6 +96,41 @@ inline constexpr AddressingMode kModeTarget = AddressingMode::Target;  // a bran
 constexpr bool IsModeOption(AddressingMode mode) { return mode >= kModeImmediate && mode <= kModeIndexedY; }
 constexpr AddressingMode ModeNumbered(int number) { return static_cast<AddressingMode>(number); }
 constexpr int NumberOf(AddressingMode mode) { return static_cast<int>(mode); }
+
+// The rows of the instruction set.
+inline constexpr int kInstructionCount = 86;
+
+// Mnemonic codes: the row of the instruction set and the palette's button of an
+// instruction. Rows 28 and 29 have no instruction. A program file's code column may hold a
+// number outside the rows; MnemonicNumbered keeps it, and it reads as kNotImplementedRow.
+enum class MnemonicCode : int {
+    LDA = 0, STA = 1, ADD = 2, SUB = 3, ADC = 4, SBC = 5, ASL = 6, LSL = 7, ROL = 8, CLR = 9, NEG = 10,
+    COM = 11, ABA = 12, SBA = 13, SEC = 14, CLC = 15, DAA = 16, ORA = 17, AND = 18, EOR = 19, TBA = 20,
+    TAB = 21, CBA = 22, INC = 23, DEC = 24, CLV = 25, SEV = 26, BRA = 27, BNE = 30, BEQ = 31, EQU = 32,
+    LABEL = 33, COMMENT = 34, ORG = 35, LD = 36, ST = 37, IN = 38, DE = 39, CP = 40, TSX = 41, TXS = 42,
+    TSY = 43, TYS = 44, XGDX = 45, XGDY = 46, PSHA = 47, PULA = 48, JMP = 49, JSR = 50, BSR = 51, RTS = 52,
+    TAP = 53, TPA = 54, TST = 55, BSET = 56, BCLR = 57, BRSET = 58, BRCLR = 59, ALSD = 60, LSLD = 61,
+    CMP = 62, BIT = 63, BLS = 64, BLO = 65, BHS = 66, BHI = 67, BLE = 68, BLT = 69, BGE = 70, BGT = 71,
+    BMI = 72, BPL = 73, BCS = 74, BCC = 75, BVS = 76, BVC = 77, MUL = 78, IDIV = 79, FDIV = 80, NOP = 81,
+    STOP = 82, START = 83, OUTA = 84, FCB = 85,
+};
+// Other code names them code::NAME.
+namespace code {
+using enum MnemonicCode;
+}  // namespace code
+
+constexpr int NumberOf(MnemonicCode code) { return static_cast<int>(code); }
+// The file's number as a code, at the reading edge of the code column.
+constexpr MnemonicCode MnemonicNumbered(int number) { return static_cast<MnemonicCode>(number); }
+constexpr bool IsInstructionRow(MnemonicCode code) { return NumberOf(code) >= 0 && NumberOf(code) < kInstructionCount; }
+// The index into tables by code; only for a code IsInstructionRow accepts.
+constexpr std::size_t IndexOf(MnemonicCode code) { return static_cast<std::size_t>(code); }
+// Every code of the rows, in order (28 and 29 included), for a pass over the palette's buttons.
+inline constexpr std::array<MnemonicCode, kInstructionCount> kAllMnemonicCodes = [] {
+    std::array<MnemonicCode, kInstructionCount> codes{};
+    for (int row = 0; row < kInstructionCount; ++row) codes[static_cast<std::size_t>(row)] = MnemonicNumbered(row);
+    return codes;
+}();
 
 // The operand of an entry that has still to be asked for.
 inline constexpr int kNoOperand = -1000;

@@ -46,7 +46,7 @@ void InstructionExecutor::loadStore(Step& s) {
     }
 }
 
-void InstructionExecutor::transfer(int code) {
+void InstructionExecutor::transfer(MnemonicCode code) {
     Machine& m = machine_;
     switch (code) {
         case code::TBA:
@@ -82,7 +82,7 @@ void InstructionExecutor::transfer(int code) {
     }
 }
 
-void InstructionExecutor::add(int code, Register reg, std::int32_t value) {
+void InstructionExecutor::add(MnemonicCode code, Register reg, std::int32_t value) {
     Machine& m = machine_;
     std::int32_t r = m.reg(reg);
     std::int32_t addend = value;
@@ -107,7 +107,7 @@ void InstructionExecutor::add(int code, Register reg, std::int32_t value) {
                  F{kFlagC, sum > 255}, F{kFlagZ, stored == 0}, F{kFlagN, bit7(stored)});
 }
 
-void InstructionExecutor::subtract(int code, Register reg, std::int32_t value, int width) {
+void InstructionExecutor::subtract(MnemonicCode code, Register reg, std::int32_t value, int width) {
     Machine& m = machine_;
     std::int32_t a = m.reg(reg);
     std::int32_t b = value;
@@ -164,7 +164,8 @@ void InstructionExecutor::writeBack(Step& s, std::int32_t result) {
 
 void InstructionExecutor::incrementDecrement(Step& s) {
     Machine& m = machine_;
-    const int code = s.code, width = s.width;
+    const MnemonicCode code = s.code;
+    const int width = s.width;
     const Register reg = s.reg;
     const std::int32_t value = s.value;
     if (code == code::IN || code == code::DE) {
@@ -183,7 +184,7 @@ void InstructionExecutor::incrementDecrement(Step& s) {
 
 void InstructionExecutor::clearNegateComplement(Step& s) {
     Machine& m = machine_;
-    const int code = s.code;
+    const MnemonicCode code = s.code;
     const std::int32_t value = s.value;
     std::int32_t result = 0;
     if (code == code::CLR) {
@@ -201,7 +202,7 @@ void InstructionExecutor::clearNegateComplement(Step& s) {
     writeBack(s, result);
 }
 
-void InstructionExecutor::logic(int code, Register reg, std::int32_t value) {
+void InstructionExecutor::logic(MnemonicCode code, Register reg, std::int32_t value) {
     Machine& m = machine_;
     const std::int32_t r = m.reg(reg);
     std::int32_t result = 0;
@@ -217,7 +218,7 @@ void InstructionExecutor::logic(int code, Register reg, std::int32_t value) {
 
 void InstructionExecutor::shift(Step& s) {
     Machine& m = machine_;
-    const int code = s.code;
+    const MnemonicCode code = s.code;
     const std::int32_t value = s.value;
     const std::int32_t carryIn = m.isSet(kFlagC) ? 1 : 0;
     const std::int32_t v = value & 0xFF;
@@ -264,7 +265,7 @@ void InstructionExecutor::decimalAdjust() {
 
 bool InstructionExecutor::multiplyDivide(Step& s) {
     Machine& m = machine_;
-    const int mnemonicCode = s.code;
+    const MnemonicCode mnemonicCode = s.code;
     if (mnemonicCode == code::MUL) {
         m.setRegister(kRegD, m.reg(kRegA) * m.reg(kRegB));
         // Taught, C tells a product above 255; the CPU's C is bit 7, for rounding A.
@@ -307,7 +308,7 @@ void InstructionExecutor::divideAsTheCpu(bool fractional) {
     m.setFlagsTo(F{kFlagZ, quotient == 0}, F{kFlagV, false}, F{kFlagC, false});
 }
 
-void InstructionExecutor::flagsAndOthers(int code, Register reg) {
+void InstructionExecutor::flagsAndOthers(MnemonicCode code, Register reg) {
     Machine& m = machine_;
     switch (code) {
         case code::SEC: m.SetFlag(kFlagC); break;

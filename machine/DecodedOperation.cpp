@@ -22,10 +22,10 @@ std::optional<OperandAccess> FirstOperandAccess(OperandKind kind, AddressingMode
     return std::nullopt;
 }
 
-DecodedOperation DecodeOperation(int code, Register reg, AddressingMode mode, OperandState state) {
+DecodedOperation DecodeOperation(MnemonicCode code, Register reg, AddressingMode mode, OperandState state) {
     DecodedOperation op;
     op.instruction = &InstructionFor(code);
-    op.row = code >= 0 && code < kInstructionCount ? code : kUnknownCodeRow;
+    op.row = IsInstructionRow(code) ? NumberOf(code) : kUnknownCodeRow;
     op.code = code;
     op.reg = reg;
     op.mode = mode;
@@ -42,7 +42,7 @@ DecodedOperation DecodeOperation(int code, Register reg, AddressingMode mode, Op
     return op;
 }
 
-DecodedOperation DecodeLine(int code, Register reg, AddressingMode mode, std::int32_t operand, int symbol,
+DecodedOperation DecodeLine(MnemonicCode code, Register reg, AddressingMode mode, std::int32_t operand, int symbol,
                             const SymbolLookup* symbols) {
     DecodedOperation op = DecodeOperation(code, reg, mode, OperandState::FromLine);
     op.operand = operand;

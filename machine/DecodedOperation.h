@@ -18,7 +18,7 @@ namespace hc11 {
 struct DecodedOperation {
     const Instruction* instruction = nullptr;
     int row = 0;  // of the instruction set; a code outside it has the unimplemented row
-    int code = 0;
+    MnemonicCode code = code::LDA;
     Register reg = kRegNone;
     AddressingMode mode = kModeNone;   // ORG and FCB: immediate
     int width = 8;   // ORG: 16; FCB: 8; otherwise the register's
@@ -39,12 +39,12 @@ struct OperandAccess {
 std::optional<OperandAccess> FirstOperandAccess(OperandKind kind, AddressingMode mode, int width);
 
 // The instruction of a code with a register and a mode; its operand still to be fetched.
-DecodedOperation DecodeOperation(int code, Register reg, AddressingMode mode, OperandState state);
+DecodedOperation DecodeOperation(MnemonicCode code, Register reg, AddressingMode mode, OperandState state);
 
 // A line's instruction with the operand it records: a symbol is looked up and the range
 // checks are made once, now. An operand that fails either is left to the fetch, which shows
 // the message each time the line runs.
-DecodedOperation DecodeLine(int code, Register reg, AddressingMode mode, std::int32_t operand, int symbol,
+DecodedOperation DecodeLine(MnemonicCode code, Register reg, AddressingMode mode, std::int32_t operand, int symbol,
                             const SymbolLookup* symbols);
 
 }  // namespace hc11

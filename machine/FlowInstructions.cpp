@@ -9,7 +9,7 @@
 
 namespace hc11 {
 
-bool InstructionExecutor::branchTaken(int code) const {
+bool InstructionExecutor::branchTaken(MnemonicCode code) const {
     const Machine& m = machine_;
     const ConditionSummary& c = m.conditions();
     switch (code) {

@@ -171,7 +171,7 @@ void InstructionExecutor::displayAs(Step& s) {
 }
 
 void InstructionExecutor::record(Step& s) {
-    const int code = s.code;
+    const MnemonicCode code = s.code;
     const AddressingMode mode = s.mode;
     const std::string& text = s.operand.text;
     const std::int32_t operand = s.operand.value;

@@ -27,7 +27,7 @@ namespace hc11 {
 class Platform;
 
 struct ExecutionRequest {
-    int code = 0;
+    MnemonicCode code = code::LDA;
     Register reg = kRegNone;
     AddressingMode mode = kModeNone;
     Invocation invocation = Invocation::Run;
@@ -68,7 +68,7 @@ private:
         const ExecutionRequest& request;
         const Instruction& instruction;
         bool entering;
-        int code;
+        MnemonicCode code;
         Register reg;
         AddressingMode mode;
         int width;
@@ -102,19 +102,19 @@ private:
 
     // Data instructions.
     void loadStore(Step& s);
-    void transfer(int code);
-    void add(int code, Register reg, std::int32_t value);
-    void subtract(int code, Register reg, std::int32_t value, int width);
+    void transfer(MnemonicCode code);
+    void add(MnemonicCode code, Register reg, std::int32_t value);
+    void subtract(MnemonicCode code, Register reg, std::int32_t value, int width);
     void incrementDecrement(Step& s);
     void clearNegateComplement(Step& s);
-    void logic(int code, Register reg, std::int32_t value);
+    void logic(MnemonicCode code, Register reg, std::int32_t value);
     void shift(Step& s);
     void decimalAdjust();
     // False when the instruction is skipped: nothing to show or record.
     [[gnu::noinline]] bool multiplyDivide(Step& s);
     // The CPU's IDIV and FDIV, by zero included.
     void divideAsTheCpu(bool fractional);
-    void flagsAndOthers(int code, Register reg);
+    void flagsAndOthers(MnemonicCode code, Register reg);
     void pseudo(Step& s);
     // Writes an 8-bit read-modify-write result back to its register or memory byte.
     void writeBack(Step& s, std::int32_t result);
@@ -122,7 +122,7 @@ private:
     // Flow instructions. The stack's work stays out of line in the performers of the
     // branches and jumps that do not use it.
     void flow(Step& s);
-    bool branchTaken(int code) const;
+    bool branchTaken(MnemonicCode code) const;
     // Running: the next line for a taken (or not taken) branch. Entering: the chosen target
     // line turned into the offset the line records.
     void BranchTo(Step& s, bool taken, std::int32_t& target);

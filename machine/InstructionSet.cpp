@@ -3,17 +3,17 @@
 
 namespace hc11 {
 
-const Instruction& InstructionFor(int mnemonicCode) {
-    if (mnemonicCode < 0 || mnemonicCode >= kInstructionCount) return kNotImplementedRow;
-    return kInstructionSet[static_cast<std::size_t>(mnemonicCode)];
+const Instruction& InstructionFor(MnemonicCode mnemonicCode) {
+    if (!IsInstructionRow(mnemonicCode)) return kNotImplementedRow;
+    return kInstructionSet[IndexOf(mnemonicCode)];
 }
 
-bool TakesTargetLine(int mnemonicCode) {
+bool TakesTargetLine(MnemonicCode mnemonicCode) {
     const OperandKind kind = InstructionFor(mnemonicCode).operand;
     return kind == OperandKind::RelativeTarget || kind == OperandKind::AbsoluteTarget;
 }
 
-bool TakesEquateOperand(int mnemonicCode) {
+bool TakesEquateOperand(MnemonicCode mnemonicCode) {
     const OperandKind kind = InstructionFor(mnemonicCode).operand;
     return kind == OperandKind::Value || kind == OperandKind::Modify || kind == OperandKind::Store;
 }

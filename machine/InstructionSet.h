@@ -4,7 +4,10 @@
 // button). The dispatcher, the line writer, the symbol tables and the palette all read it.
 
 #include <array>
+#include <cstddef>
 #include <string_view>
+
+#include "machine/Codes.h"
 
 namespace hc11 {
 
@@ -60,23 +63,6 @@ struct Instruction {
     OperandKind operand;
     Display display;
 };
-
-inline constexpr int kInstructionCount = 86;
-
-// Mnemonic codes that other code names directly.
-namespace code {
-inline constexpr int LDA = 0, STA = 1, ADD = 2, SUB = 3, ADC = 4, SBC = 5, ASL = 6, LSL = 7, ROL = 8,
-                     CLR = 9, NEG = 10, COM = 11, ABA = 12, SBA = 13, SEC = 14, CLC = 15, DAA = 16,
-                     ORA = 17, AND = 18, EOR = 19, TBA = 20, TAB = 21, CBA = 22, INC = 23, DEC = 24,
-                     CLV = 25, SEV = 26, BRA = 27, BNE = 30, BEQ = 31, EQU = 32, LABEL = 33,
-                     COMMENT = 34, ORG = 35, LD = 36, ST = 37, IN = 38, DE = 39, CP = 40, TSX = 41,
-                     TXS = 42, TSY = 43, TYS = 44, XGDX = 45, XGDY = 46, PSHA = 47, PULA = 48,
-                     JMP = 49, JSR = 50, BSR = 51, RTS = 52, TAP = 53, TPA = 54, TST = 55, BSET = 56,
-                     BCLR = 57, BRSET = 58, BRCLR = 59, ALSD = 60, LSLD = 61, CMP = 62, BIT = 63,
-                     BLS = 64, BLO = 65, BHS = 66, BHI = 67, BLE = 68, BLT = 69, BGE = 70, BGT = 71,
-                     BMI = 72, BPL = 73, BCS = 74, BCC = 75, BVS = 76, BVC = 77, MUL = 78, IDIV = 79,
-                     FDIV = 80, NOP = 81, STOP = 82, START = 83, OUTA = 84, FCB = 85;
-}  // namespace code
 
 namespace instruction_rows {
 using F = Family;
@@ -179,7 +165,7 @@ inline constexpr int kUnknownCodeRow = kInstructionCount;
 
 // Every code named above points at its own row.
 struct NamedCode {
-    int code;
+    MnemonicCode code;
     std::string_view name;
 };
 inline constexpr NamedCode kNamedCodes[] = {
@@ -207,8 +193,8 @@ inline constexpr NamedCode kNamedCodes[] = {
 };
 consteval bool EveryNamedCodeHasItsRow() {
     for (const NamedCode& named : kNamedCodes) {
-        if (named.code < 0 || named.code >= kInstructionCount) return false;
-        if (kInstructionSet[static_cast<std::size_t>(named.code)].name != named.name) return false;
+        if (!IsInstructionRow(named.code)) return false;
+        if (kInstructionSet[IndexOf(named.code)].name != named.name) return false;
         for (const NamedCode& other : kNamedCodes) {
             if (&other != &named && other.code == named.code) return false;
         }
@@ -223,12 +209,12 @@ using instruction_rows::kUnknownCodeRow;
 
 
 // The row of a code; codes outside 0-85 read as kNotImplementedRow.
-const Instruction& InstructionFor(int mnemonicCode);
+const Instruction& InstructionFor(MnemonicCode mnemonicCode);
 
 // Lines that reference the address label table (branches and jumps with a target).
-bool TakesTargetLine(int mnemonicCode);
+bool TakesTargetLine(MnemonicCode mnemonicCode);
 // Lines whose operand may name an equate.
-bool TakesEquateOperand(int mnemonicCode);
+bool TakesEquateOperand(MnemonicCode mnemonicCode);
 
 // The special lines that carry text only.
 inline constexpr std::string_view kStartLine = "****START*****";

@@ -9,7 +9,7 @@
 namespace hc11 {
 
 struct RecordedLine {
-    int code = 0;
+    MnemonicCode code = code::LDA;
     Register reg = kRegNone;
     AddressingMode mode = kModeNone;
     std::string label;

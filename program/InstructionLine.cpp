@@ -57,11 +57,12 @@ int numberColumn(std::string_view line, std::size_t first, std::size_t count, in
     return value ? *value : fallback;
 }
 
-bool isSpecialCode(int code) { return code == code::COMMENT || code == code::START || code == code::STOP; }
+bool isSpecialCode(MnemonicCode code) { return code == code::COMMENT || code == code::START || code == code::STOP; }
 
 }  // namespace
 
-std::string FormatInstructionLine(int mnemonicCode, Register reg, AddressingMode mode, std::string_view label, std::string_view operandText, int symbolIndex) {
+std::string FormatInstructionLine(MnemonicCode mnemonicCode, Register reg, AddressingMode mode, std::string_view label,
+                                  std::string_view operandText, int symbolIndex) {
     if (isSpecialCode(mnemonicCode)) return std::string(label);
 
     std::string line;
@@ -83,7 +84,7 @@ std::string FormatInstructionLine(int mnemonicCode, Register reg, AddressingMode
     line += "  ";
     if (line.size() > kTextColumns) line.resize(kTextColumns);
 
-    const int numbers[] = {mnemonicCode, NumberOf(mode), NumberOf(reg), symbolIndex};
+    const int numbers[] = {NumberOf(mnemonicCode), NumberOf(mode), NumberOf(reg), symbolIndex};
     for (std::size_t i = 0; i < 4; ++i) {
         if (i > 0) line += "  ";
         appendPadded(line, SignedDecimal(numbers[i]), kNumberWidth);
@@ -91,13 +92,13 @@ std::string FormatInstructionLine(int mnemonicCode, Register reg, AddressingMode
     return line;
 }
 
-int LineCode(std::string_view line) {
+MnemonicCode LineCode(std::string_view line) {
     if (!line.empty() && line[0] == '*') {
         if (line.find(kStartLine) != std::string_view::npos) return code::START;
         if (line.find(kStopLine) != std::string_view::npos) return code::STOP;
         return code::COMMENT;
     }
-    return numberColumn(line, 30, 3, 0);
+    return MnemonicNumbered(numberColumn(line, 30, 3, 0));
 }
 
 AddressingMode LineMode(std::string_view line) { return ModeNumbered(numberColumn(line, 34, 2, NumberOf(kModeNone))); }

@@ -11,16 +11,18 @@
 #include <string_view>
 
 #include "machine/Codes.h"
+#include "machine/InstructionSet.h"
 #include "numtext/NumberText.h"  // SignedDecimal, used with line numbers
 
 namespace hc11 {
 
 // Formats a line. For the comment, START and STOP codes `label` is the whole line.
-std::string FormatInstructionLine(int mnemonicCode, Register reg, AddressingMode mode, std::string_view label, std::string_view operandText, int symbolIndex);
+std::string FormatInstructionLine(MnemonicCode mnemonicCode, Register reg, AddressingMode mode, std::string_view label,
+                                  std::string_view operandText, int symbolIndex);
 
 // Field readers. Numeric columns that are not number text read as 0 for the code and
 // -1 for the others.
-int LineCode(std::string_view line);
+MnemonicCode LineCode(std::string_view line);
 AddressingMode LineMode(std::string_view line);
 Register LineRegister(std::string_view line);
 int LineSymbolIndex(std::string_view line);

@@ -7,7 +7,7 @@
 
 namespace hc11 {
 
-RunStep RunStepOf(int code, Family family) {
+RunStep RunStepOf(MnemonicCode code, Family family) {
     if (code == code::STOP) return RunStep::Stop;
     if (code == code::COMMENT || code == code::LABEL || code == code::START) return RunStep::Text;
     if (family == Family::Branch || family == Family::Jump) return RunStep::Moves;
@@ -51,7 +51,8 @@ void ProgramLines::setWriteSwitch(bool on) {
     writeSwitch_.setCaption(std::string(on ? kWriteSwitchOnCaption : kWriteSwitchOffCaption));
 }
 
-void ProgramLines::WriteInstructionLine(int mnemonicCode, Register reg, AddressingMode mode, std::string_view label, std::string_view operandText, int symbolIndex) {
+void ProgramLines::WriteInstructionLine(MnemonicCode mnemonicCode, Register reg, AddressingMode mode,
+                                        std::string_view label, std::string_view operandText, int symbolIndex) {
     if (!writeSwitchOn()) return;
     const std::string text = FormatInstructionLine(mnemonicCode, reg, mode, label, operandText, symbolIndex);
     const int selected = list_.listIndex();
@@ -70,7 +71,8 @@ void ProgramLines::WriteInstructionLine(int mnemonicCode, Register reg, Addressi
     modified_ = true;
 }
 
-void ProgramLines::rewriteLine(int index, int mnemonicCode, Register reg, AddressingMode mode, std::string_view label, std::string_view operandText, int symbolIndex) {
+void ProgramLines::rewriteLine(int index, MnemonicCode mnemonicCode, Register reg, AddressingMode mode,
+                               std::string_view label, std::string_view operandText, int symbolIndex) {
     const EditMode saved = editMode_;
     editMode_ = EditMode::Overwrite;
     list_.setListIndex(index);
@@ -78,10 +80,10 @@ void ProgramLines::rewriteLine(int index, int mnemonicCode, Register reg, Addres
     editMode_ = saved;
 }
 
-std::optional<int> ProgramLines::deleteSelectedLine() {
+std::optional<MnemonicCode> ProgramLines::deleteSelectedLine() {
     const int index = list_.listIndex();
     if (index < 0 || index >= list_.listCount()) return std::nullopt;
-    const int removedCode = LineCode(list_.list(index));
+    const MnemonicCode removedCode = LineCode(list_.list(index));
     list_.removeItem(index);
     if (list_.listCount() > 0) list_.setListIndex(index < list_.listCount() ? index : list_.listCount() - 1);
     return removedCode;

@@ -28,7 +28,7 @@ inline constexpr std::string_view kWriteSwitchOffCaption = "Write instructions";
 
 // What the run controller reads from a line.
 struct LineFields {
-    int code = 0;
+    MnemonicCode code = code::LDA;
     AddressingMode mode = kModeNone;
     Register reg = kRegNone;
     int symbol = -1;
@@ -40,7 +40,7 @@ struct LineFields {
 // leaves the next line to it (a branch or a jump), or passes over a text line (a comment, a
 // label, START; STOP, which also ends the run).
 enum class RunStep : std::uint8_t { Next, Moves, Text, Stop };
-RunStep RunStepOf(int code, Family family);
+RunStep RunStepOf(MnemonicCode code, Family family);
 
 // A line as a run executes it.
 struct DecodedLine {
@@ -79,7 +79,8 @@ public:
     void setModified(bool modified) { modified_ = modified; }
 
     // Formats a line and places it by the edit mode; nothing while the write switch is off.
-    void WriteInstructionLine(int mnemonicCode, Register reg, AddressingMode mode, std::string_view label, std::string_view operandText, int symbolIndex);
+    void WriteInstructionLine(MnemonicCode mnemonicCode, Register reg, AddressingMode mode, std::string_view label,
+                              std::string_view operandText, int symbolIndex);
     void WriteInstructionLine(const RecordedLine& line) {
         WriteInstructionLine(line.code, line.reg, line.mode, line.label, line.operandText, line.symbol);
     }
@@ -90,11 +91,12 @@ public:
         return atSelection ? selected() : count();
     }
     // Writes a line over line `index` (Overwrite mode for the one write), keeping the edit mode.
-    void rewriteLine(int index, int mnemonicCode, Register reg, AddressingMode mode, std::string_view label, std::string_view operandText, int symbolIndex);
+    void rewriteLine(int index, MnemonicCode mnemonicCode, Register reg, AddressingMode mode, std::string_view label,
+                     std::string_view operandText, int symbolIndex);
 
     // Removes the selected line and selects the one that took its place (or the new last
     // line). Returns the removed line's mnemonic code, or no value when nothing was selected.
-    std::optional<int> deleteSelectedLine();
+    std::optional<MnemonicCode> deleteSelectedLine();
     // Removes line `index`; the selection is left to the list box.
     void removeLine(int index) { list_.removeItem(index); }
     void removeAllLines() { list_.clear(); }

@@ -282,7 +282,7 @@ void SymbolMaintenance::RecalcAddressLabels() {
     pass.deleteUnusedRows(kAddressLabels);
     for (int i = 0; i < lines_.count();) {
         pass.selectLine(i);
-        const int code = LineCode(lines_.line(i));
+        const MnemonicCode code = LineCode(lines_.line(i));
         if (code == code::LABEL) {
             // The next line has moved into this place.
             if (pass.refreshLabelLine(i)) continue;
@@ -303,7 +303,7 @@ void SymbolMaintenance::RecalcEquates() {
     }
     pass.deleteUnusedRows(kEquates);
     for (int i = 0; i < lines_.count(); ++i) {
-        const int code = LineCode(lines_.line(i));
+        const MnemonicCode code = LineCode(lines_.line(i));
         if (code == code::EQU) {
             pass.refreshEquLine(i);
         } else if (TakesEquateOperand(code)) {
@@ -319,7 +319,7 @@ void SymbolMaintenance::PurgeTable(SymbolTable which) {
     pass.clearFlags();
     for (int i = lines_.count() - 1; i >= 0; --i) {
         const std::string& text = lines_.line(i);
-        const int code = LineCode(text);
+        const MnemonicCode code = LineCode(text);
         if (which == kAddressLabels && code == code::LABEL) {
             pass.takeLabelRows(i, LineLabelName(text), true);
         } else if (which == kEquates && code == code::EQU) {
@@ -331,7 +331,7 @@ void SymbolMaintenance::PurgeTable(SymbolTable which) {
     // Backwards, so a deleted line leaves the lines still to visit where they were.
     pass.clearFlags();
     for (int i = lines_.count() - 1; i >= 0; --i) {
-        const int code = LineCode(lines_.line(i));
+        const MnemonicCode code = LineCode(lines_.line(i));
         if (which == kAddressLabels) {
             if (code == code::LABEL) {
                 pass.refreshLabelLine(i);

@@ -19,9 +19,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "controls/Timer.h"
 #include "qt/Preferences.h"
+#include "qt/RefreshTick.h"
 #include "qt/Text.h"
 
 namespace hc11::qt {
@@ -218,6 +220,8 @@ MsgAnswer QtPlatform::showMessage(const MessageBoxRequest& request) {
     auto box = buildMessageBox(request);
     const QPointer<QMessageBox> alive(box.get());
     if (QWidget* parent = dialogParent()) box->setParent(parent, box->windowFlags());
+    // The window shows the state the box speaks of (a run's step, its end) from the start.
+    RefreshTick::shared().fire();
     box->exec();
     if (!alive) {
         (void)box.release();
@@ -230,6 +234,7 @@ std::string QtPlatform::askInput(const InputBoxRequest& request) {
     auto dialog = buildInputDialog(request);
     const QPointer<QInputDialog> alive(dialog.get());
     if (QWidget* parent = dialogParent()) dialog->setParent(parent, dialog->windowFlags());
+    RefreshTick::shared().fire();
     const bool accepted = dialog->exec() == QDialog::Accepted;
     if (!alive) {
         (void)dialog.release();
@@ -293,15 +298,27 @@ void QtPlatform::print(const PrintJob& job) {
 }
 
 void QtPlatform::yield() {
-    if (++yieldsUnchecked_ < kYieldsPerClockCheck) return;
+    if (++yieldsUnchecked_ < yieldsPerClockCheck_) return;
     yieldsUnchecked_ = 0;
     const auto now = std::chrono::steady_clock::now();
+    paceClockReadings(now);
     if (now - eventsRanAt_ < kEventInterval) return;
     eventsRanAt_ = now;
     if (assistiveTechnologyListening()) {
         answerQuestionsInTurn();
     } else {
         QCoreApplication::processEvents();
+    }
+    // The time the events took is not the caller's pace.
+    clockReadAt_ = std::chrono::steady_clock::now();
+}
+
+void QtPlatform::paceClockReadings(std::chrono::steady_clock::time_point now) {
+    const auto since = now - std::exchange(clockReadAt_, now);
+    if (since < kClockReadEvery / 2) {
+        yieldsPerClockCheck_ = std::min(2 * yieldsPerClockCheck_ + 1, kMostYieldsPerClockCheck);
+    } else if (since > 2 * kClockReadEvery) {
+        yieldsPerClockCheck_ = std::max(yieldsPerClockCheck_ / 2, 1);
     }
 }
 
@@ -349,6 +366,7 @@ void QtPlatform::waitForEvents(std::chrono::milliseconds timeout) {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     wakeUp_->stop();
     eventsRanAt_ = std::chrono::steady_clock::now();
+    clockReadAt_ = eventsRanAt_;
     yieldsUnchecked_ = 0;
 }
 

@@ -80,9 +80,15 @@ public:
     // Lets pending events run when a few milliseconds have passed since they last did: a
     // run yields at every line, and letting events run costs more than the line.
     void yield() override;
-    // Calls between two readings of the clock, and the least time between two event runs.
-    static constexpr int kYieldsPerClockCheck = 16;
+    // Calls between the first two readings of the clock, and the least time between two
+    // event runs. The calls between readings then follow the caller's pace, so the clock is
+    // read about every kClockReadEvery whether a yield comes every few nanoseconds (a free
+    // run) or every few microseconds (a file's reading); always an odd count, so the lines of
+    // a short loop that are running when events run are not always the same.
+    static constexpr int kYieldsPerClockCheck = 15;
     static constexpr std::chrono::milliseconds kEventInterval{4};
+    static constexpr std::chrono::microseconds kClockReadEvery{50};
+    static constexpr int kMostYieldsPerClockCheck = 4095;
     // Sleeps in the event loop until an event arrives (a timer's tick, a click) or the
     // timeout passes, and lets the events run.
     void waitForEvents(std::chrono::milliseconds timeout) override;
@@ -120,8 +126,14 @@ private:
     std::unique_ptr<QTimer> wakeUp_;
     Preferences* preferences_ = nullptr;
     std::mt19937 random_;
-    // Pacing of yields: calls since the clock was last read, and when events last ran.
+    // Follows the caller's pace: doubles or halves the calls between clock readings when
+    // two readings came much closer or much further apart than kClockReadEvery.
+    void paceClockReadings(std::chrono::steady_clock::time_point now);
+    // Pacing of yields: calls since the clock was last read, how many calls wait for the
+    // next reading, when the clock was read and when events last ran.
     int yieldsUnchecked_ = 0;
+    int yieldsPerClockCheck_ = kYieldsPerClockCheck;
+    std::chrono::steady_clock::time_point clockReadAt_{};
     std::chrono::steady_clock::time_point eventsRanAt_{};
 };
 

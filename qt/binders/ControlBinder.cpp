@@ -88,14 +88,23 @@ ControlBinder::ControlBinder(Control& model, QWidget& widget)
       baseAutoFill_(widget.autoFillBackground()) {
     widget_.setObjectName(toQString(model_.name()));
     widget_.setAccessibleDescription(toQString(model_.name()));
+    // A board's lamps change colour at every port write of a run, and a palette costs far
+    // more than the write: colour changes are paced like other bursts.
+    colourRefresh_ = new ViewRefresh(*this, [this] { return colourChanges_; }, [this] { apply(Property::Colour); });
     connection_ = model_.changed.connect([this](Property property) {
-        apply(property);
+        if (property == Property::Colour) {
+            ++colourChanges_;
+            colourRefresh_->modelChanged();
+        } else {
+            apply(property);
+        }
         propertyChanged(property);
     });
     for (Property property : {Property::Geometry, Property::Font, Property::Colour, Property::Enabled, Property::Visible,
                               Property::Caption}) {
         apply(property);
     }
+    colourRefresh_->markShown();
     connect(&Zoom::instance(), &Zoom::changed, this, [this] {
         apply(Property::Geometry);
         apply(Property::Font);

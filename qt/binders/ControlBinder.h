@@ -21,6 +21,8 @@
 
 namespace hc11::qt {
 
+class ViewRefresh;
+
 // A model colour (0x00BBGGRR, or a system colour with the top bit set) as the colour to
 // paint; an invalid colour means "the toolkit's own".
 QColor toQColor(std::int64_t colour, const QPalette& system);
@@ -67,6 +69,9 @@ private:
     QPalette basePalette_;
     bool baseAutoFill_;
     Signal<Property>::Connection connection_;
+    // Colour changes: a few show at once, the rest of a burst at the refresh tick.
+    ViewRefresh* colourRefresh_ = nullptr;
+    unsigned long long colourChanges_ = 0;
 };
 
 }  // namespace hc11::qt

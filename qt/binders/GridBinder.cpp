@@ -131,7 +131,10 @@ void GridBinder::showModel() {
         shown_ = shape;  // everything else is shown afresh
         sizesStale_ = true;
     } else {
-        items_->repaintAll();
+        items_->repaintCells();
+        // The headings are painted from the model's fixed cells, which may have changed too.
+        view_.horizontalHeader()->viewport()->update();
+        view_.verticalHeader()->viewport()->update();
     }
     if (sizesStale_) showSizes();
     if (model_.row() != shown_.row || model_.col() != shown_.col) showCurrentCell();
@@ -190,8 +193,9 @@ void GridBinder::showSelection() {
 }
 
 void GridBinder::showTopRow() {
+    // The scroll range is up to date: the sizes' showing and a resize bring it up to date
+    // (it costs the headers' measuring of their texts, too much for every refresh of a run).
     shown_.topRow = model_.topRow();
-    view_.updateScrollRange();
     view_.verticalScrollBar()->setValue(shown_.topRow - model_.fixedRows());
 }
 
@@ -213,6 +217,7 @@ bool GridBinder::eventFilter(QObject* watched, QEvent* event) {
             // top row set before.
             if (watched == cells_) {
                 showing_ = true;
+                view_.updateScrollRange();
                 showTopRow();
                 showing_ = false;
             }

@@ -77,13 +77,11 @@ void GridItemModel::reload() {
     endResetModel();
 }
 
-void GridItemModel::repaintAll() {
+void GridItemModel::repaintCells() {
     const int rows = rowCount();
     const int cols = columnCount();
     if (rows > 0 && cols > 0) Q_EMIT dataChanged(index(0, 0), index(rows - 1, cols - 1),
                                             {Qt::DisplayRole, Qt::BackgroundRole, Qt::ForegroundRole, Qt::FontRole});
-    if (cols > 0) Q_EMIT headerDataChanged(Qt::Horizontal, 0, cols - 1);
-    if (rows > 0) Q_EMIT headerDataChanged(Qt::Vertical, 0, rows - 1);
 }
 
 }  // namespace hc11::qt

@@ -31,8 +31,11 @@ public:
 
     // The grid changed size: everything is read again.
     void reload();
-    // Texts or the current cell changed: the view repaints what it shows.
-    void repaintAll();
+    // Texts or the current cell changed: the view repaints the cells it shows. The headings
+    // are the view's to repaint: a change of header data would have the headers measure
+    // every section's text again, which is the grid binder's work for nothing at every
+    // refresh of a run, since the model sets the sections' sizes.
+    void repaintCells();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -17,7 +17,8 @@ ListBoxBinder::ListBoxBinder(ListBox& model, QListWidget& list)
     list_.viewport()->installEventFilter(this);
 
     itemsRefresh_ = new ViewRefresh(*this, [this] { return itemChanges_; }, [this] { showHeldChanges(); });
-    selectionRefresh_ = new ViewRefresh(*this, [this] { return selectionMoves_; }, [this] { showSelection(); });
+    selectionRefresh_ =
+        new ViewRefresh(*this, [this] { return model_.selectionRevision.value(); }, [this] { showSelection(); });
     showing_ = true;
     refill();
     showing_ = false;
@@ -34,10 +35,7 @@ ListBoxBinder::ListBoxBinder(ListBox& model, QListWidget& list)
     }
 
     itemsConnection_ = model_.itemsChanged.connect([this](const ListChange& change) { modelItemsChanged(change); });
-    selectionConnection_ = model_.selectionChanged.connect([this](int) {
-        ++selectionMoves_;
-        selectionRefresh_->modelChanged();
-    });
+    selectionConnection_ = model_.selectionRevision.changed.connect([this] { selectionRefresh_->modelChanged(); });
     // The selection, not the current row: focus alone moves the current row to the top
     // without selecting anything, and the model must not take that as a choice.
     connect(&list_, &QListWidget::itemSelectionChanged, this, [this] {
@@ -49,7 +47,7 @@ ListBoxBinder::ListBoxBinder(ListBox& model, QListWidget& list)
 
 ListBoxBinder::~ListBoxBinder() {
     model_.itemsChanged.disconnect(itemsConnection_);
-    model_.selectionChanged.disconnect(selectionConnection_);
+    model_.selectionRevision.changed.disconnect(selectionConnection_);
 }
 
 QListWidget* ListBoxBinder::create(ListBox& model, QWidget* parent) {
@@ -147,6 +145,9 @@ void ListBoxBinder::refill() {
 }
 
 void ListBoxBinder::showSelection() {
+    // The next move is told again; one held back for the tick is not, so a run's moves
+    // reach the binder a few times per tick.
+    model_.selectionRevision.watch();
     // Rows still held would put the selection on the wrong row.
     itemsRefresh_->catchUp();
     const int index = model_.listIndex();

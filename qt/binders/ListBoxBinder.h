@@ -48,12 +48,11 @@ private:
     QListWidget& list_;
     GutteredList* guttered_;  // null for a plain list widget
     Signal<const ListChange&>::Connection itemsConnection_;
-    Signal<int>::Connection selectionConnection_;
+    Signal<>::Connection selectionConnection_;
     bool showing_ = false;  // putting the model's state on the widget
     // A run moves the selection at every line: a few moves show at once, the rest at the
     // refresh tick.
     ViewRefresh* selectionRefresh_ = nullptr;
-    unsigned long long selectionMoves_ = 0;
     // Item changes not yet on the widget, in order; past kRefillAbove of them the widget is
     // refilled instead, which costs about as much as that many changes in the middle of a
     // long list, or, when they only added rows at the end, given the new rows at once.

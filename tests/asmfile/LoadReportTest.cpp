@@ -135,7 +135,7 @@ TEST(ProducedLineNotes, NamesTheTablesDoNotGive) {
     ASSERT_EQ(rig.symbols.addEquate(SymbolTables::EquateRowText("PORT", 0x200)), 3);
     for (int row = 0; row < 4; ++row) rig.symbols.setEquateValue(row, std::array{0xFF, 0x100, 0x1FF, 0x200}[row]);
 
-    const auto line = [](int code, Register reg, AddressingMode mode, const char* operand, int symbol) {
+    const auto line = [](MnemonicCode code, Register reg, AddressingMode mode, const char* operand, int symbol) {
         return FormatInstructionLine(code, reg, mode, "", operand, symbol);
     };
     const std::string takesZero = ": the line takes 0 for it";

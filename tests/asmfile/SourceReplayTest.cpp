@@ -72,7 +72,7 @@ TEST(PlanSourceLine, EveryLineKind) {
 TEST(MnemonicToCode, EveryMnemonicAndItsRegister) {
     struct Case {
         const char* word;
-        int code;
+        MnemonicCode code;
         Register reg;
     };
     const Register A = kRegA, B = kRegB, D = kRegD, X = kRegX, Y = kRegY, S = kRegSP, none = kRegNone;

@@ -88,6 +88,45 @@ TEST(JsonWriter, BytesThatAreNotUtf8BecomeTheReplacementCharacter) {
     EXPECT_EQ(text, "{\"file\":\"bad\xef\xbf\xbd.a11\"}");
 }
 
+// A program text is written straight from its bytes, each the character of its code: every
+// byte, the escapes' edges (below a space, quote, backslash, DEL, the first byte above $7F),
+// alone and among plain text, as a member's name and as an element, must read as the dump.
+TEST(JsonWriter, ProgramTextsReadAsTheirDumpWouldForEveryByte) {
+    std::string everyByte;
+    for (int byte = 0; byte < 256; ++byte) everyByte.push_back(static_cast<char>(byte));
+    const std::string texts[] = {"", everyByte, "       LDAA    #$12          0    0    0   -1 ", "a\"b\\c",
+                                 "\x1f", " \x7f ", "\x80", "\xff", std::string("nul\0inside", 11), "\r\n\t\b\f"};
+    for (const std::string& bytes : texts) {
+        SCOPED_TRACE(Json(TextOf(bytes)).dump());
+        const std::string dumped = Json(TextOf(bytes)).dump();
+        std::string quoted;
+        AppendQuotedText(quoted, bytes);
+        EXPECT_EQ(quoted, dumped);
+        for (const bool pretty : {false, true}) {
+            Json whole = Json::object();
+            whole["lines"] = Json::array({TextOf(bytes), TextOf(bytes)});
+            std::string text;
+            JsonWriter out(text, pretty);
+            out.beginObject();
+            out.key("lines");
+            out.beginArray();
+            out.text(bytes);
+            out.text(bytes);
+            out.endArray();
+            out.endObject();
+            EXPECT_EQ(text, whole.dump(pretty ? 2 : -1));
+        }
+    }
+    // A name beyond ASCII is no program text: it is read as UTF-8, as the dump reads it.
+    std::string text;
+    JsonWriter out(text, false);
+    out.beginObject();
+    out.key("caf\xc3\xa9");
+    out.value(1);
+    out.endObject();
+    EXPECT_EQ(text, "{\"caf\xc3\xa9\":1}");
+}
+
 // Printing as it goes: the stream gets the whole text in order, and the string keeps only
 // what is not printed yet, however long the text.
 TEST(JsonWriter, PrintsAsItGoesAndHoldsLittle) {

@@ -40,6 +40,53 @@ TEST(ListBoxModel, ReportsWhichItemChanged) {
     EXPECT_EQ(seen, expected);
 }
 
+// The selection's revision moves exactly when listIndex() does, however it moved; a
+// watcher hears of the first move after it asked, and of no other.
+TEST(ListBoxModel, SelectionRevisionMovesWithTheSelectionAndTellsOneMovePerWatch) {
+    struct Step {
+        const char* what;
+        void (*change)(ListBox&);
+        bool moves;
+    };
+    const Step steps[] = {
+        {"select", [](ListBox& l) { l.setListIndex(2); }, true},
+        {"select the same", [](ListBox& l) { l.setListIndex(2); }, false},
+        {"select outside", [](ListBox& l) { l.setListIndex(9); }, false},
+        {"insert after the selection", [](ListBox& l) { l.addItem("after"); }, false},
+        {"insert before the selection", [](ListBox& l) { l.addItem("before", 0); }, true},
+        {"replace the selected item", [](ListBox& l) { l.setList(3, "new"); }, false},
+        {"remove after the selection", [](ListBox& l) { l.removeItem(4); }, false},
+        {"remove before the selection", [](ListBox& l) { l.removeItem(0); }, true},
+        {"remove the selected item", [](ListBox& l) { l.removeItem(2); }, true},
+        {"remove with nothing selected", [](ListBox& l) { l.removeItem(0); }, false},
+        {"select the last", [](ListBox& l) { l.setListIndex(l.listCount() - 1); }, true},
+        {"clear with a selection", [](ListBox& l) { l.clear(); }, true},
+        {"clear again", [](ListBox& l) { l.addItem("x"); l.clear(); }, false},
+    };
+    ListBox list;
+    for (const char* text : {"a", "b", "c", "d"}) list.addItem(text);
+    int told = 0;
+    list.selectionRevision.changed.connect([&] { ++told; });
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const int indexBefore = list.listIndex();
+        const unsigned long long before = list.selectionRevision.value();
+        list.selectionRevision.watch();
+        told = 0;
+        step.change(list);
+        EXPECT_EQ(list.selectionRevision.value() != before, step.moves);
+        EXPECT_EQ(list.listIndex() != indexBefore, step.moves);
+        EXPECT_EQ(told, step.moves ? 1 : 0);
+    }
+    // Unwatched, moves only count.
+    list.addItem("a");
+    list.addItem("b");
+    told = 0;
+    list.selectionRevision.watch();
+    for (int i = 0; i < 10; ++i) list.setListIndex(i % 2);
+    EXPECT_EQ(told, 1);
+}
+
 // Told before each change, with the items still as they were; a change that changes
 // nothing is not told.
 TEST(ListBoxModel, TellsOfAChangeBeforeIt) {

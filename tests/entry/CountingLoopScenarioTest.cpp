@@ -42,7 +42,7 @@ TEST_F(CountingLoopScenario, EnteredFromThePaletteAndRunFromTheFirstLine) {
     const std::vector<std::string> program = form.InstructionList.items();
     ASSERT_EQ(program.size(), 5u);
     struct Expected {
-        int code;
+        MnemonicCode code;
         Register reg;
         AddressingMode mode;
         const char* operand;

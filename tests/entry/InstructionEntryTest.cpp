@@ -35,7 +35,7 @@ public:
     std::vector<std::pair<AddressingMode, int>> questions;  // mode, width
     std::optional<std::int32_t> keptOrigin;      // what the origin prompt ends with
     std::vector<std::int32_t> originsOffered;
-    std::vector<int> pseudoEntries;
+    std::vector<MnemonicCode> pseudoEntries;
 
     OperandAnswer obtainOperand(AddressingMode mode, int width) override {
         questions.emplace_back(mode, width);
@@ -48,7 +48,7 @@ public:
         originsOffered.push_back(value);
         return keptOrigin.value_or(value);
     }
-    void enterPseudoInstruction(int mnemonicCode) override { pseudoEntries.push_back(mnemonicCode); }
+    void enterPseudoInstruction(MnemonicCode mnemonicCode) override { pseudoEntries.push_back(mnemonicCode); }
 };
 
 std::string Trimmed(const std::string& text) {
@@ -70,10 +70,11 @@ protected:
         rig.form.palette.Option1.click(Palette::RegisterOption(reg));
         rig.form.palette.Option2.click(NumberOf(mode));
     }
-    void enter(int code, std::optional<std::int32_t> answer = std::nullopt, std::string name = "", int symbol = -1) {
+    void enter(MnemonicCode code, std::optional<std::int32_t> answer = std::nullopt, std::string name = "",
+               int symbol = -1) {
         if (answer) entry.answers.push_back(OperandAnswer{*answer, std::move(name), symbol, false});
         rig.platform.clearShown();
-        rig.form.entry.Command2_Click(code);
+        rig.form.entry.enter(code);
     }
     int lineCount() const { return rig.form.InstructionList.listCount(); }
     const std::string& line(int index) const { return rig.form.InstructionList.list(index); }
@@ -93,7 +94,7 @@ protected:
 // every extended address; the instruction takes effect as it is entered ---
 struct RecordCase {
     const char* name;
-    int code;
+    MnemonicCode code;
     Register reg;   // the palette's register
     AddressingMode mode;  // the palette's mode
     std::optional<std::int32_t> answer;
@@ -242,7 +243,8 @@ TEST_F(InstructionEntry, FdivSaysSoAndRecordsItsLine) {
 
 // --- the codes without an execution, entered and run ---
 TEST_F(InstructionEntry, NotImplementedCodesChangeNothing) {
-    for (int c : {code::BSET, code::BCLR, code::BRSET, code::BRCLR, code::ALSD, code::LSLD, 28, 29}) {
+    for (const MnemonicCode c : {code::BSET, code::BCLR, code::BRSET, code::BRCLR, code::ALSD, code::LSLD,
+                                 MnemonicNumbered(28), MnemonicNumbered(29)}) {
         SCOPED_TRACE(c);
         program(2, 1);
         rig.setReg(A, 0x81);
@@ -255,7 +257,7 @@ TEST_F(InstructionEntry, NotImplementedCodesChangeNothing) {
             entry.answers.push_back(OperandAnswer{0x10, "", -1, false});
             rig.platform.clearShown();
             if (entering) {
-                rig.form.entry.Command2_Click(c);
+                rig.form.entry.enter(c);
             } else {
                 rig.execute(c, A, DIR, 0x10);
             }
@@ -281,12 +283,12 @@ TEST_F(InstructionEntry, NotImplementedCodesChangeNothing) {
 
 // --- pseudo-instructions that only name things go to the entry, not to the machine ---
 TEST_F(InstructionEntry, NamingPseudoInstructionsAreHandedToTheEntry) {
-    for (int c : {code::EQU, code::LABEL, code::COMMENT, code::START, code::STOP}) {
+    for (const MnemonicCode c : {code::EQU, code::LABEL, code::COMMENT, code::START, code::STOP}) {
         SCOPED_TRACE(c);
         entry.pseudoEntries.clear();
         rig.setReg(A, 0x11);
         enter(c);
-        EXPECT_EQ(entry.pseudoEntries, std::vector<int>{c});
+        EXPECT_EQ(entry.pseudoEntries, std::vector<MnemonicCode>{c});
         EXPECT_TRUE(entry.questions.empty());
         EXPECT_EQ(rig.machine().reg(A), 0x11);
     }
@@ -342,7 +344,7 @@ struct TargetCase {
     EditMode editMode;
     int lines;
     int selected;
-    int code;
+    MnemonicCode code;
     int picked;  // a line of the program before the entry
     const char* operandText;
     int at;             // where the new line stands
@@ -423,7 +425,7 @@ struct StackEntryCase {
     const char* name;
     EditMode editMode;
     int selected;  // of 5 lines
-    int code;
+    MnemonicCode code;
     Register reg;
     std::int32_t sp;
     std::int32_t spAfter;

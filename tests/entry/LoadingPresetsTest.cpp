@@ -17,7 +17,7 @@ class LoadingPresets : public ::testing::Test, protected PaletteDriver {
 protected:
     void SetUp() override { form.presets.loading = true; }
     // What the replay does for one instruction: preset, select, click.
-    void replay(int code, const std::string& operandText, const std::string& labelText = "") {
+    void replay(MnemonicCode code, const std::string& operandText, const std::string& labelText = "") {
         form.presets.operandText = operandText;
         form.presets.labelText = labelText;
         click(code);

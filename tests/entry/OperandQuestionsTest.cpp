@@ -31,7 +31,7 @@ protected:
 // --- a typed number, in every mode ---
 struct NumberCase {
     const char* name;
-    int code;
+    MnemonicCode code;
     Register reg;
     AddressingMode mode;
     const char* typed;
@@ -276,7 +276,7 @@ TEST_F(SymbolPicking, AnAddressLabelIsTheTarget) {
 
 TEST_F(OperandQuestionsTest, AnEmptyTableUsesZeroAndKeepsUseLabels) {
     useLabels(true);
-    for (int code : {code::LDA, code::BRA}) {
+    for (MnemonicCode code : {code::LDA, code::BRA}) {
         SCOPED_TRACE(code);
         platform.clearShown();
         click(code);
@@ -313,7 +313,7 @@ TEST_F(OperandQuestionsTest, OriginAboveTheFreeBytesIsAskedAgain) {
 // --- the accumulator instructions whatever the register ---
 TEST_F(OperandQuestionsTest, AccumulatorInstructionsIgnoreAWordRegister) {
     struct Case {
-        int code;
+        MnemonicCode code;
         Register reg;  // the register changed
         std::int32_t value;
     };

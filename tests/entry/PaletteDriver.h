@@ -22,8 +22,8 @@ public:
     ScriptedPlatform& platform = rig.platform;
     Palette& palette = rig.form.palette;
 
-    CommandButton& button(int code) { return palette.Command2[static_cast<std::size_t>(code)]; }
-    void click(int code) { button(code).click(); }
+    CommandButton& button(MnemonicCode code) { return palette.Command2[static_cast<std::size_t>(code)]; }
+    void click(MnemonicCode code) { button(code).click(); }
     void chooseRegister(Register reg) { palette.Option1.click(Palette::RegisterOption(reg)); }
     void chooseMode(AddressingMode mode) { palette.Option2.click(NumberOf(mode)); }
     void chooseDirection(char direction) { palette.Option3.click(direction == 'l' ? 0 : 1); }

@@ -27,20 +27,20 @@ struct RegisterCase {
     const char* name;
     Register reg;
     std::vector<std::string> shown;  // captions that show
-    std::vector<int> hidden;         // buttons that do not
+    std::vector<MnemonicCode> hidden;         // buttons that do not
 };
 
 void PrintTo(const RegisterCase& c, std::ostream* os) { *os << c.name; }
 
 class PaletteRegister : public PaletteTest, public ::testing::WithParamInterface<RegisterCase> {};
 
-const std::vector<int> kAccumulatorButtons{code::LDA, code::STA, code::ADD, code::SUB, code::ADC, code::SBC, code::ASL,
+const std::vector<MnemonicCode> kAccumulatorButtons{code::LDA, code::STA, code::ADD, code::SUB, code::ADC, code::SBC, code::ASL,
                                            code::LSL, code::ROL, code::CLR, code::NEG, code::COM, code::ORA, code::AND,
                                            code::EOR, code::INC, code::DEC, code::TST, code::CMP, code::BIT};
-const std::vector<int> kWordButtons{code::LD, code::ST, code::IN, code::DE, code::CP};
-const std::vector<int> kIndexTransfers{code::TSX, code::TXS, code::TSY, code::TYS, code::XGDX, code::XGDY};
+const std::vector<MnemonicCode> kWordButtons{code::LD, code::ST, code::IN, code::DE, code::CP};
+const std::vector<MnemonicCode> kIndexTransfers{code::TSX, code::TXS, code::TSY, code::TYS, code::XGDX, code::XGDY};
 
-std::vector<int> with(std::vector<int> codes, std::initializer_list<int> more) {
+std::vector<MnemonicCode> with(std::vector<MnemonicCode> codes, std::initializer_list<MnemonicCode> more) {
     codes.insert(codes.end(), more);
     return codes;
 }
@@ -50,8 +50,8 @@ TEST_P(PaletteRegister, ShowsItsButtonsWithItsLetter) {
     chooseRegister(kRegX);  // away from the start-up register first
     chooseRegister(c.reg);
     for (const std::string& caption : c.shown) EXPECT_TRUE(shows(caption)) << caption;
-    for (int code : c.hidden) EXPECT_FALSE(button(code).visible()) << button(code).caption();
-    for (int never : {28, 29}) EXPECT_FALSE(button(never).visible());
+    for (MnemonicCode code : c.hidden) EXPECT_FALSE(button(code).visible()) << button(code).caption();
+    for (const MnemonicCode never : {MnemonicNumbered(28), MnemonicNumbered(29)}) EXPECT_FALSE(button(never).visible());
 }
 
 const RegisterCase kRegisterCases[] = {
@@ -136,7 +136,7 @@ TEST_F(PaletteTest, BranchMenusFillColumnFour) {
         SCOPED_TRACE(std::string(set.menuItem));
         form.menu(set.menuItem).click();
         EXPECT_EQ(palette.branchSet(), set.set);
-        for (int code = 0; code < kInstructionCount; ++code) {
+        for (const MnemonicCode code : kAllMnemonicCodes) {
             if (InABranchSet(code)) {
                 EXPECT_EQ(button(code).visible(), InBranchSet(set.set, code)) << code;
             }
@@ -169,7 +169,7 @@ TEST_F(PaletteTest, MinusPlusCellHoldsOutaForAccumulatorsAndFcbOtherwise) {
 // button, except that the accumulator transfers keep their place under the index transfers
 // of the word registers, and the whole grid lies in the palette area.
 TEST_F(PaletteTest, EveryCombinationFillsTheGridWithoutClashes) {
-    const std::set<int> sharedWithIndexTransfers{code::CBA, code::ABA, code::SBA, code::TAB, code::TBA};
+    const std::set<MnemonicCode> sharedWithIndexTransfers{code::CBA, code::ABA, code::SBA, code::TAB, code::TBA};
     const Geometry area = form.Tabbed1.geometry();
     for (const BranchSetRow& set : kBranchSets) {
         for (int option = 0; option < 2 * palette.Option1.count(); ++option) {
@@ -179,8 +179,8 @@ TEST_F(PaletteTest, EveryCombinationFillsTheGridWithoutClashes) {
             if (menuFirst) form.menu(set.menuItem).click();
             palette.Option1.click(option / 2);
             if (!menuFirst) form.menu(set.menuItem).click();
-            std::map<std::pair<int, int>, std::vector<int>> cells;
-            for (int code = 0; code < kInstructionCount; ++code) {
+            std::map<std::pair<int, int>, std::vector<MnemonicCode>> cells;
+            for (const MnemonicCode code : kAllMnemonicCodes) {
                 const CommandButton& b = button(code);
                 if (!b.visible()) continue;
                 if (sharedWithIndexTransfers.count(code) && palette.currentRegister() != kRegA &&
@@ -213,7 +213,7 @@ TEST_F(PaletteTest, LayoutPlacesEveryButtonOnTheGrid) {
 
 // --- hints ---
 TEST_F(PaletteTest, HintsGoToTheStatusBox) {
-    const std::pair<int, const char*> helps[] = {
+    const std::pair<MnemonicCode, const char*> helps[] = {
         {code::LDA, "Load accumulator."},
         {code::ASL, "Arithmetic shift left\\right"},
         {code::EQU, "Create a symbolic Caseant"},
@@ -238,8 +238,8 @@ TEST_F(PaletteTest, HintsGoToTheStatusBox) {
 }
 
 TEST_F(PaletteTest, EveryShownButtonHasAHelpText) {
-    for (int code = 0; code < kInstructionCount; ++code) {
-        if (code == 28 || code == 29) continue;
+    for (const MnemonicCode code : kAllMnemonicCodes) {
+        if (code == MnemonicNumbered(28) || code == MnemonicNumbered(29)) continue;
         EXPECT_FALSE(HelpText(code).empty()) << code;
     }
 }

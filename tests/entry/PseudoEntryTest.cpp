@@ -32,7 +32,7 @@ class LabelName : public PseudoEntryTest, public ::testing::WithParamInterface<N
 
 TEST_P(LabelName, IsCutToSixCharacters) {
     const NameCase& c = GetParam();
-    for (int code : {code::LABEL, code::EQU}) {
+    for (MnemonicCode code : {code::LABEL, code::EQU}) {
         SCOPED_TRACE(code);
         platform.clearShown();
         platform.answerInputs({c.typed});
@@ -93,10 +93,10 @@ TEST_F(PseudoEntryTest, ANameASaveCannotKeepIsRefusedAndAskedAgain) {
         {"A?", "", "A?"},
         {" A ", "", "A"},
     };
-    for (int code : {code::LABEL, code::EQU}) {
+    for (MnemonicCode code : {code::LABEL, code::EQU}) {
         int next = 0;
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::to_string(code) + ": " + c.typed);
+            SCOPED_TRACE(std::to_string(NumberOf(code)) + ": " + c.typed);
             const std::string again = "OK" + std::to_string(++next);
             const std::string stored = c.stored == "OK1" ? again : c.stored;
             platform.clearShown();
@@ -190,7 +190,7 @@ TEST_F(PseudoEntryTest, AFullTableRefusesTheNameAndWritesNoLine) {
         symbols.addEquate(SymbolTables::EquateRowText("E" + std::to_string(i), i));
     }
     platform.clearShown();
-    for (int code : {code::LABEL, code::EQU}) {
+    for (MnemonicCode code : {code::LABEL, code::EQU}) {
         SCOPED_TRACE(code);
         platform.answerInputs({"FULL", "5"});
         click(code);
@@ -272,7 +272,7 @@ TEST_F(PseudoEntryTest, CommentStartAndStopWriteTextLines) {
 
 TEST_F(PseudoEntryTest, TextLinesNeedTheWriteSwitch) {
     form.lines.setWriteSwitch(false);
-    for (int code : {code::COMMENT, code::START, code::STOP}) click(code);
+    for (MnemonicCode code : {code::COMMENT, code::START, code::STOP}) click(code);
     EXPECT_TRUE(platform.shown().empty());
     EXPECT_EQ(lineCount(), 0);
     EXPECT_FALSE(form.lines.modified());

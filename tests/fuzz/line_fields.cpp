@@ -26,11 +26,11 @@ namespace {
 
 constexpr std::size_t kNameLength = 6;
 
-bool isSpecialCode(int code) { return code == code::COMMENT || code == code::START || code == code::STOP; }
+bool isSpecialCode(MnemonicCode code) { return code == code::COMMENT || code == code::START || code == code::STOP; }
 
 // Any text: the readers stay within their columns.
 void checkReaders(std::string_view line) {
-    const int code = LineCode(line);
+    const MnemonicCode code = LineCode(line);
     if (line.starts_with('*')) {
         HC11_FUZZ_REQUIRE(isSpecialCode(code) && LineSymbolIndex(line) == -1, Quoted(line));
     }
@@ -54,7 +54,7 @@ std::string nameFrom(FuzzedDataProvider& in, std::size_t maxLength) {
 }
 
 struct Fields {
-    int code;
+    MnemonicCode code;
     std::string label;
     std::string operand;
     AddressingMode mode;
@@ -67,7 +67,7 @@ struct Fields {
 // an operand that is "$" and two or four digits or a name, any mode, register and row.
 Fields fieldsFrom(FuzzedDataProvider& in) {
     Fields f{};
-    f.code = in.ConsumeIntegralInRange(0, kInstructionCount - 1);
+    f.code = MnemonicNumbered(in.ConsumeIntegralInRange(0, kInstructionCount - 1));
     if (isSpecialCode(f.code)) f.code = code::LABEL;
     if (in.ConsumeBool()) f.label = nameFrom(in, kNameLength);
     switch (in.ConsumeIntegralInRange(0, 2)) {
@@ -92,7 +92,7 @@ Fields fieldsFrom(FuzzedDataProvider& in) {
 }
 
 std::string describe(const Fields& f, std::string_view line) {
-    return "code=" + std::to_string(f.code) + " label=" + Quoted(f.label) + " operand=" + Quoted(f.operand) +
+    return "code=" + std::to_string(NumberOf(f.code)) + " label=" + Quoted(f.label) + " operand=" + Quoted(f.operand) +
            " mode=" + std::to_string(NumberOf(f.mode)) + " reg=" + std::to_string(NumberOf(f.reg)) + " symbol=" + std::to_string(f.symbol) +
            " line=" + Quoted(line);
 }
@@ -182,15 +182,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The text lines are their text; any other fields and texts give some line.
     const std::string comment = "*" + in.ConsumeRandomLengthString(60);
-    const int special = in.PickValueInArray({code::COMMENT, code::START, code::STOP});
+    const MnemonicCode special = in.PickValueInArray({code::COMMENT, code::START, code::STOP});
     HC11_FUZZ_REQUIRE(FormatInstructionLine(special, kRegNone, kModeNone, comment, "", -1) == comment, Quoted(comment));
-    const int expected = comment.find(kStartLine) != std::string::npos  ? code::START
+    const MnemonicCode expected = comment.find(kStartLine) != std::string::npos  ? code::START
                          : comment.find(kStopLine) != std::string::npos ? code::STOP
                                                                         : code::COMMENT;
     HC11_FUZZ_REQUIRE(LineCode(comment) == expected, Quoted(comment));
     const std::string label = in.ConsumeRandomLengthString(20);
     const std::string operand = in.ConsumeRandomLengthString(20);
-    const int code = in.ConsumeIntegral<int>();
+    const MnemonicCode code = MnemonicNumbered(in.ConsumeIntegral<int>());
     const Register reg = RegisterNumbered(in.ConsumeIntegral<int>());
     const AddressingMode mode = ModeNumbered(in.ConsumeIntegral<int>());
     checkReaders(FormatInstructionLine(code, reg, mode, label, operand, in.ConsumeIntegral<int>()));

@@ -554,16 +554,17 @@ TEST(ImportEdge, DataThatWouldReachThePortsMovesWhole) {
 
 // The code the assembly file reader finds for a mnemonic: a register letter dropped where
 // its rules drop one, then the mnemonic name table; -99 for a word it does not know.
-int ReaderCode(const std::string& word) {
+constexpr MnemonicCode kUnknownWord = MnemonicNumbered(-99);
+MnemonicCode ReaderCode(const std::string& word) {
     const auto lookUp = [](std::string_view w) {
-        for (int code = 0; code < kInstructionCount; ++code) {
+        for (const MnemonicCode code : kAllMnemonicCodes) {
             const std::string_view name = InstructionFor(code).name;
             if (name.empty() || name.front() == ' ' || name.front() == '*') continue;
             if (name == w) return code;
             const bool byThreeLetters = name == "PSHA" || name == "PULA" || name == "OUTA";
             if (byThreeLetters && w.size() == 3 && name.substr(0, 3) == w) return code;
         }
-        return -99;
+        return kUnknownWord;
     };
     std::string stem = word;
     const char last = word.back();
@@ -571,8 +572,8 @@ int ReaderCode(const std::string& word) {
     if (word.size() == 4 && (last == 'A' || last == 'B' || (stack && (last == 'X' || last == 'Y')))) stem.pop_back();
     else if (word.size() == 3 && word[0] != 'B' && std::string_view("DXYS").find(last) != std::string_view::npos)
         stem.pop_back();
-    const int code = lookUp(stem);
-    return code != -99 ? code : lookUp(word);
+    const MnemonicCode code = lookUp(stem);
+    return code != kUnknownWord ? code : lookUp(word);
 }
 
 TEST(ImportVocabulary, EveryInstructionBecomesLinesTheReaderKnowsOrAComment) {
@@ -604,8 +605,8 @@ TEST(ImportVocabulary, EveryInstructionBecomesLinesTheReaderKnowsOrAComment) {
     for (const std::string& line : OutputLines(result)) {
         if (line.starts_with("*") || line.size() <= 7) continue;
         const std::string word = line.substr(7, line.find(' ', 7) - 7);
-        const int code = ReaderCode(word);
-        EXPECT_NE(code, -99) << line;
+        const MnemonicCode code = ReaderCode(word);
+        EXPECT_NE(code, kUnknownWord) << line;
         EXPECT_NE(InstructionFor(code).family, Family::NotImplemented) << line;
     }
     std::vector<std::string> kept;

@@ -413,7 +413,7 @@ void ExpectOnlyBox(const MachineRig& rig, const BoxSeen& box) {
 
 TEST(DivideInstructions, ReportAndChangeNothing) {
     struct Case {
-        int code;
+        MnemonicCode code;
         BoxSeen box;
     };
     const Case cases[] = {

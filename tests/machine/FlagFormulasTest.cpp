@@ -54,7 +54,7 @@ Expected SubtractModel(int R, int M, bool carryIn, bool hBefore) {
 
 struct PairCase {
     const char* name;
-    int code;
+    MnemonicCode code;
     bool carryIn;
     bool storesResult;  // CMP leaves the accumulator
     Expected (*model)(int R, int M, bool carryIn, bool hBefore);
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, EveryOperandPair, ::testing::ValuesIn(kPair
 // C = r != 0; COM V = 0, C = 1; the shifts C = the bit shifted out, V = N xor C.
 struct ByteCase {
     const char* name;
-    int code;
+    MnemonicCode code;
     bool shiftRight;
 };
 
@@ -152,7 +152,7 @@ struct ByteExpected {
     bool n, z, v, c;
 };
 
-ByteExpected ByteModel(int code, bool shiftRight, int M, bool carryIn) {
+ByteExpected ByteModel(MnemonicCode code, bool shiftRight, int M, bool carryIn) {
     int r = 0;
     bool c = carryIn;
     bool v = false;

@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(StackOutsideRam, FlowInstruction, ::testing::ValuesIn(k
 
 // --- branch conditions: offset +1 from line 2 of 6 selects line 4 when taken, else 3 ---
 struct ConditionCase {
-    int code;
+    MnemonicCode code;
     const char* flags;
     bool taken;
 };
@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(AllBranches, BranchInstructionCondition, ::testing::Val
 // --- sequences ---
 TEST(FlowInstructionSequence, SignedAndUnsignedBranchesDisagreeAfterComparing1WithFF) {
     struct Case {
-        int code;
+        MnemonicCode code;
         bool taken;
     };
     const Case cases[] = {{code::BGT, true}, {code::BGE, true}, {code::BHI, false}, {code::BHS, false},
@@ -270,7 +270,7 @@ TEST(FlowInstructionSequence, SignedAndUnsignedBranchesDisagreeAfterComparing1Wi
 }
 
 TEST(FlowInstructionSequence, AMissingLabelTargetsLineZero) {
-    for (int c : {code::BRA, code::BSR, code::JMP, code::JSR}) {
+    for (const MnemonicCode c : {code::BRA, code::BSR, code::JMP, code::JSR}) {
         SCOPED_TRACE(InstructionFor(c).name);
         MachineRig rig;
         Program(rig, 6, 3);

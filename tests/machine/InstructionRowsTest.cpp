@@ -16,30 +16,31 @@ namespace {
 
 TEST(InstructionRows, CodesOutsideTheTableReadAsTheNotImplementedRow) {
     struct Case {
-        int code;
+        MnemonicCode code;
         const Instruction* row;
     };
     const Case cases[] = {
-        {INT_MIN, &kNotImplementedRow},
-        {-1, &kNotImplementedRow},
-        {0, &kInstructionSet[0]},                       // the first row
-        {code::FCB, &kInstructionSet[code::FCB]},        // the last
-        {kInstructionCount, &kNotImplementedRow},        // the first past it
-        {INT_MAX, &kNotImplementedRow},
+        {MnemonicNumbered(INT_MIN), &kNotImplementedRow},
+        {MnemonicNumbered(-1), &kNotImplementedRow},
+        {code::LDA, &kInstructionSet[0]},                            // the first row
+        {code::FCB, &kInstructionSet[IndexOf(code::FCB)]},            // the last
+        {MnemonicNumbered(kInstructionCount), &kNotImplementedRow},  // the first past it
+        {MnemonicNumbered(INT_MAX), &kNotImplementedRow},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         EXPECT_EQ(&InstructionFor(c.code), c.row);
     }
-    EXPECT_EQ(InstructionFor(-1).family, Family::NotImplemented);
-    EXPECT_EQ(InstructionFor(kInstructionCount).name, "");
+    EXPECT_EQ(InstructionFor(MnemonicNumbered(-1)).family, Family::NotImplemented);
+    EXPECT_EQ(InstructionFor(MnemonicNumbered(kInstructionCount)).name, "");
     EXPECT_EQ(InstructionFor(code::FCB).name, "FCB");
 }
 
 // An unknown code, and the rows that hold no instruction, execute as a box that says so
 // and change nothing.
 TEST(InstructionRows, UnimplementedRowsOnlySaySo) {
-    for (int code : {-1, 28, 29, code::BSET, code::LSLD, kInstructionCount, 1000}) {
+    for (const MnemonicCode code : {MnemonicNumbered(-1), MnemonicNumbered(28), MnemonicNumbered(29), code::BSET,
+                                    code::LSLD, MnemonicNumbered(kInstructionCount), MnemonicNumbered(1000)}) {
         SCOPED_TRACE(code);
         MachineRig rig;
         rig.setReg(kRegA, 0x12);

@@ -27,7 +27,7 @@ struct Cell {
     int value;
 };
 struct Op {
-    int code;
+    MnemonicCode code;
     Register reg;
     AddressingMode mode;
     std::int32_t operand;

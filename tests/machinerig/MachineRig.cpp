@@ -39,7 +39,8 @@ void MachineRig::setFlags(std::string_view letters) { SetFlagLetters(machine(), 
 
 void MachineRig::setRam(int address, int value) { SetShownRam(machine(), address, value); }
 
-void MachineRig::execute(int code, Register reg, AddressingMode mode, std::int32_t operand, std::string operandText, int symbol) {
+void MachineRig::execute(MnemonicCode code, Register reg, AddressingMode mode, std::int32_t operand,
+                         std::string operandText, int symbol) {
     ExecutionRequest request;
     request.code = code;
     request.reg = reg;

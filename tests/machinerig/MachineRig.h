@@ -103,7 +103,8 @@ public:
 
     // Runs a line's instruction as the run controller does, with the line selected; the
     // outcome moves the selection and the current register.
-    void execute(int code, Register reg, AddressingMode mode, std::int32_t operand, std::string operandText = "", int symbol = -1);
+    void execute(MnemonicCode code, Register reg, AddressingMode mode, std::int32_t operand,
+                 std::string operandText = "", int symbol = -1);
 
     // GetOPerand2 as a line (a known operand) or an entry (the no-operand marker, asking
     // `questions`) calls it; `operand`, `text` and `symbol` come back as it leaves them.

@@ -22,7 +22,7 @@ protected:
     ProgramLines& lines = form.lines;
     ListBox& box = form.InstructionList;
 
-    std::string lineOf(int code, Register reg, AddressingMode mode, const char* operand, int symbol = -1) {
+    std::string lineOf(MnemonicCode code, Register reg, AddressingMode mode, const char* operand, int symbol = -1) {
         return FormatInstructionLine(code, reg, mode, "", operand, symbol);
     }
     void run() {

@@ -11,7 +11,7 @@ namespace {
 
 struct LineCase {
     const char* what;
-    int code;
+    MnemonicCode code;
     Register reg;
     AddressingMode mode;
     const char* label;
@@ -115,7 +115,7 @@ TEST(InstructionLineFields, NumberColumnsReadEveryForm) {
     for (const auto& c : cases) {
         const std::string line = std::string(29, ' ') + c.code + " " + c.mode + std::string(8, ' ') + c.symbol;
         SCOPED_TRACE(line);
-        EXPECT_EQ(LineCode(line), c.wantCode);
+        EXPECT_EQ(NumberOf(LineCode(line)), c.wantCode);
         EXPECT_EQ(NumberOf(LineMode(line)), c.wantMode);
         EXPECT_EQ(LineSymbolIndex(line), c.wantSymbol);
     }
@@ -144,7 +144,7 @@ TEST(InstructionLineFields, OtherLayoutsReadAsDefaults) {
                          "                                                                    "};
     for (const char* line : odd) {
         SCOPED_TRACE(line);
-        EXPECT_EQ(LineCode(line), 0);
+        EXPECT_EQ(NumberOf(LineCode(line)), 0);
         EXPECT_EQ(LineMode(line), kModeNone);
         EXPECT_EQ(LineRegister(line), kRegNone);
         EXPECT_EQ(LineSymbolIndex(line), -1);
@@ -158,7 +158,7 @@ TEST(InstructionLineFields, OtherLayoutsReadAsDefaults) {
 TEST(InstructionLineFields, NamesReadBackWhole) {
     struct NameCase {
         const char* what;
-        int code;
+        MnemonicCode code;
         const char* label;
         const char* operand;
         AddressingMode mode;

@@ -648,7 +648,7 @@ TEST_F(OperandAddressingTest, WithoutAnEntryTheQuestionReadsAsCancelled) {
 TEST_F(OperandAddressingTest, LoadsSeeTheCheckedOperand) {
     struct Case {
         const char* name;
-        int code;
+        MnemonicCode code;
         Register reg;
         std::int32_t operand;
         AddressingMode mode;

@@ -16,10 +16,11 @@ protected:
 
     // Lines NOP, TAB, TBA with their mnemonic code readable back.
     void threeLines() {
-        for (int code : {code::NOP, code::TAB, code::TBA}) lines.WriteInstructionLine(code, kRegNone, kModeNone, "", "", -1);
+        for (MnemonicCode code : {code::NOP, code::TAB, code::TBA}) lines.WriteInstructionLine(code, kRegNone,
+             kModeNone, "", "", -1);
     }
-    std::vector<int> codes() const {
-        std::vector<int> out;
+    std::vector<MnemonicCode> codes() const {
+        std::vector<MnemonicCode> out;
         for (int i = 0; i < box.listCount(); ++i) out.push_back(LineCode(box.list(i)));
         return out;
     }
@@ -31,7 +32,7 @@ TEST_F(InstructionListTest, EditModesPlaceTheNewLine) {
         const char* what;
         EditMode mode;
         int selected;
-        std::vector<int> codes;
+        std::vector<MnemonicCode> codes;
         int selectedAfter;
     };
     const Case cases[] = {
@@ -73,7 +74,7 @@ TEST_F(InstructionListTest, WriteSwitchOffStillExecutesPaletteClicks) {
     rig.form.menu("mnuInstrnListWrite").click();
     rig.setReg(kRegA, 7);
     rig.setReg(kRegB, 0);
-    rig.form.entry.Command2_Click(code::TAB);
+    rig.form.entry.enter(code::TAB);
     EXPECT_EQ(rig.machine().reg(kRegB), 7);
     EXPECT_EQ(box.listCount(), 0);
 }
@@ -82,10 +83,10 @@ TEST_F(InstructionListTest, DeleteKeyRemovesTheSelectedLine) {
     threeLines();
     box.setListIndex(1);
     press('d');
-    EXPECT_EQ(codes(), (std::vector<int>{code::NOP, code::TBA}));
+    EXPECT_EQ(codes(), (std::vector<MnemonicCode>{code::NOP, code::TBA}));
     EXPECT_EQ(box.listIndex(), 1);
     press('D');  // the last line: the new last line is selected
-    EXPECT_EQ(codes(), (std::vector<int>{code::NOP}));
+    EXPECT_EQ(codes(), (std::vector<MnemonicCode>{code::NOP}));
     EXPECT_EQ(box.listIndex(), 0);
     box.setListIndex(-1);
     press('d');  // nothing selected: nothing deleted

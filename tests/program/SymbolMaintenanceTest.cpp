@@ -27,13 +27,13 @@ namespace {
 std::string LabelLine(const std::string& name, int row) {
     return FormatInstructionLine(code::LABEL, kRegNone, kModeNone, name, "", row);
 }
-std::string Branch(int mnemonic, const std::string& target, int row) {
+std::string Branch(MnemonicCode mnemonic, const std::string& target, int row) {
     return FormatInstructionLine(mnemonic, kRegNone, kModeTarget, "", target, row);
 }
 std::string EquLine(const std::string& name, const std::string& value, int row) {
     return FormatInstructionLine(code::EQU, kRegNone, kModeNone, name, value, row);
 }
-std::string Op(int mnemonic, Register reg, AddressingMode mode, const std::string& operand, int row) {
+std::string Op(MnemonicCode mnemonic, Register reg, AddressingMode mode, const std::string& operand, int row) {
     return FormatInstructionLine(mnemonic, reg, mode, "", operand, row);
 }
 std::string Nop() { return FormatInstructionLine(code::NOP, kRegNone, kModeNone, "", "", -1); }

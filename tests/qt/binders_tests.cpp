@@ -384,6 +384,7 @@ private Q_SLOTS:
         QVERIFY(list.changed.empty());
         QVERIFY(list.itemsChanged.empty());
         QVERIFY(list.selectionChanged.empty());
+        QVERIFY(list.selectionRevision.changed.empty());
         text.setText("still fine");
         list.addItem("still fine");
     }

@@ -141,11 +141,11 @@ struct RealWindow {
 
     template <typename W = QWidget>
     W* widget(const QString& name) { return window.findChild<W*>(name); }
-    QPushButton* paletteButton(int code) { return widget<QPushButton>(QStringLiteral("Command2(%1)").arg(code)); }
+    QPushButton* paletteButton(MnemonicCode code) { return widget<QPushButton>(QStringLiteral("Command2(%1)").arg(NumberOf(code))); }
     QListWidget* list() { return widget<QListWidget>(QStringLiteral("InstructionList")); }
 
     // Clicks a mnemonic button; the click returns once its boxes are answered.
-    void click(int code) { QTest::mouseClick(paletteButton(code), Qt::LeftButton); }
+    void click(MnemonicCode code) { QTest::mouseClick(paletteButton(code), Qt::LeftButton); }
 
     // Clicks "ldaa" with the immediate mode chosen and types `typed` into its input box.
     void enterImmediateLoad(const QString& typed) {
@@ -174,7 +174,7 @@ struct RealWindow {
     Person person{[this] { form.Form_Unload(); }};
 };
 
-QString lineText(int code, Register reg, AddressingMode mode, const char* operandText) {
+QString lineText(MnemonicCode code, Register reg, AddressingMode mode, const char* operandText) {
     return QString::fromStdString(FormatInstructionLine(code, reg, mode, "", operandText, -1));
 }
 

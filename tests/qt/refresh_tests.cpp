@@ -12,10 +12,12 @@
 
 #include "controls/Grid.h"
 #include "controls/ListBox.h"
+#include "controls/PictureBox.h"
 #include "controls/TextBox.h"
 #include "qt/RefreshTick.h"
 #include "qt/binders/GridBinder.h"
 #include "qt/binders/ListBoxBinder.h"
+#include "qt/binders/PictureBoxBinder.h"
 #include "qt/binders/TextBoxBinder.h"
 #include "qt/binders/ViewRefresh.h"
 #include "tests/qt/QtTestSupport.h"
@@ -44,6 +46,24 @@ protected:
         if (event->type() == QEvent::Paint) ++paints;
         return false;
     }
+};
+
+// Counts the events of one type a widget gets.
+class EventCounter : public QObject {
+public:
+    EventCounter(QWidget& widget, QEvent::Type type, int& count) : type_(type), count_(count) {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == type_) ++count_;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    int& count_;
 };
 
 }  // namespace
@@ -122,6 +142,25 @@ private Q_SLOTS:
         QVERIFY(fewShows(gridBinder->refresh().shows() - gridShowsBefore));
         QVERIFY(editPaints.paints <= 3);
         QVERIFY(cellPaints.paints <= 3);
+    }
+
+    void lampColourChangedAtEveryWrite() {
+        // As a run writing a board's port changes a lamp's colour at every line.
+        PictureBox lamp("Picture1(0)");
+        Host host;
+        QVERIFY(host.ready());
+        QWidget* view = host.place(PictureBoxBinder::create(lamp, &host));
+        QVERIFY(waitForRefreshTick());
+        int paletteChanges = 0;
+        EventCounter counter(*view, QEvent::PaletteChange, paletteChanges);
+        constexpr std::int64_t kRed = 0x0000FF, kGreen = 0x00FF00;
+        for (int i = 0; i < kBurst; ++i) lamp.setBackColour(i % 2 == 0 ? kRed : kGreen);
+        QVERIFY(waitForRefreshTick());
+        QCOMPARE(view->palette().color(QPalette::Window), QColor(0, 255, 0));
+        QVERIFY2(fewShows(paletteChanges), qPrintable(QString::number(paletteChanges)));
+        // A single change still shows at once.
+        lamp.setBackColour(kRed);
+        QCOMPARE(view->palette().color(QPalette::Window), QColor(255, 0, 0));
     }
 
     void listSelectionMovedAtEveryLine() {

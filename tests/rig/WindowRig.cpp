@@ -17,14 +17,15 @@ void WindowRig::setFlags(std::string_view letters) { SetFlagLetters(machine(), l
 
 void WindowRig::setRam(int address, int value) { SetShownRam(machine(), address, value); }
 
-void WindowRig::clickPalette(int code, Register reg, AddressingMode mode, std::initializer_list<std::string> answers) {
+void WindowRig::clickPalette(MnemonicCode code, Register reg, AddressingMode mode,
+                             std::initializer_list<std::string> answers) {
     form.palette.Option1.click(Palette::RegisterOption(reg));
     if (mode != kModeNone) form.palette.Option2.click(NumberOf(mode));
     platform.answerInputs(answers);
     form.palette.Command2[static_cast<std::size_t>(code)].click();
 }
 
-void WindowRig::addLine(int code, Register reg, AddressingMode mode, std::string_view operandText, int symbol,
+void WindowRig::addLine(MnemonicCode code, Register reg, AddressingMode mode, std::string_view operandText, int symbol,
                         std::string_view label) {
     form.lines.WriteInstructionLine(code, reg, mode, label, operandText, symbol);
 }
@@ -37,7 +38,8 @@ void WindowRig::addCountdownLoop() {
     addLine(code::BNE, kRegNone, kModeTarget, "$fd");
 }
 
-void WindowRig::execute(int code, Register reg, AddressingMode mode, std::int32_t operand, std::string operandText, int symbol) {
+void WindowRig::execute(MnemonicCode code, Register reg, AddressingMode mode, std::int32_t operand,
+                        std::string operandText, int symbol) {
     ExecutionRequest request;
     request.code = code;
     request.reg = reg;

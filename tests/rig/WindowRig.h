@@ -30,16 +30,19 @@ public:
     void setRam(int address, int value);
     // A palette entry as a person makes it: the register and mode options (no mode leaves
     // it), the button, and the platform's input boxes answered in order.
-    void clickPalette(int code, Register reg, AddressingMode mode, std::initializer_list<std::string> answers = {});
+    void clickPalette(MnemonicCode code, Register reg, AddressingMode mode,
+                      std::initializer_list<std::string> answers = {});
     // Appends a line as the palette would write it.
-    void addLine(int code, Register reg = kRegNone, AddressingMode mode = kModeNone, std::string_view operandText = "",
+    void addLine(MnemonicCode code, Register reg = kRegNone, AddressingMode mode = kModeNone,
+                 std::string_view operandText = "",
                  int symbol = -1, std::string_view label = "");
     // LDAA #$03; STAA $0010; DECA; CMPA #$00; BNE back to DECA: a run from the first line
     // processes 11 lines and ends on the last with A at 0.
     void addCountdownLoop();
     // Runs a line's instruction as the run controller does, with the line selected: the
     // palette mirrors it, and the outcome moves the selection and the current register.
-    void execute(int code, Register reg, AddressingMode mode, std::int32_t operand, std::string operandText = "", int symbol = -1);
+    void execute(MnemonicCode code, Register reg, AddressingMode mode, std::int32_t operand,
+                 std::string operandText = "", int symbol = -1);
 
     // GetOPerand2 as a line (a known operand) or an entry (the no-operand marker, asking
     // `questions`) calls it; `operand`, `text` and `symbol` come back as it leaves them.

@@ -14,7 +14,8 @@ protected:
     frmCPU_68HC11& form = rig.form;
     ListBox& list = rig.form.InstructionList;
 
-    void line(int code, Register reg = kRegNone, AddressingMode mode = kModeNone, const char* operand = "", int symbol = -1) {
+    void line(MnemonicCode code, Register reg = kRegNone, AddressingMode mode = kModeNone, const char* operand = "",
+              int symbol = -1) {
         rig.addLine(code, reg, mode, operand, symbol);
     }
     void countdownLoop() { rig.addCountdownLoop(); }

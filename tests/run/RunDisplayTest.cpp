@@ -21,7 +21,8 @@ public:
     frmCPU_68HC11& form = rig.form;
     Machine& machine = rig.machine();
 
-    void line(int code, Register reg = kRegNone, AddressingMode mode = kModeNone, const char* operand = "", int symbol = -1) {
+    void line(MnemonicCode code, Register reg = kRegNone, AddressingMode mode = kModeNone, const char* operand = "",
+              int symbol = -1) {
         rig.addLine(code, reg, mode, operand, symbol);
     }
     // Every box of the panel as it reads now.

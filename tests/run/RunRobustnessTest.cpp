@@ -36,7 +36,8 @@ TEST(RunRobustness, RandomListsRunAndEnd) {
             const int symbol = pick(0, 3) == 0 ? pick(-9999, 120) : -1;
             const std::string operand = symbol == -1 ? "$" + Num2HexStr(pick(0, 0xFFFF), pick(0, 1) ? 8 : 16) : "L";
             rig.form.InstructionList.addItem(
-                FormatInstructionLine(pick(-3, 90), RegisterNumbered(pick(-2, 8)), ModeNumbered(pick(-2, 7)), "", operand, symbol));
+                FormatInstructionLine(MnemonicNumbered(pick(-3, 90)), RegisterNumbered(pick(-2, 8)),
+                                      ModeNumbered(pick(-2, 7)), "", operand, symbol));
         }
         rig.form.palette.Option3.click(pick(0, 1));
         rig.platform.atYield(3000, [&] { rig.form.runMenu.mnuRunAbort_Click(); });

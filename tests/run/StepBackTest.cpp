@@ -80,7 +80,7 @@ class StepBackTest : public ::testing::Test {
 public:
     WindowRig rig;
     frmCPU_68HC11& form = rig.form;
-    void line(int code, Register reg = kRegNone, AddressingMode mode = kModeNone, const char* operand = "") {
+    void line(MnemonicCode code, Register reg = kRegNone, AddressingMode mode = kModeNone, const char* operand = "") {
         rig.addLine(code, reg, mode, operand);
     }
     void stepBack() { form.menu("mnuRunStepBack").click(); }

@@ -2,11 +2,12 @@
 #pragma once
 // How the machine's codes read in a failed expectation or a trace: a register by its
 // caption ("A", "IX"), a mode by its number, "none", or the number a file gave that names
-// none.
+// none; a mnemonic code by its number and name.
 
 #include <ostream>
 
 #include "machine/Codes.h"
+#include "machine/InstructionSet.h"
 
 namespace hc11 {
 
@@ -19,6 +20,12 @@ inline std::ostream& operator<<(std::ostream& out, Register reg) {
 inline std::ostream& operator<<(std::ostream& out, AddressingMode mode) {
     if (mode == kModeNone) return out << "none";
     return out << "mode " << NumberOf(mode);
+}
+
+inline std::ostream& operator<<(std::ostream& out, MnemonicCode code) {
+    out << "code " << NumberOf(code);
+    if (const std::string_view name = InstructionFor(code).name; !name.empty()) out << " (" << name << ")";
+    return out;
 }
 
 }  // namespace hc11

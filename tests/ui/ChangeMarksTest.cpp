@@ -19,7 +19,7 @@ class ChangeMarksTest : public ::testing::Test {
 public:
     WindowRig rig;
     frmCPU_68HC11& form = rig.form;
-    void click(int code, Register reg, AddressingMode mode, std::initializer_list<std::string> answers = {}) {
+    void click(MnemonicCode code, Register reg, AddressingMode mode, std::initializer_list<std::string> answers = {}) {
         rig.clickPalette(code, reg, mode, answers);
     }
     bool marked(const TextBox& box) const {
@@ -83,7 +83,7 @@ TEST_F(ChangeMarksTest, ARunMarksWhatItChangedFromItsStart) {
 // the byte holds; both bytes of a word, up to the last address.
 struct GridCase {
     const char* name;
-    int code;
+    MnemonicCode code;
     Register reg;
     const char* operand;
     std::vector<int> marked;

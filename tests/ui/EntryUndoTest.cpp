@@ -32,7 +32,7 @@ public:
     WindowRig rig;
     frmCPU_68HC11& form = rig.form;
 
-    void click(int code, Register reg, AddressingMode mode, std::initializer_list<std::string> answers = {}) {
+    void click(MnemonicCode code, Register reg, AddressingMode mode, std::initializer_list<std::string> answers = {}) {
         rig.clickPalette(code, reg, mode, answers);
     }
     void undo() { form.menu("mnuInstrnUndo").click(); }

@@ -21,7 +21,7 @@ constexpr AddressingMode IMM = kModeImmediate, DIR = kModeDirect, EXT = kModeExt
               IDY = kModeIndexedY;
 
 struct Op {
-    int code;
+    MnemonicCode code;
     Register reg;
     AddressingMode mode;
     std::int32_t operand;
@@ -132,7 +132,7 @@ TEST(RunningInstructionLine, MirrorsItsModeAndRegisterInThePalette) {
 // --- phase 5: ABA, SBA, DAA and TBA make A the palette's register, TAB makes it B ---
 TEST(RunningInstructionLine, AccumulatorResultsBecomeThePalettesRegister) {
     struct Case {
-        int code;
+        MnemonicCode code;
         int startOption;
         int option1;
     };

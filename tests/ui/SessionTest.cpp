@@ -10,11 +10,13 @@
 
 #include "boards/EIGHTLED/frmEIGHT_LEDS.h"
 #include "boards/KPAD7SEG/frmKPAD_7SEGS.h"
+#include "controls/MenuItem.h"
 #include "machine/Codes.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/TestsDir.h"
 #include "ui/CPU_6811/Session.h"
 #include "ui/LOADREPORT/frmLOAD_REPORT.h"
+#include "ui/TRACE/frmTRACE.h"
 
 namespace hc11::test {
 namespace {
@@ -99,7 +101,8 @@ TEST(ShownSession, TellsOfEachWindowAsItIsMade) {
         SCOPED_TRACE(shown ? "shown" : "headless");
         ScriptedPlatform platform;
         const std::unique_ptr<Session> session = shown ? OpenShownWindowSession(platform) : OpenWindowSession(platform);
-        int keypads = 0, leds = 0, reports = 0;
+        int keypads = 0, leds = 0, reports = 0, traces = 0;
+        session->traceWindowCreated().connect([&traces](frmTRACE&) { ++traces; });
         session->keypadCreated().connect([&keypads](frmKPAD_7SEGS&) { ++keypads; });
         session->ledsCreated().connect([&leds](frmEIGHT_LEDS&) { ++leds; });
         session->reportWindowCreated().connect([&reports](frmLOAD_REPORT&) { ++reports; });
@@ -115,6 +118,21 @@ TEST(ShownSession, TellsOfEachWindowAsItIsMade) {
         EXPECT_EQ(leds, 1);
         ASSERT_TRUE(session->importSource((TestsDir() / "data" / "report" / "words.asm").string()));
         EXPECT_EQ(reports, shown ? 1 : 0);
+
+        // Run "&Trace..." is there only for a front end that can show its window.
+        MenuItem* trace = nullptr;
+        std::vector<MenuItem*> items(session->menuBar().begin(), session->menuBar().end());
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (items[i]->name() == "mnuRunTrace") trace = items[i];
+            for (MenuItem* child : items[i]->children()) items.push_back(child);
+        }
+        ASSERT_NE(trace, nullptr);
+        EXPECT_EQ(trace->visible(), shown);
+        if (shown) {
+            trace->click();
+            trace->click();
+            EXPECT_EQ(traces, 1) << "made on first use";
+        }
     }
 }
 

@@ -75,7 +75,8 @@ class Page:
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
 
-    def wait_for(self, script, timeout=10, *args):
+    # Generous: CI runs the browser beside the whole suite, and a wait ends when its condition holds.
+    def wait_for(self, script, timeout=30, *args):
         from selenium.webdriver.support.ui import WebDriverWait
         return WebDriverWait(self.driver, timeout, poll_frequency=0.02).until(
             lambda d: d.execute_script(script, *args))
@@ -149,7 +150,7 @@ class Page:
                     buttons: [...d.querySelectorAll('.buttons button')].map(b => b.textContent),
                     icon: (d.querySelector('.icon') || {}).className || ''};""")
 
-    def wait_dialog(self, timeout=10):
+    def wait_dialog(self, timeout=30):
         return self.wait_for("return document.getElementById('dialog').open", timeout)
 
     def answer(self, button, text=None):

@@ -1,8 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The browser front end in headless Chromium: the page does what the desktop window does.
 
-Run by ctest (web_page) over the site in build-web/site. A browser that cannot start fails
-every test with the reason; no test passes without the page.
+Run by ctest (web_page) over the site in build-web/site, with test_page_tools.
 """
 
 import json
@@ -16,65 +15,12 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 import browser
-
-DATA = os.path.join(browser.ROOT, "tests", "data", "batch")
-# Register boxes by register code, in hexadecimal.
-HEX_BOX = {"A": "Text2(0)", "B": "Text2(1)", "D": "Text2(2)", "CCR": "Text2(3)",
-           "X": "Text2(4)", "Y": "Text2(5)", "SP": "Text2(6)", "PC": "Text2(7)"}
-WIDTH = {"A": 2, "B": 2, "CCR": 2}
-
-
-def setUpModule():
-    global SITE, DRIVER
-    SITE = browser.Site()
-    try:
-        DRIVER = browser.start_browser()
-    except Exception as error:  # the reason goes into every test's failure
-        SITE.close()
-        raise RuntimeError(f"headless Chromium did not start: {error}") from error
-
-
-def tearDownModule():
-    DRIVER.quit()
-    SITE.close()
-
-
-class PageTest(unittest.TestCase):
-    def setUp(self):
-        self.page = browser.Page(DRIVER, SITE.url())
-        # Chromium suspends the core itself; the other build is taken only when asked, so a
-        # loader that fell back quietly fails here.
-        self.assertEqual(self.page.js("return window.hc11.core.suspension"), browser.SUSPEND)
-        # The start-up notice comes first.
-        self.page.wait_dialog()
-        self.assertEqual(self.page.dialog()["title"], "Tabrin Version 2.5b")
-        self.page.answer("OK")
-        self.assertTrue(self.page.idle())
-
-    def register(self, name):
-        return self.page.text(HEX_BOX[name])
-
-    def enter(self, button, answer):
-        self.page.click(button)
-        self.page.answer("OK", answer)
-        self.assertTrue(self.page.idle())
-
-    def open_file(self, path, menu_item="mnuFileOpenNew"):
-        self.page.menu("mnuFile", menu_item)
-        self.page.wait_dialog()
-        self.assertEqual(self.page.dialog()["title"], "Open")
-        DRIVER.find_element(By.CSS_SELECTOR, "#dialog input[type=file]").send_keys(path)
-        self.page.answer("Open")
-        self.page.idle()
-
-    def lamps(self):
-        return [self.page.js("return window.hc11.views.find(arguments[0], 'leds').element.style.backgroundColor",
-                             f"Picture1({i})") for i in range(8)]
+from pagetest import DATA, PageTest, setUpModule, tearDownModule  # noqa: F401 (the module's set-up)
 
 
 class StartAndFirstProgram(PageTest):
     def test_start_state(self):
-        self.assertEqual(DRIVER.title, "68HC11 CPU")
+        self.assertEqual(self.driver.title, "68HC11 CPU")
         self.assertFalse(self.page.state("InstructionList")["visible"])
         for name, caption in (("mnuInstrnListShow", "&Show"), ("mnuInstrnListWrite", "Don't write instructions")):
             self.assertEqual(self.page.js("return window.hc11.views.find(arguments[0]).caption", name), caption)
@@ -90,13 +36,13 @@ class StartAndFirstProgram(PageTest):
         for name, hint in cases:
             with self.subTest(control=name):
                 element = self.page.element(name)
-                ActionChains(DRIVER).move_to_element_with_offset(element, 2 - element.size["width"] // 2,
+                ActionChains(self.driver).move_to_element_with_offset(element, 2 - element.size["width"] // 2,
                                                                  2 - element.size["height"] // 2).perform()
                 self.page.idle()
                 self.assertEqual(self.page.text("Text5"), hint)
         # Bare background clears the box.
-        surface = DRIVER.find_element(By.ID, "main-surface")
-        ActionChains(DRIVER).move_to_element_with_offset(surface, surface.size["width"] // 2 - 5,
+        surface = self.driver.find_element(By.ID, "main-surface")
+        ActionChains(self.driver).move_to_element_with_offset(surface, surface.size["width"] // 2 - 5,
                                                          surface.size["height"] // 2 - 40).perform()
         self.page.idle()
         self.assertEqual(self.page.text("Text5"), "")
@@ -136,7 +82,7 @@ class StartAndFirstProgram(PageTest):
         self.assertEqual({lamps[i] for i in range(8) if i not in lit}, {"rgb(192, 192, 192)"})
 
         # F3 again hides the list.
-        DRIVER.find_element(By.ID, "main-surface").click()
+        self.driver.find_element(By.ID, "main-surface").click()
         self.page.keys(Keys.F3)
         self.page.idle()
         self.assertFalse(self.page.state("InstructionList")["visible"])
@@ -163,7 +109,7 @@ class StartAndFirstProgram(PageTest):
                 self.assertEqual(item("mnuNotesRealFlags"),
                                  {"checked": str(on).lower(), "mark": "\u2713" if on else "", "column": True})
                 # The tab's title reads with its spaces run together, as a browser's title does.
-                self.assertEqual(DRIVER.title, " ".join(title.split()))
+                self.assertEqual(self.driver.title, " ".join(title.split()))
                 self.assertEqual(self.page.js("return document.getElementById('main-caption').textContent"), title)
                 self.assertEqual(self.page.js("return getComputedStyle(document.getElementById('main-caption'))"
                                               ".whiteSpace"), "pre")
@@ -203,6 +149,15 @@ class StartAndFirstProgram(PageTest):
         self.page.idle()
         self.assertEqual(self.page.js(open_menus), [])
         self.assertTrue(self.page.js(keypad_shown))
+        # A letter two items share highlights each in turn and chooses neither.
+        self.page.chord(Keys.ALT, "r")
+        for expected in ("mnuRunFrmStart", "mnuRunTrace", "mnuRunFrmStart"):
+            self.page.keys("t")
+            self.assertEqual(self.page.js(highlighted), expected)
+        self.assertEqual(self.page.js(open_menus), ["mnuRun"])
+        self.page.keys("t", Keys.ENTER)
+        self.page.idle()
+        self.assertTrue(self.page.js("return !document.querySelector('section[data-role=trace]').hidden"))
 
     def test_input_and_question_boxes(self):
         self.page.keys(Keys.F6)  # Animation: asks for the delay
@@ -237,7 +192,7 @@ class Files(PageTest):
         registers = expected["registers"] if "registers" in expected else expected["files"][0]["registers"]
         self.open_file(path)
         # The window caption names the file as the user picked it, without the page's folder.
-        self.assertEqual(DRIVER.title, "count_loop.a11")
+        self.assertEqual(self.driver.title, "count_loop.a11")
         untouched = {name: self.register(name) for name in ("X", "Y", "SP")}
         self.page.keys(Keys.F8)
         self.page.wait_dialog(15)
@@ -252,18 +207,9 @@ class Files(PageTest):
 
     def saved_in_browser(self, source, name):
         self.open_file(source)
-        before = len(self.page.js("return window.hc11.files.downloads"))
-        self.page.menu("mnuFile", "mnuFileSaveAs")
-        self.page.wait_dialog()
-        field = DRIVER.find_element(By.CSS_SELECTOR, "#dialog input.file-name")
-        field.clear()
-        field.send_keys(name)
-        self.page.answer("Save")
-        self.page.idle()
-        downloads = self.page.js("return window.hc11.files.downloads")
-        self.assertEqual(len(downloads), before + 1)
-        self.assertEqual(downloads[-1]["name"], name)
-        return bytes(downloads[-1]["bytes"])
+        downloads = self.saved_as(name)
+        self.assertEqual(list(downloads), [name])
+        return downloads[name]
 
     def saved_by_desktop(self, source, name):
         with tempfile.TemporaryDirectory() as folder:

@@ -29,10 +29,10 @@ void EntryUndo::put(const Snapshot& snapshot) {
     lines_.setModified(snapshot.modified);
 }
 
-void EntryUndo::enter(int code) {
-    if (presets_.loading) return entry_.Command2_Click(code);
+void EntryUndo::enter(MnemonicCode code) {
+    if (presets_.loading) return entry_.enter(code);
     Snapshot before = take();
-    entry_.Command2_Click(code);
+    entry_.enter(code);
     if (before.sameAs(take())) return;  // cancelled, or nothing it could change
     undo_.push_back(std::move(before));
     if (undo_.size() > kUndoLevels) undo_.pop_front();

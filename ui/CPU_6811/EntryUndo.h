@@ -28,7 +28,7 @@ public:
               const EntryPresets& presets, TextBox& status, const MenuTree& menus);
 
     // A palette button's click: the entry, kept for Undo when it changed anything.
-    void enter(int code);
+    void enter(MnemonicCode code);
     void mnuInstrnUndo_Click();
     void mnuInstrnRedo_Click();
     std::size_t undoLevels() const { return undo_.size(); }

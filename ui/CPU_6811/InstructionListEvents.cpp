@@ -31,7 +31,7 @@ void InstructionListEvents::InstructionList_KeyPress(int& keyAscii) {
     switch (key) {
         case 'D':
         case 'd': {
-            const std::optional<int> removed = lines_.deleteSelectedLine();
+            const std::optional<MnemonicCode> removed = lines_.deleteSelectedLine();
             if (removed == code::LABEL) maintenance_.PurgeTable(kAddressLabels);
             else if (removed == code::EQU) maintenance_.PurgeTable(kEquates);
             break;

@@ -30,6 +30,7 @@ class Platform;
 class frmEIGHT_LEDS;
 class frmKPAD_7SEGS;
 class frmLOAD_REPORT;
+class frmTRACE;
 
 enum class RunEntry { FirstLine, CurrentLine, StartLine };
 
@@ -45,6 +46,9 @@ public:
     // The rules the flags follow from the next instruction on, as Notes "&Real CPU flags"
     // chooses them.
     virtual void chooseFlagRules(FlagRules rules) = 0;
+    // Off, runs keep no line history for Step Back: a front end that offers no Step Back
+    // spares every run the recording and the history's memory.
+    virtual void keepStepBackHistory(bool on) = 0;
     // Sets a register as committing its hexadecimal box with `digits` does.
     virtual void commitRegisterHex(Register reg, std::string_view digits) = 0;
     // Stores a RAM byte and shows it, as an edit of the RAM grid would.
@@ -89,6 +93,9 @@ public:
     virtual Signal<frmKPAD_7SEGS&>& keypadCreated() = 0;
     virtual Signal<frmEIGHT_LEDS&>& ledsCreated() = 0;
     virtual Signal<frmLOAD_REPORT&>& reportWindowCreated() = 0;
+    // The trace window, made on first use of Run "&Trace..."; only a session that shows the
+    // windows has the item.
+    virtual Signal<frmTRACE&>& traceWindowCreated() = 0;
     // E&xit decided to end the application.
     virtual Signal<>& ended() = 0;
     // The program has changes that were not saved.

@@ -14,14 +14,14 @@ public:
     // window shows its rows.
     WindowSession(Platform& platform, bool showsWindows) : form_(platform) {
         form_.loadReports.showsWindow = showsWindows;
-        // A session tells its front end of the boards' and the report's windows, not of the
-        // trace window (whose rows change whole at every frame of a run): its item goes.
-        form_.menu("mnuRunTrace").setVisible(false);
+        // A front end without the windows has no trace window to show: its item goes.
+        if (!showsWindows) form_.menu("mnuRunTrace").setVisible(false);
     }
 
     void startUp() override { form_.startUp(); }
     void setLineBudget(long long lines) override { form_.runner.settings.lineBudget = lines; }
     void chooseFlagRules(FlagRules rules) override { form_.cpuFlagsMenu.choose(rules); }
+    void keepStepBackHistory(bool on) override { form_.stepBackMenu.history.setEnabled(on); }
     void commitRegisterHex(Register reg, std::string_view digits) override { form_.registerEditing.commitHex(reg, digits); }
     void writeRamByte(int address, std::uint8_t byte) override {
         form_.machine.writeRam(address, byte);
@@ -60,6 +60,7 @@ public:
     Signal<frmKPAD_7SEGS&>& keypadCreated() override { return form_.ports.keypadCreated; }
     Signal<frmEIGHT_LEDS&>& ledsCreated() override { return form_.ports.ledsCreated; }
     Signal<frmLOAD_REPORT&>& reportWindowCreated() override { return form_.loadReports.windowCreated; }
+    Signal<frmTRACE&>& traceWindowCreated() override { return form_.traceMenu.windowCreated; }
     Signal<>& ended() override { return form_.state.ended; }
     bool programModified() const override { return form_.lines.modified(); }
 

@@ -60,10 +60,10 @@ frmCPU_68HC11::frmCPU_68HC11(Platform& platform)
     registerControls();
     lines.attachSymbols(symbols);
     ApplyMainLayout(*this);
-    for (int i = 0; i < kInstructionCount; ++i) {
-        palette.Command2[static_cast<std::size_t>(i)].onClick = [this, i] {
+    for (const MnemonicCode code : kAllMnemonicCodes) {
+        palette.Command2[IndexOf(code)].onClick = [this, code] {
             changeMarks.before();
-            entryUndo.enter(i);
+            entryUndo.enter(code);
             changeMarks.after();
         };
     }

@@ -5,6 +5,7 @@
 #include "boards/KPAD7SEG/frmKPAD_7SEGS.h"
 #include "controls/Form.h"
 #include "ui/LOADREPORT/frmLOAD_REPORT.h"
+#include "ui/TRACE/frmTRACE.h"
 #include "web/src/PageBridge.h"
 
 namespace hc11::web {
@@ -16,9 +17,11 @@ BrowserApp::BrowserApp() {
     session_->keypadCreated().connect([this](frmKPAD_7SEGS& board) { bindKeypad(board); });
     session_->ledsCreated().connect([this](frmEIGHT_LEDS& board) { views.bindForm(board, "leds"); });
     session_->reportWindowCreated().connect([this](frmLOAD_REPORT& report) { views.bindForm(report, "report"); });
+    session_->traceWindowCreated().connect([this](frmTRACE& trace) { views.bindForm(trace, "trace"); });
     session_->ended().connect([] { pageEnded(); });
-    // The close box of a board or of the report hides it, as the desktop's does; the main
-    // window's page cannot be closed from the core, so its close box does nothing.
+    // The close box of a board, of the report or of the trace hides it, as the desktop's
+    // does; the main window's page cannot be closed from the core, so its close box does
+    // nothing.
     events.onWindowClosed = [&window](Form& closed) {
         if (&closed != &window) closed.setVisible(false);
     };

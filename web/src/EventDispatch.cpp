@@ -106,8 +106,14 @@ void select(EventDispatch&, Control* control, const PageEvent& event) {
     if (auto* list = as<ListBox>(control, K::ListBox)) list->setListIndex(event.a);
 }
 
+void gutterClick(EventDispatch&, Control* control, const PageEvent& event) {
+    if (auto* list = as<ListBox>(control, K::ListBox)) list->userClickedGutter(event.a);
+}
+
+// a: the item, or the grid's row.
 void doubleClick(EventDispatch&, Control* control, const PageEvent& event) {
     if (auto* list = as<ListBox>(control, K::ListBox)) list->userDoubleClicked(event.a);
+    if (auto* grid = as<Grid>(control, K::Grid)) grid->userDoubleClicked(event.a);
 }
 
 void gridCell(EventDispatch&, Control* control, const PageEvent& event) {
@@ -156,6 +162,7 @@ constexpr std::array kEvents{
     EventRow{"dblclick", &doubleClick}, EventRow{"cell", &gridCell}, EventRow{"rows", &gridRows},
     EventRow{"top", &gridTop},     EventRow{"tab", &tab},           EventRow{"resize", &resize},
     EventRow{"close", &close},     EventRow{"tick", &tick},
+    EventRow{"gutter", &gutterClick},
 };
 
 }  // namespace

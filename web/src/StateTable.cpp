@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/src/StateTable.h"
 
+#include <algorithm>
+
 #include "controls/Buttons.h"
 #include "controls/Decoration.h"
 #include "controls/Frame.h"
@@ -68,6 +70,11 @@ void writeList(ViewEntry& entry, const ViewSync&, JsonText& out) {
     entry.refillItems = false;
     entry.heldItems.clear();
     out.member("index", list.listIndex());
+    // The gutter beside the rows (none at width 0) and the lines marked in it.
+    out.member("gutter", list.gutterWidth()).member("markColour", list.markColour());
+    out.key("marks").beginArray();
+    for (int line : list.markedLines()) out.value(line);
+    out.endArray();
 }
 
 void writeMenu(ViewEntry& entry, const ViewSync& sync, JsonText& out) {
@@ -81,6 +88,28 @@ void writeMenu(ViewEntry& entry, const ViewSync& sync, JsonText& out) {
     out.endArray();
 }
 
+// The rows of a grid the page keeps texts for, first to last (past the end).
+struct RowWindow {
+    int first, last;
+};
+
+RowWindow rowWindowOf(const Grid& grid) {
+    const int rows = grid.rows(), fixed = grid.fixedRows(), top = std::max(grid.topRow(), fixed);
+    int heading = 0;
+    for (int r = 0; r < fixed && r < rows; ++r) heading += grid.rowHeight(r) / kTwipsPerUnit;
+    const int inside = grid.height() - heading;
+    // The rows a grid's height holds from the top, at least one.
+    int inSight = 0;
+    for (int r = top, filled = 0; r < rows && (filled < inside || inSight == 0); ++r) {
+        const int height = grid.rowHeight(r) / kTwipsPerUnit;
+        if (height <= 0) continue;
+        filled += height;
+        ++inSight;
+    }
+    const int reach = std::max(inSight, 1), end = std::max(rows, fixed);
+    return {std::clamp(top - reach, fixed, end), std::clamp(top + 2 * reach + 1, fixed, end)};
+}
+
 void writeGrid(ViewEntry& entry, const ViewSync&, JsonText& out) {
     const auto& grid = static_cast<const Grid&>(*entry.control);
     const int rows = grid.rows(), cols = grid.cols();
@@ -88,6 +117,7 @@ void writeGrid(ViewEntry& entry, const ViewSync&, JsonText& out) {
         entry.shownRows = rows;
         entry.shownCols = cols;
         entry.shownCells.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols), std::string());
+        entry.shownFirst = entry.shownLast = 0;
         out.member("rows", rows).member("cols", cols);
         out.member("fixedRows", grid.fixedRows()).member("fixedCols", grid.fixedCols());
         out.member("resized", true);
@@ -106,19 +136,37 @@ void writeGrid(ViewEntry& entry, const ViewSync&, JsonText& out) {
         entry.shownHeights = std::move(heights);
         entry.shownWidths = std::move(widths);
     }
-    // [row, col, text] for each cell whose text the page does not show yet.
+    // [row, col, text] for each cell whose text the page does not show yet: the heading rows
+    // and the rows about the top, a grid's height of them either side, since a grid may hold
+    // far more rows than are ever in sight (the trace keeps up to 100,000). A row that comes
+    // into that window is sent whole; the page forgets the rows that leave it.
+    const RowWindow window = rowWindowOf(grid);
+    const bool resent = window.first != entry.shownFirst || window.last != entry.shownLast;
     out.key("cells").beginArray();
-    for (int r = 0; r < rows; ++r) {
+    const auto writeRow = [&](int r, bool whole) {
         for (int c = 0; c < cols; ++c) {
             std::string& shown = entry.shownCells[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) +
                                                   static_cast<std::size_t>(c)];
             const std::string& text = grid.text(r, c);
-            if (text == shown) continue;
+            if (text == shown && !whole) continue;
             shown = text;
             out.beginArray().value(r).value(c).value(text).endArray();
         }
-    }
+    };
+    for (int r = 0; r < grid.fixedRows() && r < rows; ++r) writeRow(r, false);
+    for (int r = window.first; r < window.last; ++r)
+        writeRow(r, r < entry.shownFirst || r >= entry.shownLast);
     out.endArray();
+    if (resent) {
+        out.key("window").beginArray().value(window.first).value(window.last).endArray();
+        entry.shownFirst = window.first;
+        entry.shownLast = window.last;
+    }
+    // [row, col] of each cell drawn apart, in the mark colour and bold.
+    out.key("marks").beginArray();
+    for (const GridCell& cell : grid.markedCells()) out.beginArray().value(cell.row).value(cell.col).endArray();
+    out.endArray();
+    out.member("markColour", grid.markColour());
     out.member("row", grid.row()).member("col", grid.col()).member("topRow", grid.topRow());
     out.member("selStart", grid.selectionStart()).member("selEnd", grid.selectionEnd());
 }

@@ -24,7 +24,13 @@ ViewEntry::Seen seenOf(const Control& control) {
     seen.fontSize = control.fontSize();
     seen.fore = control.foreColour();
     seen.back = control.backColour();
-    if (control.kind() == ControlKind::ListBox) seen.index = static_cast<const ListBox&>(control).listIndex();
+    if (control.kind() == ControlKind::ListBox) {
+        const auto& list = static_cast<const ListBox&>(control);
+        seen.index = list.listIndex();
+        seen.gutterWidth = list.gutterWidth();
+        seen.markColour = list.markColour();
+        seen.markedLines = list.markedLines();
+    }
     return seen;
 }
 

@@ -40,8 +40,10 @@ struct ViewEntry {
     bool refillItems = true;
     // The record being written carries item changes: it is sent even if it reads as the last.
     bool carriesItems = false;
-    // Grids: the cell texts the page shows.
+    // Grids: the cell texts the page shows, of the heading rows and of the rows from
+    // shownFirst to shownLast (past the end), which the page keeps.
     std::vector<std::string> shownCells;
+    int shownFirst = 0, shownLast = 0;
     int shownRows = -1, shownCols = -1;
     std::vector<std::size_t> connections;
     // The record last sent: a control whose record comes out the same is not sent again.
@@ -55,6 +57,10 @@ struct ViewEntry {
         double fontSize = 0;
         std::int64_t fore = 0, back = 0;
         int index = 0;
+        // A list's gutter and the lines marked in it.
+        int gutterWidth = 0;
+        std::int64_t markColour = 0;
+        std::vector<int> markedLines;
         bool operator==(const Seen&) const = default;
     };
     Seen seen;

@@ -26,7 +26,7 @@ namespace {
 // One line as it is entered: a name operand refers to a label (branches and jumps) or an
 // equate (everything else); a LABEL or EQU line defines its name.
 struct Entry {
-    int code;
+    MnemonicCode code;
     std::string label;
     std::string operand;
     AddressingMode mode = kModeNone;
@@ -42,11 +42,12 @@ constexpr Register A = kRegA, B = kRegB, D = kRegD, X = kRegX, Y = kRegY, S = kR
 constexpr AddressingMode IMM = kModeImmediate, DIR = kModeDirect, EXT = kModeExtended, IDX = kModeIndexedX,
               IDY = kModeIndexedY, TGT = kModeTarget, NONE = kModeNone;
 
-Entry op(int code, Register reg, AddressingMode mode, std::string operand) { return {code, "", std::move(operand), mode, reg}; }
-Entry bare(int code, Register reg = N) { return {code, "", "", NONE, reg}; }
+Entry op(MnemonicCode code, Register reg, AddressingMode mode,
+         std::string operand) { return {code, "", std::move(operand), mode, reg}; }
+Entry bare(MnemonicCode code, Register reg = N) { return {code, "", "", NONE, reg}; }
 Entry label(std::string name) { return {code::LABEL, std::move(name), "", NONE, N}; }
 Entry equ(std::string name, std::string value) { return {code::EQU, std::move(name), std::move(value), NONE, N}; }
-Entry text(int code, std::string line) { return {code, std::move(line), "", NONE, N}; }
+Entry text(MnemonicCode code, std::string line) { return {code, std::move(line), "", NONE, N}; }
 
 const std::vector<Program> kPrograms = {
     {"count_down",

@@ -113,7 +113,8 @@ bool tracing() {
 void traceLines(ProgramLines& lines) {
     for (int i = 0; i < lines.count(); ++i) {
         const LineFields& f = lines.fields(i);
-        std::fprintf(stderr, "%4d code=%d mode=%d reg=%d symbol=%d value=%d '%s'\n", i, f.code, f.mode, NumberOf(f.reg), f.symbol,
+        std::fprintf(stderr, "%4d code=%d mode=%d reg=%d symbol=%d value=%d '%s'\n", i, NumberOf(f.code),
+                     NumberOf(f.mode), NumberOf(f.reg), f.symbol,
                      f.operandValue, lines.line(i).c_str());
     }
 }

@@ -29,6 +29,13 @@ export function plainFileName(name) {
   return name.replace(/^.*[\\/]/, '').trim();
 }
 
+// Of several files picked at once, the one to open: the first that is no side file of
+// another picked with it (NAME.brk beside NAME), else the first.
+export function openedOf(names) {
+  const sideFile = (name) => names.some((other) => other !== name && name === `${other}.brk`);
+  return names.find((name) => !sideFile(name)) ?? names[0];
+}
+
 export class Dialogs {
   constructor(files) {
     this.files = files;
@@ -166,16 +173,26 @@ export class Dialogs {
       const picker = document.createElement('input');
       picker.type = 'file';
       picker.className = 'file-picker';
+      // A program may come with its side files (its breakpoints, NAME.brk beside it).
+      picker.multiple = true;
       const accept = () => {
-        picker.accept = types.value.split(';').filter((p) => p !== '*.*' && p !== '*').map((p) => p.replace(/^\*/, '')).join(',');
+        const endings = types.value.split(';').filter((p) => p !== '*.*' && p !== '*').map((p) => p.replace(/^\*/, ''));
+        // The side files can be picked with their programs.
+        picker.accept = endings.length > 0 ? [...endings, '.brk'].join(',') : '';
       };
       accept();
       types.addEventListener('change', accept);
       const row = this.buttonRow([['&Open', 'open'], ['Cancel', 'cancel']], async (answer) => {
         if (answer !== 'open') return finish(null);
-        const file = picker.files[0];
-        if (!file) return;
-        finish(await this.files.upload(file));
+        const picked = [...picker.files];
+        if (picked.length === 0) return;
+        const names = [];
+        for (const file of picked) names.push(await this.files.upload(file));
+        const opened = openedOf(names);
+        // A program picked without its side file has none: one left from an earlier pick
+        // would bring back breakpoints the user's copy does not have.
+        if (!names.includes(`${opened}.brk`)) this.files.remove(`${opened}.brk`);
+        finish(opened);
       }, -1);
       const openButton = row.querySelector('[data-answer="open"]');
       openButton.disabled = true;

@@ -40,6 +40,12 @@ export class Files {
     return plain;
   }
 
+  // Takes a file out of the page's file system, if it is there.
+  remove(name) {
+    const path = `${kFolder}/${name}`;
+    if (this.fs.analyzePath(path).exists) this.fs.unlink(path);
+  }
+
   // Downloads every file the core wrote since it was last looked at.
   collectSaves() {
     if (!this.fs) return;

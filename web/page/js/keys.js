@@ -14,8 +14,10 @@ export function parseShortcut(text) {
   return { key, shift: parts.includes('Shift'), ctrl: parts.includes('Ctrl'), alt: parts.includes('Alt') };
 }
 
+// A letter matches in either case: with Ctrl the browser reports "z", with Shift+Ctrl "Z".
 export function matches(shortcut, event) {
-  return shortcut !== null && event.key === shortcut.key && event.shiftKey === shortcut.shift &&
+  const key = event.key.length === 1 ? event.key.toUpperCase() : event.key;
+  return shortcut !== null && key === shortcut.key.toUpperCase() && event.shiftKey === shortcut.shift &&
     event.ctrlKey === shortcut.ctrl && event.altKey === shortcut.alt;
 }
 
@@ -66,12 +68,22 @@ export class Keys {
       }
       return;
     }
+    // A key the window's menus use is theirs, even while its item is unavailable: the
+    // browser's own use of it (Ctrl+Z in a box, Ctrl+B) does not happen instead.
+    let taken = false;
     for (const item of this.menuItems()) {
-      if (!item.visible || !item.enabled || !matches(parseShortcut(item.shortcut), event)) continue;
+      if (!matches(parseShortcut(item.shortcut), event)) continue;
+      taken = true;
+      if (!item.visible || !item.enabled) continue;
       event.preventDefault();
       event.stopPropagation();
       menus.closeAll();
       item.post('click');
+      return;
+    }
+    if (taken) {
+      event.preventDefault();
+      event.stopPropagation();
       return;
     }
     if (event.altKey && !event.ctrlKey && event.key.length === 1) {

@@ -3,7 +3,7 @@
 // the innermost open list (past separators and hidden items, round at the ends), Right
 // opens the highlighted item's list or goes on to the next menu of the bar, Left closes
 // the innermost list or goes back to the previous menu, Enter or an access letter chooses
-// the item, and Escape closes the menu.
+// the item (a letter two items share highlights the next of them), and Escape closes the menu.
 
 const kSteps = { ArrowDown: 1, ArrowUp: -1 };
 
@@ -47,8 +47,11 @@ export function menuKey(menus, event) {
     return true;
   }
   if (event.key.length === 1) {
-    const item = items.find((i) => i.accessLetter() === event.key.toLowerCase());
-    if (item) choose(menus, item);
+    // A letter that two items share (the Run menu's "From S&TART" and "&Trace...") moves the
+    // highlight between them, as the desktop's menus do; Enter chooses.
+    const matching = items.filter((i) => i.accessLetter() === event.key.toLowerCase());
+    if (matching.length === 1) choose(menus, matching[0]);
+    else if (matching.length > 1) menus.highlight(matching[(matching.indexOf(menus.active) + 1) % matching.length]);
     return true;
   }
   return false;

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Grids: fixed heading rows and columns, cell texts, a current cell, a top row and a row
-// selection made with the mouse. Sizes come in twips. The model says which row stands at
-// the top; scrolling the grid tells the model.
+// Grids: fixed heading rows and columns, cell texts, a current cell, a top row, a row
+// selection made with the mouse and a double click on a row. Sizes come in twips. The
+// model says which row stands at the top; scrolling the grid tells the model.
 //
 // Only the rows in sight are in the page: a table of the heading rows and as many rows as
 // the grid's height holds, filled from the cell texts kept here, over a spacer that gives
 // the scroll bar the height of every row. A run that writes RAM at every line then costs
-// the page a few cells a frame, not a table of every row laid out again.
-import { Binder, keyAsciiOf } from './base.js';
+// the page a few cells a frame, not a table of every row laid out again. The core sends the
+// texts of the rows about the top only (see keepRows).
+import { Binder, cssColour, keyAsciiOf } from './base.js';
 
 const kTwipsPerPixel = 15;
 
@@ -27,6 +28,7 @@ export class GridBinder extends Binder {
     this.fixedRows = 0;
     this.fixedCols = 0;
     this.texts = [];
+    this.marked = new Set(); // row * cols + col of each cell drawn in the mark colour and bold
     this.heights = [];
     this.offsets = [0]; // offsets[r - fixedRows]: the scroll position that puts row r at the top
     this.widths = [];
@@ -42,6 +44,10 @@ export class GridBinder extends Binder {
       this.element.focus();
       if (cell.row >= this.fixedRows && cell.col >= this.fixedCols) this.post('cell', cell.row, cell.col);
       if (cell.row >= this.fixedRows) this.dragFrom = cell.row;
+    });
+    this.element.addEventListener('dblclick', (event) => {
+      const cell = this.cellOf(event.target);
+      if (cell && cell.row >= this.fixedRows) this.post('dblclick', cell.row);
     });
     this.element.addEventListener('mouseover', (event) => {
       const cell = this.cellOf(event.target);
@@ -140,7 +146,8 @@ export class GridBinder extends Binder {
         if (td.dataset.row !== String(r)) td.dataset.row = String(r);
         const fixed = i < this.fixedRows || c < this.fixedCols;
         const current = !fixed && r === this.current[0] && c === this.current[1];
-        const name = fixed ? 'fixed' : current ? 'current' : '';
+        const marked = !fixed && this.marked.has(r * this.cols + c);
+        const name = fixed ? 'fixed' : [current ? 'current' : '', marked ? 'marked' : ''].join(' ').trim();
         if (td.className !== name) td.className = name;
       }
     }
@@ -155,6 +162,7 @@ export class GridBinder extends Binder {
       this.fixedRows = record.fixedRows;
       this.fixedCols = record.fixedCols;
       this.texts = new Array(this.rows * this.cols).fill('');
+      this.kept = [0, 0];
       this.body.textContent = '';
     }
     let measureAgain = record.resized || record.geometry[3] !== this.viewHeight;
@@ -174,7 +182,10 @@ export class GridBinder extends Binder {
       }
       measureAgain = true;
     }
+    if (record.window) this.keepRows(record.window);
     for (const [r, c, text] of record.cells) this.texts[r * this.cols + c] = text;
+    this.marked = new Set(record.marks.map(([r, c]) => r * this.cols + c));
+    this.element.style.setProperty('--mark-colour', cssColour(record.markColour));
     this.current = [record.row, record.col];
     this.selection = [record.selStart, record.selEnd];
     if (measureAgain) this.measure();
@@ -182,6 +193,16 @@ export class GridBinder extends Binder {
     this.topRow = record.topRow;
     this.render();
     if (topMoved) this.scrollToTop();
+  }
+
+  // The core sends the texts of the rows about the top only, and a row that comes back
+  // whole: the rows that leave are forgotten, so no row shows a text it no longer has.
+  keepRows([first, last]) {
+    const [oldFirst, oldLast] = this.kept ?? [0, 0];
+    for (let r = oldFirst; r < oldLast; r++) {
+      if (r < first || r >= last) this.texts.fill('', r * this.cols, (r + 1) * this.cols);
+    }
+    this.kept = [first, last];
   }
 
   // Scrolled before the next paint, once however often the top moved: setting the scroll

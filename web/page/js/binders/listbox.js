@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Lists: the items and the selection are the model's. A press on an item, a double click
 // and the keys go to the model; the arrow keys move the selection as a list box does.
-import { Binder, keyAsciiOf } from './base.js';
+// A gutter the model asks for is room inside the list's left edge, with a dot in the mark
+// colour beside each marked line; a press there goes to the model's gutter click instead.
+import { Binder, cssColour, keyAsciiOf } from './base.js';
 
 const kInserted = 0, kRemoved = 1, kReplaced = 2, kCleared = 3;
 
@@ -12,7 +14,15 @@ export class ListBoxBinder extends Binder {
     list.tabIndex = 0;
     list.setAttribute('role', 'listbox');
     this.index = -1;
+    this.gutter = 0;
+    this.marks = [];
     list.addEventListener('mousedown', (event) => {
+      if (this.inGutter(event)) {
+        event.preventDefault();
+        const row = this.rowBeside(event);
+        if (row >= 0 && event.button === 0) this.post('gutter', row);
+        return;
+      }
       list.focus();
       this.post('press', this.rowOf(event.target));
     });
@@ -27,6 +37,24 @@ export class ListBoxBinder extends Binder {
   rowOf(target) {
     const item = target.closest?.('.item');
     return item && item.parentNode === this.element ? [...this.element.children].indexOf(item) : -1;
+  }
+
+  // Whether a press is in the gutter, in the list's own units however the page is scaled.
+  inGutter(event) {
+    if (this.gutter <= 0) return false;
+    const list = this.element;
+    const box = list.getBoundingClientRect();
+    const scale = list.offsetWidth > 0 ? box.width / list.offsetWidth : 1;
+    return (event.clientX - box.left) / scale - list.clientLeft < this.gutter;
+  }
+
+  // The row beside a press in the gutter: the one just right of it.
+  rowBeside(event) {
+    const list = this.element;
+    const box = list.getBoundingClientRect();
+    const scale = list.offsetWidth > 0 ? box.width / list.offsetWidth : 1;
+    const x = box.left + (list.clientLeft + this.gutter + 1) * scale;
+    return this.rowOf(document.elementFromPoint(x, event.clientY) ?? list);
   }
 
   keyDown(event) {
@@ -72,6 +100,23 @@ export class ListBoxBinder extends Binder {
       else if (kind === kCleared) list.textContent = '';
     }
     if (record.items || record.changes || record.index !== this.index) this.select(record.index);
+    this.showMarks(record);
+  }
+
+  showMarks(record) {
+    if (record.gutter !== this.gutter) {
+      this.gutter = record.gutter;
+      this.element.style.setProperty('--gutter', `${record.gutter}px`);
+      this.element.classList.toggle('guttered', record.gutter > 0);
+    }
+    this.element.style.setProperty('--mark-colour', cssColour(record.markColour) || 'transparent');
+    const same = record.marks.length === this.marks.length && record.marks.every((line, i) => line === this.marks[i]);
+    if (same && !record.items && !record.changes) return;
+    // Rows come and go with their marks: every mark is put on again.
+    for (const row of this.markedRows ?? []) row.classList.remove('marked');
+    this.marks = record.marks;
+    this.markedRows = record.marks.map((line) => this.element.children[line]).filter(Boolean);
+    for (const row of this.markedRows) row.classList.add('marked');
   }
 
   select(index) {
