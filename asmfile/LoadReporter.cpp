@@ -2,6 +2,8 @@
 #include "asmfile/LoadReporter.h"
 
 #include <algorithm>
+#include <memory>
+#include <string_view>
 
 #include "asmfile/LoadReportMessages.h"
 #include "asmfile/ProducedLineNotes.h"
@@ -30,13 +32,13 @@ void LoadReporter::lineRead(std::string_view line) {
     const int number = ++linesRead_;
     LineNotes notes = notes_.note(number, line);
     keepText_ = !notes.found.empty() || notes.namesSymbol;
-    if (keepText_) texts_.emplace_back(number, std::string(line));
+    if (keepText_) keep(number, line);
     for (std::string& what : notes.found) found_.push_back(Note{number, std::move(what)});
     reading_ = true;
 }
 
 void LoadReporter::readingStopped(std::string_view line, bool addressLabels) {
-    if (!keepText_) texts_.emplace_back(linesRead_, std::string(line));
+    if (!keepText_) keep(linesRead_, line);
     keepText_ = true;
     found_.push_back(Note{linesRead_, load_message::StoppedAtFullTable(addressLabels)});
 }
@@ -55,7 +57,8 @@ void LoadReporter::follow(const ListChange& change) {
 
 void LoadReporter::checkAfterPurges(const SymbolTables& tables) {
     reading_ = false;
-    for (const auto& [number, text] : texts_) {
+    for (const KeptLine& kept : kept_) {
+        const int number = kept.number;
         const int line = producedBy(number);
         if (line < 0) continue;
         for (std::string& what : NoteNamesAfterPurges(program_.list(line), tables)) {
@@ -70,48 +73,42 @@ int LoadReporter::producedBy(int number) const {
     return produced_[static_cast<std::size_t>(at - producers_.begin())];
 }
 
-const std::string& LoadReporter::textOf(int number) const {
-    static const std::string kNone;
-    const auto at = std::lower_bound(texts_.begin(), texts_.end(), number,
-                                     [](const auto& kept, int n) { return kept.first < n; });
-    return at != texts_.end() && at->first == number ? at->second : kNone;
+void LoadReporter::keep(int number, std::string_view line) {
+    kept_.push_back(KeptLine{number, keptText_.size(), line.size()});
+    keptText_ += line;
 }
 
 LoadReport LoadReporter::report() const {
     LoadReport report;
-    report.reserve(found_.size());
-    for (const Note& note : found_) {
-        report.push_back(LoadReportEntry{note.line, textOf(note.line), note.what, producedBy(note.line)});
-    }
-    sortByLine(report);
+    report.quoted = std::make_shared<const std::string>(keptText_);
+    for (const Note& note : found_) report.push_back(LoadReportEntry{note.line, {}, note.what, producedBy(note.line)});
+    quoteKeptLines(report);
     return report;
 }
 
 LoadReport LoadReporter::takeReport() {
-    // The kept line texts go to the entries: moved to the last entry of their line, copied
-    // to the others.
-    std::vector<std::size_t> lastNoteOf(texts_.size(), found_.size());
-    std::vector<std::size_t> textOfNote(found_.size(), texts_.size());
-    for (std::size_t n = 0; n < found_.size(); ++n) {
-        const auto at = std::lower_bound(texts_.begin(), texts_.end(), found_[n].line,
-                                         [](const auto& kept, int line) { return kept.first < line; });
-        if (at == texts_.end() || at->first != found_[n].line) continue;
-        textOfNote[n] = static_cast<std::size_t>(at - texts_.begin());
-        lastNoteOf[textOfNote[n]] = n;
-    }
     LoadReport report;
-    report.reserve(found_.size());
-    for (std::size_t n = 0; n < found_.size(); ++n) {
-        Note& note = found_[n];
-        const std::size_t text = textOfNote[n];
-        std::string line;
-        if (text < texts_.size()) line = lastNoteOf[text] == n ? std::move(texts_[text].second) : texts_[text].second;
-        report.push_back(LoadReportEntry{note.line, std::move(line), std::move(note.what), producedBy(note.line)});
-    }
+    report.quoted = std::make_shared<const std::string>(std::move(keptText_));
+    for (Note& note : found_)
+        report.push_back(LoadReportEntry{note.line, {}, std::move(note.what), producedBy(note.line)});
     std::vector<Note>().swap(found_);
-    std::vector<std::pair<int, std::string>>().swap(texts_);
-    sortByLine(report);
+    quoteKeptLines(report);
+    std::vector<KeptLine>().swap(kept_);
+    keptText_ = std::string();
     return report;
+}
+
+// Points each entry at its line's text in the report's `quoted`, the kept lines' texts,
+// then puts the entries in line order: a long file's report holds each line once, however
+// many entries quote it.
+void LoadReporter::quoteKeptLines(LoadReport& report) const {
+    const std::string_view quoted = *report.quoted;
+    for (LoadReportEntry& entry : report) {
+        const auto at = std::lower_bound(kept_.begin(), kept_.end(), entry.sourceLine,
+                                         [](const KeptLine& kept, int line) { return kept.number < line; });
+        if (at != kept_.end() && at->number == entry.sourceLine) entry.sourceText = quoted.substr(at->start, at->size);
+    }
+    sortByLine(report);
 }
 
 LoadReport LoadReporter::report(ImportResult&& translation, std::shared_ptr<const std::string> source,
@@ -143,17 +140,16 @@ LoadReport LoadReporter::report(ImportResult&& translation, std::shared_ptr<cons
         return source > 0 && source < static_cast<int>(produced.size()) ? produced[static_cast<std::size_t>(source)] : -1;
     };
     const auto textFor = [&](int source) {
-        return valid(source) ? std::string(sourceLines[static_cast<std::size_t>(source - 1)]) : std::string{};
+        return valid(source) ? sourceLines[static_cast<std::size_t>(source - 1)] : std::string_view{};
     };
 
     LoadReport report;
     // The rows' wordings quote the source.
     report.quoted = std::move(source);
-    report.reserve(translation.report.size() + found_.size());
     // Row by row, so that the translation's rows are gone as the report's grow.
     while (!translation.report.empty()) {
         ImportReportEntry& entry = translation.report.front();
-        report.push_back(LoadReportEntry{entry.sourceLine, std::string(entry.sourceText), std::move(entry.what),
+        report.push_back(LoadReportEntry{entry.sourceLine, entry.sourceText, std::move(entry.what),
                                          producedFor(entry.sourceLine)});
         translation.report.pop_front();
     }

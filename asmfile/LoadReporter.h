@@ -52,7 +52,8 @@ public:
 
 private:
     void follow(const ListChange& change);
-    const std::string& textOf(int number) const;
+    void keep(int number, std::string_view line);
+    void quoteKeptLines(LoadReport& report) const;
 
     struct Note {
         int line;
@@ -65,7 +66,15 @@ private:
     bool reading_ = false;
     bool keepText_ = false;  // the line being read has a finding or a name to check
     std::vector<Note> found_;
-    std::vector<std::pair<int, std::string>> texts_;  // by line number, ascending
+    // The kept lines' texts, one after the other, and where each stands in it, by line
+    // number, ascending: a report's entries view them.
+    struct KeptLine {
+        int number;
+        std::size_t start;
+        std::size_t size;
+    };
+    std::string keptText_;
+    std::vector<KeptLine> kept_;
     std::vector<int> producers_;  // lines that produced an instruction line, ascending
     std::vector<int> produced_;   // the instruction line each of them produced last
 };

@@ -143,12 +143,13 @@ double PeakMegabytesSinceLastCall() {
 
 // What a translation may hold at its peak for each byte of its source, the source included,
 // besides what the process holds anyway. Each 21-byte line of the long labels holds its
-// statement record (256 bytes), its symbol and its names in the book (some 250 bytes with
-// their hash nodes) and two report rows of about 90 bytes that view the source rather than
-// copy it: some 800 bytes, 38 times the line. Rows that kept a copy of their line and of
-// their text, as they did, add about 160 bytes a row, some 15 times the line: 45 lets that
-// fail and leaves the random bytes (9 times) far inside.
-constexpr double kPeakPerSourceByte = 45;
+// statement record (168 bytes), its symbol (56) with its node in the map by written name
+// (48) and its name's in the book (32), and two report rows of about 90 bytes that view the
+// source rather than copy it: some 530 bytes with the rest, 25 times the line. A book that
+// kept each owner's name as text, or a map keyed on copies of the names, adds some 100
+// bytes a line, 5 times the line: 28 lets either fail and leaves the random bytes (6 times)
+// far inside.
+constexpr double kPeakPerSourceByte = 28;
 constexpr double kProcessMb = 64;
 
 // Translates `source`, checked, and fails when its peak passes the bound.

@@ -143,8 +143,7 @@ void ImportAnalysis::collectSymbols() {
         else if (st.rule && st.rule->action == ImportAction::Set) kind = ImportSymbolKind::Set;
         else if (isData(st) || st.marks >= 0 || st.atLocation) kind = ImportSymbolKind::Data;
 
-        const std::string key = NameKey(st.parts.label);
-        const auto found = byKey_.find(key);
+        const auto found = byKey_.find(st.parts.label);
         if (found != byKey_.end()) {
             st.symbol = found->second;
             ImportSymbol& earlier = symbols_[static_cast<std::size_t>(found->second)];
@@ -153,7 +152,7 @@ void ImportAnalysis::collectSymbols() {
             continue;
         }
         st.symbol = static_cast<int>(symbols_.size());
-        byKey_.emplace(key, st.symbol);
+        byKey_.emplace(st.parts.label, st.symbol);
         ImportSymbol& symbol = symbols_.emplace_back();
         symbol.kind = kind;
         symbol.written = st.parts.label;
@@ -168,9 +167,8 @@ void ImportAnalysis::nameSymbols() {
     std::vector<ImportSymbol*> renamed;
     for (ImportSymbol& symbol : symbols_) {
         if (ReadableName(symbol.written) == symbol.written && symbol.written.size() <= kImportNameLength) {
-            const std::string written(symbol.written);
-            book.claim(written, written);
-            symbol.name = written;
+            book.claim(symbol.written, static_cast<NameOwner>(&symbol - symbols_.data()));
+            symbol.name = symbol.written;
         } else {
             renamed.push_back(&symbol);
         }
@@ -178,15 +176,15 @@ void ImportAnalysis::nameSymbols() {
     for (ImportSymbol* symbol : renamed) {
         const std::string readable = ReadableName(symbol->written);
         // Every name in the book so far is a symbol's own.
-        const std::string_view owner = book.ownerOf(std::string_view(readable).substr(0, kImportNameLength));
-        if (!owner.empty()) symbol->cutTakenBy = byKey_.at(NameKey(owner));
-        symbol->name = book.make(readable, {}, std::string(symbol->written));
+        const std::optional<NameOwner> owner = book.ownerOf(std::string_view(readable).substr(0, kImportNameLength));
+        if (owner) symbol->cutTakenBy = *owner;
+        symbol->name = std::string_view(book.make(readable, {}, static_cast<NameOwner>(symbol - symbols_.data())));
     }
     names_ = std::move(book);
 }
 
 const ImportSymbol* ImportAnalysis::find(std::string_view written) const {
-    const auto found = byKey_.find(NameKey(written));
+    const auto found = byKey_.find(written);
     return found == byKey_.end() ? nullptr : &symbols_[static_cast<std::size_t>(found->second)];
 }
 
@@ -465,7 +463,7 @@ void ImportAnalysis::markReferences() {
     for (const ImportStatement& st : statements_) {
         if (st.role != StatementRole::Instruction) continue;
         for (const std::string& written : NamesIn(st.parts.operand)) {
-            const auto found = byKey_.find(NameKey(written));
+            const auto found = byKey_.find(written);
             if (found != byKey_.end()) symbols_[static_cast<std::size_t>(found->second)].referenced = true;
         }
     }

@@ -5,6 +5,7 @@
 // are computed again until nothing changes, so names may be used before they are defined.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,38 +21,57 @@
 namespace hc11 {
 
 // What a statement is, for the layout.
-enum class StatementRole { Comment, Blank, LabelOnly, Instruction, Unknown, Directive };
+enum class StatementRole : std::uint8_t { Comment, Blank, LabelOnly, Instruction, Unknown, Directive };
 
+// Text that almost every record leaves empty: a pointer where it is empty, so that
+// millions of records do not each carry a string.
+class RareText {
+public:
+    RareText& operator=(std::string text) {
+        text_ = text.empty() ? nullptr : std::make_unique<std::string>(std::move(text));
+        return *this;
+    }
+    void clear() { text_.reset(); }
+    bool empty() const { return !text_; }
+    operator std::string_view() const { return text_ ? std::string_view(*text_) : std::string_view(); }  // NOLINT(google-explicit-constructor)
+    operator std::string() const { return text_ ? *text_ : std::string(); }  // NOLINT(google-explicit-constructor)
+
+private:
+    std::unique_ptr<std::string> text_;
+};
+
+// One a source line, so its fields are ordered to leave no gaps.
 struct ImportStatement {
-    int line = 0;           // 1-based source line
     std::string_view text;  // the source line without its line end
     OrdinaryLine parts;
     const MnemonicRule* rule = nullptr;  // nullptr for comments, lone labels and unknown words
-    StatementRole role = StatementRole::Blank;
+    std::optional<std::int64_t> value;  // EQU, SET and ORG
+    RareText error;                     // why the value or the size could not be computed
 
+    int line = 0;           // 1-based source line
     int marks = -1;         // a lone label (or a labelled ORG): the data statement it names
-    bool atLocation = false;  // a lone label after data: the cell after that data
-    bool dataOrg = false;   // an ORG followed by data
-    bool codeOrg = false;   // an ORG followed by program lines
     int duplicateOf = -1;   // its label was defined before, by this statement
     int symbol = -1;        // the symbol its label stands for, or -1
-
     int group = -1;  // data: its group of cells, its offset in the group, its size
     int offset = 0;
     int size = 0;
-    std::optional<std::int64_t> value;  // EQU, SET and ORG
-    std::string error;                  // why the value or the size could not be computed
+
+    StatementRole role = StatementRole::Blank;
+    bool atLocation = false;  // a lone label after data: the cell after that data
+    bool dataOrg = false;   // an ORG followed by data
+    bool codeOrg = false;   // an ORG followed by program lines
 };
 
-enum class ImportSymbolKind { Equate, Set, Line, Data };
+enum class ImportSymbolKind : std::uint8_t { Equate, Set, Line, Data };
 
+// One a name the source defines, so its fields are ordered to leave no gaps.
 struct ImportSymbol {
-    ImportSymbolKind kind = ImportSymbolKind::Line;
     std::string_view written;  // as the defining line writes it: a view of the source
-    std::string name;     // the simulator name it becomes
+    std::optional<std::int64_t> value;
+    SimulatorName name;   // the simulator name it becomes
+    ImportSymbolKind kind = ImportSymbolKind::Line;
     int statement = -1;   // the defining statement
     int definitions = 1;
-    std::optional<std::int64_t> value;
     int cutTakenBy = -1;      // shortened: the symbol that holds its first six characters, or -1
     bool referenced = false;  // used by an operand
     bool equateSized = false; // a value that an EQU line can carry
@@ -125,7 +145,7 @@ private:
     std::vector<ImportStatement> statements_;
     std::vector<ImportDataGroup> groups_;
     std::vector<ImportSymbol> symbols_;
-    std::unordered_map<std::string, int> byKey_;  // NameKey of the written name -> symbol
+    ByNameKey<int> byKey_;  // the written name, a view of the source -> symbol
     ImportNameBook names_;
     int end_ = -1;  // the END statement
     int linesAfterEnd_ = 0;

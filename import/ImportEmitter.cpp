@@ -130,7 +130,7 @@ private:
 
     std::string lineLabel(const ImportStatement& st) const {
         const ImportSymbol* symbol = ownSymbol(st);
-        return symbol && symbol->kind == ImportSymbolKind::Line && symbol->kept ? symbol->name : std::string();
+        return symbol && symbol->kind == ImportSymbolKind::Line && symbol->kept ? std::string(symbol->name) : std::string();
     }
 
     void equateLine(const ImportSymbol& symbol, const ImportStatement& st) {
@@ -279,7 +279,7 @@ private:
         const std::string stem = std::string(rule.word);
         std::array<std::string, 3> labels;
         const char* const flags[] = {"N", "Z", "V"};
-        for (std::size_t k = 0; k < labels.size(); ++k) labels[k] = book_.make(stem + flags[k], {}, stem);
+        for (std::size_t k = 0; k < labels.size(); ++k) labels[k] = book_.make(stem + flags[k], {}, kAddedName);
         const std::vector<ExpandedLine> lines = IndexAddLines(rule, labels, *analysis_.scratch());
         expanded(st, lines);
         note(st, IndexAddNote(rule, static_cast<int>(lines.size()), *analysis_.scratch()));
@@ -328,7 +328,7 @@ private:
             const auto inverse = std::find_if(kInverseBranches.begin(), kInverseBranches.end(),
                                               [&](const auto& pair) { return pair.first == word; });
             if (inverse == kInverseBranches.end()) return fail(i, msg::TargetNotLabel(target), kCode, true);
-            const std::string after = book_.make(kContinueLabel, {}, std::string(kContinueLabel));
+            const std::string after = book_.make(kContinueLabel, {}, kAddedName);
             put(kCode, LaidLine(label, inverse->second, after), st);
             put(kCode, LaidLine("", "STOP"), st);
             put(kCode, LaidLine(after, ""), st);

@@ -1,16 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/ImportNames.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace hc11 {
 
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 bool readsInName(char c) {
     return isDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
 }
 
 }  // namespace
+
+SimulatorName::SimulatorName(std::string_view name) {
+    if (name.size() > chars_.size()) throw std::length_error("a simulator name of more than six characters");
+    std::copy(name.begin(), name.end(), chars_.begin());
+    size_ = static_cast<std::uint8_t>(name.size());
+}
 
 std::string ReadableName(std::string_view sourceName) {
     std::string name;
@@ -21,17 +31,41 @@ std::string ReadableName(std::string_view sourceName) {
 
 std::string NameKey(std::string_view name) {
     std::string key(name);
-    for (char& c : key)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    for (char& c : key) c = upper(c);
     return key;
 }
 
-bool ImportNameBook::claim(const std::string& name, const std::string& owner) {
-    // try_emplace: a name found taken costs no node (most tries, for millions of long names).
-    return owners_.try_emplace(NameKey(name), owner).second;
+std::size_t NameKeyHash::operator()(std::string_view name) const {
+    // FNV-1a over the upper-case bytes.
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (char c : name) hash = (hash ^ static_cast<unsigned char>(upper(c))) * 1099511628211ULL;
+    return static_cast<std::size_t>(hash);
 }
 
-std::string ImportNameBook::make(std::string_view wanted, std::string_view suffix, const std::string& owner) {
+bool NameKeyEqual::operator()(std::string_view a, std::string_view b) const {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (upper(a[i]) != upper(b[i])) return false;
+    return true;
+}
+
+std::optional<std::uint64_t> ImportNameBook::packedKey(std::string_view name) {
+    static_assert(kImportNameLength < sizeof(std::uint64_t));
+    if (name.size() > kImportNameLength) return std::nullopt;
+    std::uint64_t packed = 0;
+    for (char c : name) {
+        packed = packed << 8 | static_cast<unsigned char>(upper(c));
+    }
+    return packed | static_cast<std::uint64_t>(name.size()) << 56;
+}
+
+bool ImportNameBook::claim(std::string_view name, NameOwner owner) {
+    const std::optional<std::uint64_t> key = packedKey(name);
+    // try_emplace: a name found taken costs no node (most tries, for millions of long names).
+    return key && owners_.try_emplace(*key, owner).second;
+}
+
+std::string ImportNameBook::make(std::string_view wanted, std::string_view suffix, NameOwner owner) {
     const auto startsName = [](std::string_view stem) { return !stem.empty() && !isDigit(stem.front()); };
     if (suffix.size() < kImportNameLength) {
         const std::string_view stem = wanted.substr(0, kImportNameLength - suffix.size());
@@ -77,9 +111,11 @@ std::string FallbackName(long long number) {
     return kLetters[static_cast<std::size_t>(number / kPerLetter % static_cast<long long>(kLetters.size()))] + digits;
 }
 
-std::string_view ImportNameBook::ownerOf(std::string_view name) const {
-    const auto it = owners_.find(NameKey(name));
-    return it == owners_.end() ? std::string_view() : std::string_view(it->second);
+std::optional<NameOwner> ImportNameBook::ownerOf(std::string_view name) const {
+    const std::optional<std::uint64_t> key = packedKey(name);
+    const auto it = key ? owners_.find(*key) : owners_.end();
+    if (it == owners_.end()) return std::nullopt;
+    return it->second;
 }
 
 }  // namespace hc11

@@ -82,7 +82,7 @@ std::string ImportOperands::valueText(const ImportStatement& st, const Expressio
     }
     const std::int64_t offset = value - lookup(base->written).value;
     const std::string suffix = (offset >= 0 ? "P" : "M") + std::to_string(offset >= 0 ? offset : -offset);
-    std::string name = names_.make(base->name, suffix, std::string(expression));
+    std::string name = names_.make(base->name, suffix, kAddedName);
     addEquate_(st, LaidLine(name, "EQU", EquateValueText(value)));
     --equateRows_;
     note_(st, msg::GeneratedEquate(expression, name, value));

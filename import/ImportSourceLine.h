@@ -3,6 +3,7 @@
 // Splits one line of an ordinary Motorola-syntax 68HC11 source into its fields: a label in
 // column 1 (or any label ended by ":"), the mnemonic, the operand field and the comment.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,14 +11,14 @@
 namespace hc11 {
 
 struct OrdinaryLine {
-    enum class Kind { Blank, Comment, Statement };
-    Kind kind = Kind::Blank;
+    enum class Kind : std::uint8_t { Blank, Comment, Statement };
     // The fields view the text the line was split from, which must outlive them: a source
     // of millions of lines is not held once more in its fields.
     std::string_view label;    // as written, without its ":"
     std::string mnemonic;      // upper case; empty on a line that holds only a label
     std::string_view operand;  // the operand field; blanks only inside strings, "'c" constants, after "#" and around commas
     std::string_view comment;  // a comment line's text after its "*" or ";"
+    Kind kind = Kind::Blank;
     bool labelReadAsMnemonic = false;  // an instruction or directive in column 1 read as the mnemonic
     bool registerField = false;        // "LDA A": the register written as a field of its own
     bool registerFieldIsName = false;  // "CLR A" where the source defines A: the byte A names

@@ -26,7 +26,7 @@ TEST(ImportNameBook, CountersGrowIntoTheNameUntilNoRoomIsLeft) {
     };
     std::size_t next = 0;
     for (int call = 1; call <= 100002; ++call) {
-        const std::string name = book.make("ABCDEFGH", {}, "ABCDEFGH");
+        const std::string name = book.make("ABCDEFGH", {}, kAddedName);
         ASSERT_LE(name.size(), kImportNameLength) << name;
         if (next < std::size(rows) && rows[next].call == call) {
             EXPECT_EQ(name, rows[next].name) << "call " << call;
@@ -66,22 +66,28 @@ TEST(ImportNameBook, TakenNamesArePassedOverWhateverTheirCase) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wanted);
         ImportNameBook book;
-        for (const std::string& name : c.taken) ASSERT_TRUE(book.claim(name, name));
+        constexpr NameOwner kTaken = 1;
+        constexpr NameOwner kMade = 2;
+        for (const std::string& name : c.taken) ASSERT_TRUE(book.claim(name, kTaken));
         std::vector<std::string> made;
-        for (std::size_t i = 0; i < c.made.size(); ++i) made.push_back(book.make(c.wanted, c.suffix, "owner"));
+        for (std::size_t i = 0; i < c.made.size(); ++i) made.push_back(book.make(c.wanted, c.suffix, kMade));
         EXPECT_EQ(made, c.made);
-        for (const std::string& name : made) EXPECT_EQ(book.ownerOf(name), "owner");
+        for (const std::string& name : made) EXPECT_EQ(book.ownerOf(name), kMade);
+        for (const std::string& name : c.taken) EXPECT_EQ(book.ownerOf(NameKey(name)), kTaken);
+        EXPECT_EQ(book.ownerOf("NOSUCH"), std::nullopt);
     }
 }
 
 // Two wanted names that share their first six characters share their counters too.
 TEST(ImportNameBook, NamesSharingTheirFirstSixCharactersNeverMeet) {
     ImportNameBook book;
-    EXPECT_EQ(book.make("COUNTER1", {}, "COUNTER1"), "COUNTE");
-    EXPECT_EQ(book.make("COUNTER2", {}, "COUNTER2"), "COUNT1");
-    EXPECT_EQ(book.make("counterX", {}, "counterX"), "count2");
-    EXPECT_TRUE(book.claim("COUNT3", "COUNT3"));
-    EXPECT_EQ(book.make("COUNTERY", {}, "COUNTERY"), "COUNT4");
+    EXPECT_EQ(book.make("COUNTER1", {}, 0), "COUNTE");
+    EXPECT_EQ(book.make("COUNTER2", {}, 1), "COUNT1");
+    EXPECT_EQ(book.make("counterX", {}, 2), "count2");
+    EXPECT_TRUE(book.claim("COUNT3", 3));
+    EXPECT_FALSE(book.claim("count3", 4));
+    EXPECT_EQ(book.make("COUNTERY", {}, 5), "COUNT4");
+    EXPECT_EQ(book.ownerOf("Count3"), 3);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "ui/LOADREPORT/frmLOAD_REPORT.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "ui/LOADREPORT/LoadReportLayout.h"
 
@@ -13,7 +14,7 @@ constexpr int kEnter = 13;
 
 // Tabs laid out to their stops and control characters as blanks, so the row's columns hold;
 // a very long line is shown in part.
-std::string shownText(const std::string& text) {
+std::string shownText(std::string_view text) {
     std::string shown;
     for (const char c : text) {
         if (shown.size() >= load_report::kShownTextLimit) {
