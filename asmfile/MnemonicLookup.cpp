@@ -89,11 +89,4 @@ MnemonicMatch MnemonicToCode(std::string_view word) {
     return {lookUp(upper), kRegNone};
 }
 
-int RegisterOption(Register reg) {
-    for (int option = 0; option < static_cast<int>(std::size(kRegisterSuffixes)); ++option) {
-        if (kRegisterSuffixes[option].reg == reg) return option;
-    }
-    return -1;
-}
-
 }  // namespace hc11

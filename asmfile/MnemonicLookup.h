@@ -23,7 +23,4 @@ struct MnemonicMatch {
 // (TSX, RTS), naming no register. Not a mnemonic: kNotAMnemonic and no register.
 MnemonicMatch MnemonicToCode(std::string_view word);
 
-// The index of the register's button in the register option group, -1 for none.
-int RegisterOption(Register reg);
-
 }  // namespace hc11

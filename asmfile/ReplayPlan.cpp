@@ -4,6 +4,7 @@
 #include "asmfile/AsciiCase.h"
 #include "asmfile/MnemonicLookup.h"
 #include "asmfile/SourceLine.h"
+#include "entry/Palette.h"
 #include "machine/InstructionSet.h"
 #include "numtext/NumberText.h"
 
@@ -32,7 +33,7 @@ SourceLinePlan PlanSourceLine(std::string_view line) {
     if (fields.mnemonic.empty()) return plan;
 
     const MnemonicMatch match = MnemonicToCode(fields.mnemonic);
-    if (match.reg != kRegNone) clicks.push_back(option(PaletteChoice::Register, RegisterOption(match.reg)));
+    if (match.reg != kRegNone) clicks.push_back(option(PaletteChoice::Register, Palette::RegisterOption(match.reg)));
     if (match.code == kNotAMnemonic) return plan;
 
     const AddressingChoice choice = ChooseAddressingMode(ApplyHexPrefix(fields.operand), fields.immediate);

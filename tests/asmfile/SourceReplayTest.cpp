@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "asmfile/MnemonicLookup.h"
+#include "entry/Palette.h"
 #include "machine/Codes.h"
 #include "machine/InstructionSet.h"
 #include "tests/asmfile/ClickText.h"
@@ -132,7 +133,7 @@ TEST(MnemonicToCode, EveryMnemonicAndItsRegister) {
 TEST(MnemonicToCode, RegisterOptionsInTheGroupsOrder) {
     const std::pair<Register, int> expected[] = {{kRegA, 0},   {kRegB, 1},  {kRegD, 2},  {kRegX, 3},   {kRegY, 4},
                                                  {kRegSP, 5},  {kRegCCR, -1}, {kRegPC, -1}, {kRegNone, -1}};
-    for (const auto& [reg, option] : expected) EXPECT_EQ(RegisterOption(reg), option) << NumberOf(reg);
+    for (const auto& [reg, option] : expected) EXPECT_EQ(Palette::RegisterOption(reg), option) << NumberOf(reg);
 }
 
 }  // namespace
