@@ -59,6 +59,34 @@ public:
             keepStatus();
     }
 
+    // The same for a line of a batch run on the state directly, whose registers (D and PC
+    // aside) are `registers` and whose flags are the CCR's `ccr`; the batch changes nothing
+    // else that a record keeps.
+    void beforeBatchLine(int line, const std::int32_t* registers, unsigned ccr) {
+        Record* r = next_;
+        if (r == limit_) [[unlikely]]
+            r = makeRoom();
+        const MachineState& state = machine_.state();
+        std::memcpy(&r->registers, registers, sizeof r->registers);
+        r->registers[IndexOf(kRegD)] = registers[IndexOf(kRegA)] * 256 + registers[IndexOf(kRegB)];
+        r->registers[IndexOf(kRegCCR)] = static_cast<std::int32_t>(ccr);
+        r->registers[IndexOf(kRegPC)] = line;
+        r->flags = state.flags;
+        r->flags[kFlagH] = (ccr >> 5) & 1;
+        r->flags[kFlagN] = (ccr >> 3) & 1;
+        r->flags[kFlagZ] = (ccr >> 2) & 1;
+        r->flags[kFlagV] = (ccr >> 1) & 1;
+        r->flags[kFlagC] = ccr & 1;
+        r->conditions = kSummaryByNzvc[ccr & 0x0F];
+        r->dataPointer = state.dataPointer;
+        r->line = line;
+        r->ramStart = static_cast<std::uint32_t>(journal_.end());
+        next_ = r + 1;
+        ++held_;
+        if (status_.revision() != statusRevision_) [[unlikely]]
+            keepStatus();
+    }
+
     // Puts back the state before the newest kept line; false when none is kept.
     bool stepBack();
     // At most the capacity, once a run has ended.

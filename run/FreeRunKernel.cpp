@@ -1,0 +1,481 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "run/FreeRunKernel.h"
+
+#include <algorithm>
+
+namespace hc11 {
+
+namespace {
+
+using Kind = FreeRunKernel::Kind;
+using Source = FreeRunKernel::Source;
+using Op = FreeRunKernel::Op;
+
+constexpr unsigned kC = 0x01, kV = 0x02, kZ = 0x04, kN = 0x08, kH = 0x20;
+
+constexpr std::uint8_t kIndexA = IndexOf(kRegA), kIndexB = IndexOf(kRegB), kIndexX = IndexOf(kRegX),
+                       kIndexY = IndexOf(kRegY);
+
+// The branches, each with the N Z V C values (as the CCR's low four bits) it is taken for.
+struct BranchRule {
+    MnemonicCode code;
+    bool (*taken)(bool n, bool z, bool v, bool c);
+};
+constexpr BranchRule kBranchRules[] = {
+    {code::BRA, [](bool, bool, bool, bool) { return true; }},
+    {code::BNE, [](bool, bool z, bool, bool) { return !z; }},
+    {code::BEQ, [](bool, bool z, bool, bool) { return z; }},
+    {code::BCC, [](bool, bool, bool, bool c) { return !c; }},
+    {code::BCS, [](bool, bool, bool, bool c) { return c; }},
+    {code::BVC, [](bool, bool, bool v, bool) { return !v; }},
+    {code::BVS, [](bool, bool, bool v, bool) { return v; }},
+    {code::BPL, [](bool n, bool, bool, bool) { return !n; }},
+    {code::BMI, [](bool n, bool, bool, bool) { return n; }},
+    {code::BGE, [](bool n, bool, bool v, bool) { return n == v; }},
+    {code::BLT, [](bool n, bool, bool v, bool) { return n != v; }},
+    {code::BGT, [](bool n, bool z, bool v, bool) { return !(z || n != v); }},
+    {code::BLE, [](bool n, bool z, bool v, bool) { return z || n != v; }},
+    {code::BHI, [](bool, bool z, bool, bool c) { return !(c || z); }},
+    {code::BHS, [](bool, bool, bool, bool c) { return !c; }},
+    {code::BLO, [](bool, bool, bool, bool c) { return c; }},
+    {code::BLS, [](bool, bool z, bool, bool c) { return c || z; }},
+};
+constexpr std::size_t kBranchCount = std::size(kBranchRules);
+// A bit for each of the sixteen N Z V C values a branch is taken for.
+inline constexpr std::array<std::uint16_t, kBranchCount> kTakenFor = [] {
+    std::array<std::uint16_t, kBranchCount> table{};
+    for (std::size_t i = 0; i < kBranchCount; ++i) {
+        for (unsigned nzvc = 0; nzvc < 16; ++nzvc) {
+            if (kBranchRules[i].taken(nzvc & 8, nzvc & 4, nzvc & 2, nzvc & 1)) table[i] |= 1u << nzvc;
+        }
+    }
+    return table;
+}();
+
+// The data instructions taken, by code: the kind for an 8-bit accumulator and for X or Y.
+struct DataRule {
+    MnemonicCode code;
+    Kind onAccumulator;
+    Kind onIndex;
+    bool shows;  // the line shows its register
+};
+constexpr DataRule kDataRules[] = {
+    {code::LDA, Kind::Load8, Kind::Leave, true},    {code::LD, Kind::Leave, Kind::Load16, true},
+    {code::STA, Kind::Store8, Kind::Leave, false},  {code::ST, Kind::Leave, Kind::Store16, false},
+    {code::INC, Kind::Inc8, Kind::Leave, true},     {code::DEC, Kind::Dec8, Kind::Leave, true},
+    {code::IN, Kind::Leave, Kind::Inc16, true},     {code::DE, Kind::Leave, Kind::Dec16, true},
+    {code::ADD, Kind::Add8, Kind::Leave, true},     {code::ADC, Kind::Adc8, Kind::Leave, true},
+    {code::SUB, Kind::Sub8, Kind::Leave, true},     {code::SBC, Kind::Sbc8, Kind::Leave, true},
+    {code::CMP, Kind::Cmp8, Kind::Leave, false},    {code::CP, Kind::Leave, Kind::Cp16, false},
+    {code::AND, Kind::And8, Kind::Leave, true},     {code::BIT, Kind::Bit8, Kind::Leave, false},
+    {code::ORA, Kind::Ora8, Kind::Leave, true},     {code::EOR, Kind::Eor8, Kind::Leave, true},
+    {code::CLR, Kind::Clr8, Kind::Leave, true},     {code::COM, Kind::Com8, Kind::Leave, true},
+    {code::NEG, Kind::Neg8, Kind::Leave, true},     {code::TST, Kind::Tst8, Kind::Leave, true},
+};
+
+// SEC, CLC, SEV and CLV: the CCR bit and the value it takes.
+struct FlagRule {
+    MnemonicCode code;
+    unsigned bit;
+    bool on;
+};
+constexpr FlagRule kFlagRules[] = {
+    {code::SEC, kC, true}, {code::CLC, kC, false}, {code::SEV, kV, true}, {code::CLV, kV, false}};
+
+bool Register8(Register reg) { return reg == kRegA || reg == kRegB; }
+bool Register16(Register reg) { return reg == kRegX || reg == kRegY; }
+
+// Kinds whose operand is read through the addressing, and those that write memory.
+bool TakesValue(Kind kind) {
+    switch (kind) {
+        case Kind::Load8: case Kind::Load16: case Kind::Add8: case Kind::Adc8: case Kind::Sub8: case Kind::Sbc8:
+        case Kind::Cmp8: case Kind::Cp16: case Kind::And8: case Kind::Bit8: case Kind::Ora8: case Kind::Eor8:
+            return true;
+        default: return false;
+    }
+}
+bool Stores(Kind kind) { return kind == Kind::Store8 || kind == Kind::Store16; }
+// Kinds that work on the register itself (mode 0); their memory forms run the usual way.
+bool OnRegister(Kind kind) {
+    switch (kind) {
+        case Kind::Inc8: case Kind::Dec8: case Kind::Clr8: case Kind::Com8: case Kind::Neg8: case Kind::Tst8:
+            return true;
+        default: return false;
+    }
+}
+
+std::optional<Source> SourceOf(AddressingMode mode) {
+    switch (mode) {
+        case kModeImmediate: return Source::Immediate;
+        case kModeDirect:
+        case kModeExtended: return Source::Address;
+        case kModeIndexedX: return Source::IndexedX;
+        case kModeIndexedY: return Source::IndexedY;
+        default: return std::nullopt;
+    }
+}
+
+Op CompileData(const DecodedLine& line, Op op) {
+    const DecodedOperation& d = line.operation;
+    const auto rule = std::find_if(std::begin(kDataRules), std::end(kDataRules),
+                                   [&](const DataRule& r) { return r.code == d.code; });
+    const Op leave{Kind::Leave};
+    if (rule == std::end(kDataRules)) return leave;
+    const Kind kind = Register8(d.reg) ? rule->onAccumulator : Register16(d.reg) ? rule->onIndex : Kind::Leave;
+    if (kind == Kind::Leave) return leave;
+    op.kind = kind;
+    op.reg = static_cast<std::uint8_t>(IndexOf(d.reg));
+    op.shows = rule->shows ? static_cast<std::uint8_t>(1u << op.reg) : 0;
+    if (kind == Kind::Inc16 || kind == Kind::Dec16) return op;  // the register, whatever the mode
+    if (OnRegister(kind)) return d.mode == kModeImmediate ? op : leave;
+    // An operand checked when the line was decoded; a store takes no immediate value.
+    const std::optional<Source> source = SourceOf(d.mode);
+    if (!source || d.state != OperandState::Checked) return leave;
+    if (Stores(kind) && *source == Source::Immediate) return leave;
+    if (!TakesValue(kind) && !Stores(kind)) return leave;
+    op.source = *source;
+    op.operand = d.operand;
+    return op;
+}
+
+}  // namespace
+
+Op FreeRunKernel::Compile(const DecodedLine& line, int index, int count, const Breakpoints* breakpoints) {
+    const Op leave{Kind::Leave};
+    if (breakpoints && breakpoints->has(index)) return leave;
+    Op op;
+    op.next = index + 1;
+    const LineFields& f = line.fields;
+    if (f.reg == kRegA || f.reg == kRegB || f.reg == kRegD) op.mirrorReg = static_cast<std::int8_t>(IndexOf(f.reg));
+    if (IsModeOption(f.mode)) op.mirrorMode = static_cast<std::int8_t>(NumberOf(f.mode));
+    const DecodedOperation& d = line.operation;
+    const bool lastLine = index + 1 >= count;
+    switch (line.step) {
+        case RunStep::Stop: return leave;
+        case RunStep::Text:
+            // A line that leaves the selection where it is ends the run.
+            if (lastLine) return leave;
+            op.kind = Kind::Pass;
+            op.mirrorReg = op.mirrorMode = -1;
+            return op;
+        case RunStep::Moves: {
+            if (d.state != OperandState::Checked) return leave;
+            std::int32_t target = d.operand;
+            if (d.code == code::JMP) {
+                op.kind = Kind::Jump;
+            } else {
+                const auto rule = std::find_if(std::begin(kBranchRules), std::end(kBranchRules),
+                                               [&](const BranchRule& r) { return r.code == d.code; });
+                if (rule == std::end(kBranchRules)) return leave;  // BSR, JSR, RTS: the stack
+                op.kind = Kind::Branch;
+                op.operand = static_cast<std::int32_t>(rule - std::begin(kBranchRules));
+                // A recorded offset is an 8-bit two's complement number counted from the next
+                // line; a label names its line.
+                if (d.symbol == -1) target = index + 1 + (target >= 128 ? target - 256 : target);
+                // Not taken on the last line, a branch leaves the selection: the run ends.
+                if (d.code != code::BRA && lastLine) return leave;
+            }
+            // A target outside the list, or the line itself, ends the run.
+            if (target < 0 || target >= count || target == index) return leave;
+            op.target = target;
+            return op;
+        }
+        case RunStep::Next: break;
+    }
+    if (lastLine) return leave;
+    if (d.code == code::NOP || d.code == code::EQU) {
+        op.kind = Kind::Nop;
+        return op;
+    }
+    for (const FlagRule& rule : kFlagRules) {
+        if (rule.code != d.code) continue;
+        op.kind = Kind::Flag;
+        op.operand = static_cast<std::int32_t>(rule.bit);
+        op.target = rule.on ? static_cast<std::int32_t>(rule.bit) : 0;
+        return op;
+    }
+    return CompileData(line, op);
+}
+
+void FreeRunKernel::keepInStep(const Breakpoints* breakpoints) {
+    const SymbolLookup* symbols = lines_.symbols();
+    const std::uint64_t symbolsRevision = symbols ? symbols->revision() : 0;
+    static const std::vector<int> kNone;
+    const std::vector<int>& marked = breakpoints ? breakpoints->lines() : kNone;
+    const auto count = static_cast<std::size_t>(lines_.count());
+    if (linesRevision_ == lines_.revision() && symbolsRevision_ == symbolsRevision && ops_.size() == count &&
+        breakpointLines_ == marked)
+        return;
+    linesRevision_ = lines_.revision();
+    symbolsRevision_ = symbolsRevision;
+    breakpointLines_ = marked;
+    ops_.assign(count, Op{});
+}
+
+void FreeRunKernel::flushGrid(Machine& machine) {
+    for (const std::uint16_t address : dirtyCells_) {
+        dirty_[address] = 0;
+        if (address != lastWritten_) machine.MemoryWritten(address);
+    }
+    dirtyCells_.clear();
+    // The grid follows the last write.
+    if (lastWritten_ >= 0) machine.MemoryWritten(lastWritten_);
+    lastWritten_ = -1;
+}
+
+template <bool Real, bool Recording>
+FreeRunKernel::Batch FreeRunKernel::runAs(int first, long long most, Machine& machine, LineHistory* history) {
+    MachineState& state = machine.batchState();
+    std::int32_t* const r = state.registers.data();
+    std::uint8_t* const ram = state.ram.data();
+    RamJournal* const journal = machine.journal();
+    const Machine::HookedAddresses hooked = machine.hookedAddresses();
+    const int count = lines_.count();
+    constexpr std::size_t kX = IndexOf(kRegX), kY = IndexOf(kRegY);
+    unsigned ccr = static_cast<unsigned>(r[IndexOf(kRegCCR)]) & 0xFF;
+    unsigned shows = 0;
+    int mirrorReg = -1, mirrorMode = -1;
+    int line = first;
+    int last = -1;
+    long long n = 0;
+
+    // An access the line-by-line run would refuse, or a hook would hear, is left to it.
+    auto reachable = [&](int address, int width) {
+        const int end = width == 16 ? address + 1 : address;
+        return address >= 0 && end <= kLastAddress && (end < hooked.first || address > hooked.last);
+    };
+    auto addressOf = [&](const Op& op) {
+        return op.operand + (op.source == Source::IndexedX ? r[kX] : op.source == Source::IndexedY ? r[kY] : 0);
+    };
+    auto fetch = [&](const Op& op, int width, std::int32_t& value) {
+        if (op.source == Source::Immediate) {
+            value = op.operand;
+            return true;
+        }
+        const int address = addressOf(op);
+        if (!reachable(address, width)) return false;
+        value = width == 16 ? ram[address] * 256 + ram[address + 1] : ram[address];
+        return true;
+    };
+    auto store = [&](int address, unsigned byte) {
+        const auto b = static_cast<std::uint8_t>(byte);
+        if (journal) journal->note(address, ram[address], b);
+        ram[address] = b;
+        if (!dirty_[static_cast<std::size_t>(address)]) {
+            dirty_[static_cast<std::size_t>(address)] = 1;
+            dirtyCells_.push_back(static_cast<std::uint16_t>(address));
+        }
+        lastWritten_ = address;
+    };
+    auto keep = [&] {
+        if constexpr (Recording) history->beforeBatchLine(line, r, ccr);
+    };
+    auto setFlags = [&](unsigned mask, unsigned bits) { ccr = (ccr & ~mask) | bits; };
+    auto nz8 = [](std::int32_t v) { return ((v & 0x80) ? kN : 0u) | (v == 0 ? kZ : 0u); };
+    // A subtraction, compare or test of `width` bits, as the performers make it.
+    auto subtract = [&](std::int32_t a, std::int32_t value, int width, bool withCarry) {
+        const std::int32_t modulus = 1 << width;
+        const std::int32_t topBit = 1 << (width - 1);
+        std::int32_t b = value;
+        bool forcedCarry = false;
+        if (withCarry) {
+            b += (ccr & kC) ? 1 : 0;
+            if (b >= modulus) {
+                b = 0;
+                forcedCarry = true;
+            }
+        }
+        std::int32_t d = a - b;
+        const bool borrow = d < 0 || forcedCarry;
+        if (d < 0) d += modulus;
+        // Taught, SBC's overflow test takes M + C; the CPU's takes M.
+        const std::int32_t tested = Real && withCarry ? value : b;
+        const bool aTop = (a & topBit) != 0, bTop = (tested & topBit) != 0, rTop = (d & topBit) != 0;
+        const bool overflow = (aTop && !bTop && !rTop) || (!aTop && bTop && rTop);
+        setFlags(kC | kV | kN | kZ, (borrow ? kC : 0u) | (overflow ? kV : 0u) | (rTop ? kN : 0u) | (d == 0 ? kZ : 0u));
+        return d;
+    };
+    auto add = [&](std::int32_t acc, std::int32_t addend, bool withCarry) {
+        const std::int32_t carryIn = withCarry && (ccr & kC) ? 1 : 0;
+        // Taught, ADC's carry is added to M before the nibble and overflow tests; the CPU
+        // tests the carry out of bit 3 of R + M + C, and the overflow from M as it is.
+        const std::int32_t tested = Real ? addend : addend + carryIn;
+        const std::int32_t nibbles = Real ? (acc % 16) + (addend % 16) + carryIn : (acc % 16) + (tested % 16);
+        const std::int32_t sum = acc + addend + carryIn;
+        const std::int32_t result = sum % 256;
+        const bool overflow = (acc >= 128 && tested >= 128 && result < 128) || (acc < 128 && tested < 128 && result >= 128);
+        setFlags(kH | kV | kC | kN | kZ,
+                 (nibbles > 15 ? kH : 0u) | (overflow ? kV : 0u) | (sum > 255 ? kC : 0u) | nz8(result));
+        return result;
+    };
+
+    while (n < most) {
+        Op& op = ops_[static_cast<std::size_t>(line)];
+        if (op.kind == Kind::Uncompiled) [[unlikely]]
+            op = Compile(lines_.decoded(line), line, count, breakpoints_);
+        int next = op.next;
+        std::int32_t value = 0;
+        std::int32_t& reg = r[op.reg];
+        switch (op.kind) {
+            case Kind::Uncompiled:
+            case Kind::Leave: goto leave;
+            case Kind::Pass:
+            case Kind::Nop: keep(); break;
+            case Kind::Flag:
+                keep();
+                setFlags(static_cast<unsigned>(op.operand), static_cast<unsigned>(op.target));
+                break;
+            case Kind::Load8:
+                if (!fetch(op, 8, value)) goto leave;
+                keep();
+                reg = value;
+                setFlags(kN | kZ | kV, nz8(value));
+                break;
+            case Kind::Load16:
+                if (!fetch(op, 16, value)) goto leave;
+                keep();
+                reg = value;
+                // Taught, N is left as it was; the CPU takes it from bit 15.
+                if constexpr (Real) setFlags(kN | kZ | kV, ((value & 0x8000) ? kN : 0u) | (value == 0 ? kZ : 0u));
+                else setFlags(kZ | kV, value == 0 ? kZ : 0u);
+                break;
+            case Kind::Store8: {
+                const int address = addressOf(op);
+                if (!reachable(address, 8)) goto leave;
+                keep();
+                store(address, static_cast<unsigned>(reg));
+                setFlags(kN | kZ | kV, nz8(reg));
+                break;
+            }
+            case Kind::Store16: {
+                const int address = addressOf(op);
+                if (!reachable(address, 16)) goto leave;
+                keep();
+                store(address, static_cast<unsigned>(reg / 256));
+                store(address + 1, static_cast<unsigned>(reg % 256));
+                // The grid follows the high byte, shown last.
+                lastWritten_ = address;
+                const std::int32_t v = reg;
+                // Taught, a store's N tells a value above 127; the CPU's is the top bit.
+                const bool negative = Real ? (v & 0x8000) != 0 : v > 127;
+                setFlags(kN | kZ | kV, (negative ? kN : 0u) | (v == 0 ? kZ : 0u));
+                break;
+            }
+            case Kind::Inc8:
+            case Kind::Dec8: {
+                keep();
+                const std::int32_t v = reg;
+                const bool up = op.kind == Kind::Inc8;
+                const std::int32_t result = up ? (v + 1) % 256 : (v > 0 ? v - 1 : 255);
+                setFlags(kV | kZ | kN, ((up ? v == 0x7F : v == 0x80) ? kV : 0u) | nz8(result));
+                reg = result;
+                break;
+            }
+            case Kind::Inc16:
+            case Kind::Dec16: {
+                keep();
+                const std::int32_t v = reg;
+                const std::int32_t result = op.kind == Kind::Inc16 ? (v + 1) % 65536 : (v > 0 ? v - 1 : 65535);
+                reg = result;
+                setFlags(kZ, result == 0 ? kZ : 0u);
+                break;
+            }
+            case Kind::Add8:
+            case Kind::Adc8:
+                if (!fetch(op, 8, value)) goto leave;
+                keep();
+                reg = add(reg, value, op.kind == Kind::Adc8);
+                break;
+            case Kind::Sub8:
+            case Kind::Sbc8:
+                if (!fetch(op, 8, value)) goto leave;
+                keep();
+                reg = subtract(reg, value, 8, op.kind == Kind::Sbc8);
+                break;
+            case Kind::Cmp8:
+                if (!fetch(op, 8, value)) goto leave;
+                keep();
+                subtract(reg, value, 8, false);
+                break;
+            case Kind::Cp16:
+                if (!fetch(op, 16, value)) goto leave;
+                keep();
+                subtract(reg, value, 16, false);
+                break;
+            case Kind::Tst8:
+                keep();
+                subtract(reg, 0, 8, false);
+                break;
+            case Kind::And8:
+            case Kind::Bit8:
+            case Kind::Ora8:
+            case Kind::Eor8: {
+                if (!fetch(op, 8, value)) goto leave;
+                keep();
+                const std::int32_t result = (op.kind == Kind::Ora8   ? reg | value
+                                             : op.kind == Kind::Eor8 ? reg ^ value
+                                                                     : reg & value) % 256;
+                if (op.kind != Kind::Bit8) reg = result;
+                setFlags(kZ | kN | kV, nz8(result));
+                break;
+            }
+            case Kind::Clr8:
+                keep();
+                reg = 0;
+                setFlags(kZ | kN | kV | kC, kZ);
+                break;
+            case Kind::Com8:
+            case Kind::Neg8: {
+                keep();
+                const bool negate = op.kind == Kind::Neg8;
+                std::int32_t result = ~reg & 0xFF;
+                if (negate) result = (result + 1) % 256;
+                // Taught, only a memory byte's store sets flags; the CPU sets them for both forms.
+                if constexpr (Real)
+                    setFlags(kN | kZ | kV | kC, nz8(result) | (negate && result == 0x80 ? kV : 0u) |
+                                                    (!negate || result != 0 ? kC : 0u));
+                reg = result;
+                break;
+            }
+            case Kind::Branch:
+                keep();
+                if ((kTakenFor[static_cast<std::size_t>(op.operand)] >> (ccr & 0x0F)) & 1) next = op.target;
+                break;
+            case Kind::Jump:
+                keep();
+                next = op.target;
+                break;
+        }
+        shows |= op.shows;
+        if (op.mirrorReg >= 0) mirrorReg = op.mirrorReg;
+        if (op.mirrorMode >= 0) mirrorMode = op.mirrorMode;
+        last = line;
+        line = next;
+        ++n;
+    }
+leave:
+    if (n > 0) machine.endBatch(static_cast<std::int32_t>(ccr), shows, last);
+    mirrorReg_ = mirrorReg;
+    mirrorMode_ = mirrorMode;
+    return Batch{n, last, line};
+}
+
+FreeRunKernel::Batch FreeRunKernel::run(int first, long long most, Machine& machine, FlagRules rules,
+                                        const Breakpoints* breakpoints, LineHistory* history, RunView& view) {
+    keepInStep(breakpoints);
+    breakpoints_ = breakpoints;
+    const bool real = rules == FlagRules::Real;
+    const Batch batch = real ? (history ? runAs<true, true>(first, most, machine, history)
+                                        : runAs<true, false>(first, most, machine, history))
+                             : (history ? runAs<false, true>(first, most, machine, history)
+                                        : runAs<false, false>(first, most, machine, history));
+    if (batch.lines == 0) return batch;
+    flushGrid(machine);
+    // The palette mirrors the last register and the last mode the batch's lines named.
+    if (mirrorReg_ >= 0 || mirrorMode_ >= 0)
+        view.mirrorLine(mirrorReg_ >= 0 ? static_cast<Register>(mirrorReg_) : kRegNone,
+                        mirrorMode_ >= 0 ? ModeNumbered(mirrorMode_) : kModeNone);
+    return batch;
+}
+
+}  // namespace hc11
