@@ -39,6 +39,8 @@ public:
     std::uint64_t begin() const { return begin_; }
     std::uint64_t end() const { return end_; }
     std::size_t size() const { return static_cast<std::size_t>(end_ - begin_); }
+    // The change of sequence number `sequence`, one of those kept.
+    RamChange at(std::uint64_t sequence) const { return ring_[sequence & mask_]; }
     // The newest change, taken off.
     RamChange takeNewest() { return ring_[--end_ & mask_]; }
     // Lets the oldest `count` go.

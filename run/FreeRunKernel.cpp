@@ -125,7 +125,7 @@ Op CompileData(const DecodedLine& line, Op op) {
     if (kind == Kind::Leave) return leave;
     op.kind = kind;
     op.reg = static_cast<std::uint8_t>(IndexOf(d.reg));
-    op.shows = rule->shows ? static_cast<std::uint8_t>(1u << op.reg) : 0;
+    if (rule->shows) op.sets |= 1u << op.reg;
     if (kind == Kind::Inc16 || kind == Kind::Dec16) return op;  // the register, whatever the mode
     if (OnRegister(kind)) return d.mode == kModeImmediate ? op : leave;
     // An operand checked when the line was decoded; a store takes no immediate value.
@@ -146,8 +146,14 @@ Op FreeRunKernel::Compile(const DecodedLine& line, int index, int count, const B
     Op op;
     op.next = index + 1;
     const LineFields& f = line.fields;
-    if (f.reg == kRegA || f.reg == kRegB || f.reg == kRegD) op.mirrorReg = static_cast<std::int8_t>(IndexOf(f.reg));
-    if (IsModeOption(f.mode)) op.mirrorMode = static_cast<std::int8_t>(NumberOf(f.mode));
+    if (f.reg == kRegA || f.reg == kRegB || f.reg == kRegD) {
+        op.keeps &= ~FreeRunKernel::kMirroredRegister;
+        op.sets |= static_cast<std::uint32_t>(IndexOf(f.reg) + 1) << 8;
+    }
+    if (IsModeOption(f.mode)) {
+        op.keeps &= ~FreeRunKernel::kMirroredMode;
+        op.sets |= static_cast<std::uint32_t>(NumberOf(f.mode) + 1) << 16;
+    }
     const DecodedOperation& d = line.operation;
     const bool lastLine = index + 1 >= count;
     switch (line.step) {
@@ -156,7 +162,8 @@ Op FreeRunKernel::Compile(const DecodedLine& line, int index, int count, const B
             // A line that leaves the selection where it is ends the run.
             if (lastLine) return leave;
             op.kind = Kind::Pass;
-            op.mirrorReg = op.mirrorMode = -1;
+            op.keeps = ~0u;
+            op.sets = 0;
             return op;
         case RunStep::Moves: {
             if (d.state != OperandState::Checked) return leave;
@@ -203,46 +210,56 @@ void FreeRunKernel::keepInStep(const Breakpoints* breakpoints) {
     static const std::vector<int> kNone;
     const std::vector<int>& marked = breakpoints ? breakpoints->lines() : kNone;
     const auto count = static_cast<std::size_t>(lines_.count());
-    if (linesRevision_ == lines_.revision() && symbolsRevision_ == symbolsRevision && ops_.size() == count &&
-        breakpointLines_ == marked)
+    if (compiled_ && linesRevision_ == lines_.revision() && symbolsRevision_ == symbolsRevision &&
+        compiled_->ops.size() == count && breakpointLines_ == marked)
         return;
     linesRevision_ = lines_.revision();
     symbolsRevision_ = symbolsRevision;
     breakpointLines_ = marked;
-    ops_.assign(count, Op{});
+    // A history may still replay the lines compiled before.
+    compiled_ = std::make_shared<Compiled>();
+    compiled_->ops.assign(count, Op{});
+}
+
+FreeRunKernel::Op FreeRunKernel::compileAt(int line) {
+    return Compile(lines_.decoded(line), line, lines_.count(), breakpoints_);
 }
 
 void FreeRunKernel::flushGrid(Machine& machine) {
-    for (const std::uint16_t address : dirtyCells_) {
+    for (std::size_t i = 0; i < dirtyCount_; ++i) {
+        const std::uint16_t address = dirtyCells_[i];
         dirty_[address] = 0;
         if (address != lastWritten_) machine.MemoryWritten(address);
     }
-    dirtyCells_.clear();
+    dirtyCount_ = 0;
     // The grid follows the last write.
     if (lastWritten_ >= 0) machine.MemoryWritten(lastWritten_);
     lastWritten_ = -1;
 }
 
-template <bool Real, bool Recording>
-FreeRunKernel::Batch FreeRunKernel::runAs(int first, long long most, Machine& machine, LineHistory* history) {
-    MachineState& state = machine.batchState();
-    std::int32_t* const r = state.registers.data();
-    std::uint8_t* const ram = state.ram.data();
-    RamJournal* const journal = machine.journal();
-    const Machine::HookedAddresses hooked = machine.hookedAddresses();
-    const int count = lines_.count();
+template <bool Real, bool Live>
+FreeRunKernel::End FreeRunKernel::runLines(Context& context, int first, long long most) {
+    std::int32_t* const r = context.state.registers.data();
+    std::uint8_t* const ram = context.state.ram.data();
+    Op* const ops = context.ops;
+    RamJournal* const journal = context.journal;
+    const int hookedFirst = context.hooked.first, hookedLast = context.hooked.last;
+    FreeRunKernel* const live = context.live;
+    std::uint8_t* const dirty = Live ? live->dirty_.data() : nullptr;
+    std::uint16_t* const dirtyCells = Live ? live->dirtyCells_.data() : nullptr;
+    std::size_t dirtyCount = Live ? live->dirtyCount_ : 0;
+    int lastWritten = -1;
     constexpr std::size_t kX = IndexOf(kRegX), kY = IndexOf(kRegY);
     unsigned ccr = static_cast<unsigned>(r[IndexOf(kRegCCR)]) & 0xFF;
-    unsigned shows = 0;
-    int mirrorReg = -1, mirrorMode = -1;
+    std::uint32_t trail = 0;
     int line = first;
     int last = -1;
-    long long n = 0;
+    long long left = most;
 
     // An access the line-by-line run would refuse, or a hook would hear, is left to it.
     auto reachable = [&](int address, int width) {
         const int end = width == 16 ? address + 1 : address;
-        return address >= 0 && end <= kLastAddress && (end < hooked.first || address > hooked.last);
+        return address >= 0 && end <= kLastAddress && (end < hookedFirst || address > hookedLast);
     };
     auto addressOf = [&](const Op& op) {
         return op.operand + (op.source == Source::IndexedX ? r[kX] : op.source == Source::IndexedY ? r[kY] : 0);
@@ -257,18 +274,17 @@ FreeRunKernel::Batch FreeRunKernel::runAs(int first, long long most, Machine& ma
         value = width == 16 ? ram[address] * 256 + ram[address + 1] : ram[address];
         return true;
     };
-    auto store = [&](int address, unsigned byte) {
+    auto store = [&](int address, unsigned byte) __attribute__((always_inline)) {
         const auto b = static_cast<std::uint8_t>(byte);
         if (journal) journal->note(address, ram[address], b);
         ram[address] = b;
-        if (!dirty_[static_cast<std::size_t>(address)]) {
-            dirty_[static_cast<std::size_t>(address)] = 1;
-            dirtyCells_.push_back(static_cast<std::uint16_t>(address));
+        if constexpr (Live) {
+            if (!dirty[address]) {
+                dirty[address] = 1;
+                dirtyCells[dirtyCount++] = static_cast<std::uint16_t>(address);
+            }
+            lastWritten = address;
         }
-        lastWritten_ = address;
-    };
-    auto keep = [&] {
-        if constexpr (Recording) history->beforeBatchLine(line, r, ccr);
     };
     auto setFlags = [&](unsigned mask, unsigned bits) { ccr = (ccr & ~mask) | bits; };
     auto nz8 = [](std::int32_t v) { return ((v & 0x80) ? kN : 0u) | (v == 0 ? kZ : 0u); };
@@ -303,37 +319,36 @@ FreeRunKernel::Batch FreeRunKernel::runAs(int first, long long most, Machine& ma
         const std::int32_t nibbles = Real ? (acc % 16) + (addend % 16) + carryIn : (acc % 16) + (tested % 16);
         const std::int32_t sum = acc + addend + carryIn;
         const std::int32_t result = sum % 256;
-        const bool overflow = (acc >= 128 && tested >= 128 && result < 128) || (acc < 128 && tested < 128 && result >= 128);
+        const bool overflow =
+            (acc >= 128 && tested >= 128 && result < 128) || (acc < 128 && tested < 128 && result >= 128);
         setFlags(kH | kV | kC | kN | kZ,
                  (nibbles > 15 ? kH : 0u) | (overflow ? kV : 0u) | (sum > 255 ? kC : 0u) | nz8(result));
         return result;
     };
 
-    while (n < most) {
-        Op& op = ops_[static_cast<std::size_t>(line)];
-        if (op.kind == Kind::Uncompiled) [[unlikely]]
-            op = Compile(lines_.decoded(line), line, count, breakpoints_);
+    while (left > 0) {
+        Op& op = ops[line];
         int next = op.next;
         std::int32_t value = 0;
         std::int32_t& reg = r[op.reg];
         switch (op.kind) {
             case Kind::Uncompiled:
+                if constexpr (Live) {
+                    op = live->compileAt(line);
+                    continue;
+                }
+                goto leave;
             case Kind::Leave: goto leave;
             case Kind::Pass:
-            case Kind::Nop: keep(); break;
-            case Kind::Flag:
-                keep();
-                setFlags(static_cast<unsigned>(op.operand), static_cast<unsigned>(op.target));
-                break;
+            case Kind::Nop: break;
+            case Kind::Flag: setFlags(static_cast<unsigned>(op.operand), static_cast<unsigned>(op.target)); break;
             case Kind::Load8:
                 if (!fetch(op, 8, value)) goto leave;
-                keep();
                 reg = value;
                 setFlags(kN | kZ | kV, nz8(value));
                 break;
             case Kind::Load16:
                 if (!fetch(op, 16, value)) goto leave;
-                keep();
                 reg = value;
                 // Taught, N is left as it was; the CPU takes it from bit 15.
                 if constexpr (Real) setFlags(kN | kZ | kV, ((value & 0x8000) ? kN : 0u) | (value == 0 ? kZ : 0u));
@@ -342,7 +357,6 @@ FreeRunKernel::Batch FreeRunKernel::runAs(int first, long long most, Machine& ma
             case Kind::Store8: {
                 const int address = addressOf(op);
                 if (!reachable(address, 8)) goto leave;
-                keep();
                 store(address, static_cast<unsigned>(reg));
                 setFlags(kN | kZ | kV, nz8(reg));
                 break;
@@ -350,11 +364,10 @@ FreeRunKernel::Batch FreeRunKernel::runAs(int first, long long most, Machine& ma
             case Kind::Store16: {
                 const int address = addressOf(op);
                 if (!reachable(address, 16)) goto leave;
-                keep();
                 store(address, static_cast<unsigned>(reg / 256));
                 store(address + 1, static_cast<unsigned>(reg % 256));
                 // The grid follows the high byte, shown last.
-                lastWritten_ = address;
+                if constexpr (Live) lastWritten = address;
                 const std::int32_t v = reg;
                 // Taught, a store's N tells a value above 127; the CPU's is the top bit.
                 const bool negative = Real ? (v & 0x8000) != 0 : v > 127;
@@ -363,7 +376,6 @@ FreeRunKernel::Batch FreeRunKernel::runAs(int first, long long most, Machine& ma
             }
             case Kind::Inc8:
             case Kind::Dec8: {
-                keep();
                 const std::int32_t v = reg;
                 const bool up = op.kind == Kind::Inc8;
                 const std::int32_t result = up ? (v + 1) % 256 : (v > 0 ? v - 1 : 255);
@@ -373,7 +385,6 @@ FreeRunKernel::Batch FreeRunKernel::runAs(int first, long long most, Machine& ma
             }
             case Kind::Inc16:
             case Kind::Dec16: {
-                keep();
                 const std::int32_t v = reg;
                 const std::int32_t result = op.kind == Kind::Inc16 ? (v + 1) % 65536 : (v > 0 ? v - 1 : 65535);
                 reg = result;
@@ -383,35 +394,27 @@ FreeRunKernel::Batch FreeRunKernel::runAs(int first, long long most, Machine& ma
             case Kind::Add8:
             case Kind::Adc8:
                 if (!fetch(op, 8, value)) goto leave;
-                keep();
                 reg = add(reg, value, op.kind == Kind::Adc8);
                 break;
             case Kind::Sub8:
             case Kind::Sbc8:
                 if (!fetch(op, 8, value)) goto leave;
-                keep();
                 reg = subtract(reg, value, 8, op.kind == Kind::Sbc8);
                 break;
             case Kind::Cmp8:
                 if (!fetch(op, 8, value)) goto leave;
-                keep();
                 subtract(reg, value, 8, false);
                 break;
             case Kind::Cp16:
                 if (!fetch(op, 16, value)) goto leave;
-                keep();
                 subtract(reg, value, 16, false);
                 break;
-            case Kind::Tst8:
-                keep();
-                subtract(reg, 0, 8, false);
-                break;
+            case Kind::Tst8: subtract(reg, 0, 8, false); break;
             case Kind::And8:
             case Kind::Bit8:
             case Kind::Ora8:
             case Kind::Eor8: {
                 if (!fetch(op, 8, value)) goto leave;
-                keep();
                 const std::int32_t result = (op.kind == Kind::Ora8   ? reg | value
                                              : op.kind == Kind::Eor8 ? reg ^ value
                                                                      : reg & value) % 256;
@@ -420,13 +423,11 @@ FreeRunKernel::Batch FreeRunKernel::runAs(int first, long long most, Machine& ma
                 break;
             }
             case Kind::Clr8:
-                keep();
                 reg = 0;
                 setFlags(kZ | kN | kV | kC, kZ);
                 break;
             case Kind::Com8:
             case Kind::Neg8: {
-                keep();
                 const bool negate = op.kind == Kind::Neg8;
                 std::int32_t result = ~reg & 0xFF;
                 if (negate) result = (result + 1) % 256;
@@ -438,26 +439,38 @@ FreeRunKernel::Batch FreeRunKernel::runAs(int first, long long most, Machine& ma
                 break;
             }
             case Kind::Branch:
-                keep();
                 if ((kTakenFor[static_cast<std::size_t>(op.operand)] >> (ccr & 0x0F)) & 1) next = op.target;
                 break;
-            case Kind::Jump:
-                keep();
-                next = op.target;
-                break;
+            case Kind::Jump: next = op.target; break;
         }
-        shows |= op.shows;
-        if (op.mirrorReg >= 0) mirrorReg = op.mirrorReg;
-        if (op.mirrorMode >= 0) mirrorMode = op.mirrorMode;
+        if constexpr (Live) trail = (trail & op.keeps) | op.sets;
         last = line;
         line = next;
-        ++n;
+        --left;
     }
 leave:
-    if (n > 0) machine.endBatch(static_cast<std::int32_t>(ccr), shows, last);
-    mirrorReg_ = mirrorReg;
-    mirrorMode_ = mirrorMode;
-    return Batch{n, last, line};
+    if constexpr (Live) {
+        live->dirtyCount_ = dirtyCount;
+        if (lastWritten >= 0) live->lastWritten_ = lastWritten;
+    }
+    return End{most - left, last, line, ccr, trail};
+}
+
+int FreeRunKernel::Compiled::replay(MachineState& state, int first, long long lines, bool realFlags,
+                                    RamJournal& journal) const {
+    Context context{state, const_cast<Op*>(ops.data()), &journal, Machine::HookedAddresses{kRamSize, -1}, nullptr};
+    const End end = realFlags ? runLines<true, false>(context, first, lines) : runLines<false, false>(context, first, lines);
+    RegisterTable& r = state.registers;
+    r[IndexOf(kRegD)] = r[IndexOf(kRegA)] * 256 + r[IndexOf(kRegB)];
+    r[IndexOf(kRegCCR)] = static_cast<std::int32_t>(end.ccr);
+    r[IndexOf(kRegPC)] = end.next;
+    state.flags[kFlagH] = (end.ccr >> 5) & 1;
+    state.flags[kFlagN] = (end.ccr >> 3) & 1;
+    state.flags[kFlagZ] = (end.ccr >> 2) & 1;
+    state.flags[kFlagV] = (end.ccr >> 1) & 1;
+    state.flags[kFlagC] = end.ccr & 1;
+    state.conditions = kSummaryByNzvc[end.ccr & 0x0F];
+    return end.next;
 }
 
 FreeRunKernel::Batch FreeRunKernel::run(int first, long long most, Machine& machine, FlagRules rules,
@@ -465,17 +478,21 @@ FreeRunKernel::Batch FreeRunKernel::run(int first, long long most, Machine& mach
     keepInStep(breakpoints);
     breakpoints_ = breakpoints;
     const bool real = rules == FlagRules::Real;
-    const Batch batch = real ? (history ? runAs<true, true>(first, most, machine, history)
-                                        : runAs<true, false>(first, most, machine, history))
-                             : (history ? runAs<false, true>(first, most, machine, history)
-                                        : runAs<false, false>(first, most, machine, history));
-    if (batch.lines == 0) return batch;
+    // The history keeps the batch as the state before its first line, and replays the rest.
+    if (history) history->batchStarting(first, compiled_, real);
+    Context context{machine.batchState(), compiled_->ops.data(), machine.journal(), machine.hookedAddresses(), this};
+    const End end = real ? runLines<true, true>(context, first, most) : runLines<false, true>(context, first, most);
+    if (history) history->batchEnded(end.lines);
+    if (end.lines == 0) return Batch{};
+    machine.endBatch(static_cast<std::int32_t>(end.ccr), end.trail & kShownBits, end.last);
     flushGrid(machine);
     // The palette mirrors the last register and the last mode the batch's lines named.
-    if (mirrorReg_ >= 0 || mirrorMode_ >= 0)
-        view.mirrorLine(mirrorReg_ >= 0 ? static_cast<Register>(mirrorReg_) : kRegNone,
-                        mirrorMode_ >= 0 ? ModeNumbered(mirrorMode_) : kModeNone);
-    return batch;
+    const auto mirroredReg = static_cast<int>((end.trail & kMirroredRegister) >> 8) - 1;
+    const auto mirroredMode = static_cast<int>((end.trail & kMirroredMode) >> 16) - 1;
+    if (mirroredReg >= 0 || mirroredMode >= 0)
+        view.mirrorLine(mirroredReg >= 0 ? static_cast<Register>(mirroredReg) : kRegNone,
+                        mirroredMode >= 0 ? ModeNumbered(mirroredMode) : kModeNone);
+    return Batch{end.lines, end.last, end.next};
 }
 
 }  // namespace hc11

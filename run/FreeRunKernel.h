@@ -12,11 +12,13 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "machine/FlagRules.h"
 #include "machine/Machine.h"
 #include "program/ProgramLines.h"
+#include "run/BatchReplay.h"
 #include "run/Breakpoints.h"
 #include "run/LineHistory.h"
 #include "run/RunView.h"
@@ -53,38 +55,61 @@ public:
     };
     // Where a value or an address comes from.
     enum class Source : std::uint8_t { Immediate, Address, IndexedX, IndexedY };
+    // What the batch's end shows of its lines, gathered line by line in one word: the
+    // registers shown (by index bit) in its low byte, then the palette's register and mode
+    // mirrored, each one more than its number (0: none yet).
+    static constexpr std::uint32_t kShownBits = 0xFF, kMirroredRegister = 0xFF00, kMirroredMode = 0xFF0000;
     struct Op {
         Kind kind = Kind::Uncompiled;
         std::uint8_t reg = 0;     // the register's index
         Source source = Source::Immediate;
-        std::uint8_t shows = 0;   // the registers the line shows, by index bit
-        std::int8_t mirrorReg = -1;   // what the palette mirrors of the line; -1 nothing
-        std::int8_t mirrorMode = -1;
         std::int32_t operand = 0;     // a value, an address or an offset; a flag's CCR bit; a branch's rule
         std::int32_t next = 0;        // the line after it
         std::int32_t target = 0;      // a branch's or jump's line; a flag's value
+        std::uint32_t keeps = ~0u;    // of the trail: what the line leaves,
+        std::uint32_t sets = 0;       // and what it adds
     };
     // The operation line `index` compiles to, for a list of `count` lines.
     static Op Compile(const DecodedLine& line, int index, int count, const Breakpoints* breakpoints);
 
 private:
-    template <bool Real, bool Recording>
-    Batch runAs(int first, long long most, Machine& machine, LineHistory* history);
+    // The lines as compiled so far; the history holds on to the ones its batches ran.
+    struct Compiled : BatchReplay {
+        std::vector<Op> ops;
+        int replay(MachineState& state, int first, long long lines, bool realFlags, RamJournal& journal) const override;
+    };
+    // What a run of lines works on.
+    struct Context {
+        MachineState& state;
+        Op* ops;
+        RamJournal* journal;
+        Machine::HookedAddresses hooked;
+        FreeRunKernel* live;  // compiles lines and follows the grid; none for a replay
+    };
+    struct End {
+        long long lines;
+        int last;
+        int next;
+        unsigned ccr;
+        std::uint32_t trail;
+    };
+    template <bool Real, bool Live>
+    static End runLines(Context& context, int first, long long most);
     // Compiled afresh when the lines, the symbol tables or the breakpoints changed.
     void keepInStep(const Breakpoints* breakpoints);
+    Op compileAt(int line);
     void flushGrid(Machine& machine);
 
     ProgramLines& lines_;
-    std::vector<Op> ops_;
+    std::shared_ptr<Compiled> compiled_;
     std::uint64_t linesRevision_ = ~0ULL;
     std::uint64_t symbolsRevision_ = ~0ULL;
     std::vector<int> breakpointLines_;
     const Breakpoints* breakpoints_ = nullptr;
-    int mirrorReg_ = -1;
-    int mirrorMode_ = -1;
     // The cells stored to in a batch, each once, and the last one written.
     std::array<std::uint8_t, kRamSize> dirty_{};
-    std::vector<std::uint16_t> dirtyCells_;
+    std::array<std::uint16_t, kRamSize> dirtyCells_{};
+    std::size_t dirtyCount_ = 0;
     int lastWritten_ = -1;
 };
 

@@ -19,6 +19,7 @@
 #include "controls/ListBox.h"
 #include "controls/TextBox.h"
 #include "machine/Machine.h"
+#include "run/BatchReplay.h"
 
 namespace hc11 {
 
@@ -53,44 +54,25 @@ public:
         std::memcpy(&r->registers, &state.registers, kRecordedHead);
         r->line = line;
         r->ramStart = static_cast<std::uint32_t>(journal_.end());
+        r->lines = 1;
         next_ = r + 1;
         ++held_;
+        ++lines_;
         if (status_.revision() != statusRevision_) [[unlikely]]
-            keepStatus();
+            keepStatus(firstOrdinal_ + lines_ - 1);
     }
 
-    // The same for a line of a batch run on the state directly, whose registers (D and PC
-    // aside) are `registers` and whose flags are the CCR's `ccr`; the batch changes nothing
-    // else that a record keeps.
-    void beforeBatchLine(int line, const std::int32_t* registers, unsigned ccr) {
-        Record* r = next_;
-        if (r == limit_) [[unlikely]]
-            r = makeRoom();
-        const MachineState& state = machine_.state();
-        std::memcpy(&r->registers, registers, sizeof r->registers);
-        r->registers[IndexOf(kRegD)] = registers[IndexOf(kRegA)] * 256 + registers[IndexOf(kRegB)];
-        r->registers[IndexOf(kRegCCR)] = static_cast<std::int32_t>(ccr);
-        r->registers[IndexOf(kRegPC)] = line;
-        r->flags = state.flags;
-        r->flags[kFlagH] = (ccr >> 5) & 1;
-        r->flags[kFlagN] = (ccr >> 3) & 1;
-        r->flags[kFlagZ] = (ccr >> 2) & 1;
-        r->flags[kFlagV] = (ccr >> 1) & 1;
-        r->flags[kFlagC] = ccr & 1;
-        r->conditions = kSummaryByNzvc[ccr & 0x0F];
-        r->dataPointer = state.dataPointer;
-        r->line = line;
-        r->ramStart = static_cast<std::uint32_t>(journal_.end());
-        next_ = r + 1;
-        ++held_;
-        if (status_.revision() != statusRevision_) [[unlikely]]
-            keepStatus();
-    }
+    // A batch of lines run on the state directly begins at line `line`: it is kept as one
+    // record of the state before that line, and its lines are run again from there by
+    // `replay` (under the CPU's flag rules when `realFlags`) when they are stepped back into.
+    void batchStarting(int line, std::shared_ptr<const BatchReplay> replay, bool realFlags);
+    // It ran `lines` lines (none: nothing is kept of it).
+    void batchEnded(long long lines);
 
     // Puts back the state before the newest kept line; false when none is kept.
     bool stepBack();
     // At most the capacity, once a run has ended.
-    std::size_t linesHeld() const { return held_ < capacity_ ? held_ : capacity_; }
+    std::size_t linesHeld() const { return lines_ < capacity_ ? lines_ : capacity_; }
     std::size_t ramChangesHeld() const { return journal_.size(); }
     void clear();
 
@@ -113,6 +95,10 @@ private:
         std::int32_t dataPointer;
         int line;
         std::uint32_t ramStart;  // the journal's count of changes when the line began, its low bits
+        // The lines it stands for: 1, or a batch's lines from `line` on, which `replay` runs again.
+        std::uint32_t lines;
+        bool realFlags;
+        const BatchReplay* replay;
     };
     static constexpr std::size_t kRecordedHead =
         offsetof(MachineState, dataPointer) + sizeof(std::int32_t) - offsetof(MachineState, registers);
@@ -151,9 +137,13 @@ private:
     void noteLimit();
     // Down to the capacity: what a run held beyond it goes as the run ends.
     void trimToCapacity() {
-        if (held_ > capacity_) dropOldest(held_ - capacity_);
+        if (lines_ > capacity_) dropOldest(lines_ - capacity_);
     }
-    [[gnu::noinline]] void keepStatus();
+    // The oldest record, a batch, gives up its first `count` lines (fewer than it holds):
+    // they run again from the RAM as the batch found it, and it keeps the state after them.
+    void dropBatchFront(Record& batch, std::size_t count);
+    // From the record `ordinal` on, the status read so.
+    [[gnu::noinline]] void keepStatus(std::uint64_t ordinal);
     void noteNextStatus();
     // Slots counted back from the slot after the newest, without a division.
     std::size_t nextSlot() const { return static_cast<std::size_t>(next_ - ring_.get()); }
@@ -178,13 +168,16 @@ private:
     std::size_t slots_ = 0;
     Record* next_ = nullptr;  // the slot after the newest record
     Record* limit_ = nullptr;
-    std::size_t held_ = 0;
+    std::size_t held_ = 0;   // records
+    std::size_t lines_ = 0;  // the lines they stand for
+    // The batches' replays that records may point to.
+    std::deque<std::shared_ptr<const BatchReplay>> replays_;
     RamJournal journal_;
     std::deque<BoardsBefore> boards_;
     std::deque<StatusText> statuses_;
     // The ordinal of statuses_[1], from which on statuses_.front() is no longer read.
     std::uint64_t nextStatusOrdinal_ = ~0ULL;
-    std::uint64_t firstOrdinal_ = 0;  // the ordinal of the oldest record
+    std::uint64_t firstOrdinal_ = 0;  // the ordinal of the oldest line
     unsigned long long statusRevision_ = ~0ULL;
     // The machine as the history last left it; a run that finds it otherwise starts afresh.
     MachineState leftAt_;

@@ -98,6 +98,7 @@ struct Program {
     long long stepSize = kFreeRunStepSize;
     long long budget = 4000;
     int stepsBack = 0;
+    std::size_t historyLines = kDefaultHistoryLines;
 };
 
 std::string hex(std::int32_t value, int digits) { return "$" + Num2HexStr(value, digits * 4); }
@@ -134,6 +135,7 @@ void write(WindowRig& rig, const Program& p) {
     form.cpuFlagsMenu.choose(p.rules);
     form.runner.settings.stepSize = p.stepSize;
     form.runner.settings.lineBudget = p.budget;
+    form.stepBackMenu.history.setCapacity(p.historyLines);
     rig.platform.clearShown();
 }
 
@@ -184,6 +186,7 @@ TEST(FreeRunKernel, LoopsMatchTheLineByLineRun) {
         bool label;
         FlagRules rules;
         bool batches;  // most lines run in batches; past the RAM's end, each refused store is a line's
+        std::size_t historyLines = kDefaultHistoryLines;
     };
     const Case cases[] = {
         {"direct stores, offset", 0, kModeDirect, false, FlagRules::Taught, true},
@@ -191,13 +194,18 @@ TEST(FreeRunKernel, LoopsMatchTheLineByLineRun) {
         {"indexed up to the ports", 0x1F0 - 0x80, kModeIndexedX, true, FlagRules::Taught, false},
         {"indexed past the last byte", 0x1FF - 0x30, kModeIndexedX, false, FlagRules::Taught, false},
         {"extended stores", 0, kModeExtended, false, FlagRules::Real, true},
+        // The history lets the oldest lines of a batch go and keeps the rest.
+        {"a history shorter than the run", 0, kModeDirect, false, FlagRules::Taught, true, 100},
+        {"a history of one line", 0, kModeDirect, true, FlagRules::Real, true, 1},
     };
     for (const Case& c : cases) {
         Program p;
         p.x = c.x;
         p.rules = c.rules;
         p.budget = 3000;
-        p.stepsBack = 12;
+        p.historyLines = c.historyLines;
+        // Past the oldest line kept, a step back finds nothing in either.
+        p.stepsBack = c.historyLines < 12 ? 3 : c.historyLines < 1000 ? static_cast<int>(c.historyLines) + 1 : 12;
         const std::string at = c.store == kModeExtended ? "$0120" : c.store == kModeIndexedX ? "$00" : "$20";
         p.lines = {
             {code::LDA, kRegA, kModeImmediate, "$7E"},
@@ -257,6 +265,7 @@ TEST(FreeRunKernel, RandomProgramsMatchTheLineByLineRun) {
         p.stepSize = random() % 4 == 0 ? 7 + random() % 50 : kFreeRunStepSize;
         p.budget = 200 + random() % 2000;
         p.stepsBack = program % 3 == 0 ? 1 + static_cast<int>(random() % 30) : 0;
+        if (program % 5 == 0) p.historyLines = 1 + random() % 20;
         const int count = 6 + static_cast<int>(random() % 30);
         const int labels = 1 + static_cast<int>(random() % 3);
         for (int l = 0; l < labels; ++l) p.lines.push_back({code::LABEL, kRegNone, kModeNone, "", "L" + std::to_string(l)});
