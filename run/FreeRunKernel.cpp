@@ -237,7 +237,7 @@ void FreeRunKernel::flushGrid(Machine& machine) {
     lastWritten_ = -1;
 }
 
-template <bool Real, bool Live>
+template <bool Real, bool Live, bool Journaled>
 FreeRunKernel::End FreeRunKernel::runLines(Context& context, int first, long long most) {
     std::int32_t* const r = context.state.registers.data();
     std::uint8_t* const ram = context.state.ram.data();
@@ -257,14 +257,14 @@ FreeRunKernel::End FreeRunKernel::runLines(Context& context, int first, long lon
     long long left = most;
 
     // An access the line-by-line run would refuse, or a hook would hear, is left to it.
-    auto reachable = [&](int address, int width) {
+    auto reachable = [&](int address, int width) __attribute__((always_inline)) {
         const int end = width == 16 ? address + 1 : address;
         return address >= 0 && end <= kLastAddress && (end < hookedFirst || address > hookedLast);
     };
-    auto addressOf = [&](const Op& op) {
+    auto addressOf = [&](const Op& op) __attribute__((always_inline)) {
         return op.operand + (op.source == Source::IndexedX ? r[kX] : op.source == Source::IndexedY ? r[kY] : 0);
     };
-    auto fetch = [&](const Op& op, int width, std::int32_t& value) {
+    auto fetch = [&](const Op& op, int width, std::int32_t& value) __attribute__((always_inline)) {
         if (op.source == Source::Immediate) {
             value = op.operand;
             return true;
@@ -274,9 +274,24 @@ FreeRunKernel::End FreeRunKernel::runLines(Context& context, int first, long lon
         value = width == 16 ? ram[address] * 256 + ram[address + 1] : ram[address];
         return true;
     };
+    // A live batch notes its stores in the journal's free room, and ends before a store
+    // that finds none (the line-by-line run makes more).
+    RamJournal::Span span = Live && Journaled ? journal->span() : RamJournal::Span{};
+    auto roomFor = [&](std::uint64_t stores) __attribute__((always_inline)) {
+        if constexpr (Live && Journaled) return span.room >= stores;
+        return true;
+    };
     auto store = [&](int address, unsigned byte) __attribute__((always_inline)) {
         const auto b = static_cast<std::uint8_t>(byte);
-        if (journal) journal->note(address, ram[address], b);
+        if constexpr (Live && Journaled) {
+            if (ram[address] != b) {
+                span.ring[span.end & span.mask] = RamChange{static_cast<std::uint16_t>(address), ram[address]};
+                ++span.end;
+                --span.room;
+            }
+        } else if constexpr (Journaled) {
+            journal->note(address, ram[address], b);
+        }
         ram[address] = b;
         if constexpr (Live) {
             if (!dirty[address]) {
@@ -286,10 +301,10 @@ FreeRunKernel::End FreeRunKernel::runLines(Context& context, int first, long lon
             lastWritten = address;
         }
     };
-    auto setFlags = [&](unsigned mask, unsigned bits) { ccr = (ccr & ~mask) | bits; };
-    auto nz8 = [](std::int32_t v) { return ((v & 0x80) ? kN : 0u) | (v == 0 ? kZ : 0u); };
+    auto setFlags = [&](unsigned mask, unsigned bits) __attribute__((always_inline)) { ccr = (ccr & ~mask) | bits; };
+    auto nz8 = [](std::int32_t v) __attribute__((always_inline)) { return ((v & 0x80) ? kN : 0u) | (v == 0 ? kZ : 0u); };
     // A subtraction, compare or test of `width` bits, as the performers make it.
-    auto subtract = [&](std::int32_t a, std::int32_t value, int width, bool withCarry) {
+    auto subtract = [&](std::int32_t a, std::int32_t value, int width, bool withCarry) __attribute__((always_inline)) {
         const std::int32_t modulus = 1 << width;
         const std::int32_t topBit = 1 << (width - 1);
         std::int32_t b = value;
@@ -311,14 +326,15 @@ FreeRunKernel::End FreeRunKernel::runLines(Context& context, int first, long lon
         setFlags(kC | kV | kN | kZ, (borrow ? kC : 0u) | (overflow ? kV : 0u) | (rTop ? kN : 0u) | (d == 0 ? kZ : 0u));
         return d;
     };
-    auto add = [&](std::int32_t acc, std::int32_t addend, bool withCarry) {
+    auto add = [&](std::int32_t acc, std::int32_t addend, bool withCarry) __attribute__((always_inline)) {
         const std::int32_t carryIn = withCarry && (ccr & kC) ? 1 : 0;
         // Taught, ADC's carry is added to M before the nibble and overflow tests; the CPU
         // tests the carry out of bit 3 of R + M + C, and the overflow from M as it is.
         const std::int32_t tested = Real ? addend : addend + carryIn;
-        const std::int32_t nibbles = Real ? (acc % 16) + (addend % 16) + carryIn : (acc % 16) + (tested % 16);
+        // Registers and operands are never negative: the remainders are masks.
+        const std::int32_t nibbles = Real ? (acc & 15) + (addend & 15) + carryIn : (acc & 15) + (tested & 15);
         const std::int32_t sum = acc + addend + carryIn;
-        const std::int32_t result = sum % 256;
+        const std::int32_t result = sum & 0xFF;
         const bool overflow =
             (acc >= 128 && tested >= 128 && result < 128) || (acc < 128 && tested < 128 && result >= 128);
         setFlags(kH | kV | kC | kN | kZ,
@@ -356,16 +372,16 @@ FreeRunKernel::End FreeRunKernel::runLines(Context& context, int first, long lon
                 break;
             case Kind::Store8: {
                 const int address = addressOf(op);
-                if (!reachable(address, 8)) goto leave;
+                if (!reachable(address, 8) || !roomFor(1)) goto leave;
                 store(address, static_cast<unsigned>(reg));
                 setFlags(kN | kZ | kV, nz8(reg));
                 break;
             }
             case Kind::Store16: {
                 const int address = addressOf(op);
-                if (!reachable(address, 16)) goto leave;
-                store(address, static_cast<unsigned>(reg / 256));
-                store(address + 1, static_cast<unsigned>(reg % 256));
+                if (!reachable(address, 16) || !roomFor(2)) goto leave;
+                store(address, static_cast<unsigned>(reg) >> 8);
+                store(address + 1, static_cast<unsigned>(reg) & 0xFF);
                 // The grid follows the high byte, shown last.
                 if constexpr (Live) lastWritten = address;
                 const std::int32_t v = reg;
@@ -378,7 +394,7 @@ FreeRunKernel::End FreeRunKernel::runLines(Context& context, int first, long lon
             case Kind::Dec8: {
                 const std::int32_t v = reg;
                 const bool up = op.kind == Kind::Inc8;
-                const std::int32_t result = up ? (v + 1) % 256 : (v > 0 ? v - 1 : 255);
+                const std::int32_t result = up ? (v + 1) & 0xFF : (v > 0 ? v - 1 : 255);
                 setFlags(kV | kZ | kN, ((up ? v == 0x7F : v == 0x80) ? kV : 0u) | nz8(result));
                 reg = result;
                 break;
@@ -386,7 +402,7 @@ FreeRunKernel::End FreeRunKernel::runLines(Context& context, int first, long lon
             case Kind::Inc16:
             case Kind::Dec16: {
                 const std::int32_t v = reg;
-                const std::int32_t result = op.kind == Kind::Inc16 ? (v + 1) % 65536 : (v > 0 ? v - 1 : 65535);
+                const std::int32_t result = op.kind == Kind::Inc16 ? (v + 1) & 0xFFFF : (v > 0 ? v - 1 : 65535);
                 reg = result;
                 setFlags(kZ, result == 0 ? kZ : 0u);
                 break;
@@ -417,7 +433,7 @@ FreeRunKernel::End FreeRunKernel::runLines(Context& context, int first, long lon
                 if (!fetch(op, 8, value)) goto leave;
                 const std::int32_t result = (op.kind == Kind::Ora8   ? reg | value
                                              : op.kind == Kind::Eor8 ? reg ^ value
-                                                                     : reg & value) % 256;
+                                                                     : reg & value) & 0xFF;
                 if (op.kind != Kind::Bit8) reg = result;
                 setFlags(kZ | kN | kV, nz8(result));
                 break;
@@ -430,7 +446,7 @@ FreeRunKernel::End FreeRunKernel::runLines(Context& context, int first, long lon
             case Kind::Neg8: {
                 const bool negate = op.kind == Kind::Neg8;
                 std::int32_t result = ~reg & 0xFF;
-                if (negate) result = (result + 1) % 256;
+                if (negate) result = (result + 1) & 0xFF;
                 // Taught, only a memory byte's store sets flags; the CPU sets them for both forms.
                 if constexpr (Real)
                     setFlags(kN | kZ | kV | kC, nz8(result) | (negate && result == 0x80 ? kV : 0u) |
@@ -449,6 +465,7 @@ FreeRunKernel::End FreeRunKernel::runLines(Context& context, int first, long lon
         --left;
     }
 leave:
+    if constexpr (Live && Journaled) journal->endSpan(span);
     if constexpr (Live) {
         live->dirtyCount_ = dirtyCount;
         if (lastWritten >= 0) live->lastWritten_ = lastWritten;
@@ -459,7 +476,8 @@ leave:
 int FreeRunKernel::Compiled::replay(MachineState& state, int first, long long lines, bool realFlags,
                                     RamJournal& journal) const {
     Context context{state, const_cast<Op*>(ops.data()), &journal, Machine::HookedAddresses{kRamSize, -1}, nullptr};
-    const End end = realFlags ? runLines<true, false>(context, first, lines) : runLines<false, false>(context, first, lines);
+    const End end =
+        realFlags ? runLines<true, false, true>(context, first, lines) : runLines<false, false, true>(context, first, lines);
     RegisterTable& r = state.registers;
     r[IndexOf(kRegD)] = r[IndexOf(kRegA)] * 256 + r[IndexOf(kRegB)];
     r[IndexOf(kRegCCR)] = static_cast<std::int32_t>(end.ccr);
@@ -481,7 +499,11 @@ FreeRunKernel::Batch FreeRunKernel::run(int first, long long most, Machine& mach
     // The history keeps the batch as the state before its first line, and replays the rest.
     if (history) history->batchStarting(first, compiled_, real);
     Context context{machine.batchState(), compiled_->ops.data(), machine.journal(), machine.hookedAddresses(), this};
-    const End end = real ? runLines<true, true>(context, first, most) : runLines<false, true>(context, first, most);
+    const bool journaled = context.journal != nullptr;
+    const End end = real ? (journaled ? runLines<true, true, true>(context, first, most)
+                                      : runLines<true, true, false>(context, first, most))
+                         : (journaled ? runLines<false, true, true>(context, first, most)
+                                      : runLines<false, true, false>(context, first, most));
     if (history) history->batchEnded(end.lines);
     if (end.lines == 0) return Batch{};
     machine.endBatch(static_cast<std::int32_t>(end.ccr), end.trail & kShownBits, end.last);

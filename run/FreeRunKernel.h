@@ -93,7 +93,7 @@ private:
         unsigned ccr;
         std::uint32_t trail;
     };
-    template <bool Real, bool Live>
+    template <bool Real, bool Live, bool Journaled>
     static End runLines(Context& context, int first, long long most);
     // Compiled afresh when the lines, the symbol tables or the breakpoints changed.
     void keepInStep(const Breakpoints* breakpoints);

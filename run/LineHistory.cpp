@@ -71,7 +71,7 @@ void LineHistory::runEnded() {
     if (!enabled_ || !inRun_) return;
     inRun_ = false;
     attach(false);
-    trimToCapacity();
+    dropWholeRecordsBeyondCapacity();
     leftAt_ = machine_.state();
     leftAtKnown_ = true;
 }
@@ -120,8 +120,19 @@ void LineHistory::batchEnded(long long lines) {
     lines_ += static_cast<std::size_t>(lines);
     if (status_.revision() != statusRevision_) [[unlikely]]
         keepStatus(firstOrdinal_ + lines_ - static_cast<std::size_t>(lines));
-    // The lines beyond the capacity go a batch at a time, and so do their stores.
-    if (lines_ > capacity_ + capacity_ / 8) dropOldest(lines_ - capacity_);
+    dropWholeRecordsBeyondCapacity();
+}
+
+void LineHistory::dropWholeRecordsBeyondCapacity() {
+    std::size_t count = 0;
+    std::size_t records = held_;
+    while (records > 0) {
+        const Record& r = back(records);
+        if (lines_ - count - r.lines < capacity_) break;
+        count += r.lines;
+        --records;
+    }
+    dropOldest(count);
 }
 
 void LineHistory::dropBatchFront(Record& batch, std::size_t count) {

@@ -139,6 +139,10 @@ private:
     void trimToCapacity() {
         if (lines_ > capacity_) dropOldest(lines_ - capacity_);
     }
+    // What lies wholly beyond the capacity goes: the memory stays bounded by the capacity
+    // and a batch, and the oldest batch is cut down to the capacity only when stepping back
+    // needs it.
+    void dropWholeRecordsBeyondCapacity();
     // The oldest record, a batch, gives up its first `count` lines (fewer than it holds):
     // they run again from the RAM as the batch found it, and it keeps the state after them.
     void dropBatchFront(Record& batch, std::size_t count);
