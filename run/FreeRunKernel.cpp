@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "run/FreeRunKernel.h"
 
-#include <algorithm>
+#include "run/BranchConditions.h"
 
 namespace hc11 {
 
@@ -10,199 +10,9 @@ namespace {
 using Kind = FreeRunKernel::Kind;
 using Source = FreeRunKernel::Source;
 using Op = FreeRunKernel::Op;
-
-constexpr unsigned kC = 0x01, kV = 0x02, kZ = 0x04, kN = 0x08, kH = 0x20;
-
-constexpr std::uint8_t kIndexA = IndexOf(kRegA), kIndexB = IndexOf(kRegB), kIndexX = IndexOf(kRegX),
-                       kIndexY = IndexOf(kRegY);
-
-// The branches, each with the N Z V C values (as the CCR's low four bits) it is taken for.
-struct BranchRule {
-    MnemonicCode code;
-    bool (*taken)(bool n, bool z, bool v, bool c);
-};
-constexpr BranchRule kBranchRules[] = {
-    {code::BRA, [](bool, bool, bool, bool) { return true; }},
-    {code::BNE, [](bool, bool z, bool, bool) { return !z; }},
-    {code::BEQ, [](bool, bool z, bool, bool) { return z; }},
-    {code::BCC, [](bool, bool, bool, bool c) { return !c; }},
-    {code::BCS, [](bool, bool, bool, bool c) { return c; }},
-    {code::BVC, [](bool, bool, bool v, bool) { return !v; }},
-    {code::BVS, [](bool, bool, bool v, bool) { return v; }},
-    {code::BPL, [](bool n, bool, bool, bool) { return !n; }},
-    {code::BMI, [](bool n, bool, bool, bool) { return n; }},
-    {code::BGE, [](bool n, bool, bool v, bool) { return n == v; }},
-    {code::BLT, [](bool n, bool, bool v, bool) { return n != v; }},
-    {code::BGT, [](bool n, bool z, bool v, bool) { return !(z || n != v); }},
-    {code::BLE, [](bool n, bool z, bool v, bool) { return z || n != v; }},
-    {code::BHI, [](bool, bool z, bool, bool c) { return !(c || z); }},
-    {code::BHS, [](bool, bool, bool, bool c) { return !c; }},
-    {code::BLO, [](bool, bool, bool, bool c) { return c; }},
-    {code::BLS, [](bool, bool z, bool, bool c) { return c || z; }},
-};
-constexpr std::size_t kBranchCount = std::size(kBranchRules);
-// A bit for each of the sixteen N Z V C values a branch is taken for.
-inline constexpr std::array<std::uint16_t, kBranchCount> kTakenFor = [] {
-    std::array<std::uint16_t, kBranchCount> table{};
-    for (std::size_t i = 0; i < kBranchCount; ++i) {
-        for (unsigned nzvc = 0; nzvc < 16; ++nzvc) {
-            if (kBranchRules[i].taken(nzvc & 8, nzvc & 4, nzvc & 2, nzvc & 1)) table[i] |= 1u << nzvc;
-        }
-    }
-    return table;
-}();
-
-// The data instructions taken, by code: the kind for an 8-bit accumulator and for X or Y.
-struct DataRule {
-    MnemonicCode code;
-    Kind onAccumulator;
-    Kind onIndex;
-    bool shows;  // the line shows its register
-};
-constexpr DataRule kDataRules[] = {
-    {code::LDA, Kind::Load8, Kind::Leave, true},    {code::LD, Kind::Leave, Kind::Load16, true},
-    {code::STA, Kind::Store8, Kind::Leave, false},  {code::ST, Kind::Leave, Kind::Store16, false},
-    {code::INC, Kind::Inc8, Kind::Leave, true},     {code::DEC, Kind::Dec8, Kind::Leave, true},
-    {code::IN, Kind::Leave, Kind::Inc16, true},     {code::DE, Kind::Leave, Kind::Dec16, true},
-    {code::ADD, Kind::Add8, Kind::Leave, true},     {code::ADC, Kind::Adc8, Kind::Leave, true},
-    {code::SUB, Kind::Sub8, Kind::Leave, true},     {code::SBC, Kind::Sbc8, Kind::Leave, true},
-    {code::CMP, Kind::Cmp8, Kind::Leave, false},    {code::CP, Kind::Leave, Kind::Cp16, false},
-    {code::AND, Kind::And8, Kind::Leave, true},     {code::BIT, Kind::Bit8, Kind::Leave, false},
-    {code::ORA, Kind::Ora8, Kind::Leave, true},     {code::EOR, Kind::Eor8, Kind::Leave, true},
-    {code::CLR, Kind::Clr8, Kind::Leave, true},     {code::COM, Kind::Com8, Kind::Leave, true},
-    {code::NEG, Kind::Neg8, Kind::Leave, true},     {code::TST, Kind::Tst8, Kind::Leave, true},
-};
-
-// SEC, CLC, SEV and CLV: the CCR bit and the value it takes.
-struct FlagRule {
-    MnemonicCode code;
-    unsigned bit;
-    bool on;
-};
-constexpr FlagRule kFlagRules[] = {
-    {code::SEC, kC, true}, {code::CLC, kC, false}, {code::SEV, kV, true}, {code::CLV, kV, false}};
-
-bool Register8(Register reg) { return reg == kRegA || reg == kRegB; }
-bool Register16(Register reg) { return reg == kRegX || reg == kRegY; }
-
-// Kinds whose operand is read through the addressing, and those that write memory.
-bool TakesValue(Kind kind) {
-    switch (kind) {
-        case Kind::Load8: case Kind::Load16: case Kind::Add8: case Kind::Adc8: case Kind::Sub8: case Kind::Sbc8:
-        case Kind::Cmp8: case Kind::Cp16: case Kind::And8: case Kind::Bit8: case Kind::Ora8: case Kind::Eor8:
-            return true;
-        default: return false;
-    }
-}
-bool Stores(Kind kind) { return kind == Kind::Store8 || kind == Kind::Store16; }
-// Kinds that work on the register itself (mode 0); their memory forms run the usual way.
-bool OnRegister(Kind kind) {
-    switch (kind) {
-        case Kind::Inc8: case Kind::Dec8: case Kind::Clr8: case Kind::Com8: case Kind::Neg8: case Kind::Tst8:
-            return true;
-        default: return false;
-    }
-}
-
-std::optional<Source> SourceOf(AddressingMode mode) {
-    switch (mode) {
-        case kModeImmediate: return Source::Immediate;
-        case kModeDirect:
-        case kModeExtended: return Source::Address;
-        case kModeIndexedX: return Source::IndexedX;
-        case kModeIndexedY: return Source::IndexedY;
-        default: return std::nullopt;
-    }
-}
-
-Op CompileData(const DecodedLine& line, Op op) {
-    const DecodedOperation& d = line.operation;
-    const auto rule = std::find_if(std::begin(kDataRules), std::end(kDataRules),
-                                   [&](const DataRule& r) { return r.code == d.code; });
-    const Op leave{Kind::Leave};
-    if (rule == std::end(kDataRules)) return leave;
-    const Kind kind = Register8(d.reg) ? rule->onAccumulator : Register16(d.reg) ? rule->onIndex : Kind::Leave;
-    if (kind == Kind::Leave) return leave;
-    op.kind = kind;
-    op.reg = static_cast<std::uint8_t>(IndexOf(d.reg));
-    if (rule->shows) op.sets |= 1u << op.reg;
-    if (kind == Kind::Inc16 || kind == Kind::Dec16) return op;  // the register, whatever the mode
-    if (OnRegister(kind)) return d.mode == kModeImmediate ? op : leave;
-    // An operand checked when the line was decoded; a store takes no immediate value.
-    const std::optional<Source> source = SourceOf(d.mode);
-    if (!source || d.state != OperandState::Checked) return leave;
-    if (Stores(kind) && *source == Source::Immediate) return leave;
-    if (!TakesValue(kind) && !Stores(kind)) return leave;
-    op.source = *source;
-    op.operand = d.operand;
-    return op;
-}
+using branch_conditions::kTakenFor;
 
 }  // namespace
-
-Op FreeRunKernel::Compile(const DecodedLine& line, int index, int count, const Breakpoints* breakpoints) {
-    const Op leave{Kind::Leave};
-    if (breakpoints && breakpoints->has(index)) return leave;
-    Op op;
-    op.next = index + 1;
-    const LineFields& f = line.fields;
-    if (f.reg == kRegA || f.reg == kRegB || f.reg == kRegD) {
-        op.keeps &= ~FreeRunKernel::kMirroredRegister;
-        op.sets |= static_cast<std::uint32_t>(IndexOf(f.reg) + 1) << 8;
-    }
-    if (IsModeOption(f.mode)) {
-        op.keeps &= ~FreeRunKernel::kMirroredMode;
-        op.sets |= static_cast<std::uint32_t>(NumberOf(f.mode) + 1) << 16;
-    }
-    const DecodedOperation& d = line.operation;
-    const bool lastLine = index + 1 >= count;
-    switch (line.step) {
-        case RunStep::Stop: return leave;
-        case RunStep::Text:
-            // A line that leaves the selection where it is ends the run.
-            if (lastLine) return leave;
-            op.kind = Kind::Pass;
-            op.keeps = ~0u;
-            op.sets = 0;
-            return op;
-        case RunStep::Moves: {
-            if (d.state != OperandState::Checked) return leave;
-            std::int32_t target = d.operand;
-            if (d.code == code::JMP) {
-                op.kind = Kind::Jump;
-            } else {
-                const auto rule = std::find_if(std::begin(kBranchRules), std::end(kBranchRules),
-                                               [&](const BranchRule& r) { return r.code == d.code; });
-                if (rule == std::end(kBranchRules)) return leave;  // BSR, JSR, RTS: the stack
-                op.kind = Kind::Branch;
-                op.operand = static_cast<std::int32_t>(rule - std::begin(kBranchRules));
-                // A recorded offset is an 8-bit two's complement number counted from the next
-                // line; a label names its line.
-                if (d.symbol == -1) target = index + 1 + (target >= 128 ? target - 256 : target);
-                // Not taken on the last line, a branch leaves the selection: the run ends.
-                if (d.code != code::BRA && lastLine) return leave;
-            }
-            // A target outside the list, or the line itself, ends the run.
-            if (target < 0 || target >= count || target == index) return leave;
-            op.target = target;
-            return op;
-        }
-        case RunStep::Next: break;
-    }
-    if (lastLine) return leave;
-    if (d.code == code::NOP || d.code == code::EQU) {
-        op.kind = Kind::Nop;
-        return op;
-    }
-    for (const FlagRule& rule : kFlagRules) {
-        if (rule.code != d.code) continue;
-        op.kind = Kind::Flag;
-        op.operand = static_cast<std::int32_t>(rule.bit);
-        op.target = rule.on ? static_cast<std::int32_t>(rule.bit) : 0;
-        return op;
-    }
-    return CompileData(line, op);
-}
 
 void FreeRunKernel::keepInStep(const Breakpoints* breakpoints) {
     const SymbolLookup* symbols = lines_.symbols();
@@ -496,6 +306,10 @@ FreeRunKernel::Batch FreeRunKernel::run(int first, long long most, Machine& mach
     keepInStep(breakpoints);
     breakpoints_ = breakpoints;
     const bool real = rules == FlagRules::Real;
+    // A line the kernel leaves costs the line-by-line run no more than this look.
+    Op& op = compiled_->ops[static_cast<std::size_t>(first)];
+    if (op.kind == Kind::Uncompiled) op = compileAt(first);
+    if (op.kind == Kind::Leave) return Batch{};
     // The history keeps the batch as the state before its first line, and replays the rest.
     if (history) history->batchStarting(first, compiled_, real);
     Context context{machine.batchState(), compiled_->ops.data(), machine.journal(), machine.hookedAddresses(), this};

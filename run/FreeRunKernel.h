@@ -53,6 +53,8 @@ public:
         Clr8, Com8, Neg8, Tst8,
         Branch, Jump,
     };
+    // The CCR's bits the lines set.
+    static constexpr unsigned kC = 0x01, kV = 0x02, kZ = 0x04, kN = 0x08, kH = 0x20;
     // Where a value or an address comes from.
     enum class Source : std::uint8_t { Immediate, Address, IndexedX, IndexedY };
     // What the batch's end shows of its lines, gathered line by line in one word: the
