@@ -99,6 +99,8 @@ struct Program {
     long long budget = 4000;
     int stepsBack = 0;
     std::size_t historyLines = kDefaultHistoryLines;
+    // Typed into the panel and not entered: Y's hexadecimal box, the CCR's binary box.
+    std::string typedY, typedCcr;
 };
 
 std::string hex(std::int32_t value, int digits) { return "$" + Num2HexStr(value, digits * 4); }
@@ -136,6 +138,8 @@ void write(WindowRig& rig, const Program& p) {
     form.runner.settings.stepSize = p.stepSize;
     form.runner.settings.lineBudget = p.budget;
     form.stepBackMenu.history.setCapacity(p.historyLines);
+    if (!p.typedY.empty()) form.Text2[IndexOf(kRegY)].userEdited(p.typedY);
+    if (!p.typedCcr.empty()) form.Text1[IndexOf(kRegCCR)].userEdited(p.typedCcr);
     rig.platform.clearShown();
 }
 
@@ -187,6 +191,8 @@ TEST(FreeRunKernel, LoopsMatchTheLineByLineRun) {
         FlagRules rules;
         bool batches;  // most lines run in batches; past the RAM's end, each refused store is a line's
         std::size_t historyLines = kDefaultHistoryLines;
+        const char* typedY = "";
+        const char* typedCcr = "";
     };
     const Case cases[] = {
         {"direct stores, offset", 0, kModeDirect, false, FlagRules::Taught, true},
@@ -197,6 +203,9 @@ TEST(FreeRunKernel, LoopsMatchTheLineByLineRun) {
         // The history lets the oldest lines of a batch go and keeps the rest.
         {"a history shorter than the run", 0, kModeDirect, false, FlagRules::Taught, true, 100},
         {"a history of one line", 0, kModeDirect, true, FlagRules::Real, true, 1},
+        // Text typed into the panel is read back line by line.
+        {"Y typed", 0, kModeDirect, false, FlagRules::Taught, false, kDefaultHistoryLines, "12"},
+        {"the CCR typed", 0, kModeDirect, false, FlagRules::Taught, false, kDefaultHistoryLines, "", "11010101"},
     };
     for (const Case& c : cases) {
         Program p;
@@ -204,6 +213,8 @@ TEST(FreeRunKernel, LoopsMatchTheLineByLineRun) {
         p.rules = c.rules;
         p.budget = 3000;
         p.historyLines = c.historyLines;
+        p.typedY = c.typedY;
+        p.typedCcr = c.typedCcr;
         // Past the oldest line kept, a step back finds nothing in either.
         p.stepsBack = c.historyLines < 12 ? 3 : c.historyLines < 1000 ? static_cast<int>(c.historyLines) + 1 : 12;
         const std::string at = c.store == kModeExtended ? "$0120" : c.store == kModeIndexedX ? "$00" : "$20";
