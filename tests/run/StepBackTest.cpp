@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "machine/InstructionSet.h"
+#include "numtext/NumberText.h"
 #include "tests/rig/WindowRig.h"
 #include "tests/support/ScriptedPlatform.h"
 
@@ -231,6 +232,65 @@ TEST_F(StepBackTest, HistoryIsBoundedAndKeepsTheNewestLines) {
     stepBack();
     EXPECT_EQ(form.Text5.text(), "No earlier line to step back to.");
     EXPECT_TRUE(seen(form).state == before[lines - 1000].state) << "nothing kept from before the oldest line";
+}
+
+// LDX #0; INX; STX $0030; CPX #passes; BNE back to INX: 1 + 4 * passes lines.
+void countingLoop(StepBackTest& t, int passes) {
+    t.line(code::LD, kRegX, kModeImmediate, "$0000");
+    t.line(code::IN, kRegX, kModeImmediate);
+    t.line(code::ST, kRegX, kModeExtended, "$0030");
+    t.line(code::CP, kRegX, kModeImmediate, Num2HexStr(passes, 16).c_str());
+    t.line(code::BNE, kRegNone, kModeTarget, "$fc");
+}
+
+// Steps back over the newest `count` lines of `before` (what runKeeping kept), each exact.
+void stepBackExactly(StepBackTest& t, const std::vector<Seen>& before, std::size_t count) {
+    const std::size_t lines = before.size() - 1;
+    for (std::size_t k = 1; k <= count && !::testing::Test::HasFailure(); ++k) {
+        t.stepBack();
+        expectSame(before[lines - k], seen(t.form), "line " + std::to_string(lines - k));
+    }
+}
+
+// The ring starts small and doubles as lines come, so a short program's history holds
+// little; what it kept across the growth steps back exactly.
+TEST_F(StepBackTest, TheRingGrowsAsLinesComeAndKeepsThemExact) {
+    LineHistory& history = form.stepBackMenu.history;
+    countingLoop(*this, 0x200);
+    const std::vector<Seen> before = runKeeping();
+    ASSERT_EQ(before.size(), 2050u) << "2049 lines and the end";
+    EXPECT_EQ(history.ringSlots(), 4 * kFirstRingSlots) << "grown twice, not made for the capacity";
+    stepBackExactly(*this, before, 2049);
+    EXPECT_EQ(history.linesHeld(), 0u);
+}
+
+TEST_F(StepBackTest, ATenLineRunHoldsOnlyTheFirstRing) {
+    for (int i = 0; i < 10; ++i) line(code::INC, kRegA, kModeImmediate);
+    form.runMenu.mnuRunFrmStrt_Click();
+    EXPECT_EQ(form.stepBackMenu.history.linesHeld(), 10u);
+    EXPECT_EQ(form.stepBackMenu.history.ringSlots(), kFirstRingSlots);
+}
+
+// A ring a little larger than the capacity lets the oldest lines go at a run's end; a short
+// next run wraps round to the ring's start and fills it, so it grows with its oldest record
+// in the middle, and stepping back goes on into the first run's lines.
+TEST_F(StepBackTest, ARingThatWrappedRoundGrowsInOrder) {
+    LineHistory& history = form.stepBackMenu.history;
+    history.setCapacity(1000);
+    countingLoop(*this, 253);
+    const std::vector<Seen> first = runKeeping();
+    ASSERT_EQ(first.size(), 1014u) << "1013 lines and the end";
+    ASSERT_EQ(history.ringSlots(), kFirstRingSlots);
+    ASSERT_EQ(history.linesHeld(), 1000u);
+    form.runner.settings.lineBudget = 41;  // 11 lines to the ring's end, 13 to fill it, 17 more
+    const std::vector<Seen> second = runKeeping();  // as the first run left it: the history goes on
+    ASSERT_EQ(second.size(), 42u);
+    EXPECT_EQ(history.ringSlots(), 1000u + 1000u / 8 + 1) << "grown to the capacity and its batch";
+    EXPECT_EQ(history.linesHeld(), 1000u);
+    stepBackExactly(*this, second, 41);
+    stepBackExactly(*this, first, 959);
+    stepBack();
+    EXPECT_EQ(form.Text5.text(), "No earlier line to step back to.");
 }
 
 TEST_F(StepBackTest, ACapacityChangedDuringARunHoldsTheNewestLinesOfTheNewSize) {
