@@ -73,6 +73,7 @@ frmCPU_68HC11::frmCPU_68HC11(Platform& platform)
     runner.onRunEnded = [this] { changeMarks.after(); };
     runner.onStepDialog = [this] { changeMarks.after(); };
     wireChangeMarks();
+    entryUndo.captureBoards = stepBackMenu.history.captureBoards;
     Text6.setMultiLine(true);
     Command1.setVisible(false);
     platform_.attachTimer(Timer1);
