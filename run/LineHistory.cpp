@@ -135,9 +135,21 @@ void LineHistory::noteLimit() {
     limit_ = ring_.get() + (held_ > 0 && oldestSlot >= at ? oldestSlot : slots_);
 }
 
+bool LineHistory::leftAsItWas() const {
+    if (inRun_ || !leftAtKnown_) return true;
+    MachineState now = machine_.state();
+    // The PC is the selected line: a click in the list moves it.
+    now.registers[IndexOf(kRegPC)] = leftAt_.registers[IndexOf(kRegPC)];
+    return now == leftAt_;
+}
+
 bool LineHistory::stepBack() {
     trimToCapacity();
     if (!enabled_ || held_ == 0) return false;
+    if (!leftAsItWas()) {
+        clear();
+        return false;
+    }
     const Record r = newest();
     const std::uint64_t ordinal = firstOrdinal_ + held_ - 1;
     next_ = (nextSlot() == 0 ? ring_.get() + slots_ : next_) - 1;

@@ -62,8 +62,12 @@ public:
             keepStatus();
     }
 
-    // Puts back the state before the newest kept line; false when none is kept.
+    // Puts back the state before the newest kept line; false when none is kept, or when the
+    // machine changed after the run (then what was kept goes: it would mix the change with
+    // an older line).
     bool stepBack();
+    // Between runs: the machine is as the history left it, whatever line is selected since.
+    bool leftAsItWas() const;
     // At most the capacity, once a run has ended.
     std::size_t linesHeld() const { return held_ < capacity_ ? held_ : capacity_; }
     std::size_t ramChangesHeld() const { return journal_.size(); }

@@ -99,6 +99,11 @@ public:
     }
 };
 
+// The fixture's helpers outside a TEST_F, for tables that need a fresh window a row.
+class StepBackTestRig : public StepBackTest {
+    void TestBody() override {}
+};
+
 struct Family {
     const char* name;
     std::function<void(StepBackTest&)> program;
@@ -327,6 +332,52 @@ TEST_F(StepBackTest, AMachineChangedBetweenRunsStartsTheHistoryAgain) {
     EXPECT_EQ(form.stepBackMenu.history.linesHeld(), 2u);
     form.runMenu.mnuRunFrmStrt_Click();
     EXPECT_EQ(form.stepBackMenu.history.linesHeld(), 4u);
+}
+
+// Changed after the run (an entry, a typed register, a filled byte), the machine is no longer
+// the one the kept lines lead to: a step back would mix the change with an older line, so
+// there is none, and the status box says why. Another line selected changes only the PC.
+TEST_F(StepBackTest, AMachineChangedAfterTheRunHasNoLineToStepBackTo) {
+    struct Case {
+        const char* name;
+        std::function<void(StepBackTest&)> change;
+        bool stepsBack;
+    };
+    const Case cases[] = {
+        {"an entry", [](StepBackTest& t) { t.rig.clickPalette(code::LDA, kRegB, kModeImmediate, {"$41"}); }, false},
+        {"a typed register", [](StepBackTest& t) { t.rig.form.registerEditing.commitHex(kRegX, "1234"); }, false},
+        {"a filled byte, the last", [](StepBackTest& t) { t.rig.setRam(0x1ff, 0x41); }, false},
+        {"a flag", [](StepBackTest& t) { t.rig.setFlags("C"); }, false},
+        {"another line selected",
+         [](StepBackTest& t) {
+             const std::int32_t pc = t.form.machine.reg(kRegPC);
+             t.form.InstructionList.userPressed(0);
+             EXPECT_NE(t.form.machine.reg(kRegPC), pc) << "the click moves the PC";
+         },
+         true},
+        {"nothing", [](StepBackTest&) {}, true},
+    };
+    for (const Case& c : cases) {
+        StepBackTestRig t;
+        t.line(code::INC, kRegA, kModeImmediate);
+        t.line(code::STA, kRegA, kModeExtended, "$0020");
+        t.rig.setReg(kRegA, 0x10);
+        t.rig.setFlags("nzvc");
+        const std::vector<Seen> before = t.runKeeping();
+        c.change(t);
+        const MachineState changed = t.form.machine.state();
+        t.stepBack();
+        if (c.stepsBack) {
+            EXPECT_EQ(t.form.machine.ram(0x020), 0) << c.name;
+            EXPECT_EQ(t.form.machine.reg(kRegA), 0x11) << c.name;
+            continue;
+        }
+        EXPECT_TRUE(t.form.machine.state() == changed) << c.name << ": the machine stays as it is";
+        EXPECT_EQ(t.form.Text5.text(), "The machine changed after the run: no line to step back to.") << c.name;
+        EXPECT_EQ(t.form.stepBackMenu.history.linesHeld(), 0u) << c.name;
+        t.stepBack();
+        EXPECT_EQ(t.form.Text5.text(), "No earlier line to step back to.") << c.name;
+    }
 }
 
 TEST_F(StepBackTest, StepBackDuringAnAnimationEndsTheRunOneLineBack) {
