@@ -7,23 +7,20 @@
 
 #include "machine/InstructionSet.h"
 #include "numtext/NumberText.h"
+#include "tests/rig/ShownBoards.h"
 #include "tests/rig/WindowRig.h"
 #include "tests/support/ScriptedPlatform.h"
 
 namespace hc11::test {
 namespace {
 
-// What a step back must put back, as the window shows it after a line. A board not yet made
-// reads as a board just made.
+// What a step back must put back, as the window shows it after a line.
 struct Seen {
     MachineState state;
     std::vector<std::int32_t> shown;
     std::string status;
     int selected = -1;
-    bool ledsVisible = false;
-    bool keypadVisible = false;
-    frmEIGHT_LEDS::PortState leds;
-    frmKPAD_7SEGS::PortState keypad;
+    ShownBoards boards;
 };
 
 std::vector<std::int32_t> shownOf(RegisterPanel& panel) {
@@ -38,20 +35,9 @@ std::vector<std::int32_t> shownOf(RegisterPanel& panel) {
 }
 
 Seen seen(frmCPU_68HC11& form) {
-    static ScriptedPlatform boardsPlatform;
-    static const frmEIGHT_LEDS newLeds(boardsPlatform);
-    static const frmKPAD_7SEGS newKeypad(boardsPlatform);
     Seen s{form.machine.state(), shownOf(form.panel), form.Text5.text(), form.InstructionList.listIndex(),
-           false, false, newLeds.portState(), newKeypad.portState()};
+           ShownBoardsOf(form)};
     s.state.registers[IndexOf(kRegPC)] = 0;  // the PC is the line about to run, compared on its own
-    if (const frmEIGHT_LEDS* leds = form.ports.ledsIfCreated()) {
-        s.ledsVisible = leds->visible();
-        s.leds = leds->portState();
-    }
-    if (const frmKPAD_7SEGS* keypad = form.ports.keypadIfCreated()) {
-        s.keypadVisible = keypad->visible();
-        s.keypad = keypad->portState();
-    }
     return s;
 }
 
@@ -63,18 +49,18 @@ void expectSame(const Seen& want, const Seen& got, const std::string& where) {
     EXPECT_TRUE(got.state.conditions == want.state.conditions) << where;
     EXPECT_EQ(got.shown, want.shown) << where;
     EXPECT_EQ(got.status, want.status) << where;
-    EXPECT_EQ(got.ledsVisible, want.ledsVisible) << where;
-    EXPECT_EQ(got.leds.lamps, want.leds.lamps) << where;
-    EXPECT_EQ(got.leds.text, want.leds.text) << where;
-    EXPECT_EQ(got.keypadVisible, want.keypadVisible) << where;
+    EXPECT_EQ(got.boards.ledsVisible, want.boards.ledsVisible) << where;
+    EXPECT_EQ(got.boards.leds.lamps, want.boards.leds.lamps) << where;
+    EXPECT_EQ(got.boards.leds.text, want.boards.leds.text) << where;
+    EXPECT_EQ(got.boards.keypadVisible, want.boards.keypadVisible) << where;
     for (std::size_t d = 0; d < frmKPAD_7SEGS::kDigitCount; ++d)
-        EXPECT_EQ(got.keypad.digits[d], want.keypad.digits[d]) << where << ", digit " << d;
-    EXPECT_EQ(got.keypad.latched, want.keypad.latched) << where;
-    EXPECT_EQ(got.keypad.enables, want.keypad.enables) << where;
-    EXPECT_EQ(got.keypad.columns, want.keypad.columns) << where;
-    EXPECT_EQ(got.keypad.rows, want.keypad.rows) << where;
-    EXPECT_EQ(got.keypad.boxes, want.keypad.boxes) << where;
-    EXPECT_TRUE(got.keypad == want.keypad) << where;
+        EXPECT_EQ(got.boards.keypad.digits[d], want.boards.keypad.digits[d]) << where << ", digit " << d;
+    EXPECT_EQ(got.boards.keypad.latched, want.boards.keypad.latched) << where;
+    EXPECT_EQ(got.boards.keypad.enables, want.boards.keypad.enables) << where;
+    EXPECT_EQ(got.boards.keypad.columns, want.boards.keypad.columns) << where;
+    EXPECT_EQ(got.boards.keypad.rows, want.boards.keypad.rows) << where;
+    EXPECT_EQ(got.boards.keypad.boxes, want.boards.keypad.boxes) << where;
+    EXPECT_TRUE(got.boards.keypad == want.boards.keypad) << where;
 }
 
 class StepBackTest : public ::testing::Test {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "machine/InstructionSet.h"
+#include "tests/rig/ShownBoards.h"
 #include "tests/rig/WindowRig.h"
-#include "tests/support/ScriptedPlatform.h"
 
 namespace hc11::test {
 namespace {
@@ -93,30 +93,16 @@ TEST_F(EntryUndoTest, UndoShowsTheRegistersAsTheyWereAgain) {
     EXPECT_EQ(form.Text2[IndexOf(kRegD)].text().substr(0, 2), "10");
 }
 
-// What the boards show: visible or not, the board items in the menu and what the ports
-// drive on them. A board not yet made reads as a board just made.
+// The boards and the board items in the menu.
 struct Boards {
-    bool ledsVisible = false, keypadVisible = false;
+    ShownBoards shown;
     std::string items;
-    frmEIGHT_LEDS::PortState leds{};
-    frmKPAD_7SEGS::PortState keypad{};
     friend bool operator==(const Boards&, const Boards&) = default;
 };
 
 Boards boardsOf(frmCPU_68HC11& form) {
-    static ScriptedPlatform boardsPlatform;
-    static const frmEIGHT_LEDS newLeds(boardsPlatform);
-    static const frmKPAD_7SEGS newKeypad(boardsPlatform);
-    Boards b{false, false, "", newLeds.portState(), newKeypad.portState()};
+    Boards b{ShownBoardsOf(form), ""};
     for (const char* item : {"mnuKPShow", "mnuKPHide", "mnuKPLEDShow", "mnuKPLEDSHide"}) b.items += form.menu(item).visible() ? "+" : "-";
-    if (const frmEIGHT_LEDS* leds = form.ports.ledsIfCreated()) {
-        b.ledsVisible = leds->visible();
-        b.leds = leds->portState();
-    }
-    if (const frmKPAD_7SEGS* keypad = form.ports.keypadIfCreated()) {
-        b.keypadVisible = keypad->visible();
-        b.keypad = keypad->portState();
-    }
     return b;
 }
 
