@@ -212,7 +212,8 @@ void RunController::RunLoop() {
     // After a batch the next line runs the usual way, with its yield.
     bool batched = false;
     while (index != startOfStep && !stopped) {
-        if (!batched) {
+        // A batch starts only from the selected line, one the list still has.
+        if (!batched && index >= 0 && index < list.listCount() && list.listIndex() == index) {
             if (const long long most = batchLines(); most > 0) {
                 const FreeRunKernel::Batch batch =
                     kernel_.run(index, most, machine, executor_.flagRules(), breakpoints, history, view_);

@@ -10,6 +10,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "machine/InstructionSet.h"
@@ -234,6 +235,27 @@ TEST(FreeRunKernel, LoopsMatchTheLineByLineRun) {
         const auto [lineByLineYields, batchedYields] = compareRuns(p, c.what);
         // The loop runs in batches, not line by line.
         if (c.batches) EXPECT_LT(batchedYields * 4, lineByLineYields) << c.what;
+    }
+}
+
+// A message box during the run (a store past the RAM's end) whose reader empties the list:
+// no batch starts from a line the list no longer has.
+TEST(FreeRunKernel, AListEmptiedByAMessageEndsTheRun) {
+    for (const bool batches : {false, true}) {
+        WindowRig rig;
+        rig.form.runner.batchesAllowed = batches;
+        rig.addLine(code::LD, kRegX, kModeImmediate, "$01FF");
+        rig.addLine(code::STA, kRegA, kModeIndexedX, "$10");
+        for (int i = 0; i < 5; ++i) rig.addLine(code::INC, kRegA, kModeImmediate);
+        rig.platform.clearShown();
+        bool emptied = false;
+        rig.platform.onEveryMessage([&](const ShownBox&) {
+            if (!std::exchange(emptied, true)) rig.form.lines.removeAllLines();
+        });
+        rig.form.runMenu.mnuRunFrmStrt_Click();
+        EXPECT_TRUE(emptied);
+        EXPECT_FALSE(rig.form.runner.running());
+        EXPECT_EQ(rig.form.runner.linesProcessed(), 2) << (batches ? "batches" : "line by line");
     }
 }
 
