@@ -97,6 +97,20 @@ QStringList cellNames(const std::vector<GridCell>& cells) {
     return names;
 }
 
+// A RAM grid shown in its view, the model declared before the window that holds the view.
+struct ShownRamGrid {
+    ShownRamGrid() { buildRamGrid(model); }
+    bool ready() {
+        if (!host.ready()) return false;
+        view = host.place(GridBinder::create(model, &host));
+        return true;
+    }
+    const QAbstractItemModel& items() const { return *view->model(); }
+    Grid model{"Grid1"};
+    Host host;
+    GridView* view = nullptr;
+};
+
 QColor pixelAt(QWidget& widget, QPoint point) {
     QImage image(widget.size(), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
@@ -303,12 +317,11 @@ private Q_SLOTS:
     // The view shows the grid as the last refresh found it, so what is painted at any time
     // is one moment of it; a refresh repaints the cells that changed since, not the grid.
     void gridRefreshRepaintsTheChangedCellsAlone() {
-        Grid model("Grid1");
-        buildRamGrid(model);
-        Host host;
-        QVERIFY(host.ready());
-        auto* view = host.place(GridBinder::create(model, &host));
-        const QAbstractItemModel& items = *view->model();
+        ShownRamGrid shown;
+        QVERIFY(shown.ready());
+        Grid& model = shown.model;
+        GridView* view = shown.view;
+        const QAbstractItemModel& items = shown.items();
         QVERIFY(settleViews());
         PaintRecorder cells(*view->viewport());
         PaintRecorder rowHeadings(*view->verticalHeader()->viewport());
@@ -343,12 +356,11 @@ private Q_SLOTS:
 
     // The current cell's tint follows the model at the refresh, whichever way it moved.
     void gridTintFollowsTheCurrentCell() {
-        Grid model("Grid1");
-        buildRamGrid(model);
-        Host host;
-        QVERIFY(host.ready());
-        auto* view = host.place(GridBinder::create(model, &host));
-        const QAbstractItemModel& items = *view->model();
+        ShownRamGrid shown;
+        QVERIFY(shown.ready());
+        Grid& model = shown.model;
+        GridView* view = shown.view;
+        const QAbstractItemModel& items = shown.items();
         const auto tinted = [&](int gridRow) { return items.index(gridRow - 1, 0).data(Qt::BackgroundRole).isValid(); };
         model.setCurrentCell(3, 1);
         QVERIFY(settleViews());
