@@ -81,7 +81,7 @@ void LoadReporter::keep(int number, std::string_view line) {
 LoadReport LoadReporter::report() const {
     LoadReport report;
     report.quoted = std::make_shared<const std::string>(keptText_);
-    for (const Note& note : found_) report.push_back(LoadReportEntry{note.line, {}, note.what, producedBy(note.line)});
+    for (const Note& note : found_) report.push_back(LoadReportEntry{note.line, producedBy(note.line), {}, note.what});
     quoteKeptLines(report);
     return report;
 }
@@ -90,7 +90,7 @@ LoadReport LoadReporter::takeReport() {
     LoadReport report;
     report.quoted = std::make_shared<const std::string>(std::move(keptText_));
     for (Note& note : found_)
-        report.push_back(LoadReportEntry{note.line, {}, std::move(note.what), producedBy(note.line)});
+        report.push_back(LoadReportEntry{note.line, producedBy(note.line), {}, std::move(note.what)});
     std::vector<Note>().swap(found_);
     quoteKeptLines(report);
     std::vector<KeptLine>().swap(kept_);
@@ -149,13 +149,13 @@ LoadReport LoadReporter::report(ImportResult&& translation, std::shared_ptr<cons
     // Row by row, so that the translation's rows are gone as the report's grow.
     while (!translation.report.empty()) {
         ImportReportEntry& entry = translation.report.front();
-        report.push_back(LoadReportEntry{entry.sourceLine, entry.sourceText, std::move(entry.what),
-                                         producedFor(entry.sourceLine)});
+        report.push_back(LoadReportEntry{entry.sourceLine, producedFor(entry.sourceLine), entry.sourceText,
+                                         std::move(entry.what)});
         translation.report.pop_front();
     }
     for (const Note& note : found_) {
         const int source = sourceOf(note.line);
-        report.push_back(LoadReportEntry{source, textFor(source), note.what, producedFor(source)});
+        report.push_back(LoadReportEntry{source, producedFor(source), textFor(source), note.what});
     }
     sortByLine(report);
     return report;

@@ -69,7 +69,7 @@ private:
         pending_.clear();
     }
     void note(const ImportStatement& st, ReportWording what) {
-        report_.push_back({st.line, st.text, std::move(what), true});
+        report_.push_back({st.line, true, st.text, std::move(what)});
     }
     // The line stays in the program as a comment, its line label (when `label`) before it.
     void fail(int i, std::string_view why, Block block, bool label) {
@@ -85,7 +85,7 @@ private:
     }
     const ImportStatement& markUntranslated(int i, std::string_view why) {
         const ImportStatement& st = statements_[static_cast<std::size_t>(i)];
-        report_.push_back({st.line, st.text, msg::KeptAsComment(why), false});
+        report_.push_back({st.line, false, st.text, msg::KeptAsComment(why)});
         untranslated_[static_cast<std::size_t>(i)] = true;
         return st;
     }
