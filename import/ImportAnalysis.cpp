@@ -33,6 +33,11 @@ StatementRole roleOf(const OrdinaryLine& parts, const MnemonicRule* rule) {
     return IsInstructionAction(rule->action) ? StatementRole::Instruction : StatementRole::Directive;
 }
 
+// A symbol's name for the index, which keeps none.
+auto writtenOf(const std::vector<ImportSymbol>& symbols) {
+    return [&symbols](int symbol) { return symbols[static_cast<std::size_t>(symbol)].written; };
+}
+
 bool isConditionalBranch(const ImportStatement& st) {
     return st.rule && st.rule->action == ImportAction::Branch && st.rule->word != "BRA" && st.rule->word != "BSR";
 }
@@ -134,7 +139,7 @@ void ImportAnalysis::collectSymbols() {
     const auto labelled = static_cast<std::size_t>(std::count_if(
         statements_.begin(), statements_.end(), [](const ImportStatement& st) { return !st.parts.label.empty(); }));
     symbols_.reserve(labelled);
-    byKey_.reserve(labelled);
+    byName_.reserve(labelled, writtenOf(symbols_));
     for (std::size_t i = 0; i < statements_.size(); ++i) {
         ImportStatement& st = statements_[i];
         if (st.parts.label.empty()) continue;
@@ -143,20 +148,20 @@ void ImportAnalysis::collectSymbols() {
         else if (st.rule && st.rule->action == ImportAction::Set) kind = ImportSymbolKind::Set;
         else if (isData(st) || st.marks >= 0 || st.atLocation) kind = ImportSymbolKind::Data;
 
-        const auto found = byKey_.find(st.parts.label);
-        if (found != byKey_.end()) {
-            st.symbol = found->second;
-            ImportSymbol& earlier = symbols_[static_cast<std::size_t>(found->second)];
+        const int found = symbolNamed(st.parts.label);
+        if (found >= 0) {
+            st.symbol = found;
+            ImportSymbol& earlier = symbols_[static_cast<std::size_t>(found)];
             if (earlier.kind == ImportSymbolKind::Set && kind == ImportSymbolKind::Set) ++earlier.definitions;
             else st.duplicateOf = earlier.statement;
             continue;
         }
         st.symbol = static_cast<int>(symbols_.size());
-        byKey_.emplace(st.parts.label, st.symbol);
         ImportSymbol& symbol = symbols_.emplace_back();
         symbol.kind = kind;
         symbol.written = st.parts.label;
         symbol.statement = static_cast<int>(i);
+        byName_.add(st.symbol, writtenOf(symbols_));
     }
 }
 
@@ -183,9 +188,11 @@ void ImportAnalysis::nameSymbols() {
     names_ = std::move(book);
 }
 
+int ImportAnalysis::symbolNamed(std::string_view written) const { return byName_.find(written, writtenOf(symbols_)); }
+
 const ImportSymbol* ImportAnalysis::find(std::string_view written) const {
-    const auto found = byKey_.find(written);
-    return found == byKey_.end() ? nullptr : &symbols_[static_cast<std::size_t>(found->second)];
+    const int found = symbolNamed(written);
+    return found < 0 ? nullptr : &symbols_[static_cast<std::size_t>(found)];
 }
 
 NameValue ImportAnalysis::lookup(std::string_view written) const {
@@ -463,8 +470,8 @@ void ImportAnalysis::markReferences() {
     for (const ImportStatement& st : statements_) {
         if (st.role != StatementRole::Instruction) continue;
         for (const std::string& written : NamesIn(st.parts.operand)) {
-            const auto found = byKey_.find(written);
-            if (found != byKey_.end()) symbols_[static_cast<std::size_t>(found->second)].referenced = true;
+            const int found = symbolNamed(written);
+            if (found >= 0) symbols_[static_cast<std::size_t>(found)].referenced = true;
         }
     }
 }

@@ -17,6 +17,7 @@
 #include "import/ImportMnemonics.h"
 #include "import/ImportNames.h"
 #include "import/ImportSourceLine.h"
+#include "import/NameIndex.h"
 
 namespace hc11 {
 
@@ -141,11 +142,13 @@ private:
     void placeGroups();
     void markReferences();
     void fitTables();
+    // The symbol `written` names, or -1.
+    int symbolNamed(std::string_view written) const;
 
     std::vector<ImportStatement> statements_;
     std::vector<ImportDataGroup> groups_;
     std::vector<ImportSymbol> symbols_;
-    ByNameKey<int> byKey_;  // the written name, a view of the source -> symbol
+    NameIndex byName_;  // the symbols by their written names
     ImportNameBook names_;
     int end_ = -1;  // the END statement
     int linesAfterEnd_ = 0;

@@ -39,16 +39,14 @@ private:
     std::uint8_t size_ = 0;
 };
 
-// Hashing and comparing of names as NameKey compares them, without making the key: a map
-// of millions of source names can then key on views of the source.
+// Hashing and comparing of names as NameKey compares them, without making the key: an index
+// of millions of source names can then read them in the source.
 struct NameKeyHash {
     std::size_t operator()(std::string_view name) const;
 };
 struct NameKeyEqual {
     bool operator()(std::string_view a, std::string_view b) const;
 };
-template <typename Value>
-using ByNameKey = std::unordered_map<std::string_view, Value, NameKeyHash, NameKeyEqual>;
 
 // The `number`th plain name, for a name with no room left for any of its own characters:
 // "G1" ... "GZ", "G10" ... "GZZZZZ", then "H0" on.
