@@ -11,6 +11,8 @@
 
 namespace hc11 {
 
+const StatementLayout ImportStatement::kNoLayout;
+
 namespace {
 
 // Values settle after two or three passes; a cycle of definitions never does.
@@ -119,7 +121,7 @@ void ImportAnalysis::linkStatements() {
         ImportStatement& st = statements_[static_cast<std::size_t>(i)];
         const ImportStatement* following = next >= 0 ? &statements_[static_cast<std::size_t>(next)] : nullptr;
         const bool dataNext = following && isData(*following);
-        if (st.role == StatementRole::LabelOnly || isOrg(st)) st.marks = dataNext ? next : -1;
+        if ((st.role == StatementRole::LabelOnly || isOrg(st)) && dataNext) st.editLayout().marks = next;
         if (isOrg(st)) {
             st.dataOrg = dataNext;
             st.codeOrg = following && isProgramLine(*following);
@@ -146,14 +148,14 @@ void ImportAnalysis::collectSymbols() {
         ImportSymbolKind kind = ImportSymbolKind::Line;
         if (st.rule && st.rule->action == ImportAction::Equ) kind = ImportSymbolKind::Equate;
         else if (st.rule && st.rule->action == ImportAction::Set) kind = ImportSymbolKind::Set;
-        else if (isData(st) || st.marks >= 0 || st.atLocation) kind = ImportSymbolKind::Data;
+        else if (isData(st) || st.layout().marks >= 0 || st.atLocation) kind = ImportSymbolKind::Data;
 
         const int found = symbolNamed(st.parts.label);
         if (found >= 0) {
             st.symbol = found;
             ImportSymbol& earlier = symbols_[static_cast<std::size_t>(found)];
             if (earlier.kind == ImportSymbolKind::Set && kind == ImportSymbolKind::Set) ++earlier.definitions;
-            else st.duplicateOf = earlier.statement;
+            else st.editLayout().duplicateOf = earlier.statement;
             continue;
         }
         st.symbol = static_cast<int>(symbols_.size());
@@ -206,10 +208,10 @@ NameValue ImportAnalysis::lookup(std::string_view written) const {
 std::optional<std::int64_t> ImportAnalysis::address(int statement) const {
     if (statement < 0) return std::nullopt;
     const ImportStatement& st = statements_[static_cast<std::size_t>(statement)];
-    if (st.group < 0) return std::nullopt;
-    const std::optional<int>& base = groups_[static_cast<std::size_t>(st.group)].base;
+    if (st.layout().group < 0) return std::nullopt;
+    const std::optional<int>& base = groups_[static_cast<std::size_t>(st.layout().group)].base;
     if (!base) return std::nullopt;
-    return *base + st.offset;
+    return *base + st.layout().offset;
 }
 
 // One walk over the statements: values of EQU, SET and ORG, data sizes and groups; then
@@ -239,16 +241,18 @@ bool ImportAnalysis::layoutPass() {
             continue;
         }
         if (st.atLocation) {
-            st.group = current;
-            st.offset = current >= 0 ? groups_[static_cast<std::size_t>(current)].size : 0;
+            StatementLayout& layout = st.editLayout();
+            layout.group = current;
+            layout.offset = current >= 0 ? groups_[static_cast<std::size_t>(current)].size : 0;
             continue;
         }
         if (!st.rule) continue;
         const ImportAction action = st.rule->action;
         if (action == ImportAction::Org) {
             const ExpressionValue origin = EvaluateExpression(st.parts.operand, names, location());
-            st.value = origin.value;
-            st.error = origin.error;
+            StatementLayout& layout = st.editLayout();
+            layout.value = origin.value;
+            layout.error = origin.error;
             current = -1;
             if (st.dataOrg) {
                 ImportDataGroup& group = groups_.emplace_back();
@@ -256,14 +260,15 @@ bool ImportAnalysis::layoutPass() {
                 group.origin = origin.value;
                 group.firstStatement = static_cast<int>(i);
                 current = static_cast<int>(groups_.size()) - 1;
-                st.group = current;
+                layout.group = current;
             }
             programSeen = programSeen || st.codeOrg;
         } else if (action == ImportAction::Equ || action == ImportAction::Set) {
             const ExpressionValue result = EvaluateExpression(st.parts.operand, names, location());
-            st.value = result.value;
-            st.error = result.error;
-            if (st.symbol >= 0 && st.duplicateOf < 0) symbols_[static_cast<std::size_t>(st.symbol)].value = result.value;
+            StatementLayout& layout = st.editLayout();
+            layout.value = result.value;
+            layout.error = result.error;
+            if (st.symbol >= 0 && layout.duplicateOf < 0) symbols_[static_cast<std::size_t>(st.symbol)].value = result.value;
         } else if (IsDataAction(action)) {
             if (current < 0) {
                 ImportDataGroup& group = groups_.emplace_back();
@@ -273,19 +278,21 @@ bool ImportAnalysis::layoutPass() {
                 group.firstStatement = static_cast<int>(i);
                 current = static_cast<int>(groups_.size()) - 1;
             }
-            st.error.clear();
-            st.size = dataSize(st, location());
+            st.editLayout().error.clear();
+            const int size = dataSize(st, location());
             ImportDataGroup& group = groups_[static_cast<std::size_t>(current)];
-            st.group = current;
-            st.offset = group.size;
-            group.size += st.size;
+            StatementLayout& layout = st.editLayout();
+            layout.size = size;
+            layout.group = current;
+            layout.offset = group.size;
+            group.size += size;
         }
     }
     placeGroups();
     for (ImportSymbol& symbol : symbols_) {
         if (symbol.kind != ImportSymbolKind::Data) continue;
         const ImportStatement& st = statements_[static_cast<std::size_t>(symbol.statement)];
-        symbol.value = address(st.marks >= 0 ? st.marks : symbol.statement);
+        symbol.value = address(st.layout().marks >= 0 ? st.layout().marks : symbol.statement);
     }
 
     std::vector<std::optional<std::int64_t>> after;
@@ -303,19 +310,19 @@ int ImportAnalysis::dataSize(ImportStatement& st, std::optional<std::int64_t> lo
             // FILL value,count
             const std::vector<DataItem> items = SplitDataItems(st.parts.operand, false);
             if (items.size() != 2 || items[0].isString || items[1].isString) {
-                st.error = "FILL takes a value and a count";
+                st.editLayout().error = "FILL takes a value and a count";
                 return 0;
             }
             countText = items[1].text;
         }
         const ExpressionValue count = EvaluateExpression(countText, names, location);
         if (!count.value) {
-            st.error = count.error;
+            st.editLayout().error = count.error;
             return 0;
         }
         const std::int64_t bytes = *count.value * st.rule->width;
         if (!ImportRamCells::Fits(0, bytes)) {
-            st.error = "cannot reserve " + std::to_string(bytes) + " bytes";
+            st.editLayout().error = "cannot reserve " + std::to_string(bytes) + " bytes";
             return 0;
         }
         return static_cast<int>(bytes);

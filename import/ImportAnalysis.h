@@ -41,26 +41,43 @@ private:
     std::unique_ptr<std::string> text_;
 };
 
+// What only directives, data and lone labels carry, kept aside: the millions of instruction
+// and comment lines of a large source then carry a pointer instead.
+struct StatementLayout {
+    std::optional<std::int64_t> value;  // EQU, SET and ORG
+    RareText error;                     // why the value or the size could not be computed
+    int marks = -1;        // a lone label (or a labelled ORG): the data statement it names
+    int duplicateOf = -1;  // its label was defined before, by this statement
+    int group = -1;        // data: its group of cells, its offset in the group, its size
+    int offset = 0;
+    int size = 0;
+};
+
 // One a source line, so its fields are ordered to leave no gaps.
 struct ImportStatement {
     std::string_view text;  // the source line without its line end
     OrdinaryLine parts;
     const MnemonicRule* rule = nullptr;  // nullptr for comments, lone labels and unknown words
-    std::optional<std::int64_t> value;  // EQU, SET and ORG
-    RareText error;                     // why the value or the size could not be computed
 
     int line = 0;           // 1-based source line
-    int marks = -1;         // a lone label (or a labelled ORG): the data statement it names
-    int duplicateOf = -1;   // its label was defined before, by this statement
     int symbol = -1;        // the symbol its label stands for, or -1
-    int group = -1;  // data: its group of cells, its offset in the group, its size
-    int offset = 0;
-    int size = 0;
 
     StatementRole role = StatementRole::Blank;
     bool atLocation = false;  // a lone label after data: the cell after that data
     bool dataOrg = false;   // an ORG followed by data
     bool codeOrg = false;   // an ORG followed by program lines
+
+    // Read: a statement that has none reads as the defaults.
+    const StatementLayout& layout() const { return layout_ ? *layout_ : kNoLayout; }
+    // Written: made on first use.
+    StatementLayout& editLayout() {
+        if (!layout_) layout_ = std::make_unique<StatementLayout>();
+        return *layout_;
+    }
+
+private:
+    static const StatementLayout kNoLayout;
+    std::unique_ptr<StatementLayout> layout_;
 };
 
 enum class ImportSymbolKind : std::uint8_t { Equate, Set, Line, Data };

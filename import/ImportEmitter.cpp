@@ -124,7 +124,7 @@ private:
 
     // The symbol a statement's own label defines, or nullptr.
     const ImportSymbol* ownSymbol(const ImportStatement& st) const {
-        if (st.parts.label.empty() || st.duplicateOf >= 0) return nullptr;
+        if (st.parts.label.empty() || st.layout().duplicateOf >= 0) return nullptr;
         return analysis_.labelSymbol(st);
     }
 
@@ -168,10 +168,10 @@ private:
         const ImportStatement& st = statements_[static_cast<std::size_t>(i)];
         if (st.parts.label.empty()) return;
         const bool defines = st.rule && (st.rule->action == ImportAction::Equ || st.rule->action == ImportAction::Set);
-        if (st.duplicateOf >= 0) {
+        if (st.layout().duplicateOf >= 0) {
             if (!defines)
                 note(st, msg::LabelDefinedBefore(st.parts.label,
-                                                 statements_[static_cast<std::size_t>(st.duplicateOf)].line));
+                                                 statements_[static_cast<std::size_t>(st.layout().duplicateOf)].line));
             return;
         }
         const ImportSymbol* symbol = analysis_.labelSymbol(st);
@@ -381,10 +381,10 @@ private:
         ownLabel(st);
         if (st.codeOrg) return note(st, msg::CodeOrgDropped(st.parts.operand));
         if (!st.dataOrg) return note(st, msg::OrgWithoutEffect());
-        const ImportDataGroup& group = analysis_.groups()[static_cast<std::size_t>(st.group)];
+        const ImportDataGroup& group = analysis_.groups()[static_cast<std::size_t>(st.layout().group)];
         if (!group.base) return;  // each of its data statements says so
-        if (!st.value) return fail(i, msg::DataUnplaced(st.error, *group.base, group.size), kData, false);
-        const bool outside = *st.value < 0 || *st.value > kImportLastRamCell;
+        if (!st.layout().value) return fail(i, msg::DataUnplaced(st.layout().error, *group.base, group.size), kData, false);
+        const bool outside = *st.layout().value < 0 || *st.layout().value > kImportLastRamCell;
         if (group.moved()) note(st, msg::DataMoved(st.parts.operand, outside, *group.base, group.size));
         if (group.overNamedCells) note(st, msg::OverNamedCells(*group.base, group.size));
     }
@@ -393,13 +393,13 @@ private:
         const ImportStatement& st = statements_[static_cast<std::size_t>(i)];
         const std::string_view word = st.rule->word;
         if (st.parts.label.empty()) return fail(i, msg::NoName(word), kEquates, false);
-        if (st.duplicateOf >= 0) {
-            const int line = statements_[static_cast<std::size_t>(st.duplicateOf)].line;
+        if (st.layout().duplicateOf >= 0) {
+            const int line = statements_[static_cast<std::size_t>(st.layout().duplicateOf)].line;
             return fail(i, msg::DefinedBefore(st.parts.label, line), kEquates, false);
         }
-        if (!st.value) return fail(i, st.error, kEquates, false);
+        if (!st.layout().value) return fail(i, st.layout().error, kEquates, false);
         const ImportSymbol& symbol = *analysis_.labelSymbol(st);
-        const std::int64_t value = *st.value;
+        const std::int64_t value = *st.layout().value;
         if (symbol.kind == ImportSymbolKind::Set && symbol.definitions > 1) {
             operands_.set(symbol, value);
             if (symbol.statement == i) note(st, msg::SetMoreThanOnce(symbol.written));
@@ -417,7 +417,7 @@ private:
     std::vector<int> dataBytes(const ImportStatement& st, std::int64_t address, std::string& error) {
         const ImportAction action = st.rule->action;
         if (action == ImportAction::Reserve) return {};
-        if (action == ImportAction::Zeros) return std::vector<int>(static_cast<std::size_t>(st.size), 0);
+        if (action == ImportAction::Zeros) return std::vector<int>(static_cast<std::size_t>(st.layout().size), 0);
         if (action == ImportAction::Fill) {
             const std::vector<DataItem> items = SplitDataItems(st.parts.operand, false);
             const ExpressionValue ev = operands_.evaluate(items.front().text, address);
@@ -425,7 +425,7 @@ private:
                 error = ev.value ? msg::DoesNotFit(items.front().text, 8) : ev.error;
                 return {};
             }
-            return std::vector<int>(static_cast<std::size_t>(st.size), static_cast<int>(*ev.value & 0xFF));
+            return std::vector<int>(static_cast<std::size_t>(st.layout().size), static_cast<int>(*ev.value & 0xFF));
         }
         std::vector<int> bytes;
         const int bits = action == ImportAction::Words ? 16 : 8;
@@ -460,11 +460,11 @@ private:
 
     void data(int i) {
         const ImportStatement& st = statements_[static_cast<std::size_t>(i)];
-        const ImportDataGroup& group = analysis_.groups()[static_cast<std::size_t>(st.group)];
+        const ImportDataGroup& group = analysis_.groups()[static_cast<std::size_t>(st.layout().group)];
         const std::optional<std::int64_t> address = analysis_.address(i);
-        std::string why = st.error;
+        std::string why = st.layout().error;
         std::vector<int> bytes;
-        if (!address || !ImportRamCells::Fits(*address, st.size)) why = msg::NoRoom(st.size);
+        if (!address || !ImportRamCells::Fits(*address, st.layout().size)) why = msg::NoRoom(st.layout().size);
         else if (why.empty()) bytes = dataBytes(st, *address, why);
 
         home(why.empty() && !bytes.empty() ? kData : kEquates);
