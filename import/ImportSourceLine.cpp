@@ -86,7 +86,7 @@ std::size_t mnemonicEnd(std::string_view text, std::size_t i) {
 // An instruction or a directive written in column 1, where labels stand, with no mnemonic
 // after it: the author forgot the indent ("RTS" alone, "LDAA #1", "org $8000"). START is
 // left a label, as which it is common, and so are the words that only name something.
-bool readsAsMnemonic(std::string_view label, const std::string& next) {
+bool readsAsMnemonic(std::string_view label, std::string_view next) {
     if (label.empty() || FindMnemonicRule(next)) return false;
     const std::string word = upper(label);
     const MnemonicRule* rule = FindMnemonicRule(word);

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "import/WordText.h"
+
 namespace hc11 {
 
 struct OrdinaryLine {
@@ -15,7 +17,7 @@ struct OrdinaryLine {
     // The fields view the text the line was split from, which must outlive them: a source
     // of millions of lines is not held once more in its fields.
     std::string_view label;    // as written, without its ":"
-    std::string mnemonic;      // upper case; empty on a line that holds only a label
+    WordText mnemonic;         // upper case; empty on a line that holds only a label
     std::string_view operand;  // the operand field; blanks only inside strings, "'c" constants, after "#" and around commas
     std::string_view comment;  // a comment line's text after its "*" or ";"
     Kind kind = Kind::Blank;
