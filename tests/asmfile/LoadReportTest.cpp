@@ -287,7 +287,8 @@ TEST(LoadReporter, AnImportsEntriesStandAtTheirSourceLines) {
         for (int w = 0; w < writes; ++w) rig.instructionBox.addItem(text);
         reporter.lineDone();
     }
-    const LoadReport report = reporter.report(std::move(translation), nullptr, {source.begin(), source.end()});
+    const LoadReport report =
+        reporter.report(std::move(translation), std::make_shared<const std::string>(source[0] + "\n" + source[1] + "\n" + source[2] + "\n"));
     EXPECT_EQ(report,
               (LoadReport{{2, 3, source[1], "\"TOTAL+1\" became the equate TOTAP1 = $01"},
                           {3, 4, source[2], "\",x\" in lower case is no index suffix: \"0,x\" read as a direct operand"}}));
