@@ -171,6 +171,7 @@ void ImportAnalysis::collectSymbols() {
 // after every name that stays has been taken.
 void ImportAnalysis::nameSymbols() {
     ImportNameBook book;
+    book.reserve(symbols_.size());
     std::vector<ImportSymbol*> renamed;
     for (ImportSymbol& symbol : symbols_) {
         if (ReadableName(symbol.written) == symbol.written && symbol.written.size() <= kImportNameLength) {
