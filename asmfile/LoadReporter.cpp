@@ -58,6 +58,12 @@ LoadReporter::LoadReporter(ListBox& program) : program_(program) {
 
 LoadReporter::~LoadReporter() { program_.itemsChanged.disconnect(connection_); }
 
+void LoadReporter::expectLines(int lines) {
+    const auto count = static_cast<std::size_t>(std::max(lines, 0));
+    producers_.reserve(count);
+    produced_.reserve(count);
+}
+
 void LoadReporter::lineRead(std::string_view line) {
     const int number = ++linesRead_;
     LineNotes notes = notes_.note(number, line);

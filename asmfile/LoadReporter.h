@@ -26,6 +26,9 @@ public:
     LoadReporter(const LoadReporter&) = delete;
     LoadReporter& operator=(const LoadReporter&) = delete;
 
+    // The reading will take about `lines` lines: room for what the reporter keeps of each,
+    // made once, without the spare a doubling array leaves.
+    void expectLines(int lines);
     // The reader takes the next line; the instruction lines written until lineDone() are its.
     void lineRead(std::string_view line);
     void lineDone() { reading_ = false; }

@@ -50,6 +50,7 @@ ImportOutcome ProgramImport::replay(const std::string& path, std::shared_ptr<con
     state_.currentFileName.clear();
     replay_.window.setCaption(path);
     LoadReporter reporter(lines_.box());
+    reporter.expectLines(static_cast<int>(translation.sourceLineOfOutput.size()));
     SourceReplay replay = replay_;
     replay.reporter = &reporter;
     const ReplayEnd end = ReplayAssemblyText(translation.text, replay);
