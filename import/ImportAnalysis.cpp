@@ -35,11 +35,6 @@ StatementRole roleOf(const OrdinaryLine& parts, const MnemonicRule* rule) {
     return IsInstructionAction(rule->action) ? StatementRole::Instruction : StatementRole::Directive;
 }
 
-// A symbol's name for the index, which keeps none.
-auto writtenOf(const std::vector<ImportSymbol>& symbols) {
-    return [&symbols](int symbol) { return symbols[static_cast<std::size_t>(symbol)].written; };
-}
-
 bool isConditionalBranch(const ImportStatement& st) {
     return st.rule && st.rule->action == ImportAction::Branch && st.rule->word != "BRA" && st.rule->word != "BSR";
 }
@@ -141,7 +136,7 @@ void ImportAnalysis::collectSymbols() {
     const auto labelled = static_cast<std::size_t>(std::count_if(
         statements_.begin(), statements_.end(), [](const ImportStatement& st) { return !st.parts.label.empty(); }));
     symbols_.reserve(labelled);
-    byName_.reserve(labelled, writtenOf(symbols_));
+    byName_.reserve(labelled, writtenOf());
     for (std::size_t i = 0; i < statements_.size(); ++i) {
         ImportStatement& st = statements_[i];
         if (st.parts.label.empty()) continue;
@@ -161,9 +156,8 @@ void ImportAnalysis::collectSymbols() {
         st.symbol = static_cast<int>(symbols_.size());
         ImportSymbol& symbol = symbols_.emplace_back();
         symbol.kind = kind;
-        symbol.written = st.parts.label;
         symbol.statement = static_cast<int>(i);
-        byName_.add(st.symbol, writtenOf(symbols_));
+        byName_.add(st.symbol, writtenOf());
     }
 }
 
@@ -174,15 +168,16 @@ void ImportAnalysis::nameSymbols() {
     book.reserve(symbols_.size());
     std::vector<ImportSymbol*> renamed;
     for (ImportSymbol& symbol : symbols_) {
-        if (ReadableName(symbol.written) == symbol.written && symbol.written.size() <= kImportNameLength) {
-            book.claim(symbol.written, static_cast<NameOwner>(&symbol - symbols_.data()));
-            symbol.name = symbol.written;
+        const std::string_view label = written(symbol);
+        if (ReadableName(label) == label && label.size() <= kImportNameLength) {
+            book.claim(label, static_cast<NameOwner>(&symbol - symbols_.data()));
+            symbol.name = label;
         } else {
             renamed.push_back(&symbol);
         }
     }
     for (ImportSymbol* symbol : renamed) {
-        const std::string readable = ReadableName(symbol->written);
+        const std::string readable = ReadableName(written(*symbol));
         // Every name in the book so far is a symbol's own.
         const std::optional<NameOwner> owner = book.ownerOf(std::string_view(readable).substr(0, kImportNameLength));
         if (owner) symbol->cutTakenBy = *owner;
@@ -191,7 +186,7 @@ void ImportAnalysis::nameSymbols() {
     names_ = std::move(book);
 }
 
-int ImportAnalysis::symbolNamed(std::string_view written) const { return byName_.find(written, writtenOf(symbols_)); }
+int ImportAnalysis::symbolNamed(std::string_view written) const { return byName_.find(written, writtenOf()); }
 
 const ImportSymbol* ImportAnalysis::find(std::string_view written) const {
     const int found = symbolNamed(written);
@@ -385,11 +380,11 @@ void ImportAnalysis::collectNamedCells() {
     for (int pass = 0; pass < kMaxLayoutPasses; ++pass) {
         bool changed = false;
         for (const ImportSymbol& symbol : symbols_) {
-            if (symbol.kind != ImportSymbolKind::Equate || fixed.count(NameKey(symbol.written))) continue;
+            if (symbol.kind != ImportSymbolKind::Equate || fixed.count(NameKey(written(symbol)))) continue;
             const ImportStatement& st = statements_[static_cast<std::size_t>(symbol.statement)];
             const ExpressionValue value = EvaluateExpression(st.parts.operand, lookupFixed, std::nullopt);
             if (!value.value) continue;
-            fixed.emplace(NameKey(symbol.written), *value.value);
+            fixed.emplace(NameKey(written(symbol)), *value.value);
             changed = true;
         }
         if (!changed) break;

@@ -83,8 +83,8 @@ private:
 enum class ImportSymbolKind : std::uint8_t { Equate, Set, Line, Data };
 
 // One a name the source defines, so its fields are ordered to leave no gaps.
+// The name as the defining line writes it is that statement's label: ImportAnalysis::written.
 struct ImportSymbol {
-    std::string_view written;  // as the defining line writes it: a view of the source
     std::optional<std::int64_t> value;
     SimulatorName name;   // the simulator name it becomes
     ImportSymbolKind kind = ImportSymbolKind::Line;
@@ -120,6 +120,10 @@ public:
     const std::vector<ImportSymbol>& symbols() const { return symbols_; }
     // The symbol a source name stands for, or nullptr.
     const ImportSymbol* find(std::string_view written) const;
+    // A symbol's name as its defining line writes it: a view of the source.
+    std::string_view written(const ImportSymbol& symbol) const {
+        return statements_[static_cast<std::size_t>(symbol.statement)].parts.label;
+    }
     // The symbol a statement's label stands for, or nullptr: find() without a look-up.
     const ImportSymbol* labelSymbol(const ImportStatement& st) const {
         return st.symbol < 0 ? nullptr : &symbols_[static_cast<std::size_t>(st.symbol)];
@@ -161,6 +165,10 @@ private:
     void fitTables();
     // The symbol `written` names, or -1.
     int symbolNamed(std::string_view written) const;
+    // The symbols' names, for the index, which keeps none.
+    auto writtenOf() const {
+        return [this](int symbol) { return written(symbols_[static_cast<std::size_t>(symbol)]); };
+    }
 
     std::vector<ImportStatement> statements_;
     std::vector<ImportDataGroup> groups_;

@@ -176,7 +176,7 @@ private:
         }
         const ImportSymbol* symbol = analysis_.labelSymbol(st);
         if (!symbol || symbol->statement != i) return;
-        if (symbol->name != symbol->written) note(st, renamed(*symbol));
+        if (symbol->name != analysis_.written(*symbol)) note(st, renamed(*symbol));
         // The names these rows quote are made when the rows are read.
         if (symbol->equateSized && !symbol->asEquate)
             note(st, ReportWording::equatesFull(symbol->name, symbol->referenced));
@@ -187,8 +187,8 @@ private:
     // The row of a renamed symbol, which quotes the source's names.
     ReportWording renamed(const ImportSymbol& symbol) const {
         const std::string_view cutTakenBy =
-            symbol.cutTakenBy < 0 ? std::string_view() : analysis_.symbols()[static_cast<std::size_t>(symbol.cutTakenBy)].written;
-        return ReportWording::renamed(symbol.written, symbol.name, cutTakenBy);
+            symbol.cutTakenBy < 0 ? std::string_view() : analysis_.written(analysis_.symbols()[static_cast<std::size_t>(symbol.cutTakenBy)]);
+        return ReportWording::renamed(analysis_.written(symbol), symbol.name, cutTakenBy);
     }
 
     // The label of a line that holds nothing else, or of an ORG.
@@ -402,7 +402,7 @@ private:
         const std::int64_t value = *st.layout().value;
         if (symbol.kind == ImportSymbolKind::Set && symbol.definitions > 1) {
             operands_.set(symbol, value);
-            if (symbol.statement == i) note(st, msg::SetMoreThanOnce(symbol.written));
+            if (symbol.statement == i) note(st, msg::SetMoreThanOnce(analysis_.written(symbol)));
             return;
         }
         if (!FitsBits(value, 16)) return fail(i, msg::DoesNotFit(st.parts.operand, 16), kEquates, false);
