@@ -143,13 +143,13 @@ double PeakMegabytesSinceLastCall() {
 
 // What a translation may hold at its peak for each byte of its source, the source included,
 // besides what the process holds anyway. Each 21-byte line of the long labels holds its
-// statement record (120 bytes), its symbol (56) with its slot in the index by written name
-// (8 at most half full) and its name's node in the book (32), and two report rows of 56
-// bytes that view the source rather than copy it: some 390 bytes with the rest, 18.5 times
-// the line. A row or a statement that grew back by a string, a map keyed on views of the
-// names, or a book that kept each owner's name as text adds 30 to 100 bytes a line: 20
-// lets each fail and leaves the random bytes (5 times) far inside.
-constexpr double kPeakPerSourceByte = 20;
+// statement record (120 bytes), its symbol (40) with its slot in the index by written name
+// (4 to 8) and its name's in the book (12 to 24), and two report rows of 56 bytes that view
+// the source rather than copy it: some 340 bytes with the rest, 16 times the line. A row, a
+// statement or a symbol that grew back by a string or a view, or a book or an index back to
+// a node of a map a name, adds 16 to 50 bytes a line: 18 lets most fail and leaves the random
+// bytes (5 times) far inside.
+constexpr double kPeakPerSourceByte = 18;
 constexpr double kProcessMb = 64;
 
 // Translates `source`, checked, and fails when its peak passes the bound.
