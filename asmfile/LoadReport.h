@@ -12,7 +12,7 @@
 
 namespace hc11 {
 
-// Ordered to leave no gaps (56 bytes): an import of millions of names has millions of them.
+// Ordered to leave no gaps (48 bytes): an import of millions of names has millions of them.
 struct LoadReportEntry {
     int sourceLine = 0;        // 1-based line of the file read
     int instructionLine = -1;  // the instruction line the source line produced, -1 none

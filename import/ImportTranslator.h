@@ -26,7 +26,7 @@
 
 namespace hc11 {
 
-// Millions of them for a source of millions of names: ordered to leave no gaps (56 bytes).
+// Millions of them for a source of millions of names: ordered to leave no gaps (48 bytes).
 struct ImportReportEntry {
     int sourceLine = 0;            // 1-based line of the imported source
     bool translated = true;        // false: the line could not be translated

@@ -2,8 +2,10 @@
 #include "import/ReportWording.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "import/ImportMessages.h"
 
@@ -11,37 +13,37 @@ namespace hc11 {
 
 namespace {
 
-// The sizes are kept in 32 bits, which no row's text or name comes near.
-std::uint32_t heldSize(std::string_view text) {
-    return static_cast<std::uint32_t>(std::min<std::size_t>(text.size(), std::numeric_limits<std::uint32_t>::max()));
-}
-
-const char* ownCopy(const char* text, std::uint32_t size) {
-    if (size == 0) return nullptr;
-    char* copy = new char[size];
-    std::memcpy(copy, text, size);
-    return copy;
+char* textBlock(std::string_view text) {
+    if (text.empty()) return nullptr;
+    const std::size_t size = text.size();
+    char* block = new char[sizeof size + size];
+    std::memcpy(block, &size, sizeof size);
+    std::memcpy(block + sizeof size, text.data(), size);
+    return block;
 }
 
 }  // namespace
 
-ReportWording::ReportWording(std::string_view text) : firstSize_(heldSize(text)) {
-    first_ = ownCopy(text.data(), firstSize_);
+static_assert(sizeof(ReportWording) == 24);
+
+ReportWording::ReportWording(std::string_view text) : first_(textBlock(text)) {}
+
+std::string_view ReportWording::ownText() const {
+    if (!first_) return {};
+    std::size_t size = 0;
+    std::memcpy(&size, first_, sizeof size);
+    return {first_ + sizeof size, size};
 }
 
 ReportWording::ReportWording(const ReportWording& other)
-    : first_(other.first_), second_(other.second_), firstSize_(other.firstSize_), secondSize_(other.secondSize_),
-      name_(other.name_), nameLength_(other.nameLength_), kind_(other.kind_), used_(other.used_) {
-    if (kind_ == Kind::Text) first_ = ownCopy(other.first_, firstSize_);
+    : first_(other.first_), form_(other.form_), cutOffset_(other.cutOffset_), cutSize_(other.cutSize_),
+      name_(other.name_) {
+    if (kind() == Kind::Text) first_ = textBlock(other.ownText());
 }
 
 ReportWording::ReportWording(ReportWording&& other) noexcept
-    : first_(other.first_), second_(other.second_), firstSize_(other.firstSize_), secondSize_(other.secondSize_),
-      name_(other.name_), nameLength_(other.nameLength_), kind_(other.kind_), used_(other.used_) {
-    other.first_ = nullptr;
-    other.firstSize_ = 0;
-    other.kind_ = Kind::Text;
-}
+    : first_(std::exchange(other.first_, nullptr)), form_(std::exchange(other.form_, 0)), cutOffset_(other.cutOffset_),
+      cutSize_(other.cutSize_), name_(other.name_) {}
 
 ReportWording& ReportWording::operator=(const ReportWording& other) {
     if (this != &other) *this = ReportWording(other);
@@ -51,25 +53,20 @@ ReportWording& ReportWording::operator=(const ReportWording& other) {
 ReportWording& ReportWording::operator=(ReportWording&& other) noexcept {
     if (this == &other) return *this;
     release();
-    first_ = other.first_;
-    second_ = other.second_;
-    firstSize_ = other.firstSize_;
-    secondSize_ = other.secondSize_;
+    first_ = std::exchange(other.first_, nullptr);
+    form_ = std::exchange(other.form_, 0);
+    cutOffset_ = other.cutOffset_;
+    cutSize_ = other.cutSize_;
     name_ = other.name_;
-    nameLength_ = other.nameLength_;
-    kind_ = other.kind_;
-    used_ = other.used_;
-    other.first_ = nullptr;
-    other.firstSize_ = 0;
-    other.kind_ = Kind::Text;
     return *this;
 }
 
 ReportWording::~ReportWording() { release(); }
 
 void ReportWording::release() {
-    if (kind_ == Kind::Text) delete[] first_;
+    if (kind() == Kind::Text) delete[] first_;
     first_ = nullptr;
+    form_ = 0;
 }
 
 std::string ReportWording::rendered(Kind kind, std::string_view name, bool used, std::string_view written,
@@ -87,18 +84,24 @@ std::string ReportWording::rendered(Kind kind, std::string_view name, bool used,
 
 ReportWording ReportWording::named(Kind kind, std::string_view name, bool used, std::string_view written,
                                    std::string_view cutTakenBy) {
+    // Both names view one source: the second is kept as a distance from the first.
+    const auto distance = static_cast<std::intptr_t>(reinterpret_cast<std::uintptr_t>(cutTakenBy.data()) -
+                                                     reinterpret_cast<std::uintptr_t>(written.data()));
+    const bool fits = name.size() <= kImportNameLength && written.size() <= kWrittenSizeMask &&
+                      cutTakenBy.size() <= std::numeric_limits<std::uint16_t>::max() &&
+                      (cutTakenBy.empty() || (distance >= std::numeric_limits<std::int32_t>::min() &&
+                                              distance <= std::numeric_limits<std::int32_t>::max()));
+    if (!fits) return ReportWording(rendered(kind, name, used, written, cutTakenBy));
     ReportWording wording;
-    if (name.size() > wording.name_.size() || written.size() != heldSize(written) ||
-        cutTakenBy.size() != heldSize(cutTakenBy))
-        return ReportWording(rendered(kind, name, used, written, cutTakenBy));
-    wording.kind_ = kind;
-    wording.used_ = used;
     wording.first_ = written.data();
-    wording.firstSize_ = heldSize(written);
-    wording.second_ = cutTakenBy.data();
-    wording.secondSize_ = heldSize(cutTakenBy);
+    wording.form_ = static_cast<std::uint32_t>(written.size()) | static_cast<std::uint32_t>(kind) << kKindShift |
+                    static_cast<std::uint32_t>(used) << kUsedShift |
+                    static_cast<std::uint32_t>(name.size()) << kNameLengthShift;
+    if (!cutTakenBy.empty()) {
+        wording.cutOffset_ = static_cast<std::int32_t>(distance);
+        wording.cutSize_ = static_cast<std::uint16_t>(cutTakenBy.size());
+    }
     std::copy(name.begin(), name.end(), wording.name_.begin());
-    wording.nameLength_ = static_cast<std::uint8_t>(name.size());
     return wording;
 }
 
@@ -111,8 +114,14 @@ ReportWording ReportWording::equatesFull(std::string_view name, bool used) { ret
 ReportWording ReportWording::labelsFull(std::string_view name, bool used) { return named(Kind::LabelsFull, name, used); }
 
 std::string ReportWording::text() const {
-    if (kind_ == Kind::Text) return std::string(first());
-    return rendered(kind_, {name_.data(), nameLength_}, used_, first(), second());
+    if (kind() == Kind::Text) return std::string(ownText());
+    const std::string_view written(first_, writtenSize());
+    const std::string_view cutTakenBy =
+        cutSize_ == 0 ? std::string_view()
+                      : std::string_view(reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(first_) +
+                                                                       static_cast<std::uintptr_t>(cutOffset_)),
+                                         cutSize_);
+    return rendered(kind(), {name_.data(), nameLength()}, used(), written, cutTakenBy);
 }
 
 }  // namespace hc11

@@ -4,7 +4,7 @@
 // their text; the rows a source of millions of names gives for each name (renamed, or past
 // a full table) hold only the names their text is made of, viewing the source, and make the
 // text when it is read: the same text, built by the same messages, for a fraction of the
-// room. Either form fits in 32 bytes, as a source of millions of lines has millions of rows.
+// room. Either form fits in 24 bytes, as a source of millions of lines has millions of rows.
 
 #include <array>
 #include <cstdint>
@@ -19,7 +19,7 @@ namespace hc11 {
 class ReportWording {
 public:
     ReportWording() = default;
-    // A row's text as it stands; a text of 4 GiB or more keeps its first 4 GiB less a byte.
+    // A row's text as it stands.
     ReportWording(std::string_view text);  // NOLINT(google-explicit-constructor): every other row
     ReportWording(const std::string& text) : ReportWording(std::string_view(text)) {}  // NOLINT(google-explicit-constructor)
     ReportWording(const char* text) : ReportWording(std::string_view(text)) {}  // NOLINT(google-explicit-constructor)
@@ -42,25 +42,35 @@ public:
 
 private:
     enum class Kind : std::uint8_t { Text, Renamed, EquatesFull, LabelsFull };
-    // A name longer than a simulator name keeps its row's text.
+    // A name longer than a simulator name, or names too long for the fields below, keep
+    // their row's text.
     static ReportWording named(Kind kind, std::string_view name, bool used, std::string_view written = {},
                                std::string_view cutTakenBy = {});
     static std::string rendered(Kind kind, std::string_view name, bool used, std::string_view written,
                                 std::string_view cutTakenBy);
     void release();
-    std::string_view first() const { return {first_, firstSize_}; }
-    std::string_view second() const { return {second_, secondSize_}; }
+    Kind kind() const { return static_cast<Kind>(form_ >> kKindShift & 3); }
+    bool used() const { return (form_ >> kUsedShift & 1) != 0; }
+    std::size_t nameLength() const { return form_ >> kNameLengthShift & 7; }
+    std::size_t writtenSize() const { return form_ & kWrittenSizeMask; }
+    std::string_view ownText() const;
 
-    // Text: the text, in a buffer of the wording's own. Renamed: the name as the source
-    // writes it, and who holds its first six characters (or empty); both view the source.
+    // `form_`: the written name's size in its low 24 bits, then the kind, the used flag
+    // and the simulator name's length.
+    static constexpr std::uint32_t kWrittenSizeMask = (1U << 24) - 1;
+    static constexpr unsigned kKindShift = 24;
+    static constexpr unsigned kUsedShift = 26;
+    static constexpr unsigned kNameLengthShift = 27;
+
+    // Text: a block of the wording's own, its size and then its characters (none for an
+    // empty text). Renamed: the name as the source writes it, viewing the source.
     const char* first_ = nullptr;
-    const char* second_ = nullptr;
-    std::uint32_t firstSize_ = 0;
-    std::uint32_t secondSize_ = 0;
+    std::uint32_t form_ = 0;
+    // Renamed: who holds the name's first six characters (or no one), viewing the same
+    // source: where it starts from `first_`, and its size.
+    std::int32_t cutOffset_ = 0;
+    std::uint16_t cutSize_ = 0;
     std::array<char, kImportNameLength> name_{};  // the simulator name the row quotes
-    std::uint8_t nameLength_ = 0;
-    Kind kind_ = Kind::Text;
-    bool used_ = false;
 };
 
 }  // namespace hc11
