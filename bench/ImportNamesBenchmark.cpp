@@ -143,9 +143,9 @@ double PeakMegabytesSinceLastCall() {
 
 // What a translation may hold at its peak for each byte of its source, the source included,
 // besides what the process holds anyway. Each 21-byte line of the long labels holds its
-// statement record (120 bytes), its symbol (40) with its slot in the index by written name
+// statement record (104 bytes), its symbol (40) with its slot in the index by written name
 // (4 to 8) and its name's in the book (12 to 24), and two report rows of 48 bytes that view
-// the source rather than copy it: some 310 bytes with the rest, 14.6 times the line. A row,
+// the source rather than copy it: some 290 bytes with the rest, 13.9 times the line. A row,
 // a statement or a symbol that grew back by a string or a view, or a book or an index back
 // to a node of a map a name, adds 16 to 50 bytes a line: 16 lets most fail and leaves the
 // random bytes (4.3 times) far inside.

@@ -143,8 +143,9 @@ private:
         const ImportStatement& st = statements_[static_cast<std::size_t>(i)];
         if (st.role == StatementRole::Blank) return;
         if (st.role == StatementRole::Comment) {
-            if (started_) pending_.emplace_back(&st, st.parts.comment);
-            else for (std::string& line : CommentLines("*", st.parts.comment)) put(kHeader, std::move(line), st);
+            const std::string_view comment = CommentText(st.text);
+            if (started_) pending_.emplace_back(&st, comment);
+            else for (std::string& line : CommentLines("*", comment)) put(kHeader, std::move(line), st);
             return;
         }
         // Listing directives often open a file, before its heading comments.

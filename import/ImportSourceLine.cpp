@@ -110,6 +110,13 @@ bool joinsRegister(std::string_view stem, std::string_view field) {
 
 }  // namespace
 
+std::string_view CommentText(std::string_view text) {
+    text = trimRight(text);
+    const std::size_t i = skipBlanks(text, 0);
+    if (i == text.size() || (text[i] != '*' && text[i] != ';')) return {};
+    return text.substr(i + 1);
+}
+
 OrdinaryLine SplitOrdinaryLine(std::string_view text, bool columnOneIsLabel) {
     OrdinaryLine line;
     text = trimRight(text);
@@ -117,7 +124,6 @@ OrdinaryLine SplitOrdinaryLine(std::string_view text, bool columnOneIsLabel) {
     if (i == text.size()) return line;
     if (text[i] == '*' || text[i] == ';') {
         line.kind = OrdinaryLine::Kind::Comment;
-        line.comment = text.substr(i + 1);
         return line;
     }
     line.kind = OrdinaryLine::Kind::Statement;

@@ -19,7 +19,6 @@ struct OrdinaryLine {
     std::string_view label;    // as written, without its ":"
     WordText mnemonic;         // upper case; empty on a line that holds only a label
     std::string_view operand;  // the operand field; blanks only inside strings, "'c" constants, after "#" and around commas
-    std::string_view comment;  // a comment line's text after its "*" or ";"
     Kind kind = Kind::Blank;
     bool labelReadAsMnemonic = false;  // an instruction or directive in column 1 read as the mnemonic
     bool registerField = false;        // "LDA A": the register written as a field of its own
@@ -29,6 +28,9 @@ struct OrdinaryLine {
 // With `columnOneIsLabel`, a word in column 1 is a label even where it reads as a mnemonic
 // (the source uses it as a name).
 OrdinaryLine SplitOrdinaryLine(std::string_view text, bool columnOneIsLabel = false);
+// A comment line's text after its "*" or ";", viewing `text`; empty for any other line. Not
+// one of the fields: only comment lines have it, and millions of other lines keep their fields.
+std::string_view CommentText(std::string_view text);
 
 // One item of a data directive: the characters of a quoted string, or an expression.
 struct DataItem {
