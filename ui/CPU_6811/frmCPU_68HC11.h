@@ -139,6 +139,7 @@ private:
     void registerControls();
     void wirePalette();
     void wireStatusOutput();
+    void wireChangeMarks();
 
     Platform& platform_;
 };
