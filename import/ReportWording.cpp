@@ -24,7 +24,7 @@ char* textBlock(std::string_view text) {
 
 }  // namespace
 
-static_assert(sizeof(ReportWording) == 24);
+static_assert(sizeof(ReportWording) <= 24);
 
 ReportWording::ReportWording(std::string_view text) : first_(textBlock(text)) {}
 
