@@ -13,7 +13,7 @@ void Machine::changeFlag(int position, char digit) {
     const int entry = digit == '1' ? 1 : 0;
     std::int32_t value = 0;
     // Steady, the CCR's binary text is its value's.
-    if (display_ && !steady_) {
+    if (display_ && !display_->steady()) {
         value = display_->ccrValueWith(position, digit);
     } else {
         value = state_.registers[IndexOf(kRegCCR)] & 0xFF;
@@ -23,21 +23,22 @@ void Machine::changeFlag(int position, char digit) {
     state_.flags[static_cast<std::size_t>(position)] = entry;
     state_.registers[IndexOf(kRegCCR)] = value;
     // The panel no longer shows this CCR: the refresh below must read it back.
-    steady_ = false;
+    if (display_) display_->ccrChanged();
     ShowRegister(kRegCCR);
     RefreshFlags(kRegCCR);
 }
 
 void Machine::changeFlags(const FlagValue* flags, std::size_t count, std::int32_t mask, std::int32_t wanted) {
-    if (display_ && !plain_) {
+    if (display_ && !display_->plain()) {
         for (std::size_t i = 0; i < count; ++i) setFlagTo(flags[i].position, flags[i].on);
         return;
     }
     // The text a first change would have edited: the CCR as shown, unless it shows the value.
-    const std::int32_t from = display_ && !steady_ ? shown_->registers[IndexOf(kRegCCR)].value : state_.registers[IndexOf(kRegCCR)];
+    const std::int32_t from = display_ && !display_->steady() ? display_->shownValues().registers[IndexOf(kRegCCR)].value
+                                                              : state_.registers[IndexOf(kRegCCR)];
     for (std::size_t i = 0; i < count; ++i) state_.flags[static_cast<std::size_t>(flags[i].position)] = flags[i].on;
     state_.registers[IndexOf(kRegCCR)] = ((from & ~mask) | wanted) & 0xFF;
-    steady_ = false;
+    if (display_) display_->ccrChanged();
     ShowRegister(kRegCCR);
     RefreshFlags(kRegCCR);
 }
@@ -49,14 +50,6 @@ std::string FlagsStringOf(const FlagTable& flags) {
         text.push_back(set ? f.letter : static_cast<char>(f.letter - 'A' + 'a'));
     }
     return text;
-}
-
-void Machine::refreshFlagsNow(Register code) {
-    if (display_) {
-        display_->RefreshFlags(code);
-    } else {
-        rereadFlags(static_cast<std::uint8_t>(state_.registers[IndexOf(kRegCCR)] & 0xFF));
-    }
 }
 
 std::string Machine::hexText(Register code) const {
@@ -79,9 +72,7 @@ std::int32_t Machine::ReadMemory(int address, int width) {
 bool Machine::takesBatches() const {
     if (onGridWritten || (onPortWritten && watchEveryWrite_)) return false;
     const std::int32_t ccr = state_.registers[IndexOf(kRegCCR)];
-    if (display_ && !(steady_ && plain_ && shown_->flagsReadFrom == ccr &&
-                      shown_->registers[IndexOf(kRegCCR)].value == ccr))
-        return false;
+    if (display_ && !display_->showsForBatch(ccr)) return false;
     const FlagTable& f = state_.flags;
     return f[kFlagH] == ((ccr >> 5) & 1) && f[kFlagN] == ((ccr >> 3) & 1) && f[kFlagZ] == ((ccr >> 2) & 1) &&
            f[kFlagV] == ((ccr >> 1) & 1) && f[kFlagC] == (ccr & 1) && state_.conditions == kSummaryByNzvc[ccr & 0x0F];
@@ -104,12 +95,7 @@ void Machine::endBatch(std::int32_t ccr, unsigned shownRegisters, int pcLine) {
     r[IndexOf(kRegD)] = r[IndexOf(kRegA)] * 256 + r[IndexOf(kRegB)];
     r[IndexOf(kRegPC)] = pcLine;
     takeCcr(ccr & 0xFF);
-    if (!shown_) return;
-    for (const Register code : {kRegA, kRegB, kRegX, kRegY, kRegSP}) {
-        if (shownRegisters & (1u << IndexOf(code))) shown_->showRegister(code, r[IndexOf(code)]);
-    }
-    if (shownRegisters & ((1u << IndexOf(kRegA)) | (1u << IndexOf(kRegB)))) shown_->joinIntoD();
-    shown_->showRegister(kRegPC, pcLine);
+    if (display_) display_->showBatchEnd(state_, shownRegisters);
 }
 
 void Machine::startUp(Platform& platform) {

@@ -2,9 +2,9 @@
 #pragma once
 // The simulated machine: registers, flags, the condition summary and 512 bytes of RAM (a
 // MachineState), with the operations through which everything else reads and changes them. Values are
-// the truth; showing a register records its value in what the register panel shows
-// (ShownValues), and the panel (a RegisterDisplay) is where the flags are read back from,
-// as the CCR's binary text.
+// the truth; the machine tells the attached register panel (a RegisterDisplay) which
+// register to show and when to refresh the flags, and the panel keeps what it shows and
+// decides how.
 
 #include <array>
 #include <cstdint>
@@ -17,7 +17,6 @@
 #include "machine/MemoryDisplay.h"
 #include "machine/RamJournal.h"
 #include "machine/RegisterDisplay.h"
-#include "machine/ShownValues.h"
 
 namespace hc11 {
 
@@ -43,22 +42,8 @@ public:
     Machine(const Machine&) = delete;
     Machine& operator=(const Machine&) = delete;
 
-    // The panel that shows the registers, with the values it shows; without one the flags
-    // work on values alone.
-    void attachDisplay(RegisterDisplay* display, ShownValues* shown) {
-        display_ = display;
-        shown_ = display ? shown : nullptr;
-        steady_ = false;
-        plain_ = false;
-    }
-    // The panel tells whether it shows the CCR's value with its flags refreshed from it and
-    // nothing typed into the flag boxes: a flag set to what it holds then changes nothing,
-    // and a refresh for a register other than A, B and D does nothing. Never steady
-    // without a panel.
-    void setDisplaySteady(bool steady) { steady_ = steady && display_; }
-    // The panel tells whether nothing is typed into any of its boxes: showing a value then
-    // only records it.
-    void setDisplayPlain(bool plain) { plain_ = plain && display_; }
+    // The panel that shows the registers; without one the flags work on values alone.
+    void attachDisplay(RegisterDisplay* display) { display_ = display; }
 
     // --- registers ---
     std::int32_t reg(Register code) const { return IsRegister(code) ? state_.registers[IndexOf(code)] : 0; }
@@ -66,7 +51,7 @@ public:
     // Nothing is shown: ShowRegister and RefreshFlags do that.
     void setRegister(Register code, std::int32_t value) {
         if (!IsRegister(code)) return;
-        if (code == kRegCCR) steady_ = false;
+        if (code == kRegCCR && display_) display_->ccrChanged();
         // Whatever an instruction computed, a register holds only its width; PC is a line index.
         value &= kRegisterMasks[IndexOf(code)];
         state_.registers[IndexOf(code)] = value;
@@ -90,10 +75,10 @@ public:
     void setFlagTo(int position, bool on) {
         // Most flag writes of a run leave the flag as it was: nothing to redo then.
         const int bit = CcrBit(position);
-        if (bit >= 0 && (steady_ || !display_) && state_.flags[static_cast<std::size_t>(position)] == on &&
+        if (bit >= 0 && (!display_ || display_->steady()) && state_.flags[static_cast<std::size_t>(position)] == on &&
             ((state_.registers[IndexOf(kRegCCR)] >> bit) & 1) == on) [[likely]]
             return;
-        if (bit >= 0 && ((steady_ && plain_) || !display_)) [[likely]] {
+        if (bit >= 0 && (!display_ || display_->takesFlagsAsValues())) [[likely]] {
             state_.flags[static_cast<std::size_t>(position)] = on;
             const std::int32_t ccr = state_.registers[IndexOf(kRegCCR)] & 0xFF;
             return takeCcr(on ? ccr | (1 << bit) : ccr & ~(1 << bit));
@@ -112,11 +97,11 @@ public:
     void setFlagsTo(Flags... flags) {
         const std::int32_t mask = (flagBit(flags) | ...);
         const std::int32_t wanted = ((flags.on ? flagBit(flags) : 0) | ...);
-        if (steady_ && (state_.registers[IndexOf(kRegCCR)] & mask) == wanted) [[likely]]
+        if (display_ && display_->steady() && (state_.registers[IndexOf(kRegCCR)] & mask) == wanted) [[likely]]
             return;
         // A run's flags change at most lines; steady with nothing typed, or without a panel,
         // the change is what changeFlags would do, written where it is called.
-        if ((steady_ && plain_) || !display_) [[likely]] {
+        if (!display_ || display_->takesFlagsAsValues()) [[likely]] {
             ((state_.flags[static_cast<std::size_t>(flags.position)] = flags.on), ...);
             takeCcr(((state_.registers[IndexOf(kRegCCR)] & ~mask) | wanted) & 0xFF);
             return;
@@ -134,49 +119,17 @@ public:
     // The flags a refresh reads back (C, H, V, Z and N) from the CCR's binary text, given as
     // its eight bits; S, X and I change only through SetFlag and ClearFlag. The condition
     // summary follows.
-    void rereadFlags(std::uint8_t ccrBits) {
-        state_.flags[kFlagH] = (ccrBits >> 5) & 1;
-        state_.flags[kFlagN] = (ccrBits >> 3) & 1;
-        state_.flags[kFlagZ] = (ccrBits >> 2) & 1;
-        state_.flags[kFlagV] = (ccrBits >> 1) & 1;
-        state_.flags[kFlagC] = ccrBits & 1;
-        state_.conditions = kSummaryByNzvc[ccrBits & 0x0F];
-    }
+    void rereadFlags(std::uint8_t ccrBits) { state_.rereadFlags(ccrBits); }
 
     // --- display, through the panel ---
     void ShowRegister(Register code) {
-        if (!shown_ || !IsRegister(code)) return;
-        shown_->showRegister(code, state_.registers[IndexOf(code)]);
-        if (!plain_) [[unlikely]]
-            display_->dropTyping(code);
+        if (display_ && IsRegister(code)) display_->showRegister(code, state_.registers[IndexOf(code)]);
     }
+    // Without a panel the flags are read back from the CCR's value.
     void RefreshFlags(Register code) {
-        // Steady, a refresh would read back what the flags hold; only the accumulators'
-        // joining is left to do, on values alone when nothing is typed.
-        if (steady_) {
-            if (code != kRegA && code != kRegB && code != kRegD) return;
-            if (plain_) return joinShownAccumulators(code);
-        }
-        if (plain_) [[likely]] {
-            // What the panel does when nothing is typed into it.
-            rereadShownCcr();
-            joinShownAccumulators(code);
-            return;
-        }
-        refreshFlagsNow(code);
-    }
-    // The refresh's flags read back from the CCR as shown, which is its text while nothing
-    // is typed into the CCR's boxes; for the panel.
-    void rereadShownCcr() {
-        const std::int32_t ccr = shown_->registers[IndexOf(kRegCCR)].value;
-        // Reading the same CCR again would change nothing.
-        if (ccr != shown_->flagsReadFrom) {
-            shown_->flagsReadFrom = ccr;
-            const auto bits = static_cast<std::uint8_t>(ccr & 0xFF);
-            rereadFlags(bits);
-            shown_->showFlags(bits);
-        }
-        steady_ = ccr == state_.registers[IndexOf(kRegCCR)];
+        if (display_) [[likely]]
+            return display_->refreshFlags(state_, code);
+        rereadFlags(static_cast<std::uint8_t>(state_.registers[IndexOf(kRegCCR)] & 0xFF));
     }
     // PC := the selected line of the instruction list (-1 for none), then shows it.
     void ShowPC(int selectedLine) {
@@ -237,7 +190,7 @@ public:
     // seen (every register, say) as after start-up.
     void restore(const MachineState& state) {
         state_ = state;
-        steady_ = false;
+        if (display_) display_->ccrChanged();
     }
 
     // --- a batch of lines run on the state directly (the free run's kernel) ---
@@ -284,30 +237,15 @@ private:
     void takeCcr(std::int32_t ccr) {
         state_.registers[IndexOf(kRegCCR)] = ccr;
         if (!display_) return rereadFlags(static_cast<std::uint8_t>(ccr));
-        shown_->registers[IndexOf(kRegCCR)].show(ccr);
-        if (ccr != shown_->flagsReadFrom) {
-            shown_->flagsReadFrom = ccr;
-            rereadFlags(static_cast<std::uint8_t>(ccr));
-            shown_->showFlags(static_cast<std::uint8_t>(ccr));
-        }
-        steady_ = true;
-    }
-    [[gnu::noinline]] void refreshFlagsNow(Register code);
-    // With nothing typed into the panel: D's texts are A's and B's, or the other way round.
-    void joinShownAccumulators(Register code) {
-        if (code == kRegD) shown_->splitD(state_.registers[IndexOf(kRegA)], state_.registers[IndexOf(kRegB)]);
-        else if (code == kRegA || code == kRegB) shown_->joinIntoD();
+        display_->takeCcr(state_, ccr);
     }
 
     RegisterDisplay* display_ = nullptr;
     int portFirst_ = 0;
     int portLast_ = kLastAddress;
     bool watchEveryWrite_ = true;
-    ShownValues* shown_ = nullptr;
     MemoryDisplay* grid_ = nullptr;
     RamJournal* journal_ = nullptr;
-    bool steady_ = false;
-    bool plain_ = false;
     MachineState state_;
 };
 

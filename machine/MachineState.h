@@ -29,6 +29,17 @@ struct MachineState {
     std::int32_t dataPointer = 0;
     std::array<std::uint8_t, kRamSize> ram{};
 
+    // The flags a refresh reads back (C, H, V, Z and N) from the CCR's eight bits; S, X
+    // and I change only when set or cleared. The condition summary follows.
+    void rereadFlags(std::uint8_t ccrBits) {
+        flags[kFlagH] = (ccrBits >> 5) & 1;
+        flags[kFlagN] = (ccrBits >> 3) & 1;
+        flags[kFlagZ] = (ccrBits >> 2) & 1;
+        flags[kFlagV] = (ccrBits >> 1) & 1;
+        flags[kFlagC] = ccrBits & 1;
+        conditions = kSummaryByNzvc[ccrBits & 0x0F];
+    }
+
     friend bool operator==(const MachineState&, const MachineState&) = default;
 };
 

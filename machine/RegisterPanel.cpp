@@ -46,12 +46,12 @@ RegisterPanel::RegisterPanel(Machine& machine, const RegisterBoxes& boxes) : mac
     for (TextBox* box : boxes_.character) watch(box, false);
     for (TextBox* box : boxes_.carry) watch(box, true);
     watch(boxes_.conditions, true);
-    machine_.attachDisplay(this, &shown_);
+    machine_.attachDisplay(this);
 }
 
 RegisterPanel::~RegisterPanel() {
     for (auto& [box, connection] : watched_) box->changed.disconnect(connection);
-    machine_.attachDisplay(nullptr, nullptr);
+    machine_.attachDisplay(nullptr);
 }
 
 void RegisterPanel::install() {
@@ -126,7 +126,7 @@ void RegisterPanel::dropTyping(Register code) {
         clear(boxes_.binary[i]);
         if (code == kRegA || code == kRegB) clear(boxes_.character[i]);
     }
-    machine_.setDisplayPlain(noOverrides());
+    setPlain(noOverrides());
 }
 
 std::uint8_t RegisterPanel::rereadBits(char& carry) const {
@@ -158,19 +158,19 @@ void RegisterPanel::recomputePlain() const {
 
 void RegisterPanel::boxChanged(bool flagBox) {
     plainKnown_ = false;
-    machine_.setDisplayPlain(false);
-    if (flagBox) machine_.setDisplaySteady(false);
+    setPlain(false);
+    if (flagBox) setSteady(false);
 }
 
-void RegisterPanel::RefreshFlags(Register code) {
+void RegisterPanel::refreshFlagsFromBoxes(MachineState& state, Register code) {
     if (flagBoxesPlain()) {
-        machine_.rereadShownCcr();
+        rereadShownCcr(state);
     } else {
         // Typed text in the CCR's boxes is read as it stands, and read again next time.
         shown_.flagsReadFrom = -1;
         char carry = 0;
         const std::uint8_t bits = rereadBits(carry);
-        machine_.rereadFlags(bits);
+        state.rereadFlags(bits);
         shown_.carry.show(static_cast<unsigned char>(carry));
         for (TextBox* box : boxes_.carry) clear(box);
         shown_.conditions.show(kMarksByNzvc[bits & 0x0F]);
@@ -178,10 +178,10 @@ void RegisterPanel::RefreshFlags(Register code) {
             boxes_.conditions->setFontSize(10);
             clear(boxes_.conditions);
         }
-        machine_.setDisplaySteady(false);
+        setSteady(false);
     }
     if (code == kRegA || code == kRegB || code == kRegD) joinAccumulators(code);
-    machine_.setDisplayPlain(noOverrides());
+    setPlain(noOverrides());
 }
 
 void RegisterPanel::joinAccumulators(Register code) {

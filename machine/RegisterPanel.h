@@ -2,7 +2,7 @@
 #pragma once
 // The register panel's rendering: the binary, hexadecimal, character and carry boxes of
 // the registers and the condition box. Each box renders its text from what was last shown
-// (ShowRegister and RefreshFlags record the machine's values in the panel's ShownValues)
+// (showing a register and refreshing the flags record the machine's values in ShownValues)
 // when something reads it, so a free run formats nothing that nobody looks at, and every
 // reader sees what showing the texts at once would have shown. Text typed into a box
 // stands until the box is shown again; the flags are read back from the CCR's binary text,
@@ -33,8 +33,6 @@ struct RegisterBoxes {
 
 class RegisterPanel final : public RegisterDisplay {
 public:
-    // What the boxes render from.
-    const ShownValues& shownValues() const { return shown_; }
     // Makes the boxes render from the panel and attaches the panel to the machine.
     RegisterPanel(Machine& machine, const RegisterBoxes& boxes);
     ~RegisterPanel() override;
@@ -43,7 +41,7 @@ public:
 
     // Out of line: the performers that show registers call it only while something is typed.
     [[gnu::noinline]] void dropTyping(Register code) override;
-    void RefreshFlags(Register code) override;
+    void refreshFlagsFromBoxes(MachineState& state, Register code) override;
     std::int32_t ccrValueWith(int position, char digit) const override;
 
     std::string hexText(Register code) const override;
@@ -80,7 +78,6 @@ private:
 
     Machine& machine_;
     RegisterBoxes boxes_;
-    ShownValues shown_;
     std::vector<std::pair<TextBox*, Signal<Property>::Connection>> watched_;
     mutable bool plainKnown_ = false;
     mutable bool flagBoxesPlain_ = false;
