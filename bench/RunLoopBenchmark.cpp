@@ -30,9 +30,11 @@ long long peakResidentKib() {
     return 0;
 }
 
-void freeRun(benchmark::State& state, const bench::CountingLoop& loop, FlagRules rules = FlagRules::Taught) {
+void freeRun(benchmark::State& state, const bench::CountingLoop& loop, FlagRules rules = FlagRules::Taught,
+             bool batches = true) {
     test::WindowRig rig;
     rig.form.cpuFlagsMenu.choose(rules);
+    rig.form.runner.batchesAllowed = batches;
     bench::WriteCountingLoop(rig.form, loop);
     long long lines = 0;
     double seconds = 0;
@@ -75,6 +77,14 @@ void BM_FreeRunLabelsAndIndexedStoresRealFlags(benchmark::State& state) {
     freeRun(state, bench::CountingLoop{400, true}, FlagRules::Real);
 }
 BENCHMARK(BM_FreeRunLabelsAndIndexedStoresRealFlags)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// The counting loop without the kernel's batches: every line through the executor and the
+// machine's display operations, as a run goes while something is typed into the panel or a
+// board follows every write.
+void BM_FreeRunCountingLoopLineByLine(benchmark::State& state) {
+    freeRun(state, bench::CountingLoop{600, false}, FlagRules::Taught, false);
+}
+BENCHMARK(BM_FreeRunCountingLoopLineByLine)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 }  // namespace
 
