@@ -27,6 +27,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <time.h>
 #include <vector>
 
 #include "bench/CountingLoop.h"
@@ -43,16 +44,28 @@ namespace {
 using namespace hc11;
 using Clock = std::chrono::steady_clock;
 
+// Processor time of the calling thread, in seconds: what the run and the views cost it,
+// whatever else a busy machine runs beside it.
+double threadCpuSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 class AnsweringPlatform : public qt::QtPlatform {
 public:
     MsgAnswer showMessage(const MessageBoxRequest& request) override {
         messages.push_back(request.text);
-        if (request.text == "Done") doneAt = Clock::now();
+        if (request.text == "Done") {
+            doneAt = Clock::now();
+            doneCpu = threadCpuSeconds();
+        }
         if (request.text == "Aborting Run") abortBoxAt = Clock::now();
         return FirstButton(request.buttons);
     }
     std::vector<std::string> messages;
     Clock::time_point doneAt{}, abortBoxAt{};
+    double doneCpu = 0;
 };
 
 // The window as the program opens it.
@@ -68,6 +81,7 @@ struct ShownWindow {
         form.Text5.textChanged.connect([this] {
             if (form.runner.running() && form.Text5.text().empty() && firstLineAt == Clock::time_point{}) {
                 firstLineAt = Clock::now();
+                firstLineCpu = threadCpuSeconds();
                 linesRunning = true;
             }
         });
@@ -81,6 +95,7 @@ struct ShownWindow {
     frmCPU_68HC11 form;
     qt::MainWindow window;
     Clock::time_point firstLineAt{};
+    double firstLineCpu = 0;
     std::atomic<bool> linesRunning{false};  // for a thread that waits for the first line
 };
 
@@ -97,15 +112,21 @@ std::string shownFault(ShownWindow& shown) {
     return test::ShownStateFault(shown.form, shown.window).toStdString();
 }
 
-// Seconds the headless run of `loop` took, or negative with `fault` said.
-double headlessRunSeconds(test::WindowRig& rig, const bench::CountingLoop& loop, std::string& fault) {
+struct RunTimes {
+    double seconds = 0;
+    double cpuSeconds = 0;
+};
+
+// The time the headless run of `loop` took; `fault` says what it left wrong, if anything.
+RunTimes headlessRunTimes(test::WindowRig& rig, const bench::CountingLoop& loop, std::string& fault) {
     rig.platform.clearShown();
     const bench::RunStart start(rig.form);
     const auto t0 = Clock::now();
+    const double cpu0 = threadCpuSeconds();
     rig.form.runMenu.mnuRunFrmStrt_Click();
-    const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+    const RunTimes times{std::chrono::duration<double>(Clock::now() - t0).count(), threadCpuSeconds() - cpu0};
     fault = bench::EndStateFault(rig.form, loop, start, rig.platform.shownTexts(), rig.form.runner.linesProcessed());
-    return seconds;
+    return times;
 }
 
 void BM_QtFreeRunCountingLoop(benchmark::State& state) {
@@ -114,16 +135,19 @@ void BM_QtFreeRunCountingLoop(benchmark::State& state) {
     test::WindowRig headless;
     bench::WriteCountingLoop(headless.form, kLongLoop);
     long long lines = 0;
-    double seconds = 0, headlessSeconds = 0;
+    double seconds = 0, headlessSeconds = 0, cpuSeconds = 0, headlessCpuSeconds = 0;
     for (auto _ : state) {
         std::string fault;
-        headlessSeconds += headlessRunSeconds(headless, kLongLoop, fault);
+        const RunTimes alone = headlessRunTimes(headless, kLongLoop, fault);
+        headlessSeconds += alone.seconds;
+        headlessCpuSeconds += alone.cpuSeconds;
         shown.startRun();
         const bench::RunStart start(shown.form);
-        if (fault.empty()) shown.form.runMenu.mnuRunFrmStrt_Click();
+         if (fault.empty()) shown.form.runMenu.mnuRunFrmStrt_Click();
         const double runSeconds = std::chrono::duration<double>(shown.platform.doneAt - shown.firstLineAt).count();
         state.SetIterationTime(runSeconds);
         seconds += runSeconds;
+        cpuSeconds += shown.platform.doneCpu - shown.firstLineCpu;
         const long long processed = shown.form.runner.linesProcessed();
         if (fault.empty()) fault = bench::EndStateFault(shown.form, kLongLoop, start, shown.platform.messages, processed);
         if (fault.empty()) fault = shownFault(shown);
@@ -137,6 +161,8 @@ void BM_QtFreeRunCountingLoop(benchmark::State& state) {
     state.counters["headless_lines_per_second"] = headlessSeconds > 0 ? static_cast<double>(lines) / headlessSeconds : 0;
     // What a line costs through the window over its headless cost (the goal is 1.3 or less).
     state.counters["window_to_headless_cost"] = headlessSeconds > 0 ? seconds / headlessSeconds : 0;
+    // The same in the main thread's processor time, which a loaded machine disturbs less.
+    state.counters["window_to_headless_cpu"] = headlessCpuSeconds > 0 ? cpuSeconds / headlessCpuSeconds : 0;
     state.counters["lines_per_run"] = static_cast<double>(bench::CountingLoopLines(kLongLoop));
 }
 BENCHMARK(BM_QtFreeRunCountingLoop)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
@@ -146,7 +172,9 @@ BENCHMARK(BM_QtFreeRunCountingLoop)->Unit(benchmark::kMillisecond)->UseManualTim
 // which no line runs), the median and the worst of many runs; the worst must stay under 100 ms.
 void BM_QtAbortLatency(benchmark::State& state) {
     ShownWindow& shown = *shownWindow;
+    // The loop begins again after its last pass: the run ends by its abort, however fast.
     bench::WriteCountingLoop(shown.form, bench::CountingLoop{20000, false});
+    shown.form.lines.WriteInstructionLine(code::JMP, kRegNone, kModeTarget, "", "$0000", -1);
     QAction* abort = shown.window.findChild<QAction*>(QStringLiteral("mnuRunAbort"));
     if (!abort) {
         state.SkipWithError("the window has no Abort action");

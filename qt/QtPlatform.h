@@ -80,6 +80,8 @@ public:
     // Lets pending events run when a few milliseconds have passed since they last did: a
     // run yields at every line, and letting events run costs more than the line.
     void yield() override;
+    // Events run on the clock's pace, not the yields' count.
+    bool yieldsMayBeBatched() const override { return true; }
     // Calls between the first two readings of the clock, and the least time between two
     // event runs. The calls between readings then follow the caller's pace, so the clock is
     // read about every kClockReadEvery whether a yield comes every few nanoseconds (a free
@@ -87,6 +89,13 @@ public:
     // a short loop that are running when events run are not always the same.
     static constexpr int kYieldsPerClockCheck = 15;
     static constexpr std::chrono::milliseconds kEventInterval{4};
+    // Events that took long (the views repainting much of the window) wait longer for the
+    // next run, so they cost the caller about a twentieth of its time, though never more
+    // than kLongestEventInterval apart, so a click still reaches a run at once.
+    static constexpr int kEventsShare = 20;
+    static constexpr std::chrono::milliseconds kLongestEventInterval{40};
+    // The least time from one event run to the next, after one that took `took`.
+    static std::chrono::steady_clock::duration eventIntervalAfter(std::chrono::steady_clock::duration took);
     static constexpr std::chrono::microseconds kClockReadEvery{50};
     static constexpr int kMostYieldsPerClockCheck = 4095;
     // Sleeps in the event loop until an event arrives (a timer's tick, a click) or the
@@ -135,6 +144,7 @@ private:
     int yieldsPerClockCheck_ = kYieldsPerClockCheck;
     std::chrono::steady_clock::time_point clockReadAt_{};
     std::chrono::steady_clock::time_point eventsRanAt_{};
+    std::chrono::steady_clock::duration eventInterval_ = kEventInterval;
 };
 
 }  // namespace hc11::qt
