@@ -4,6 +4,7 @@
 #include "machine/Codes.h"
 #include "machine/InstructionSet.h"
 #include "numtext/NumberText.h"
+#include "bench/WindowSide.h"
 
 namespace hc11::bench {
 
@@ -35,9 +36,7 @@ void expectText(std::string& fault, const std::string& what, const std::string& 
     if (fault.empty() && got != want) fault = what + " reads \"" + got + "\", should read \"" + want + "\"";
 }
 
-}  // namespace
-
-void WriteCountingLoop(frmCPU_68HC11& form, const CountingLoop& loop) {
+void writeCountingLoop(MainWindowParts& form, const CountingLoop& loop) {
     ProgramLines& lines = form.lines;
     lines.removeAllLines();
     form.Labels[IndexOf(kAddressLabels)].clear();
@@ -78,13 +77,7 @@ void WriteCountingLoop(frmCPU_68HC11& form, const CountingLoop& loop) {
     branch("LOOP", loopRow, loopLine);
 }
 
-long long CountingLoopLines(const CountingLoop& loop) {
-    return kLinesBeforeLoop + static_cast<long long>(loop.passes) * (kOuterLines + kInnerPasses * kInnerLines);
-}
-
-RunStart::RunStart(const frmCPU_68HC11& form) : y(form.machine.reg(kRegY)), sp(form.machine.reg(kRegSP)) {}
-
-std::string EndStateFault(frmCPU_68HC11& form, const CountingLoop& loop, const RunStart& start,
+std::string endStateFault(MainWindowParts& form, const CountingLoop& loop, const RunStart& start,
                           const std::vector<std::string>& messages, long long linesProcessed) {
     std::string fault;
     const Machine& m = form.machine;
@@ -123,6 +116,27 @@ std::string EndStateFault(frmCPU_68HC11& form, const CountingLoop& loop, const R
     if (fault.empty()) expectText(fault, "the message", messages[0], "Done");
     expectEqual(fault, "the lines processed", linesProcessed, CountingLoopLines(loop));
     return fault;
+}
+
+}  // namespace
+
+void WriteCountingLoop(frmCPU_68HC11& form, const CountingLoop& loop) { writeCountingLoop(WindowSide::of(form), loop); }
+void WriteCountingLoop(Session& session, const CountingLoop& loop) { writeCountingLoop(WindowSide::of(session), loop); }
+
+long long CountingLoopLines(const CountingLoop& loop) {
+    return kLinesBeforeLoop + static_cast<long long>(loop.passes) * (kOuterLines + kInnerPasses * kInnerLines);
+}
+
+RunStart::RunStart(const Machine& machine) : y(machine.reg(kRegY)), sp(machine.reg(kRegSP)) {}
+
+std::string EndStateFault(frmCPU_68HC11& form, const CountingLoop& loop, const RunStart& start,
+                          const std::vector<std::string>& messages, long long linesProcessed) {
+    return endStateFault(WindowSide::of(form), loop, start, messages, linesProcessed);
+}
+
+std::string EndStateFault(Session& session, const CountingLoop& loop, const RunStart& start,
+                          const std::vector<std::string>& messages, long long linesProcessed) {
+    return endStateFault(WindowSide::of(session), loop, start, messages, linesProcessed);
 }
 
 }  // namespace hc11::bench

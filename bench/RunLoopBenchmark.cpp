@@ -38,7 +38,7 @@ void freeRun(benchmark::State& state, const bench::CountingLoop& loop, FlagRules
     double seconds = 0;
     for (auto _ : state) {
         rig.platform.clearShown();
-        const bench::RunStart start(rig.form);
+        const bench::RunStart start(rig.machine());
         const auto t0 = std::chrono::steady_clock::now();
         rig.form.runMenu.mnuRunFrmStrt_Click();
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     const bench::CountingLoop loop{passes, labels};
     bench::WriteCountingLoop(rig.form, loop);
     rig.platform.clearShown();
-    const bench::RunStart start(rig.form);
+    const bench::RunStart start(rig.machine());
     rig.form.runMenu.mnuRunFrmStrt_Click();
     const long long lines = rig.form.runner.linesProcessed();
     const std::string fault = bench::EndStateFault(rig.form, loop, start, rig.platform.shownTexts(), lines);

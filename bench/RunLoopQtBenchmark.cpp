@@ -100,7 +100,7 @@ std::string shownFault(ShownWindow& shown) {
 // Seconds the headless run of `loop` took, or negative with `fault` said.
 double headlessRunSeconds(test::WindowRig& rig, const bench::CountingLoop& loop, std::string& fault) {
     rig.platform.clearShown();
-    const bench::RunStart start(rig.form);
+    const bench::RunStart start(rig.machine());
     const auto t0 = Clock::now();
     rig.form.runMenu.mnuRunFrmStrt_Click();
     const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
@@ -119,7 +119,7 @@ void BM_QtFreeRunCountingLoop(benchmark::State& state) {
         std::string fault;
         headlessSeconds += headlessRunSeconds(headless, kLongLoop, fault);
         shown.startRun();
-        const bench::RunStart start(shown.form);
+        const bench::RunStart start(shown.form.machine);
         if (fault.empty()) shown.form.runMenu.mnuRunFrmStrt_Click();
         const double runSeconds = std::chrono::duration<double>(shown.platform.doneAt - shown.firstLineAt).count();
         state.SetIterationTime(runSeconds);

@@ -27,7 +27,7 @@ void BM_FreeRunWithAndWithoutHistory(benchmark::State& state) {
         for (int on = 0; on < 2; ++on) {
             history.setEnabled(on == 1);
             rig.platform.clearShown();
-            const bench::RunStart start(rig.form);
+            const bench::RunStart start(rig.machine());
             const auto t0 = std::chrono::steady_clock::now();
             rig.form.runMenu.mnuRunFrmStrt_Click();
             seconds[on] += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();

@@ -47,7 +47,7 @@ void BM_FreeRunWithTheTraceWindow(benchmark::State& state) {
             trace.setVisible(window == Open);
             const std::uint64_t before = trace.ring.revision();
             rig.platform.clearShown();
-            const bench::RunStart start(rig.form);
+            const bench::RunStart start(rig.machine());
             const auto t0 = std::chrono::steady_clock::now();
             rig.form.runMenu.mnuRunFrmStrt_Click();
             seconds[window] += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
