@@ -36,7 +36,8 @@ struct CountingLoop {
     bool labelsAndIndexed = false;
 };
 
-// Replaces the window's program by the loop (the write switch on, appending).
+// Replaces the window's program by the loop (the write switch on, appending). The window is
+// the model itself or the one a session runs (the page's speed trial).
 void WriteCountingLoop(frmCPU_68HC11& form, const CountingLoop& loop);
 void WriteCountingLoop(Session& session, const CountingLoop& loop);
 

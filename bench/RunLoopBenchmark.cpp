@@ -32,7 +32,7 @@ long long peakResidentKib() {
 
 void freeRun(benchmark::State& state, const bench::CountingLoop& loop, FlagRules rules = FlagRules::Taught) {
     test::WindowRig rig;
-    rig.form.cpuFlagsMenu.choose(rules);
+    rig.parts.cpuFlagsMenu.choose(rules);
     bench::WriteCountingLoop(rig.form, loop);
     long long lines = 0;
     double seconds = 0;
@@ -40,9 +40,9 @@ void freeRun(benchmark::State& state, const bench::CountingLoop& loop, FlagRules
         rig.platform.clearShown();
         const bench::RunStart start(rig.machine());
         const auto t0 = std::chrono::steady_clock::now();
-        rig.form.runMenu.mnuRunFrmStrt_Click();
+        rig.parts.runMenu.mnuRunFrmStrt_Click();
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        const long long processed = rig.form.runner.linesProcessed();
+        const long long processed = rig.parts.runner.linesProcessed();
         const std::string fault =
             bench::EndStateFault(rig.form, loop, start, rig.platform.shownTexts(), processed);
         if (!fault.empty()) {

@@ -36,6 +36,7 @@
 #include "qt/RefreshTick.h"
 #include "tests/qt/ShownState.h"
 #include "tests/rig/WindowRig.h"
+#include "tests/rig/WindowSide.h"
 #include "ui/CPU_6811/frmCPU_68HC11.h"
 
 namespace {
@@ -58,15 +59,15 @@ public:
 // The window as the program opens it.
 struct ShownWindow {
     ShownWindow() : form(platform), window(form) {
-        window.bindControls(form.menus.bar);
+        window.bindControls(form.menuBar());
         window.move(form.left(), form.top());
         window.resize(form.width(), form.height());
         form.Form_Load();
         window.show();
         // The first line runs once the one-second pause of the run's start has emptied the
         // status box.
-        form.Text5.textChanged.connect([this] {
-            if (form.runner.running() && form.Text5.text().empty() && firstLineAt == Clock::time_point{}) {
+        parts.Text5.textChanged.connect([this] {
+            if (parts.runner.running() && parts.Text5.text().empty() && firstLineAt == Clock::time_point{}) {
                 firstLineAt = Clock::now();
                 linesRunning = true;
             }
@@ -79,6 +80,7 @@ struct ShownWindow {
     }
     AnsweringPlatform platform;
     frmCPU_68HC11 form;
+    MainWindowParts& parts = test::WindowSide::of(form);
     qt::MainWindow window;
     Clock::time_point firstLineAt{};
     std::atomic<bool> linesRunning{false};  // for a thread that waits for the first line
@@ -102,9 +104,9 @@ double headlessRunSeconds(test::WindowRig& rig, const bench::CountingLoop& loop,
     rig.platform.clearShown();
     const bench::RunStart start(rig.machine());
     const auto t0 = Clock::now();
-    rig.form.runMenu.mnuRunFrmStrt_Click();
+    rig.parts.runMenu.mnuRunFrmStrt_Click();
     const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
-    fault = bench::EndStateFault(rig.form, loop, start, rig.platform.shownTexts(), rig.form.runner.linesProcessed());
+    fault = bench::EndStateFault(rig.form, loop, start, rig.platform.shownTexts(), rig.parts.runner.linesProcessed());
     return seconds;
 }
 
@@ -119,12 +121,12 @@ void BM_QtFreeRunCountingLoop(benchmark::State& state) {
         std::string fault;
         headlessSeconds += headlessRunSeconds(headless, kLongLoop, fault);
         shown.startRun();
-        const bench::RunStart start(shown.form.machine);
-        if (fault.empty()) shown.form.runMenu.mnuRunFrmStrt_Click();
+        const bench::RunStart start(shown.parts.machine);
+        if (fault.empty()) shown.parts.runMenu.mnuRunFrmStrt_Click();
         const double runSeconds = std::chrono::duration<double>(shown.platform.doneAt - shown.firstLineAt).count();
         state.SetIterationTime(runSeconds);
         seconds += runSeconds;
-        const long long processed = shown.form.runner.linesProcessed();
+        const long long processed = shown.parts.runner.linesProcessed();
         if (fault.empty()) fault = bench::EndStateFault(shown.form, kLongLoop, start, shown.platform.messages, processed);
         if (fault.empty()) fault = shownFault(shown);
         if (!fault.empty()) {
@@ -166,7 +168,7 @@ void BM_QtAbortLatency(benchmark::State& state) {
             postedAt = Clock::now().time_since_epoch().count();
             QMetaObject::invokeMethod(abort, [abort] { abort->trigger(); }, Qt::QueuedConnection);
         });
-        shown.form.runMenu.mnuRunFrmStrt_Click();
+        shown.parts.runMenu.mnuRunFrmStrt_Click();
         clicker.request_stop();
         clicker.join();
         if (shown.platform.messages != std::vector<std::string>{"Aborting Run"} || postedAt == 0) {
@@ -189,6 +191,7 @@ struct UnviewedWindow {
     UnviewedWindow() { form.Form_Load(); }
     AnsweringPlatform platform;
     frmCPU_68HC11 form{platform};
+    MainWindowParts& parts = test::WindowSide::of(form);
 };
 
 // Seconds RecalcTables takes on the long list, every duplicate label line deleted (the first
@@ -196,11 +199,12 @@ struct UnviewedWindow {
 // `fault` when the list and tables came out right.
 double RebuildSeconds(frmCPU_68HC11& form, AnsweringPlatform& platform, int lineCount,
                       const std::function<void()>& shown, std::string& fault) {
+    MainWindowParts& parts = test::WindowSide::of(form);
     const bench::DuplicateLabelList list = bench::WriteDuplicateLabelList(form, lineCount);
     shown();
     platform.messages.clear();
     const auto t0 = Clock::now();
-    form.maintenance.RecalcTables(true, true);
+    parts.maintenance.RecalcTables(true, true);
     shown();
     const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
     fault = bench::RebuildFault(form, list, static_cast<long long>(platform.messages.size()), true);
@@ -228,7 +232,7 @@ void BM_QtRecalcTablesDeletingDuplicateLabels(benchmark::State& state) {
                 QCoreApplication::processEvents();
             }, fault);
         }
-        if (fault.empty() && listView->count() != shown.form.lines.count())
+        if (fault.empty() && listView->count() != shown.parts.lines.count())
             fault = "the list widget does not show the list that is left";
         if (!fault.empty()) {
             state.SkipWithError(fault.c_str());

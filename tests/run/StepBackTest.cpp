@@ -7,6 +7,7 @@
 
 #include "machine/InstructionSet.h"
 #include "tests/rig/WindowRig.h"
+#include "tests/rig/WindowSide.h"
 #include "tests/support/ScriptedPlatform.h"
 
 namespace hc11::test {
@@ -37,17 +38,18 @@ std::vector<std::int32_t> shownOf(RegisterPanel& panel) {
 }
 
 Seen seen(frmCPU_68HC11& form) {
+    MainWindowParts& parts = test::WindowSide::of(form);
     static ScriptedPlatform boardsPlatform;
     static const frmEIGHT_LEDS newLeds(boardsPlatform);
     static const frmKPAD_7SEGS newKeypad(boardsPlatform);
-    Seen s{form.machine.state(), shownOf(form.panel), form.Text5.text(), form.InstructionList.listIndex(),
+    Seen s{parts.machine.state(), shownOf(parts.panel), parts.Text5.text(), parts.InstructionList.listIndex(),
            false, false, newLeds.portState(), newKeypad.portState()};
     s.state.registers[IndexOf(kRegPC)] = 0;  // the PC is the line about to run, compared on its own
-    if (const frmEIGHT_LEDS* leds = form.ports.ledsIfCreated()) {
+    if (const frmEIGHT_LEDS* leds = parts.ports.ledsIfCreated()) {
         s.ledsVisible = leds->visible();
         s.leds = leds->portState();
     }
-    if (const frmKPAD_7SEGS* keypad = form.ports.keypadIfCreated()) {
+    if (const frmKPAD_7SEGS* keypad = parts.ports.keypadIfCreated()) {
         s.keypadVisible = keypad->visible();
         s.keypad = keypad->portState();
     }
@@ -80,10 +82,11 @@ class StepBackTest : public ::testing::Test {
 public:
     WindowRig rig;
     frmCPU_68HC11& form = rig.form;
+    MainWindowParts& parts = rig.parts;
     void line(MnemonicCode code, Register reg = kRegNone, AddressingMode mode = kModeNone, const char* operand = "") {
         rig.addLine(code, reg, mode, operand);
     }
-    void stepBack() { form.menu("mnuRunStepBack").click(); }
+    void stepBack() { parts.menu("mnuRunStepBack").click(); }
 
     // Runs from the first line, keeping what the window shows before every line (the last
     // entry: after the run).
@@ -91,9 +94,9 @@ public:
         // Before the first line: as now, with the status box the run's start leaves empty.
         std::vector<Seen> before{seen(form)};
         before[0].status.clear();
-        form.runner.onLineProcessed = [&](int) { before.push_back(seen(form)); };
-        form.runMenu.mnuRunFrmStrt_Click();
-        form.runner.onLineProcessed = nullptr;
+        parts.runner.onLineProcessed = [&](int) { before.push_back(seen(form)); };
+        parts.runMenu.mnuRunFrmStrt_Click();
+        parts.runner.onLineProcessed = nullptr;
         return before;
     }
 };
@@ -113,7 +116,7 @@ TEST_P(StepBackFamilies, BackLineByLineThenForwardAgainIsExact) {
     rig.setReg(kRegSP, 0x01ef);
     const std::vector<Seen> before = runKeeping();
     const Seen end = seen(form);
-    const long long lines = form.runner.linesProcessed();
+    const long long lines = parts.runner.linesProcessed();
     ASSERT_EQ(before.size(), static_cast<std::size_t>(lines) + 1);
     ASSERT_GE(lines, 3);
 
@@ -121,20 +124,20 @@ TEST_P(StepBackFamilies, BackLineByLineThenForwardAgainIsExact) {
         stepBack();
         const std::string where = std::string(GetParam().name) + ", before processed line " + std::to_string(k);
         expectSame(before[static_cast<std::size_t>(k)], seen(form), where);
-        EXPECT_EQ(form.machine.reg(kRegPC), form.InstructionList.listIndex()) << where;
+        EXPECT_EQ(parts.machine.reg(kRegPC), parts.InstructionList.listIndex()) << where;
     }
-    EXPECT_EQ(form.stepBackMenu.history.linesHeld(), 0u);
+    EXPECT_EQ(parts.stepBackMenu.history.linesHeld(), 0u);
     stepBack();
-    EXPECT_EQ(form.Text5.text(), "No earlier line to step back to.");
+    EXPECT_EQ(parts.Text5.text(), "No earlier line to step back to.");
 
     // Forward from the start, then from halfway back.
-    form.Text5.setText("");
-    form.runMenu.mnuRunFrmCrnt_Click();
+    parts.Text5.setText("");
+    parts.runMenu.mnuRunFrmCrnt_Click();
     expectSame(end, seen(form), std::string(GetParam().name) + ", run again from the start");
     for (long long k = 0; k < lines / 2; ++k) stepBack();
-    form.runMenu.mnuRunFrmCrnt_Click();
+    parts.runMenu.mnuRunFrmCrnt_Click();
     expectSame(end, seen(form), std::string(GetParam().name) + ", run again from halfway");
-    EXPECT_EQ(form.stepBackMenu.history.linesHeld(), static_cast<std::size_t>(lines))
+    EXPECT_EQ(parts.stepBackMenu.history.linesHeld(), static_cast<std::size_t>(lines))
         << "the history goes on from where it was stepped back to";
 }
 
@@ -219,80 +222,80 @@ TEST_F(StepBackTest, HistoryIsBoundedAndKeepsTheNewestLines) {
     line(code::ST, kRegX, kModeExtended, "$0030");
     line(code::CP, kRegX, kModeImmediate, "$0200");
     line(code::BNE, kRegNone, kModeTarget, "$fc");
-    LineHistory& history = form.stepBackMenu.history;
+    LineHistory& history = parts.stepBackMenu.history;
     history.setCapacity(1000);
     const std::vector<Seen> before = runKeeping();
-    const auto lines = static_cast<std::size_t>(form.runner.linesProcessed());
+    const auto lines = static_cast<std::size_t>(parts.runner.linesProcessed());
     ASSERT_GT(lines, 2000u);
     EXPECT_EQ(history.linesHeld(), 1000u);
     EXPECT_LE(history.ramChangesHeld(), 2u * 1000u) << "a line keeps only the bytes it changed";
     for (std::size_t k = 0; k < 1000; ++k) stepBack();
     expectSame(before[lines - 1000], seen(form), "the oldest line kept");
     stepBack();
-    EXPECT_EQ(form.Text5.text(), "No earlier line to step back to.");
+    EXPECT_EQ(parts.Text5.text(), "No earlier line to step back to.");
     EXPECT_TRUE(seen(form).state == before[lines - 1000].state) << "nothing kept from before the oldest line";
 }
 
 TEST_F(StepBackTest, ACapacityChangedDuringARunHoldsTheNewestLinesOfTheNewSize) {
     for (int i = 0; i < 40; ++i) line(code::INC, kRegA, kModeImmediate);
     rig.setReg(kRegA, 0);
-    LineHistory& history = form.stepBackMenu.history;
+    LineHistory& history = parts.stepBackMenu.history;
     rig.platform.atYield(20, [&] { history.setCapacity(5); });
-    form.runMenu.mnuRunFrmStrt_Click();
-    ASSERT_EQ(form.machine.reg(kRegA), 40);
+    parts.runMenu.mnuRunFrmStrt_Click();
+    ASSERT_EQ(parts.machine.reg(kRegA), 40);
     EXPECT_EQ(history.linesHeld(), 5u);
     for (int k = 1; k <= 5; ++k) {
         stepBack();
-        EXPECT_EQ(form.machine.reg(kRegA), 40 - k);
+        EXPECT_EQ(parts.machine.reg(kRegA), 40 - k);
     }
     stepBack();
-    EXPECT_EQ(form.machine.reg(kRegA), 35) << "nothing kept beyond the new capacity";
+    EXPECT_EQ(parts.machine.reg(kRegA), 35) << "nothing kept beyond the new capacity";
 }
 
 TEST_F(StepBackTest, AMachineChangedBetweenRunsStartsTheHistoryAgain) {
     line(code::INC, kRegA, kModeImmediate);
     line(code::INC, kRegA, kModeImmediate);
     runKeeping();
-    ASSERT_EQ(form.stepBackMenu.history.linesHeld(), 2u);
+    ASSERT_EQ(parts.stepBackMenu.history.linesHeld(), 2u);
     rig.setRam(0x40, 7);  // as the RAM grid would, between runs
     const std::vector<Seen> before = runKeeping();
-    EXPECT_EQ(form.stepBackMenu.history.linesHeld(), 2u) << "the first run's lines no longer fit the machine";
+    EXPECT_EQ(parts.stepBackMenu.history.linesHeld(), 2u) << "the first run's lines no longer fit the machine";
     stepBack();
     stepBack();
     expectSame(before[0], seen(form), "the second run's start");
-    EXPECT_EQ(form.machine.ram(0x40), 7);
+    EXPECT_EQ(parts.machine.ram(0x40), 7);
 
     // Left as the history left it, a run goes on with what was kept.
     runKeeping();
-    EXPECT_EQ(form.stepBackMenu.history.linesHeld(), 2u);
-    form.runMenu.mnuRunFrmStrt_Click();
-    EXPECT_EQ(form.stepBackMenu.history.linesHeld(), 4u);
+    EXPECT_EQ(parts.stepBackMenu.history.linesHeld(), 2u);
+    parts.runMenu.mnuRunFrmStrt_Click();
+    EXPECT_EQ(parts.stepBackMenu.history.linesHeld(), 4u);
 }
 
 TEST_F(StepBackTest, StepBackDuringAnAnimationEndsTheRunOneLineBack) {
     for (int i = 0; i < 10; ++i) line(code::INC, kRegA, kModeImmediate);
     rig.setReg(kRegA, 0);
-    form.runner.settings.animationDelay = 1;
+    parts.runner.settings.animationDelay = 1;
     int processed = 0;
-    form.runner.onLineProcessed = [&](int) {
+    parts.runner.onLineProcessed = [&](int) {
         if (++processed == 4) stepBack();  // while the fifth line waits to run
     };
-    form.runMenu.mnuRunFrmStrt_Click();
-    EXPECT_EQ(form.machine.reg(kRegA), 3) << "the fourth line undone";
-    EXPECT_EQ(form.InstructionList.listIndex(), 3);
+    parts.runMenu.mnuRunFrmStrt_Click();
+    EXPECT_EQ(parts.machine.reg(kRegA), 3) << "the fourth line undone";
+    EXPECT_EQ(parts.InstructionList.listIndex(), 3);
     for (const ShownBox& box : rig.platform.shown()) EXPECT_NE(box.title, "Abort") << "no abort box for a step back";
-    EXPECT_EQ(form.Text2[IndexOf(kRegA)].text(), "03");
+    EXPECT_EQ(parts.Text2[IndexOf(kRegA)].text(), "03");
 }
 
 TEST_F(StepBackTest, OffKeepsNothing) {
     line(code::INC, kRegA, kModeImmediate);
-    form.stepBackMenu.history.setEnabled(false);
-    form.runMenu.mnuRunFrmStrt_Click();
-    EXPECT_EQ(form.stepBackMenu.history.linesHeld(), 0u);
-    EXPECT_FALSE(form.machine.journalAttached());
-    const std::int32_t a = form.machine.reg(kRegA);
+    parts.stepBackMenu.history.setEnabled(false);
+    parts.runMenu.mnuRunFrmStrt_Click();
+    EXPECT_EQ(parts.stepBackMenu.history.linesHeld(), 0u);
+    EXPECT_FALSE(parts.machine.journalAttached());
+    const std::int32_t a = parts.machine.reg(kRegA);
     stepBack();
-    EXPECT_EQ(form.machine.reg(kRegA), a);
+    EXPECT_EQ(parts.machine.reg(kRegA), a);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "machine/InstructionSet.h"
 #include "tests/rig/WindowRig.h"
+#include "tests/rig/WindowSide.h"
 
 namespace hc11::test {
 namespace {
@@ -23,20 +24,22 @@ struct Window {
 };
 
 Window windowOf(frmCPU_68HC11& form) {
-    return Window{form.machine.state(),        form.InstructionList.items(), form.Labels[0].items(),
-                  form.Labels[1].items(),      form.InstructionList.listIndex(), form.lines.modified()};
+    MainWindowParts& parts = test::WindowSide::of(form);
+    return Window{parts.machine.state(),        parts.InstructionList.items(), parts.Labels[0].items(),
+                  parts.Labels[1].items(),      parts.InstructionList.listIndex(), parts.lines.modified()};
 }
 
 class EntryUndoTest : public ::testing::Test {
 public:
     WindowRig rig;
     frmCPU_68HC11& form = rig.form;
+    MainWindowParts& parts = rig.parts;
 
     void click(MnemonicCode code, Register reg, AddressingMode mode, std::initializer_list<std::string> answers = {}) {
         rig.clickPalette(code, reg, mode, answers);
     }
-    void undo() { form.menu("mnuInstrnUndo").click(); }
-    void redo() { form.menu("mnuInstrnRedo").click(); }
+    void undo() { parts.menu("mnuInstrnUndo").click(); }
+    void redo() { parts.menu("mnuInstrnRedo").click(); }
 };
 
 TEST_F(EntryUndoTest, EveryEntryUndoesToTheWindowBeforeItAndRedoesToTheOneAfter) {
@@ -57,15 +60,15 @@ TEST_F(EntryUndoTest, EveryEntryUndoesToTheWindowBeforeItAndRedoesToTheOneAfter)
         ASSERT_NE(windowOf(form), before.back()) << "entry " << before.size() << " changed nothing";
     }
     const Window end = windowOf(form);
-    ASSERT_EQ(form.InstructionList.listCount(), 7);
-    EXPECT_EQ(form.Labels[0].listCount(), 1);
+    ASSERT_EQ(parts.InstructionList.listCount(), 7);
+    EXPECT_EQ(parts.Labels[0].listCount(), 1);
 
     for (std::size_t k = entries.size(); k-- > 0;) {
         undo();
         EXPECT_EQ(windowOf(form), before[k]) << "undoing entry " << k;
     }
     undo();
-    EXPECT_EQ(form.Text5.text(), "No entry to undo.");
+    EXPECT_EQ(parts.Text5.text(), "No entry to undo.");
     EXPECT_EQ(windowOf(form), before[0]);
 
     for (std::size_t k = 1; k < entries.size(); ++k) {
@@ -75,33 +78,33 @@ TEST_F(EntryUndoTest, EveryEntryUndoesToTheWindowBeforeItAndRedoesToTheOneAfter)
     redo();
     EXPECT_EQ(windowOf(form), end);
     redo();
-    EXPECT_EQ(form.Text5.text(), "No entry to redo.");
+    EXPECT_EQ(parts.Text5.text(), "No entry to redo.");
 
     // A new entry after an undo leaves nothing to redo.
     undo();
     click(code::INC, kRegB, kModeImmediate);
-    EXPECT_EQ(form.entryUndo.redoLevels(), 0u);
+    EXPECT_EQ(parts.entryUndo.redoLevels(), 0u);
 }
 
 TEST_F(EntryUndoTest, UndoShowsTheRegistersAsTheyWereAgain) {
     click(code::LDA, kRegA, kModeImmediate, {"$10"});
     click(code::LDA, kRegA, kModeImmediate, {"$ff"});
-    EXPECT_EQ(form.Text2[IndexOf(kRegA)].text(), "ff");
+    EXPECT_EQ(parts.Text2[IndexOf(kRegA)].text(), "ff");
     undo();
-    EXPECT_EQ(form.Text2[IndexOf(kRegA)].text(), "10");
-    EXPECT_EQ(form.Text2[IndexOf(kRegD)].text().substr(0, 2), "10");
+    EXPECT_EQ(parts.Text2[IndexOf(kRegA)].text(), "10");
+    EXPECT_EQ(parts.Text2[IndexOf(kRegD)].text().substr(0, 2), "10");
 }
 
 TEST_F(EntryUndoTest, UndoLevelsAreBoundedAndReadingsAreNotKept) {
     for (std::size_t i = 0; i < kUndoLevels + 5; ++i) click(code::INC, kRegA, kModeImmediate);
-    EXPECT_EQ(form.entryUndo.undoLevels(), kUndoLevels);
+    EXPECT_EQ(parts.entryUndo.undoLevels(), kUndoLevels);
 
     WindowRig other;
-    other.form.presets.loading = true;  // a file's reading clicks the palette
-    other.form.palette.Command2[static_cast<std::size_t>(code::INC)].click();
-    other.form.presets.loading = false;
-    EXPECT_EQ(other.form.InstructionList.listCount(), 1);
-    EXPECT_EQ(other.form.entryUndo.undoLevels(), 0u);
+    other.parts.presets.loading = true;  // a file's reading clicks the palette
+    other.parts.palette.Command2[static_cast<std::size_t>(code::INC)].click();
+    other.parts.presets.loading = false;
+    EXPECT_EQ(other.parts.InstructionList.listCount(), 1);
+    EXPECT_EQ(other.parts.entryUndo.undoLevels(), 0u);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace hc11 {
 
 class Platform;
 
-class frmCPU_68HC11 : public Form, public MainWindowParts {
+class frmCPU_68HC11 : public Form, private MainWindowParts {
 public:
     explicit frmCPU_68HC11(Platform& platform);
     ~frmCPU_68HC11() override;
