@@ -26,7 +26,10 @@
 
 #include "machine/Machine.h"
 #include "ui/CPU_6811/Session.h"
-#include "ui/CPU_6811/frmCPU_68HC11.h"
+
+namespace hc11 {
+class frmCPU_68HC11;
+}
 
 namespace hc11::bench {
 

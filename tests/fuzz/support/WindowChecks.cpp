@@ -149,6 +149,7 @@ void WatchMemoryHooks(Machine& machine) {
 
 struct WindowWatch::State {
     frmCPU_68HC11& form;
+    MainWindowParts& parts;
     test::ScriptedPlatform& platform;
     bool active = true;
     long long yields = 0;
@@ -196,7 +197,7 @@ bool askedAgain(const test::ScriptedPlatform& platform) {
 }  // namespace
 
 WindowWatch::WindowWatch(test::WindowRig& rig)
-    : rig_(rig), state_(std::make_shared<State>(State{rig.form, rig.platform})) {
+    : rig_(rig), state_(std::make_shared<State>(State{rig.form, rig.parts, rig.platform})) {
     atEveryYield(state_);
     rig.platform.unscriptedInput = [&platform = rig.platform](const InputBoxRequest&) {
         return askedAgain(platform) ? std::string("FZ") : std::string();
@@ -226,7 +227,7 @@ void WindowWatch::runWithinBudget(long long lineBudget) {
     HC11_FUZZ_REQUIRE(runner.linesProcessed() <= lineBudget, lines);
     const RunEnd end = runner.lastEnd();
     HC11_FUZZ_REQUIRE(parts.lines.count() == 0 ? end == RunEnd::NotRun
-                                              : end == RunEnd::Done || end == RunEnd::Stop || end == RunEnd::LineBudget,
+                                               : end == RunEnd::Done || end == RunEnd::Stop || end == RunEnd::LineBudget,
                       lines + " end=" + std::to_string(static_cast<int>(end)));
     HC11_FUZZ_REQUIRE(end != RunEnd::LineBudget || runner.linesProcessed() == lineBudget, lines);
     CheckWindow(form, true);
