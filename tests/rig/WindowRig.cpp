@@ -61,7 +61,7 @@ std::int32_t WindowRig::fetch(bool store, std::int32_t& operand, AddressingMode 
     const bool asking = operand == kNoOperand;
     Operand op{asking ? 0 : operand, text, symbol};
     const Fetched f = parts.addressing.GetOPerand2(store, op, asking ? OperandState::Ask : OperandState::FromLine, mode,
-                                                  storeValue, width, questions);
+                                                   storeValue, width, questions);
     operand = op.value;
     text = op.text;
     symbol = op.symbol;
