@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "run/LineHistory.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace hc11 {
 
 LineHistory::LineHistory(Machine& machine, ListBox& list, TextBox& status, std::size_t capacity)
@@ -31,13 +34,26 @@ void LineHistory::setCapacity(std::size_t lines) {
 }
 
 void LineHistory::makeRing() {
-    // A batch of an eighth beyond the capacity, let go when the ring is full.
-    const std::size_t slots = capacity_ + capacity_ / 8 + 1;
-    if (slots_ == slots) return;
+    if (ring_) return;
+    const std::size_t slots = std::min(kFirstRingSlots, fullSlots());
     // Default-initialised: a record is written before it is read, so none is zeroed.
     ring_.reset(new Record[slots]);
     slots_ = slots;
     clear();
+}
+
+void LineHistory::grow() {
+    const std::size_t slots = std::min(slots_ * 2, fullSlots());
+    std::unique_ptr<Record[]> ring(new Record[slots]);
+    // The oldest record first: from its slot to the ring's end, then from the start.
+    const std::size_t at = nextSlot();
+    const std::size_t oldestSlot = at >= held_ ? at - held_ : at + slots_ - held_;
+    const std::size_t toEnd = std::min(held_, slots_ - oldestSlot);
+    std::copy_n(ring_.get() + oldestSlot, toEnd, ring.get());
+    std::copy_n(ring_.get(), held_ - toEnd, ring.get() + toEnd);
+    ring_ = std::move(ring);
+    slots_ = slots;
+    next_ = ring_.get() + held_;
 }
 
 void LineHistory::clear() {
@@ -103,8 +119,12 @@ void LineHistory::dropOldest(std::size_t count) {
 }
 
 LineHistory::Record* LineHistory::makeRoom() {
-    if (nextSlot() == slots_) next_ = ring_.get();
-    if (held_ == slots_) dropOldest(slots_ - capacity_);
+    if (held_ == slots_ && slots_ < fullSlots()) {
+        grow();
+    } else {
+        if (nextSlot() == slots_) next_ = ring_.get();
+        if (held_ == slots_) dropOldest(slots_ - capacity_);
+    }
     noteLimit();
     return next_;
 }
@@ -115,9 +135,21 @@ void LineHistory::noteLimit() {
     limit_ = ring_.get() + (held_ > 0 && oldestSlot >= at ? oldestSlot : slots_);
 }
 
+bool LineHistory::leftAsItWas() const {
+    if (inRun_ || !leftAtKnown_) return true;
+    MachineState now = machine_.state();
+    // The PC is the selected line: a click in the list moves it.
+    now.registers[IndexOf(kRegPC)] = leftAt_.registers[IndexOf(kRegPC)];
+    return now == leftAt_;
+}
+
 bool LineHistory::stepBack() {
     trimToCapacity();
     if (!enabled_ || held_ == 0) return false;
+    if (!leftAsItWas()) {
+        clear();
+        return false;
+    }
     const Record r = newest();
     const std::uint64_t ordinal = firstOrdinal_ + held_ - 1;
     next_ = (nextSlot() == 0 ? ring_.get() + slots_ : next_) - 1;

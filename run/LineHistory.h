@@ -23,6 +23,9 @@
 namespace hc11 {
 
 inline constexpr std::size_t kDefaultHistoryLines = 100000;
+// A run's first ring, in records; it doubles as lines come, up to what the capacity needs,
+// so a short program's history holds a short program's memory.
+inline constexpr std::size_t kFirstRingSlots = 1024;
 
 class LineHistory {
 public:
@@ -59,11 +62,17 @@ public:
             keepStatus();
     }
 
-    // Puts back the state before the newest kept line; false when none is kept.
+    // Puts back the state before the newest kept line; false when none is kept, or when the
+    // machine changed after the run (then what was kept goes: it would mix the change with
+    // an older line).
     bool stepBack();
+    // Between runs: the machine is as the history left it, whatever line is selected since.
+    bool leftAsItWas() const;
     // At most the capacity, once a run has ended.
     std::size_t linesHeld() const { return held_ < capacity_ ? held_ : capacity_; }
     std::size_t ramChangesHeld() const { return journal_.size(); }
+    // The records the ring has room for now.
+    std::size_t ringSlots() const { return slots_; }
     void clear();
 
     // Set by the window: takes what the boards show and returns what puts it back. Asked
@@ -113,11 +122,15 @@ private:
     void portStoring();
     // Lets the oldest `count` records go, with their stores, boards and status texts.
     [[gnu::noinline]] void dropOldest(std::size_t count);
-    // At the end of the ring or at its oldest record: the ring goes on from its start, and
-    // a full one lets a batch go.
+    // At the end of the ring or at its oldest record: a full ring smaller than the capacity
+    // needs grows; otherwise the ring goes on from its start, and a full one lets a batch go.
     [[gnu::noinline]] Record* makeRoom();
-    // The ring for the capacity, made anew (and emptied) when its size changes.
+    // The first ring, when there is none (none yet, or the capacity changed), empty.
     void makeRing();
+    // The ring twice as large, up to fullSlots(), its records kept oldest first.
+    void grow();
+    // The capacity and a batch of an eighth beyond it, let go when the ring is full.
+    std::size_t fullSlots() const { return capacity_ + capacity_ / 8 + 1; }
     // Where the newest record may go on to without a look: the oldest record ahead of it,
     // or the end of the ring.
     void noteLimit();
@@ -144,8 +157,8 @@ private:
     bool enabled_ = false;
     bool inRun_ = false;
 
-    // Made when recording begins, for the capacity and a batch beyond it; its records are
-    // written before they are read.
+    // Made when recording begins and grown as lines come, up to the capacity and a batch
+    // beyond it; its records are written before they are read.
     std::unique_ptr<Record[]> ring_;
     std::size_t slots_ = 0;
     Record* next_ = nullptr;  // the slot after the newest record

@@ -97,7 +97,7 @@ void RunController::endHistory() {
     history->runEnded();
     if (stepBackPending_) {
         stepBackPending_ = false;
-        history->stepBack();
+        if (history->stepBack() && onSteppedBack) onSteppedBack();
     }
 }
 

@@ -75,6 +75,9 @@ public:
     // Step Back: while a run goes on it ends at the next line's start (as an abort would,
     // without asking) and then steps back; otherwise at once. False when nothing was kept.
     bool stepBack();
+    // Told after a step back asked for during a run has been done at the run's end (after
+    // onRunEnded), when set.
+    std::function<void()> onSteppedBack;
     // Called with the line's index after every processed line, when set (a trace).
     std::function<void(int line)> onLineProcessed;
 

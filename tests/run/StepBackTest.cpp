@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "machine/InstructionSet.h"
+#include "numtext/NumberText.h"
+#include "tests/rig/ShownBoards.h"
 #include "tests/rig/WindowRig.h"
 #include "tests/rig/WindowSide.h"
 #include "tests/support/ScriptedPlatform.h"
@@ -13,17 +15,13 @@
 namespace hc11::test {
 namespace {
 
-// What a step back must put back, as the window shows it after a line. A board not yet made
-// reads as a board just made.
+// What a step back must put back, as the window shows it after a line.
 struct Seen {
     MachineState state;
     std::vector<std::int32_t> shown;
     std::string status;
     int selected = -1;
-    bool ledsVisible = false;
-    bool keypadVisible = false;
-    frmEIGHT_LEDS::PortState leds;
-    frmKPAD_7SEGS::PortState keypad;
+    ShownBoards boards;
 };
 
 std::vector<std::int32_t> shownOf(RegisterPanel& panel) {
@@ -39,20 +37,9 @@ std::vector<std::int32_t> shownOf(RegisterPanel& panel) {
 
 Seen seen(frmCPU_68HC11& form) {
     MainWindowParts& parts = test::WindowSide::of(form);
-    static ScriptedPlatform boardsPlatform;
-    static const frmEIGHT_LEDS newLeds(boardsPlatform);
-    static const frmKPAD_7SEGS newKeypad(boardsPlatform);
     Seen s{parts.machine.state(), shownOf(parts.panel), parts.Text5.text(), parts.InstructionList.listIndex(),
-           false, false, newLeds.portState(), newKeypad.portState()};
+           ShownBoardsOf(form)};
     s.state.registers[IndexOf(kRegPC)] = 0;  // the PC is the line about to run, compared on its own
-    if (const frmEIGHT_LEDS* leds = parts.ports.ledsIfCreated()) {
-        s.ledsVisible = leds->visible();
-        s.leds = leds->portState();
-    }
-    if (const frmKPAD_7SEGS* keypad = parts.ports.keypadIfCreated()) {
-        s.keypadVisible = keypad->visible();
-        s.keypad = keypad->portState();
-    }
     return s;
 }
 
@@ -64,18 +51,18 @@ void expectSame(const Seen& want, const Seen& got, const std::string& where) {
     EXPECT_TRUE(got.state.conditions == want.state.conditions) << where;
     EXPECT_EQ(got.shown, want.shown) << where;
     EXPECT_EQ(got.status, want.status) << where;
-    EXPECT_EQ(got.ledsVisible, want.ledsVisible) << where;
-    EXPECT_EQ(got.leds.lamps, want.leds.lamps) << where;
-    EXPECT_EQ(got.leds.text, want.leds.text) << where;
-    EXPECT_EQ(got.keypadVisible, want.keypadVisible) << where;
+    EXPECT_EQ(got.boards.ledsVisible, want.boards.ledsVisible) << where;
+    EXPECT_EQ(got.boards.leds.lamps, want.boards.leds.lamps) << where;
+    EXPECT_EQ(got.boards.leds.text, want.boards.leds.text) << where;
+    EXPECT_EQ(got.boards.keypadVisible, want.boards.keypadVisible) << where;
     for (std::size_t d = 0; d < frmKPAD_7SEGS::kDigitCount; ++d)
-        EXPECT_EQ(got.keypad.digits[d], want.keypad.digits[d]) << where << ", digit " << d;
-    EXPECT_EQ(got.keypad.latched, want.keypad.latched) << where;
-    EXPECT_EQ(got.keypad.enables, want.keypad.enables) << where;
-    EXPECT_EQ(got.keypad.columns, want.keypad.columns) << where;
-    EXPECT_EQ(got.keypad.rows, want.keypad.rows) << where;
-    EXPECT_EQ(got.keypad.boxes, want.keypad.boxes) << where;
-    EXPECT_TRUE(got.keypad == want.keypad) << where;
+        EXPECT_EQ(got.boards.keypad.digits[d], want.boards.keypad.digits[d]) << where << ", digit " << d;
+    EXPECT_EQ(got.boards.keypad.latched, want.boards.keypad.latched) << where;
+    EXPECT_EQ(got.boards.keypad.enables, want.boards.keypad.enables) << where;
+    EXPECT_EQ(got.boards.keypad.columns, want.boards.keypad.columns) << where;
+    EXPECT_EQ(got.boards.keypad.rows, want.boards.keypad.rows) << where;
+    EXPECT_EQ(got.boards.keypad.boxes, want.boards.keypad.boxes) << where;
+    EXPECT_TRUE(got.boards.keypad == want.boards.keypad) << where;
 }
 
 class StepBackTest : public ::testing::Test {
@@ -99,6 +86,11 @@ public:
         parts.runner.onLineProcessed = nullptr;
         return before;
     }
+};
+
+// The fixture's helpers outside a TEST_F, for tables that need a fresh window a row.
+class StepBackTestRig : public StepBackTest {
+    void TestBody() override {}
 };
 
 struct Family {
@@ -236,6 +228,65 @@ TEST_F(StepBackTest, HistoryIsBoundedAndKeepsTheNewestLines) {
     EXPECT_TRUE(seen(form).state == before[lines - 1000].state) << "nothing kept from before the oldest line";
 }
 
+// LDX #0; INX; STX $0030; CPX #passes; BNE back to INX: 1 + 4 * passes lines.
+void countingLoop(StepBackTest& t, int passes) {
+    t.line(code::LD, kRegX, kModeImmediate, "$0000");
+    t.line(code::IN, kRegX, kModeImmediate);
+    t.line(code::ST, kRegX, kModeExtended, "$0030");
+    t.line(code::CP, kRegX, kModeImmediate, Num2HexStr(passes, 16).c_str());
+    t.line(code::BNE, kRegNone, kModeTarget, "$fc");
+}
+
+// Steps back over the newest `count` lines of `before` (what runKeeping kept), each exact.
+void stepBackExactly(StepBackTest& t, const std::vector<Seen>& before, std::size_t count) {
+    const std::size_t lines = before.size() - 1;
+    for (std::size_t k = 1; k <= count && !::testing::Test::HasFailure(); ++k) {
+        t.stepBack();
+        expectSame(before[lines - k], seen(t.form), "line " + std::to_string(lines - k));
+    }
+}
+
+// The ring starts small and doubles as lines come, so a short program's history holds
+// little; what it kept across the growth steps back exactly.
+TEST_F(StepBackTest, TheRingGrowsAsLinesComeAndKeepsThemExact) {
+    LineHistory& history = parts.stepBackMenu.history;
+    countingLoop(*this, 0x200);
+    const std::vector<Seen> before = runKeeping();
+    ASSERT_EQ(before.size(), 2050u) << "2049 lines and the end";
+    EXPECT_EQ(history.ringSlots(), 4 * kFirstRingSlots) << "grown twice, not made for the capacity";
+    stepBackExactly(*this, before, 2049);
+    EXPECT_EQ(history.linesHeld(), 0u);
+}
+
+TEST_F(StepBackTest, ATenLineRunHoldsOnlyTheFirstRing) {
+    for (int i = 0; i < 10; ++i) line(code::INC, kRegA, kModeImmediate);
+    parts.runMenu.mnuRunFrmStrt_Click();
+    EXPECT_EQ(parts.stepBackMenu.history.linesHeld(), 10u);
+    EXPECT_EQ(parts.stepBackMenu.history.ringSlots(), kFirstRingSlots);
+}
+
+// A ring a little larger than the capacity lets the oldest lines go at a run's end; a short
+// next run wraps round to the ring's start and fills it, so it grows with its oldest record
+// in the middle, and stepping back goes on into the first run's lines.
+TEST_F(StepBackTest, ARingThatWrappedRoundGrowsInOrder) {
+    LineHistory& history = parts.stepBackMenu.history;
+    history.setCapacity(1000);
+    countingLoop(*this, 253);
+    const std::vector<Seen> first = runKeeping();
+    ASSERT_EQ(first.size(), 1014u) << "1013 lines and the end";
+    ASSERT_EQ(history.ringSlots(), kFirstRingSlots);
+    ASSERT_EQ(history.linesHeld(), 1000u);
+    parts.runner.settings.lineBudget = 41;  // 11 lines to the ring's end, 13 to fill it, 17 more
+    const std::vector<Seen> second = runKeeping();  // as the first run left it: the history goes on
+    ASSERT_EQ(second.size(), 42u);
+    EXPECT_EQ(history.ringSlots(), 1000u + 1000u / 8 + 1) << "grown to the capacity and its batch";
+    EXPECT_EQ(history.linesHeld(), 1000u);
+    stepBackExactly(*this, second, 41);
+    stepBackExactly(*this, first, 959);
+    stepBack();
+    EXPECT_EQ(parts.Text5.text(), "No earlier line to step back to.");
+}
+
 TEST_F(StepBackTest, ACapacityChangedDuringARunHoldsTheNewestLinesOfTheNewSize) {
     for (int i = 0; i < 40; ++i) line(code::INC, kRegA, kModeImmediate);
     rig.setReg(kRegA, 0);
@@ -270,6 +321,52 @@ TEST_F(StepBackTest, AMachineChangedBetweenRunsStartsTheHistoryAgain) {
     EXPECT_EQ(parts.stepBackMenu.history.linesHeld(), 2u);
     parts.runMenu.mnuRunFrmStrt_Click();
     EXPECT_EQ(parts.stepBackMenu.history.linesHeld(), 4u);
+}
+
+// Changed after the run (an entry, a typed register, a filled byte), the machine is no longer
+// the one the kept lines lead to: a step back would mix the change with an older line, so
+// there is none, and the status box says why. Another line selected changes only the PC.
+TEST_F(StepBackTest, AMachineChangedAfterTheRunHasNoLineToStepBackTo) {
+    struct Case {
+        const char* name;
+        std::function<void(StepBackTest&)> change;
+        bool stepsBack;
+    };
+    const Case cases[] = {
+        {"an entry", [](StepBackTest& t) { t.rig.clickPalette(code::LDA, kRegB, kModeImmediate, {"$41"}); }, false},
+        {"a typed register", [](StepBackTest& t) { t.rig.parts.registerEditing.commitHex(kRegX, "1234"); }, false},
+        {"a filled byte, the last", [](StepBackTest& t) { t.rig.setRam(0x1ff, 0x41); }, false},
+        {"a flag", [](StepBackTest& t) { t.rig.setFlags("C"); }, false},
+        {"another line selected",
+         [](StepBackTest& t) {
+             const std::int32_t pc = t.parts.machine.reg(kRegPC);
+             t.parts.InstructionList.userPressed(0);
+             EXPECT_NE(t.parts.machine.reg(kRegPC), pc) << "the click moves the PC";
+         },
+         true},
+        {"nothing", [](StepBackTest&) {}, true},
+    };
+    for (const Case& c : cases) {
+        StepBackTestRig t;
+        t.line(code::INC, kRegA, kModeImmediate);
+        t.line(code::STA, kRegA, kModeExtended, "$0020");
+        t.rig.setReg(kRegA, 0x10);
+        t.rig.setFlags("nzvc");
+        const std::vector<Seen> before = t.runKeeping();
+        c.change(t);
+        const MachineState changed = t.parts.machine.state();
+        t.stepBack();
+        if (c.stepsBack) {
+            EXPECT_EQ(t.parts.machine.ram(0x020), 0) << c.name;
+            EXPECT_EQ(t.parts.machine.reg(kRegA), 0x11) << c.name;
+            continue;
+        }
+        EXPECT_TRUE(t.parts.machine.state() == changed) << c.name << ": the machine stays as it is";
+        EXPECT_EQ(t.parts.Text5.text(), "The machine changed after the run: no line to step back to.") << c.name;
+        EXPECT_EQ(t.parts.stepBackMenu.history.linesHeld(), 0u) << c.name;
+        t.stepBack();
+        EXPECT_EQ(t.parts.Text5.text(), "No earlier line to step back to.") << c.name;
+    }
 }
 
 TEST_F(StepBackTest, StepBackDuringAnAnimationEndsTheRunOneLineBack) {

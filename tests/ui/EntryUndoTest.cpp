@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "machine/InstructionSet.h"
+#include "tests/rig/ShownBoards.h"
 #include "tests/rig/WindowRig.h"
 #include "tests/rig/WindowSide.h"
 
@@ -93,6 +94,76 @@ TEST_F(EntryUndoTest, UndoShowsTheRegistersAsTheyWereAgain) {
     undo();
     EXPECT_EQ(parts.Text2[IndexOf(kRegA)].text(), "10");
     EXPECT_EQ(parts.Text2[IndexOf(kRegD)].text().substr(0, 2), "10");
+}
+
+// The boards and the board items in the menu.
+struct Boards {
+    ShownBoards shown;
+    std::string items;
+    friend bool operator==(const Boards&, const Boards&) = default;
+};
+
+Boards boardsOf(frmCPU_68HC11& form) {
+    MainWindowParts& parts = test::WindowSide::of(form);
+    Boards b{ShownBoardsOf(form), ""};
+    for (const char* item : {"mnuKPShow", "mnuKPHide", "mnuKPLEDShow", "mnuKPLEDSHide"}) b.items += parts.menu(item).visible() ? "+" : "-";
+    return b;
+}
+
+// An undo puts the bytes back without the ports reacting to them, and the boards as the
+// entry found them: a board shown stays shown, one the entry showed goes again, a value
+// the entry drove goes back.
+TEST(EntryUndoBoards, UndoPutsTheBoardsBackAsTheEntryFoundThem) {
+    using Step = std::function<void(WindowRig&)>;
+    const auto menu = [](const char* item) { return [item](WindowRig& rig) { rig.parts.menu(item).click(); }; };
+    const auto store = [](const char* address) {
+        return [address](WindowRig& rig) { rig.clickPalette(code::STA, kRegA, kModeExtended, {address}); };
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> setUp;
+        Step entry;
+    };
+    const Case cases[] = {
+        {"keypad shown, an entry elsewhere", {menu("mnuKPShow")},
+         [](WindowRig& rig) { rig.clickPalette(code::INC, kRegA, kModeImmediate); }},
+        {"both boards shown, a store below the ports", {menu("mnuKPShow"), menu("mnuKPLEDShow")}, store("$01ef")},
+        {"the LEDs shown by the entry", {}, store("$01f4")},
+        {"the LEDs driven by the entry", {menu("mnuKPLEDShow")}, store("$01f3")},
+        {"the keypad hidden by the entry", {menu("mnuKPShow")}, store("$01f7")},
+        {"the keypad latch, the first port", {menu("mnuKPShow")}, store("$01f0")},
+    };
+    for (const Case& c : cases) {
+        WindowRig rig;
+        rig.setReg(kRegA, 0x41);
+        for (const Step& step : c.setUp) step(rig);
+        const Boards before = boardsOf(rig.form);
+        const Window window = windowOf(rig.form);
+        c.entry(rig);
+        const Boards after = boardsOf(rig.form);
+        rig.parts.menu("mnuInstrnUndo").click();
+        EXPECT_EQ(windowOf(rig.form), window) << c.name;
+        EXPECT_TRUE(boardsOf(rig.form) == before) << c.name;
+        rig.parts.menu("mnuInstrnRedo").click();
+        EXPECT_TRUE(boardsOf(rig.form) == after) << c.name << ", redone";
+    }
+}
+
+// The grid shows the bytes an undo put back: a cell never written keeps "$00", and the grid
+// stays where it was unless a byte changed.
+TEST_F(EntryUndoTest, UndoRefreshesOnlyTheBytesItPutBack) {
+    rig.setReg(kRegA, 0x41);
+    click(code::STA, kRegA, kModeExtended, {"$0020"});
+    click(code::INC, kRegA, kModeImmediate);
+    const int top = parts.Grid1.topRow();
+    undo();
+    EXPECT_EQ(parts.Grid1.text(0x030 + 1, 1), "$00") << "a byte no entry wrote";
+    EXPECT_EQ(parts.Grid1.text(0x1ff + 1, 1), "$00") << "the last byte";
+    EXPECT_EQ(parts.Grid1.topRow(), top) << "no byte changed, nothing scrolled";
+    undo();
+    EXPECT_EQ(parts.machine.ram(0x020), 0);
+    EXPECT_EQ(parts.Grid1.text(0x020 + 1, 1), "00") << "the byte put back shows its value";
+    EXPECT_EQ(parts.Grid1.topRow(), 0x020 + 1);
 }
 
 TEST_F(EntryUndoTest, UndoLevelsAreBoundedAndReadingsAreNotKept) {

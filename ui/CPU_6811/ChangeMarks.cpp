@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/CPU_6811/ChangeMarks.h"
 
+#include <utility>
+
 namespace hc11 {
 
 ChangeMarks::ChangeMarks(Machine& machine, ChangeMarkBoxes boxes, RamGrid& ram, const MenuTree& menus)
@@ -48,6 +50,25 @@ void ChangeMarks::after() {
     }
     ram_.markBytes(markedBytes_, kChangedColour);
     before_ = now;
+}
+
+void ChangeMarks::markChangesOf(std::function<void()>& handler) {
+    if (!handler) return;
+    handler = [this, inner = std::move(handler)] { around(inner); };
+}
+
+void ChangeMarks::markChangesOf(std::function<void(int&)>& handler) {
+    if (!handler) return;
+    handler = [this, inner = std::move(handler)](int& key) { around([&] { inner(key); }); };
+}
+
+void ChangeMarks::around(const std::function<void()>& change) {
+    if (!on_) return change();
+    MachineState was = machine_.state();
+    change();
+    if (machine_.state() == was) return;
+    before_ = std::move(was);
+    after();
 }
 
 void ChangeMarks::mark(TextBox* box, bool changed) {

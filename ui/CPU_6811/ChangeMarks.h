@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What changed, at a glance: after an entry, at each step dialog of a run and at its end, the
-// register boxes, the character and carry boxes, the condition box and the RAM-grid cells
-// whose values changed since the last of those are drawn in navy and bold (readable on the
-// yellow panel without telling colours apart) until the next. Off until "Mark &Changed
-// Values" in the Notes menu; "Don't Mark Changed Values" turns it off again.
+// What changed, at a glance: after an entry, at each step dialog of a run and at its end, and
+// after a step back, an undo or redo, a RAM fill or a typed register, the register boxes, the
+// character and carry boxes, the condition box and the RAM-grid cells whose values changed
+// are drawn in navy and bold (readable on the yellow panel without telling colours apart)
+// until the next. Off until "Mark &Changed Values" in the Notes menu; "Don't Mark Changed
+// Values" turns it off again.
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "controls/MenuItem.h"
@@ -39,6 +41,11 @@ public:
     // the one before changed.
     void before();
     void after();
+    // Wraps a handler of the window's that may change the machine outside a run (a step
+    // back, an undo, a RAM fill, a key in a register box): what one call changed is marked,
+    // and a call that changed nothing (a digit typed, a prompt cancelled) leaves the marks.
+    void markChangesOf(std::function<void()>& handler);
+    void markChangesOf(std::function<void(int&)>& handler);
     // The boxes and the RAM addresses drawn as changed now.
     std::vector<const TextBox*> marked() const;
     const std::vector<int>& markedBytes() const { return markedBytes_; }
@@ -49,6 +56,7 @@ private:
         std::int64_t colour;
         bool bold;
     };
+    void around(const std::function<void()>& change);
     void mark(TextBox* box, bool changed);
     void clearMarks();
 

@@ -3,6 +3,8 @@
 
 #include "controls/ListRestore.h"
 
+#include <utility>
+
 namespace hc11 {
 
 EntryUndo::EntryUndo(InstructionEntry& entry, Machine& machine, ProgramLines& lines, SymbolTables& symbols,
@@ -14,15 +16,25 @@ EntryUndo::EntryUndo(InstructionEntry& entry, Machine& machine, ProgramLines& li
 
 EntryUndo::Snapshot EntryUndo::take() const {
     return Snapshot{machine_.state(), lines_.box().items(), lines_.box().listIndex(), lines_.modified(),
-                    symbols_.contents()};
+                    symbols_.contents(), captureBoards ? captureBoards() : nullptr};
 }
 
 void EntryUndo::put(const Snapshot& snapshot) {
+    const MachineState was = machine_.state();
     machine_.restore(snapshot.machine);
     for (const Register code : kAllRegisters) machine_.ShowRegister(code);
     machine_.RefreshFlags(kRegCCR);
-    // The grid shows every byte as it is again.
-    for (int address = 0; address <= kLastAddress; ++address) machine_.MemoryWritten(address);
+    // The grid shows the bytes put back, and only those: a byte never written keeps its
+    // "$00". The ports do not react to them (a show or hide port would show or hide a
+    // board); the boards are put back as they were instead.
+    auto portHook = std::move(machine_.onPortWritten);
+    machine_.onPortWritten = nullptr;
+    for (int address = 0; address < kRamSize; ++address) {
+        const auto at = static_cast<std::size_t>(address);
+        if (was.ram[at] != snapshot.machine.ram[at]) machine_.MemoryWritten(address);
+    }
+    machine_.onPortWritten = std::move(portHook);
+    if (snapshot.putBoardsBack) snapshot.putBoardsBack();
     RestoreItems(lines_.box(), snapshot.lines);
     symbols_.restore(snapshot.symbols);
     lines_.box().setListIndex(snapshot.selected);

@@ -2,11 +2,12 @@
 #pragma once
 // Undo and Redo of palette entries (Instructions menu, Ctrl+Z and Ctrl+Y): an entry executes
 // at once, so undoing it puts back the machine, the instruction list, both symbol tables, the
-// selection and the modified flag as they were before it. Entries made while a file is read
-// are the reading's, not a person's, and are not kept.
+// selection, the modified flag and the boards as they were before it. Entries made while a
+// file is read are the reading's, not a person's, and are not kept.
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ public:
     std::size_t undoLevels() const { return undo_.size(); }
     std::size_t redoLevels() const { return redo_.size(); }
 
+    // Set by the window: takes what the boards show and returns what puts it back, as for
+    // Step Back. An entry that stored to a port made the boards react; its undo puts them back.
+    std::function<std::function<void()>()> captureBoards;
+
 private:
     struct Snapshot {
         MachineState machine;
@@ -41,6 +46,7 @@ private:
         int selected;
         bool modified;
         SymbolTables::Contents symbols;
+        std::function<void()> putBoardsBack;  // none without captureBoards
         bool sameAs(const Snapshot& other) const {
             return machine == other.machine && lines == other.lines && symbols == other.symbols;
         }

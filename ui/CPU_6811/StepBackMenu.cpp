@@ -27,6 +27,10 @@ StepBackMenu::StepBackMenu(RunController& runner, Machine& machine, ListBox& lis
 }
 
 void StepBackMenu::mnuRunStepBack_Click() {
+    if (!runner_.running() && history.linesHeld() > 0 && !history.leftAsItWas()) {
+        history.clear();
+        return status_.setText("The machine changed after the run: no line to step back to.");
+    }
     if (!runner_.stepBack()) status_.setText("No earlier line to step back to.");
 }
 

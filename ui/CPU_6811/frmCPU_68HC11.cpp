@@ -33,6 +33,8 @@ frmCPU_68HC11::frmCPU_68HC11(Platform& platform)
     runner.onRunStarting = [this] { changeMarks.before(); };
     runner.onRunEnded = [this] { changeMarks.after(); };
     runner.onStepDialog = [this] { changeMarks.after(); };
+    wireChangeMarks();
+    entryUndo.captureBoards = stepBackMenu.history.captureBoards;
     Text6.setMultiLine(true);
     Command1.setVisible(false);
     platform_.attachTimer(Timer1);
@@ -50,6 +52,19 @@ void frmCPU_68HC11::wirePalette() {
     std::array<Control*, kRegisterCount> hexBoxes{};
     for (std::size_t r = 0; r < kRegisterCount; ++r) hexBoxes[r] = &Text2[r];
     palette.markCurrentRegisterIn(hexBoxes);
+}
+
+// Besides entries and runs, what a person does to the machine between runs shows what it
+// changed: a step back, an undo or redo, a RAM fill, a typed register.
+void frmCPU_68HC11::wireChangeMarks() {
+    for (const char* item : {"mnuRunStepBack", "mnuInstrnUndo", "mnuInstrnRedo"}) changeMarks.markChangesOf(menu(item).onClick);
+    changeMarks.markChangesOf(Grid1.onMouseUp);
+    for (std::size_t r = 0; r < kRegisterCount; ++r) {
+        changeMarks.markChangesOf(Text1[r].onKeyPress);
+        changeMarks.markChangesOf(Text2[r].onKeyPress);
+    }
+    // A step back asked for during a run is done as it ends, after the run's own marks.
+    runner.onSteppedBack = [this] { changeMarks.after(); };
 }
 
 void frmCPU_68HC11::wireStatusOutput() {

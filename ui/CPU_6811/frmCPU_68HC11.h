@@ -40,6 +40,7 @@ private:
     void registerControls();
     void wirePalette();
     void wireStatusOutput();
+    void wireChangeMarks();
 
     Platform& platform_;
 };
