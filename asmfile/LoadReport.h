@@ -12,11 +12,12 @@
 
 namespace hc11 {
 
+// Ordered to leave no gaps (48 bytes): an import of millions of names has millions of them.
 struct LoadReportEntry {
     int sourceLine = 0;        // 1-based line of the file read
+    int instructionLine = -1;  // the instruction line the source line produced, -1 none
     std::string_view sourceText;  // that line as it stands, without its line end: a view of the report's `quoted`
     ReportWording what;        // what the reading did
-    int instructionLine = -1;  // the instruction line the source line produced, -1 none
     bool operator==(const LoadReportEntry&) const = default;
 };
 

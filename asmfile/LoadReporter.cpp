@@ -20,6 +20,36 @@ void sortByLine(LoadReport& report) {
     std::stable_sort(report.begin(), report.end(), byLine);
 }
 
+// The lines of a source whose lines end in a line feed, the last perhaps in none: how many
+// there are, and the texts of the few a report quotes, found in one walk rather than a view
+// kept of every line.
+class SourceLines {
+public:
+    SourceLines(std::string_view source, std::vector<int> wanted) {
+        std::sort(wanted.begin(), wanted.end());
+        wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+        auto next = wanted.begin();
+        for (std::size_t at = 0; at < source.size();) {
+            const std::size_t end = std::min(source.find('\n', at), source.size());
+            ++count_;
+            while (next != wanted.end() && *next < count_) ++next;
+            if (next != wanted.end() && *next == count_) texts_.emplace_back(count_, source.substr(at, end - at));
+            at = end + 1;
+        }
+    }
+    int count() const { return count_; }
+    // Line `number`'s text (1-based), or empty for a line not asked for.
+    std::string_view text(int number) const {
+        const auto at = std::lower_bound(texts_.begin(), texts_.end(), number,
+                                         [](const auto& kept, int n) { return kept.first < n; });
+        return at != texts_.end() && at->first == number ? at->second : std::string_view();
+    }
+
+private:
+    int count_ = 0;
+    std::vector<std::pair<int, std::string_view>> texts_;  // by line number, ascending
+};
+
 }  // namespace
 
 LoadReporter::LoadReporter(ListBox& program) : program_(program) {
@@ -27,6 +57,12 @@ LoadReporter::LoadReporter(ListBox& program) : program_(program) {
 }
 
 LoadReporter::~LoadReporter() { program_.itemsChanged.disconnect(connection_); }
+
+void LoadReporter::expectLines(int lines) {
+    const auto count = static_cast<std::size_t>(std::max(lines, 0));
+    producers_.reserve(count);
+    produced_.reserve(count);
+}
 
 void LoadReporter::lineRead(std::string_view line) {
     const int number = ++linesRead_;
@@ -81,7 +117,7 @@ void LoadReporter::keep(int number, std::string_view line) {
 LoadReport LoadReporter::report() const {
     LoadReport report;
     report.quoted = std::make_shared<const std::string>(keptText_);
-    for (const Note& note : found_) report.push_back(LoadReportEntry{note.line, {}, note.what, producedBy(note.line)});
+    for (const Note& note : found_) report.push_back(LoadReportEntry{note.line, producedBy(note.line), {}, note.what});
     quoteKeptLines(report);
     return report;
 }
@@ -90,7 +126,7 @@ LoadReport LoadReporter::takeReport() {
     LoadReport report;
     report.quoted = std::make_shared<const std::string>(std::move(keptText_));
     for (Note& note : found_)
-        report.push_back(LoadReportEntry{note.line, {}, std::move(note.what), producedBy(note.line)});
+        report.push_back(LoadReportEntry{note.line, producedBy(note.line), {}, std::move(note.what)});
     std::vector<Note>().swap(found_);
     quoteKeptLines(report);
     std::vector<KeptLine>().swap(kept_);
@@ -111,36 +147,34 @@ void LoadReporter::quoteKeptLines(LoadReport& report) const {
     sortByLine(report);
 }
 
-LoadReport LoadReporter::report(ImportResult&& translation, std::shared_ptr<const std::string> source,
-                                const std::vector<std::string_view>& sourceLines) const {
+LoadReport LoadReporter::report(ImportResult&& translation, std::shared_ptr<const std::string> source) const {
     const std::vector<int>& origin = translation.sourceLineOfOutput;
     const auto sourceOf = [&](int number) {
         const std::size_t at = static_cast<std::size_t>(number - 1);
         return at < origin.size() ? origin[at] : 0;
     };
+    std::vector<int> quotedLines;
+    for (const Note& note : found_) quotedLines.push_back(sourceOf(note.line));
+    const SourceLines sourceLines(source ? std::string_view(*source) : std::string_view(), std::move(quotedLines));
+    const auto lineCount = static_cast<std::size_t>(sourceLines.count());
     // A source line points at the first instruction line produced by the last run of
     // translated lines it gave: its instruction, not the equate or data moved to the top.
-    const auto valid = [&](int source) { return source > 0 && source <= static_cast<int>(sourceLines.size()); };
-    std::vector<int> produced(sourceLines.size() + 1, -1);
-    std::vector<int> runStart(sourceLines.size() + 1, 0);   // the translated line the current run began at
-    std::vector<int> chosenRun(sourceLines.size() + 1, 0);  // the run that gave `produced`
+    const auto valid = [&](int source) { return source > 0 && source <= sourceLines.count(); };
+    std::vector<int> produced(lineCount + 1, -1);
+    bool producedInRun = false;  // the run of translated lines from one source line produced a line
     std::size_t next = 0;
     for (int number = 1; number <= linesRead_; ++number) {
         const int source = sourceOf(number);
         const int line = next < producers_.size() && producers_[next] == number ? produced_[next++] : -1;
         if (!valid(source)) continue;
-        const auto at = static_cast<std::size_t>(source);
-        if (number == 1 || sourceOf(number - 1) != source) runStart[at] = number;
-        if (line >= 0 && (produced[at] < 0 || chosenRun[at] != runStart[at])) {
-            produced[at] = line;
-            chosenRun[at] = runStart[at];
+        if (number == 1 || sourceOf(number - 1) != source) producedInRun = false;
+        if (line >= 0 && !producedInRun) {
+            produced[static_cast<std::size_t>(source)] = line;
+            producedInRun = true;
         }
     }
     const auto producedFor = [&](int source) {
         return source > 0 && source < static_cast<int>(produced.size()) ? produced[static_cast<std::size_t>(source)] : -1;
-    };
-    const auto textFor = [&](int source) {
-        return valid(source) ? sourceLines[static_cast<std::size_t>(source - 1)] : std::string_view{};
     };
 
     LoadReport report;
@@ -149,13 +183,13 @@ LoadReport LoadReporter::report(ImportResult&& translation, std::shared_ptr<cons
     // Row by row, so that the translation's rows are gone as the report's grow.
     while (!translation.report.empty()) {
         ImportReportEntry& entry = translation.report.front();
-        report.push_back(LoadReportEntry{entry.sourceLine, entry.sourceText, std::move(entry.what),
-                                         producedFor(entry.sourceLine)});
+        report.push_back(LoadReportEntry{entry.sourceLine, producedFor(entry.sourceLine), entry.sourceText,
+                                         std::move(entry.what)});
         translation.report.pop_front();
     }
     for (const Note& note : found_) {
         const int source = sourceOf(note.line);
-        report.push_back(LoadReportEntry{source, textFor(source), note.what, producedFor(source)});
+        report.push_back(LoadReportEntry{source, producedFor(source), sourceLines.text(source), note.what});
     }
     sortByLine(report);
     return report;

@@ -26,6 +26,9 @@ public:
     LoadReporter(const LoadReporter&) = delete;
     LoadReporter& operator=(const LoadReporter&) = delete;
 
+    // The reading will take about `lines` lines: room for what the reporter keeps of each,
+    // made once, without the spare a doubling array leaves.
+    void expectLines(int lines);
     // The reader takes the next line; the instruction lines written until lineDone() are its.
     void lineRead(std::string_view line);
     void lineDone() { reading_ = false; }
@@ -46,9 +49,8 @@ public:
     LoadReport takeReport();
     // An import's: the translation's entries, taken out of it, and the reader's own on its
     // translated lines, each at the source line it comes from; `source`: the source as the
-    // import read and translated it, which the report keeps; `sourceLines`: its lines.
-    LoadReport report(ImportResult&& translation, std::shared_ptr<const std::string> source,
-                      const std::vector<std::string_view>& sourceLines) const;
+    // import read and translated it, each line ended by a line feed, which the report keeps.
+    LoadReport report(ImportResult&& translation, std::shared_ptr<const std::string> source) const;
 
 private:
     void follow(const ListChange& change);

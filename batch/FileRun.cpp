@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "asmfile/FileNames.h"
+#include "asmfile/LoadReport.h"
 #include "batch/ConsolePlatform.h"
 #include "batch/FileOpening.h"
 #include "batch/JsonWriter.h"
@@ -120,6 +121,22 @@ private:
         out.endArray();
     }
 
+    // A load report's finding: line, text, what and instruction_line (-1 for none), member
+    // by member: a report of millions of rows makes no value of each to dump.
+    template <typename Out>
+    static void writeFinding(Out& out, const LoadReportEntry& entry) {
+        out.beginObject();
+        out.key("line");
+        out.number(entry.sourceLine);
+        out.key("text");
+        out.text(entry.sourceText);
+        out.key("what");
+        out.text(entry.what.text());
+        out.key("instruction_line");
+        out.number(entry.instructionLine);
+        out.endObject();
+    }
+
     FileOutcome result() const {
         Json run = Json::object();
         run["lines"] = session_->linesProcessed();
@@ -152,7 +169,7 @@ private:
             if (readAsSource_) {
                 out.key("load_report");
                 out.beginArray();
-                for (const LoadReportEntry& entry : session_->loadReport()) out.value(LoadReportEntryJson(entry));
+                for (const LoadReportEntry& entry : session_->loadReport()) writeFinding(out, entry);
                 out.endArray();
             }
         });

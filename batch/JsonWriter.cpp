@@ -137,6 +137,12 @@ void JsonWriter::text(std::string_view bytes) {
     printSome();
 }
 
+void JsonWriter::number(long long value) {
+    separate();
+    out_ += std::to_string(value);
+    printSome();
+}
+
 void JsonWriter::members(const Json& object) {
     for (const auto& [name, member] : object.items()) {
         key(name);

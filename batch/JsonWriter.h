@@ -32,6 +32,8 @@ public:
     void value(const Json& value);
     // A program text (bytes) as a string value, as TextOf makes it, written straight in.
     void text(std::string_view bytes);
+    // A whole number, as the dump writes it.
+    void number(long long value);
     // Every member of a small object, in its order.
     void members(const Json& object);
 
@@ -67,6 +69,7 @@ public:
     void key(std::string_view name) { key_ = name; }
     void value(const Json& value) { place(value); }
     void text(std::string_view bytes) { place(Json(TextOf(bytes))); }
+    void number(long long value) { place(Json(value)); }
     void members(const Json& object);
     void finish() {}
 

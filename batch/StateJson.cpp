@@ -62,13 +62,4 @@ Json BoardsJson(const PortMap& ports) {
     return boards;
 }
 
-Json LoadReportEntryJson(const LoadReportEntry& entry) {
-    Json finding = Json::object();
-    finding["line"] = entry.sourceLine;
-    finding["text"] = TextOf(entry.sourceText);
-    finding["what"] = TextOf(entry.what.text());
-    finding["instruction_line"] = entry.instructionLine;
-    return finding;
-}
-
 }  // namespace hc11::batch

@@ -8,7 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "asmfile/LoadReport.h"
 #include "batch/ConsolePlatform.h"
 
 namespace hc11 {
@@ -30,7 +29,5 @@ Json RegistersJson(const Machine& machine, int selectedLine);
 std::string RamHex(const Machine& machine);
 Json BoxesJson(const std::vector<RecordedBox>& boxes);
 Json BoardsJson(const PortMap& ports);
-// A load report's finding: line, text, what and instruction_line (-1 for none).
-Json LoadReportEntryJson(const LoadReportEntry& entry);
 
 }  // namespace hc11::batch

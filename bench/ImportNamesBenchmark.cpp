@@ -143,13 +143,13 @@ double PeakMegabytesSinceLastCall() {
 
 // What a translation may hold at its peak for each byte of its source, the source included,
 // besides what the process holds anyway. Each 21-byte line of the long labels holds its
-// statement record (168 bytes), its symbol (56) with its node in the map by written name
-// (48) and its name's in the book (32), and two report rows of about 90 bytes that view the
-// source rather than copy it: some 530 bytes with the rest, 25 times the line. A book that
-// kept each owner's name as text, or a map keyed on copies of the names, adds some 100
-// bytes a line, 5 times the line: 28 lets either fail and leaves the random bytes (6 times)
-// far inside.
-constexpr double kPeakPerSourceByte = 28;
+// statement record (104 bytes), its symbol (40) with its slot in the index by written name
+// (4 to 8) and its name's in the book (12 to 24), and two report rows of 48 bytes that view
+// the source rather than copy it: some 290 bytes with the rest, 13.9 times the line. A row,
+// a statement or a symbol that grew back by a string or a view, or a book or an index back
+// to a node of a map a name, adds 16 to 50 bytes a line: 16 lets most fail and leaves the
+// random bytes (4.3 times) far inside.
+constexpr double kPeakPerSourceByte = 16;
 constexpr double kProcessMb = 64;
 
 // Translates `source`, checked, and fails when its peak passes the bound.

@@ -11,6 +11,8 @@
 
 namespace hc11 {
 
+const StatementLayout ImportStatement::kNoLayout;
+
 namespace {
 
 // Values settle after two or three passes; a cycle of definitions never does.
@@ -114,7 +116,7 @@ void ImportAnalysis::linkStatements() {
         ImportStatement& st = statements_[static_cast<std::size_t>(i)];
         const ImportStatement* following = next >= 0 ? &statements_[static_cast<std::size_t>(next)] : nullptr;
         const bool dataNext = following && isData(*following);
-        if (st.role == StatementRole::LabelOnly || isOrg(st)) st.marks = dataNext ? next : -1;
+        if ((st.role == StatementRole::LabelOnly || isOrg(st)) && dataNext) st.editLayout().marks = next;
         if (isOrg(st)) {
             st.dataOrg = dataNext;
             st.codeOrg = following && isProgramLine(*following);
@@ -134,29 +136,28 @@ void ImportAnalysis::collectSymbols() {
     const auto labelled = static_cast<std::size_t>(std::count_if(
         statements_.begin(), statements_.end(), [](const ImportStatement& st) { return !st.parts.label.empty(); }));
     symbols_.reserve(labelled);
-    byKey_.reserve(labelled);
+    byName_.reserve(labelled, writtenOf());
     for (std::size_t i = 0; i < statements_.size(); ++i) {
         ImportStatement& st = statements_[i];
         if (st.parts.label.empty()) continue;
         ImportSymbolKind kind = ImportSymbolKind::Line;
         if (st.rule && st.rule->action == ImportAction::Equ) kind = ImportSymbolKind::Equate;
         else if (st.rule && st.rule->action == ImportAction::Set) kind = ImportSymbolKind::Set;
-        else if (isData(st) || st.marks >= 0 || st.atLocation) kind = ImportSymbolKind::Data;
+        else if (isData(st) || st.layout().marks >= 0 || st.atLocation) kind = ImportSymbolKind::Data;
 
-        const auto found = byKey_.find(st.parts.label);
-        if (found != byKey_.end()) {
-            st.symbol = found->second;
-            ImportSymbol& earlier = symbols_[static_cast<std::size_t>(found->second)];
+        const int found = symbolNamed(st.parts.label);
+        if (found >= 0) {
+            st.symbol = found;
+            ImportSymbol& earlier = symbols_[static_cast<std::size_t>(found)];
             if (earlier.kind == ImportSymbolKind::Set && kind == ImportSymbolKind::Set) ++earlier.definitions;
-            else st.duplicateOf = earlier.statement;
+            else st.editLayout().duplicateOf = earlier.statement;
             continue;
         }
         st.symbol = static_cast<int>(symbols_.size());
-        byKey_.emplace(st.parts.label, st.symbol);
         ImportSymbol& symbol = symbols_.emplace_back();
         symbol.kind = kind;
-        symbol.written = st.parts.label;
         symbol.statement = static_cast<int>(i);
+        byName_.add(st.symbol, writtenOf());
     }
 }
 
@@ -164,17 +165,19 @@ void ImportAnalysis::collectSymbols() {
 // after every name that stays has been taken.
 void ImportAnalysis::nameSymbols() {
     ImportNameBook book;
+    book.reserve(symbols_.size());
     std::vector<ImportSymbol*> renamed;
     for (ImportSymbol& symbol : symbols_) {
-        if (ReadableName(symbol.written) == symbol.written && symbol.written.size() <= kImportNameLength) {
-            book.claim(symbol.written, static_cast<NameOwner>(&symbol - symbols_.data()));
-            symbol.name = symbol.written;
+        const std::string_view label = written(symbol);
+        if (ReadableName(label) == label && label.size() <= kImportNameLength) {
+            book.claim(label, static_cast<NameOwner>(&symbol - symbols_.data()));
+            symbol.name = label;
         } else {
             renamed.push_back(&symbol);
         }
     }
     for (ImportSymbol* symbol : renamed) {
-        const std::string readable = ReadableName(symbol->written);
+        const std::string readable = ReadableName(written(*symbol));
         // Every name in the book so far is a symbol's own.
         const std::optional<NameOwner> owner = book.ownerOf(std::string_view(readable).substr(0, kImportNameLength));
         if (owner) symbol->cutTakenBy = *owner;
@@ -183,9 +186,11 @@ void ImportAnalysis::nameSymbols() {
     names_ = std::move(book);
 }
 
+int ImportAnalysis::symbolNamed(std::string_view written) const { return byName_.find(written, writtenOf()); }
+
 const ImportSymbol* ImportAnalysis::find(std::string_view written) const {
-    const auto found = byKey_.find(written);
-    return found == byKey_.end() ? nullptr : &symbols_[static_cast<std::size_t>(found->second)];
+    const int found = symbolNamed(written);
+    return found < 0 ? nullptr : &symbols_[static_cast<std::size_t>(found)];
 }
 
 NameValue ImportAnalysis::lookup(std::string_view written) const {
@@ -199,10 +204,10 @@ NameValue ImportAnalysis::lookup(std::string_view written) const {
 std::optional<std::int64_t> ImportAnalysis::address(int statement) const {
     if (statement < 0) return std::nullopt;
     const ImportStatement& st = statements_[static_cast<std::size_t>(statement)];
-    if (st.group < 0) return std::nullopt;
-    const std::optional<int>& base = groups_[static_cast<std::size_t>(st.group)].base;
+    if (st.layout().group < 0) return std::nullopt;
+    const std::optional<int>& base = groups_[static_cast<std::size_t>(st.layout().group)].base;
     if (!base) return std::nullopt;
-    return *base + st.offset;
+    return *base + st.layout().offset;
 }
 
 // One walk over the statements: values of EQU, SET and ORG, data sizes and groups; then
@@ -232,16 +237,18 @@ bool ImportAnalysis::layoutPass() {
             continue;
         }
         if (st.atLocation) {
-            st.group = current;
-            st.offset = current >= 0 ? groups_[static_cast<std::size_t>(current)].size : 0;
+            StatementLayout& layout = st.editLayout();
+            layout.group = current;
+            layout.offset = current >= 0 ? groups_[static_cast<std::size_t>(current)].size : 0;
             continue;
         }
         if (!st.rule) continue;
         const ImportAction action = st.rule->action;
         if (action == ImportAction::Org) {
             const ExpressionValue origin = EvaluateExpression(st.parts.operand, names, location());
-            st.value = origin.value;
-            st.error = origin.error;
+            StatementLayout& layout = st.editLayout();
+            layout.value = origin.value;
+            layout.error = origin.error;
             current = -1;
             if (st.dataOrg) {
                 ImportDataGroup& group = groups_.emplace_back();
@@ -249,14 +256,15 @@ bool ImportAnalysis::layoutPass() {
                 group.origin = origin.value;
                 group.firstStatement = static_cast<int>(i);
                 current = static_cast<int>(groups_.size()) - 1;
-                st.group = current;
+                layout.group = current;
             }
             programSeen = programSeen || st.codeOrg;
         } else if (action == ImportAction::Equ || action == ImportAction::Set) {
             const ExpressionValue result = EvaluateExpression(st.parts.operand, names, location());
-            st.value = result.value;
-            st.error = result.error;
-            if (st.symbol >= 0 && st.duplicateOf < 0) symbols_[static_cast<std::size_t>(st.symbol)].value = result.value;
+            StatementLayout& layout = st.editLayout();
+            layout.value = result.value;
+            layout.error = result.error;
+            if (st.symbol >= 0 && layout.duplicateOf < 0) symbols_[static_cast<std::size_t>(st.symbol)].value = result.value;
         } else if (IsDataAction(action)) {
             if (current < 0) {
                 ImportDataGroup& group = groups_.emplace_back();
@@ -266,19 +274,21 @@ bool ImportAnalysis::layoutPass() {
                 group.firstStatement = static_cast<int>(i);
                 current = static_cast<int>(groups_.size()) - 1;
             }
-            st.error.clear();
-            st.size = dataSize(st, location());
+            st.editLayout().error.clear();
+            const int size = dataSize(st, location());
             ImportDataGroup& group = groups_[static_cast<std::size_t>(current)];
-            st.group = current;
-            st.offset = group.size;
-            group.size += st.size;
+            StatementLayout& layout = st.editLayout();
+            layout.size = size;
+            layout.group = current;
+            layout.offset = group.size;
+            group.size += size;
         }
     }
     placeGroups();
     for (ImportSymbol& symbol : symbols_) {
         if (symbol.kind != ImportSymbolKind::Data) continue;
         const ImportStatement& st = statements_[static_cast<std::size_t>(symbol.statement)];
-        symbol.value = address(st.marks >= 0 ? st.marks : symbol.statement);
+        symbol.value = address(st.layout().marks >= 0 ? st.layout().marks : symbol.statement);
     }
 
     std::vector<std::optional<std::int64_t>> after;
@@ -296,19 +306,19 @@ int ImportAnalysis::dataSize(ImportStatement& st, std::optional<std::int64_t> lo
             // FILL value,count
             const std::vector<DataItem> items = SplitDataItems(st.parts.operand, false);
             if (items.size() != 2 || items[0].isString || items[1].isString) {
-                st.error = "FILL takes a value and a count";
+                st.editLayout().error = "FILL takes a value and a count";
                 return 0;
             }
             countText = items[1].text;
         }
         const ExpressionValue count = EvaluateExpression(countText, names, location);
         if (!count.value) {
-            st.error = count.error;
+            st.editLayout().error = count.error;
             return 0;
         }
         const std::int64_t bytes = *count.value * st.rule->width;
         if (!ImportRamCells::Fits(0, bytes)) {
-            st.error = "cannot reserve " + std::to_string(bytes) + " bytes";
+            st.editLayout().error = "cannot reserve " + std::to_string(bytes) + " bytes";
             return 0;
         }
         return static_cast<int>(bytes);
@@ -370,11 +380,11 @@ void ImportAnalysis::collectNamedCells() {
     for (int pass = 0; pass < kMaxLayoutPasses; ++pass) {
         bool changed = false;
         for (const ImportSymbol& symbol : symbols_) {
-            if (symbol.kind != ImportSymbolKind::Equate || fixed.count(NameKey(symbol.written))) continue;
+            if (symbol.kind != ImportSymbolKind::Equate || fixed.count(NameKey(written(symbol)))) continue;
             const ImportStatement& st = statements_[static_cast<std::size_t>(symbol.statement)];
             const ExpressionValue value = EvaluateExpression(st.parts.operand, lookupFixed, std::nullopt);
             if (!value.value) continue;
-            fixed.emplace(NameKey(symbol.written), *value.value);
+            fixed.emplace(NameKey(written(symbol)), *value.value);
             changed = true;
         }
         if (!changed) break;
@@ -463,8 +473,8 @@ void ImportAnalysis::markReferences() {
     for (const ImportStatement& st : statements_) {
         if (st.role != StatementRole::Instruction) continue;
         for (const std::string& written : NamesIn(st.parts.operand)) {
-            const auto found = byKey_.find(written);
-            if (found != byKey_.end()) symbols_[static_cast<std::size_t>(found->second)].referenced = true;
+            const int found = symbolNamed(written);
+            if (found >= 0) symbols_[static_cast<std::size_t>(found)].referenced = true;
         }
     }
 }

@@ -17,6 +17,7 @@
 #include "import/ImportMnemonics.h"
 #include "import/ImportNames.h"
 #include "import/ImportSourceLine.h"
+#include "import/NameIndex.h"
 
 namespace hc11 {
 
@@ -40,33 +41,50 @@ private:
     std::unique_ptr<std::string> text_;
 };
 
+// What only directives, data and lone labels carry, kept aside: the millions of instruction
+// and comment lines of a large source then carry a pointer instead.
+struct StatementLayout {
+    std::optional<std::int64_t> value;  // EQU, SET and ORG
+    RareText error;                     // why the value or the size could not be computed
+    int marks = -1;        // a lone label (or a labelled ORG): the data statement it names
+    int duplicateOf = -1;  // its label was defined before, by this statement
+    int group = -1;        // data: its group of cells, its offset in the group, its size
+    int offset = 0;
+    int size = 0;
+};
+
 // One a source line, so its fields are ordered to leave no gaps.
 struct ImportStatement {
     std::string_view text;  // the source line without its line end
     OrdinaryLine parts;
     const MnemonicRule* rule = nullptr;  // nullptr for comments, lone labels and unknown words
-    std::optional<std::int64_t> value;  // EQU, SET and ORG
-    RareText error;                     // why the value or the size could not be computed
 
     int line = 0;           // 1-based source line
-    int marks = -1;         // a lone label (or a labelled ORG): the data statement it names
-    int duplicateOf = -1;   // its label was defined before, by this statement
     int symbol = -1;        // the symbol its label stands for, or -1
-    int group = -1;  // data: its group of cells, its offset in the group, its size
-    int offset = 0;
-    int size = 0;
 
     StatementRole role = StatementRole::Blank;
     bool atLocation = false;  // a lone label after data: the cell after that data
     bool dataOrg = false;   // an ORG followed by data
     bool codeOrg = false;   // an ORG followed by program lines
+
+    // Read: a statement that has none reads as the defaults.
+    const StatementLayout& layout() const { return layout_ ? *layout_ : kNoLayout; }
+    // Written: made on first use.
+    StatementLayout& editLayout() {
+        if (!layout_) layout_ = std::make_unique<StatementLayout>();
+        return *layout_;
+    }
+
+private:
+    static const StatementLayout kNoLayout;
+    std::unique_ptr<StatementLayout> layout_;
 };
 
 enum class ImportSymbolKind : std::uint8_t { Equate, Set, Line, Data };
 
 // One a name the source defines, so its fields are ordered to leave no gaps.
+// The name as the defining line writes it is that statement's label: ImportAnalysis::written.
 struct ImportSymbol {
-    std::string_view written;  // as the defining line writes it: a view of the source
     std::optional<std::int64_t> value;
     SimulatorName name;   // the simulator name it becomes
     ImportSymbolKind kind = ImportSymbolKind::Line;
@@ -102,6 +120,10 @@ public:
     const std::vector<ImportSymbol>& symbols() const { return symbols_; }
     // The symbol a source name stands for, or nullptr.
     const ImportSymbol* find(std::string_view written) const;
+    // A symbol's name as its defining line writes it: a view of the source.
+    std::string_view written(const ImportSymbol& symbol) const {
+        return statements_[static_cast<std::size_t>(symbol.statement)].parts.label;
+    }
     // The symbol a statement's label stands for, or nullptr: find() without a look-up.
     const ImportSymbol* labelSymbol(const ImportStatement& st) const {
         return st.symbol < 0 ? nullptr : &symbols_[static_cast<std::size_t>(st.symbol)];
@@ -141,11 +163,17 @@ private:
     void placeGroups();
     void markReferences();
     void fitTables();
+    // The symbol `written` names, or -1.
+    int symbolNamed(std::string_view written) const;
+    // The symbols' names, for the index, which keeps none.
+    auto writtenOf() const {
+        return [this](int symbol) { return written(symbols_[static_cast<std::size_t>(symbol)]); };
+    }
 
     std::vector<ImportStatement> statements_;
     std::vector<ImportDataGroup> groups_;
     std::vector<ImportSymbol> symbols_;
-    ByNameKey<int> byKey_;  // the written name, a view of the source -> symbol
+    NameIndex byName_;  // the symbols by their written names
     ImportNameBook names_;
     int end_ = -1;  // the END statement
     int linesAfterEnd_ = 0;

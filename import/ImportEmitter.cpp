@@ -69,7 +69,7 @@ private:
         pending_.clear();
     }
     void note(const ImportStatement& st, ReportWording what) {
-        report_.push_back({st.line, st.text, std::move(what), true});
+        report_.push_back({st.line, true, st.text, std::move(what)});
     }
     // The line stays in the program as a comment, its line label (when `label`) before it.
     void fail(int i, std::string_view why, Block block, bool label) {
@@ -85,7 +85,7 @@ private:
     }
     const ImportStatement& markUntranslated(int i, std::string_view why) {
         const ImportStatement& st = statements_[static_cast<std::size_t>(i)];
-        report_.push_back({st.line, st.text, msg::KeptAsComment(why), false});
+        report_.push_back({st.line, false, st.text, msg::KeptAsComment(why)});
         untranslated_[static_cast<std::size_t>(i)] = true;
         return st;
     }
@@ -124,7 +124,7 @@ private:
 
     // The symbol a statement's own label defines, or nullptr.
     const ImportSymbol* ownSymbol(const ImportStatement& st) const {
-        if (st.parts.label.empty() || st.duplicateOf >= 0) return nullptr;
+        if (st.parts.label.empty() || st.layout().duplicateOf >= 0) return nullptr;
         return analysis_.labelSymbol(st);
     }
 
@@ -143,8 +143,9 @@ private:
         const ImportStatement& st = statements_[static_cast<std::size_t>(i)];
         if (st.role == StatementRole::Blank) return;
         if (st.role == StatementRole::Comment) {
-            if (started_) pending_.emplace_back(&st, st.parts.comment);
-            else for (std::string& line : CommentLines("*", st.parts.comment)) put(kHeader, std::move(line), st);
+            const std::string_view comment = CommentText(st.text);
+            if (started_) pending_.emplace_back(&st, comment);
+            else for (std::string& line : CommentLines("*", comment)) put(kHeader, std::move(line), st);
             return;
         }
         // Listing directives often open a file, before its heading comments.
@@ -168,15 +169,15 @@ private:
         const ImportStatement& st = statements_[static_cast<std::size_t>(i)];
         if (st.parts.label.empty()) return;
         const bool defines = st.rule && (st.rule->action == ImportAction::Equ || st.rule->action == ImportAction::Set);
-        if (st.duplicateOf >= 0) {
+        if (st.layout().duplicateOf >= 0) {
             if (!defines)
                 note(st, msg::LabelDefinedBefore(st.parts.label,
-                                                 statements_[static_cast<std::size_t>(st.duplicateOf)].line));
+                                                 statements_[static_cast<std::size_t>(st.layout().duplicateOf)].line));
             return;
         }
         const ImportSymbol* symbol = analysis_.labelSymbol(st);
         if (!symbol || symbol->statement != i) return;
-        if (symbol->name != symbol->written) note(st, renamed(*symbol));
+        if (symbol->name != analysis_.written(*symbol)) note(st, renamed(*symbol));
         // The names these rows quote are made when the rows are read.
         if (symbol->equateSized && !symbol->asEquate)
             note(st, ReportWording::equatesFull(symbol->name, symbol->referenced));
@@ -187,8 +188,8 @@ private:
     // The row of a renamed symbol, which quotes the source's names.
     ReportWording renamed(const ImportSymbol& symbol) const {
         const std::string_view cutTakenBy =
-            symbol.cutTakenBy < 0 ? std::string_view() : analysis_.symbols()[static_cast<std::size_t>(symbol.cutTakenBy)].written;
-        return ReportWording::renamed(symbol.written, symbol.name, cutTakenBy);
+            symbol.cutTakenBy < 0 ? std::string_view() : analysis_.written(analysis_.symbols()[static_cast<std::size_t>(symbol.cutTakenBy)]);
+        return ReportWording::renamed(analysis_.written(symbol), symbol.name, cutTakenBy);
     }
 
     // The label of a line that holds nothing else, or of an ORG.
@@ -381,10 +382,10 @@ private:
         ownLabel(st);
         if (st.codeOrg) return note(st, msg::CodeOrgDropped(st.parts.operand));
         if (!st.dataOrg) return note(st, msg::OrgWithoutEffect());
-        const ImportDataGroup& group = analysis_.groups()[static_cast<std::size_t>(st.group)];
+        const ImportDataGroup& group = analysis_.groups()[static_cast<std::size_t>(st.layout().group)];
         if (!group.base) return;  // each of its data statements says so
-        if (!st.value) return fail(i, msg::DataUnplaced(st.error, *group.base, group.size), kData, false);
-        const bool outside = *st.value < 0 || *st.value > kImportLastRamCell;
+        if (!st.layout().value) return fail(i, msg::DataUnplaced(st.layout().error, *group.base, group.size), kData, false);
+        const bool outside = *st.layout().value < 0 || *st.layout().value > kImportLastRamCell;
         if (group.moved()) note(st, msg::DataMoved(st.parts.operand, outside, *group.base, group.size));
         if (group.overNamedCells) note(st, msg::OverNamedCells(*group.base, group.size));
     }
@@ -393,16 +394,16 @@ private:
         const ImportStatement& st = statements_[static_cast<std::size_t>(i)];
         const std::string_view word = st.rule->word;
         if (st.parts.label.empty()) return fail(i, msg::NoName(word), kEquates, false);
-        if (st.duplicateOf >= 0) {
-            const int line = statements_[static_cast<std::size_t>(st.duplicateOf)].line;
+        if (st.layout().duplicateOf >= 0) {
+            const int line = statements_[static_cast<std::size_t>(st.layout().duplicateOf)].line;
             return fail(i, msg::DefinedBefore(st.parts.label, line), kEquates, false);
         }
-        if (!st.value) return fail(i, st.error, kEquates, false);
+        if (!st.layout().value) return fail(i, st.layout().error, kEquates, false);
         const ImportSymbol& symbol = *analysis_.labelSymbol(st);
-        const std::int64_t value = *st.value;
+        const std::int64_t value = *st.layout().value;
         if (symbol.kind == ImportSymbolKind::Set && symbol.definitions > 1) {
             operands_.set(symbol, value);
-            if (symbol.statement == i) note(st, msg::SetMoreThanOnce(symbol.written));
+            if (symbol.statement == i) note(st, msg::SetMoreThanOnce(analysis_.written(symbol)));
             return;
         }
         if (!FitsBits(value, 16)) return fail(i, msg::DoesNotFit(st.parts.operand, 16), kEquates, false);
@@ -417,7 +418,7 @@ private:
     std::vector<int> dataBytes(const ImportStatement& st, std::int64_t address, std::string& error) {
         const ImportAction action = st.rule->action;
         if (action == ImportAction::Reserve) return {};
-        if (action == ImportAction::Zeros) return std::vector<int>(static_cast<std::size_t>(st.size), 0);
+        if (action == ImportAction::Zeros) return std::vector<int>(static_cast<std::size_t>(st.layout().size), 0);
         if (action == ImportAction::Fill) {
             const std::vector<DataItem> items = SplitDataItems(st.parts.operand, false);
             const ExpressionValue ev = operands_.evaluate(items.front().text, address);
@@ -425,7 +426,7 @@ private:
                 error = ev.value ? msg::DoesNotFit(items.front().text, 8) : ev.error;
                 return {};
             }
-            return std::vector<int>(static_cast<std::size_t>(st.size), static_cast<int>(*ev.value & 0xFF));
+            return std::vector<int>(static_cast<std::size_t>(st.layout().size), static_cast<int>(*ev.value & 0xFF));
         }
         std::vector<int> bytes;
         const int bits = action == ImportAction::Words ? 16 : 8;
@@ -460,11 +461,11 @@ private:
 
     void data(int i) {
         const ImportStatement& st = statements_[static_cast<std::size_t>(i)];
-        const ImportDataGroup& group = analysis_.groups()[static_cast<std::size_t>(st.group)];
+        const ImportDataGroup& group = analysis_.groups()[static_cast<std::size_t>(st.layout().group)];
         const std::optional<std::int64_t> address = analysis_.address(i);
-        std::string why = st.error;
+        std::string why = st.layout().error;
         std::vector<int> bytes;
-        if (!address || !ImportRamCells::Fits(*address, st.size)) why = msg::NoRoom(st.size);
+        if (!address || !ImportRamCells::Fits(*address, st.layout().size)) why = msg::NoRoom(st.layout().size);
         else if (why.empty()) bytes = dataBytes(st, *address, why);
 
         home(why.empty() && !bytes.empty() ? kData : kEquates);

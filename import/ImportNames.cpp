@@ -2,7 +2,9 @@
 #include "import/ImportNames.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
+#include <utility>
 
 namespace hc11 {
 
@@ -59,10 +61,43 @@ std::optional<std::uint64_t> ImportNameBook::packedKey(std::string_view name) {
     return packed | static_cast<std::uint64_t>(name.size()) << 56;
 }
 
+std::size_t ImportNameBook::slotOf(std::uint64_t key) const {
+    // The multiply spreads the name's bits over its top ones, which pick the slot.
+    std::size_t at = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> shift_);
+    while (keys_[at] != kFreeSlot && keys_[at] != key) at = (at + 1) & (keys_.size() - 1);
+    return at;
+}
+
+void ImportNameBook::grow(std::size_t names) {
+    const std::vector<std::uint64_t> keys = std::exchange(keys_, {});
+    const std::vector<NameOwner> owners = std::exchange(owners_, {});
+    const std::size_t size = std::bit_ceil(std::max<std::size_t>(names + names / 3 + 1, 16));
+    keys_.assign(size, kFreeSlot);
+    owners_.assign(size, kAddedName);
+    shift_ = 64 - static_cast<unsigned>(std::countr_zero(size));
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i] == kFreeSlot) continue;
+        const std::size_t at = slotOf(keys[i]);
+        keys_[at] = keys[i];
+        owners_[at] = owners[i];
+    }
+}
+
+void ImportNameBook::reserve(std::size_t names) {
+    if (names + names / 3 + 1 > keys_.size()) grow(names);
+}
+
 bool ImportNameBook::claim(std::string_view name, NameOwner owner) {
     const std::optional<std::uint64_t> key = packedKey(name);
-    // try_emplace: a name found taken costs no node (most tries, for millions of long names).
-    return key && owners_.try_emplace(*key, owner).second;
+    if (!key) return false;
+    // Grown before a try: a name found taken costs nothing (most tries, for millions of long names).
+    reserve(taken_ + 1);
+    const std::size_t at = slotOf(*key);
+    if (keys_[at] == *key) return false;
+    keys_[at] = *key;
+    owners_[at] = owner;
+    ++taken_;
+    return true;
 }
 
 std::string ImportNameBook::make(std::string_view wanted, std::string_view suffix, NameOwner owner) {
@@ -113,9 +148,10 @@ std::string FallbackName(long long number) {
 
 std::optional<NameOwner> ImportNameBook::ownerOf(std::string_view name) const {
     const std::optional<std::uint64_t> key = packedKey(name);
-    const auto it = key ? owners_.find(*key) : owners_.end();
-    if (it == owners_.end()) return std::nullopt;
-    return it->second;
+    if (!key || keys_.empty()) return std::nullopt;
+    const std::size_t at = slotOf(*key);
+    if (keys_[at] != *key) return std::nullopt;
+    return owners_[at];
 }
 
 }  // namespace hc11

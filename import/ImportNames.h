@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace hc11 {
 
@@ -39,16 +40,14 @@ private:
     std::uint8_t size_ = 0;
 };
 
-// Hashing and comparing of names as NameKey compares them, without making the key: a map
-// of millions of source names can then key on views of the source.
+// Hashing and comparing of names as NameKey compares them, without making the key: an index
+// of millions of source names can then read them in the source.
 struct NameKeyHash {
     std::size_t operator()(std::string_view name) const;
 };
 struct NameKeyEqual {
     bool operator()(std::string_view a, std::string_view b) const;
 };
-template <typename Value>
-using ByNameKey = std::unordered_map<std::string_view, Value, NameKeyHash, NameKeyEqual>;
 
 // The `number`th plain name, for a name with no room left for any of its own characters:
 // "G1" ... "GZ", "G10" ... "GZZZZZ", then "H0" on.
@@ -68,13 +67,23 @@ public:
     std::string make(std::string_view wanted, std::string_view suffix, NameOwner owner);
     // Who holds a name, or none.
     std::optional<NameOwner> ownerOf(std::string_view name) const;
+    // Room for `names` in all without growing.
+    void reserve(std::size_t names);
 
 private:
     // A name of at most six characters, by its NameKey, as one number: its bytes and its
-    // length. A book of millions of names then costs a small node a name.
+    // length. A book of millions of names then costs some 16 to 24 bytes a name.
     static std::optional<std::uint64_t> packedKey(std::string_view name);
 
-    std::unordered_map<std::uint64_t, NameOwner> owners_;
+    // An open-addressed table of packed names and their owners, side by side: 12 bytes a
+    // slot, a power of two of them, at most three quarters taken.
+    static constexpr std::uint64_t kFreeSlot = ~std::uint64_t{0};  // no packed name has length 255
+    std::size_t slotOf(std::uint64_t key) const;  // its slot, or the free slot it would take
+    void grow(std::size_t names);
+    std::vector<std::uint64_t> keys_;
+    std::vector<NameOwner> owners_;
+    std::size_t taken_ = 0;
+    unsigned shift_ = 64;
     // For each shortened name, counter width and suffix, the first counter not yet found
     // taken: many names that share their first characters cost one try each.
     std::unordered_map<std::string, int> nextCounter_;

@@ -80,7 +80,7 @@ std::string ImportOperands::valueText(const ImportStatement& st, const Expressio
         note_(st, msg::EquatesFull("\"" + std::string(expression) + "\"", true));
         return HexNumber(value, digits);
     }
-    const std::int64_t offset = value - lookup(base->written).value;
+    const std::int64_t offset = value - lookup(analysis_.written(*base)).value;
     const std::string suffix = (offset >= 0 ? "P" : "M") + std::to_string(offset >= 0 ? offset : -offset);
     std::string name = names_.make(base->name, suffix, kAddedName);
     addEquate_(st, LaidLine(name, "EQU", EquateValueText(value)));

@@ -86,7 +86,7 @@ std::size_t mnemonicEnd(std::string_view text, std::size_t i) {
 // An instruction or a directive written in column 1, where labels stand, with no mnemonic
 // after it: the author forgot the indent ("RTS" alone, "LDAA #1", "org $8000"). START is
 // left a label, as which it is common, and so are the words that only name something.
-bool readsAsMnemonic(std::string_view label, const std::string& next) {
+bool readsAsMnemonic(std::string_view label, std::string_view next) {
     if (label.empty() || FindMnemonicRule(next)) return false;
     const std::string word = upper(label);
     const MnemonicRule* rule = FindMnemonicRule(word);
@@ -110,6 +110,13 @@ bool joinsRegister(std::string_view stem, std::string_view field) {
 
 }  // namespace
 
+std::string_view CommentText(std::string_view text) {
+    text = trimRight(text);
+    const std::size_t i = skipBlanks(text, 0);
+    if (i == text.size() || (text[i] != '*' && text[i] != ';')) return {};
+    return text.substr(i + 1);
+}
+
 OrdinaryLine SplitOrdinaryLine(std::string_view text, bool columnOneIsLabel) {
     OrdinaryLine line;
     text = trimRight(text);
@@ -117,7 +124,6 @@ OrdinaryLine SplitOrdinaryLine(std::string_view text, bool columnOneIsLabel) {
     if (i == text.size()) return line;
     if (text[i] == '*' || text[i] == ';') {
         line.kind = OrdinaryLine::Kind::Comment;
-        line.comment = text.substr(i + 1);
         return line;
     }
     line.kind = OrdinaryLine::Kind::Statement;

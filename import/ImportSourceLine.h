@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "import/WordText.h"
+
 namespace hc11 {
 
 struct OrdinaryLine {
@@ -15,9 +17,8 @@ struct OrdinaryLine {
     // The fields view the text the line was split from, which must outlive them: a source
     // of millions of lines is not held once more in its fields.
     std::string_view label;    // as written, without its ":"
-    std::string mnemonic;      // upper case; empty on a line that holds only a label
+    WordText mnemonic;         // upper case; empty on a line that holds only a label
     std::string_view operand;  // the operand field; blanks only inside strings, "'c" constants, after "#" and around commas
-    std::string_view comment;  // a comment line's text after its "*" or ";"
     Kind kind = Kind::Blank;
     bool labelReadAsMnemonic = false;  // an instruction or directive in column 1 read as the mnemonic
     bool registerField = false;        // "LDA A": the register written as a field of its own
@@ -27,6 +28,9 @@ struct OrdinaryLine {
 // With `columnOneIsLabel`, a word in column 1 is a label even where it reads as a mnemonic
 // (the source uses it as a name).
 OrdinaryLine SplitOrdinaryLine(std::string_view text, bool columnOneIsLabel = false);
+// A comment line's text after its "*" or ";", viewing `text`; empty for any other line. Not
+// one of the fields: only comment lines have it, and millions of other lines keep their fields.
+std::string_view CommentText(std::string_view text);
 
 // One item of a data directive: the characters of a quoted string, or an expression.
 struct DataItem {

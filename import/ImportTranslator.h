@@ -26,11 +26,12 @@
 
 namespace hc11 {
 
+// Millions of them for a source of millions of names: ordered to leave no gaps (48 bytes).
 struct ImportReportEntry {
     int sourceLine = 0;            // 1-based line of the imported source
+    bool translated = true;        // false: the line could not be translated
     std::string_view sourceText;   // that line as it stands, without its line end: a view of the source
     ReportWording what;            // what the translation did
-    bool translated = true;   // false: the line could not be translated
 };
 
 struct ImportResult {

@@ -2,15 +2,71 @@
 #include "import/ReportWording.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <utility>
 
 #include "import/ImportMessages.h"
 
 namespace hc11 {
 
-ReportWording::ReportWording(std::string text) {
-    // Texts built piece by piece keep up to twice their length.
-    text.shrink_to_fit();
-    parts_ = std::move(text);
+namespace {
+
+char* textBlock(std::string_view text) {
+    if (text.empty()) return nullptr;
+    const std::size_t size = text.size();
+    char* block = new char[sizeof size + size];
+    std::memcpy(block, &size, sizeof size);
+    std::memcpy(block + sizeof size, text.data(), size);
+    return block;
+}
+
+}  // namespace
+
+static_assert(sizeof(ReportWording) <= 24);
+
+ReportWording::ReportWording(std::string_view text) : first_(textBlock(text)) {}
+
+std::string_view ReportWording::ownText() const {
+    if (!first_) return {};
+    std::size_t size = 0;
+    std::memcpy(&size, first_, sizeof size);
+    return {first_ + sizeof size, size};
+}
+
+ReportWording::ReportWording(const ReportWording& other)
+    : first_(other.first_), form_(other.form_), cutOffset_(other.cutOffset_), cutSize_(other.cutSize_),
+      name_(other.name_) {
+    if (kind() == Kind::Text) first_ = textBlock(other.ownText());
+}
+
+ReportWording::ReportWording(ReportWording&& other) noexcept
+    : first_(std::exchange(other.first_, nullptr)), form_(std::exchange(other.form_, 0)), cutOffset_(other.cutOffset_),
+      cutSize_(other.cutSize_), name_(other.name_) {}
+
+ReportWording& ReportWording::operator=(const ReportWording& other) {
+    if (this != &other) *this = ReportWording(other);
+    return *this;
+}
+
+ReportWording& ReportWording::operator=(ReportWording&& other) noexcept {
+    if (this == &other) return *this;
+    release();
+    first_ = std::exchange(other.first_, nullptr);
+    form_ = std::exchange(other.form_, 0);
+    cutOffset_ = other.cutOffset_;
+    cutSize_ = other.cutSize_;
+    name_ = other.name_;
+    return *this;
+}
+
+ReportWording::~ReportWording() { release(); }
+
+void ReportWording::release() {
+    if (kind() == Kind::Text) delete[] first_;
+    first_ = nullptr;
+    form_ = 0;
 }
 
 std::string ReportWording::rendered(Kind kind, std::string_view name, bool used, std::string_view written,
@@ -21,23 +77,31 @@ std::string ReportWording::rendered(Kind kind, std::string_view name, bool used,
             return msg::Renamed(written, name, ReadableName(written).substr(0, kImportNameLength), cutTakenBy);
         case Kind::EquatesFull: return msg::EquatesFull(name, used);
         case Kind::LabelsFull: return msg::LabelsFull(name, used);
+        case Kind::Text: break;
     }
     return {};
 }
 
 ReportWording ReportWording::named(Kind kind, std::string_view name, bool used, std::string_view written,
                                    std::string_view cutTakenBy) {
-    Named parts;
-    if (name.size() > parts.name.size())
-        return ReportWording(rendered(kind, name, used, written, cutTakenBy));
-    parts.kind = kind;
-    parts.used = used;
-    parts.written = written;
-    parts.cutTakenBy = cutTakenBy;
-    std::copy(name.begin(), name.end(), parts.name.begin());
-    parts.nameLength = static_cast<std::uint8_t>(name.size());
+    // Both names view one source: the second is kept as a distance from the first.
+    const auto distance = static_cast<std::intptr_t>(reinterpret_cast<std::uintptr_t>(cutTakenBy.data()) -
+                                                     reinterpret_cast<std::uintptr_t>(written.data()));
+    const bool fits = name.size() <= kImportNameLength && written.size() <= kWrittenSizeMask &&
+                      cutTakenBy.size() <= std::numeric_limits<std::uint16_t>::max() &&
+                      (cutTakenBy.empty() || (distance >= std::numeric_limits<std::int32_t>::min() &&
+                                              distance <= std::numeric_limits<std::int32_t>::max()));
+    if (!fits) return ReportWording(rendered(kind, name, used, written, cutTakenBy));
     ReportWording wording;
-    wording.parts_ = parts;
+    wording.first_ = written.data();
+    wording.form_ = static_cast<std::uint32_t>(written.size()) | static_cast<std::uint32_t>(kind) << kKindShift |
+                    static_cast<std::uint32_t>(used) << kUsedShift |
+                    static_cast<std::uint32_t>(name.size()) << kNameLengthShift;
+    if (!cutTakenBy.empty()) {
+        wording.cutOffset_ = static_cast<std::int32_t>(distance);
+        wording.cutSize_ = static_cast<std::uint16_t>(cutTakenBy.size());
+    }
+    std::copy(name.begin(), name.end(), wording.name_.begin());
     return wording;
 }
 
@@ -50,9 +114,14 @@ ReportWording ReportWording::equatesFull(std::string_view name, bool used) { ret
 ReportWording ReportWording::labelsFull(std::string_view name, bool used) { return named(Kind::LabelsFull, name, used); }
 
 std::string ReportWording::text() const {
-    if (const std::string* text = std::get_if<std::string>(&parts_)) return *text;
-    const Named& n = std::get<Named>(parts_);
-    return rendered(n.kind, n.nameText(), n.used, n.written, n.cutTakenBy);
+    if (kind() == Kind::Text) return std::string(ownText());
+    const std::string_view written(first_, writtenSize());
+    const std::string_view cutTakenBy =
+        cutSize_ == 0 ? std::string_view()
+                      : std::string_view(reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(first_) +
+                                                                       static_cast<std::uintptr_t>(cutOffset_)),
+                                         cutSize_);
+    return rendered(kind(), {name_.data(), nameLength()}, used(), written, cutTakenBy);
 }
 
 }  // namespace hc11

@@ -202,8 +202,8 @@ TEST(LoadReporter, PointsAtTheLineEachSourceLineProducedLast) {
     EXPECT_EQ(reporter.producedBy(4), 3);
     const LoadReport report = reporter.report();
     ASSERT_EQ(report.size(), 3u);
-    EXPECT_EQ(report[0], (LoadReportEntry{1, "        LDAA  0,x",
-                                          "\",x\" in lower case is no index suffix: \"0,x\" read as a direct operand", -1}));
+    EXPECT_EQ(report[0], (LoadReportEntry{1, -1, "        LDAA  0,x",
+                                          "\",x\" in lower case is no index suffix: \"0,x\" read as a direct operand"}));
     EXPECT_EQ(report[1].sourceLine, 2);
     EXPECT_EQ(report[1].instructionLine, 1);
     EXPECT_EQ(report[2].sourceLine, 4);
@@ -234,8 +234,8 @@ TEST(LoadReporter, ChecksTheNamedLinesAfterThePurges) {
     reporter.lineDone();
     reporter.checkAfterPurges(rig.symbols);
     EXPECT_EQ(reporter.report(),
-              (LoadReport{{1, "        LDAA  COUNT",
-                           "COUNT is in no row of the equates table after the purges: the line takes 0 for it", 0}}));
+              (LoadReport{{1, 0, "        LDAA  COUNT",
+                           "COUNT is in no row of the equates table after the purges: the line takes 0 for it"}}));
 }
 
 // Taking the report gives what report() gives: a line with two findings has its text in
@@ -277,7 +277,7 @@ TEST(LoadReporter, AnImportsEntriesStandAtTheirSourceLines) {
     const std::vector<std::string> source{"TOTAL RMB 1", " LDAA TOTAL+1", " ldaa 0,x"};
     ImportResult translation;
     translation.sourceLineOfOutput = {1, 2, 1, 2, 3};
-    translation.report = {{2, source[1], "\"TOTAL+1\" became the equate TOTAP1 = $01", true}};
+    translation.report = {{2, true, source[1], "\"TOTAL+1\" became the equate TOTAP1 = $01"}};
     LoadReporter reporter(rig.instructionBox);
     const std::vector<std::pair<std::string, int>> replayed{
         {"TOTAL  EQU    $00", 1}, {"TOTAP1 EQU    $01", 1}, {"* moved", 1}, {"       LDAA   TOTAP1", 1},
@@ -287,10 +287,11 @@ TEST(LoadReporter, AnImportsEntriesStandAtTheirSourceLines) {
         for (int w = 0; w < writes; ++w) rig.instructionBox.addItem(text);
         reporter.lineDone();
     }
-    const LoadReport report = reporter.report(std::move(translation), nullptr, {source.begin(), source.end()});
+    const LoadReport report =
+        reporter.report(std::move(translation), std::make_shared<const std::string>(source[0] + "\n" + source[1] + "\n" + source[2] + "\n"));
     EXPECT_EQ(report,
-              (LoadReport{{2, source[1], "\"TOTAL+1\" became the equate TOTAP1 = $01", 3},
-                          {3, source[2], "\",x\" in lower case is no index suffix: \"0,x\" read as a direct operand", 4}}));
+              (LoadReport{{2, 3, source[1], "\"TOTAL+1\" became the equate TOTAP1 = $01"},
+                          {3, 4, source[2], "\",x\" in lower case is no index suffix: \"0,x\" read as a direct operand"}}));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace hc11::batch {
 namespace {
 
 // Writes `value` through a writer: objects and arrays opened and closed by it, at every
-// depth, and everything else as a whole value.
+// depth, whole numbers as numbers, and everything else as a whole value.
 template <typename Out>
 void write(Out& out, const Json& value) {
     if (value.is_object()) {
@@ -26,6 +26,8 @@ void write(Out& out, const Json& value) {
         out.beginArray();
         for (const Json& element : value) write(out, element);
         out.endArray();
+    } else if (value.is_number_integer()) {
+        out.number(value.get<long long>());
     } else {
         out.value(value);
     }
@@ -39,7 +41,8 @@ TEST(JsonWriter, WritesWhatADumpOfTheWholeValueGives) {
         Json::parse(R"({"registers":{"A":18,"B":-1},"lines":["  LDAA #$12",""],"labels":[],"equates":{},)"
                     R"("run":{"lines":9007199254740993,"ended":"done"},)"
                     R"("load_report":[{"line":1,"text":"x","what":"y","instruction_line":-1},{}],)"
-                    R"("deep":[[[]],[{"a":[1,[2,{}]]}]],"ratio":0.5,"yes":true,"none":null})"),
+                    R"("deep":[[[]],[{"a":[1,[2,{}]]}]],"ratio":0.5,"yes":true,"none":null,)"
+                    R"("widest":[0,-9223372036854775808,9223372036854775807,2147483647,-2147483648]})"),
     };
     for (const Json& value : values) {
         for (const bool pretty : {false, true}) {

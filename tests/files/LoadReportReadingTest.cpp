@@ -243,11 +243,11 @@ TEST(ReportWindow, ADoubleClickSelectsTheLineAndShowsTheList) {
 }
 
 TEST(ReportWindow, RowsLayOutTheirColumnsAndTheListFollowsTheWindow) {
-    EXPECT_EQ(LoadReportRow({7, "LOOP:\tLDAA\t#1", "what", 3}), "    7  LOOP:   LDAA    #1                what");
-    EXPECT_EQ(LoadReportRow({12345, std::string("a\x01") + std::string(40, 'b'), "what", -1}),
+    EXPECT_EQ(LoadReportRow({7, 3, "LOOP:\tLDAA\t#1", "what"}), "    7  LOOP:   LDAA    #1                what");
+    EXPECT_EQ(LoadReportRow({12345, -1, std::string("a\x01") + std::string(40, 'b'), "what"}),
               "12345  a " + std::string(40, 'b') + "  what");
-    EXPECT_EQ(LoadReportRow({1, std::string(100, 'c'), "what", -1}), "    1  " + std::string(100, 'c') + "  what");
-    EXPECT_EQ(LoadReportRow({1, std::string(100000, 'c'), "what", -1}), "    1  " + std::string(100, 'c') + "...  what");
+    EXPECT_EQ(LoadReportRow({1, -1, std::string(100, 'c'), "what"}), "    1  " + std::string(100, 'c') + "  what");
+    EXPECT_EQ(LoadReportRow({1, -1, std::string(100000, 'c'), "what"}), "    1  " + std::string(100, 'c') + "...  what");
     frmLOAD_REPORT window;
     window.onResize(600, 300);
     EXPECT_EQ(window.List1.left(), 8);

@@ -36,6 +36,23 @@ TEST(ImportNameBook, CountersGrowIntoTheNameUntilNoRoomIsLeft) {
     EXPECT_EQ(next, std::size(rows));
 }
 
+// Room reserved for more names, before or after some are taken, keeps every owner; the
+// empty name and the longest are names like any other, and a longer one is never taken.
+TEST(ImportNameBook, ReservingKeepsEveryOwner) {
+    ImportNameBook book;
+    const std::string taken[] = {"", "A", "ab_9", "ZZZZZZ", "Z"};
+    for (std::size_t i = 0; i < std::size(taken); ++i) ASSERT_TRUE(book.claim(taken[i], static_cast<NameOwner>(i)));
+    book.reserve(100000);
+    EXPECT_FALSE(book.claim("SEVENCH", 9)) << "longer than a name";
+    EXPECT_FALSE(book.claim("zzzzzz", 9)) << "taken whatever its case";
+    for (int k = 0; k < 1000; ++k) ASSERT_TRUE(book.claim("N" + std::to_string(k), 100 + k));
+    book.reserve(10);
+    for (std::size_t i = 0; i < std::size(taken); ++i) EXPECT_EQ(book.ownerOf(taken[i]), static_cast<NameOwner>(i)) << taken[i];
+    EXPECT_EQ(book.ownerOf("n999"), 1099);
+    EXPECT_EQ(book.ownerOf("N1000"), std::nullopt);
+    EXPECT_EQ(book.ownerOf("SEVENCH"), std::nullopt);
+}
+
 // The plain names: a letter and at most five base-36 digits, never more than six characters.
 TEST(ImportNameBook, PlainNamesKeepToSixCharacters) {
     constexpr long long kPerLetter = 36LL * 36 * 36 * 36 * 36;

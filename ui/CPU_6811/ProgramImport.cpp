@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/CPU_6811/ProgramImport.h"
 
-#include <algorithm>
-
 #include "asmfile/FileNames.h"
 #include "import/ImportTranslator.h"
 #include "asmfile/LoadReporter.h"
@@ -13,18 +11,6 @@ namespace hc11 {
 namespace {
 
 constexpr std::string_view kImportTitle = "Import";
-
-// The lines of a source whose every line ends in a line feed.
-std::vector<std::string_view> SourceLineViews(std::string_view source) {
-    std::vector<std::string_view> lines;
-    lines.reserve(static_cast<std::size_t>(std::count(source.begin(), source.end(), '\n')));
-    for (std::size_t at = 0; at < source.size();) {
-        const std::size_t end = source.find('\n', at);
-        lines.push_back(source.substr(at, end - at));
-        at = end == std::string_view::npos ? source.size() : end + 1;
-    }
-    return lines;
-}
 
 std::string lines(int count) { return std::to_string(count) + (count == 1 ? " line" : " lines"); }
 
@@ -64,6 +50,7 @@ ImportOutcome ProgramImport::replay(const std::string& path, std::shared_ptr<con
     state_.currentFileName.clear();
     replay_.window.setCaption(path);
     LoadReporter reporter(lines_.box());
+    reporter.expectLines(static_cast<int>(translation.sourceLineOfOutput.size()));
     SourceReplay replay = replay_;
     replay.reporter = &reporter;
     const ReplayEnd end = ReplayAssemblyText(translation.text, replay);
@@ -72,7 +59,7 @@ ImportOutcome ProgramImport::replay(const std::string& path, std::shared_ptr<con
     const int translated = translation.translatedLines;
     const int untranslated = translation.untranslatedLines;
     std::string().swap(translation.text);  // replayed
-    return ImportOutcome{end == ReplayEnd::Finished, reporter.report(std::move(translation), source, SourceLineViews(*source)),
+    return ImportOutcome{end == ReplayEnd::Finished, reporter.report(std::move(translation), source),
                          translated, untranslated};
 }
 
