@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
 
+#include "batch/BlockedOutput.h"
 #include "batch/FileRun.h"
 #include "batch/Grading.h"
 #include "batch/HtmlReport.h"
@@ -31,33 +31,36 @@ struct PrintedOutcome {
 
 // Results land in their file's slot as workers finish them and are printed in order by
 // the worker whose result completes the run at the front, while the others go on running:
-// no thread waits to print, and no thread is woken for each file.
+// no thread waits to print, and none waits for another, even one the system has paused in
+// the middle of its printing (a busy machine does that to some thread every few files).
 class OrderedPrinter {
 public:
     using Print = std::function<void(std::size_t index, PrintedOutcome& outcome)>;
-    OrderedPrinter(std::size_t count, Print print) : slots_(count), print_(std::move(print)) {}
+    OrderedPrinter(std::size_t count, Print print) : slots_(count), ready_(count), print_(std::move(print)) {}
 
     void put(std::size_t index, PrintedOutcome outcome) {
-        std::unique_lock lock(mutex_);
         slots_[index] = std::move(outcome);
-        if (printing_) return;  // the printing worker finds it when it comes to it
-        printing_ = true;
-        while (next_ < slots_.size() && slots_[next_].has_value()) {
-            PrintedOutcome ready = std::move(*slots_[next_]);
-            slots_[next_].reset();
-            const std::size_t at = next_++;
-            lock.unlock();
-            print_(at, ready);
-            lock.lock();
+        ready_[index].store(true);
+        for (;;) {
+            if (printing_.exchange(true)) return;  // the printing worker finds it when it comes to it
+            while (next_ < slots_.size() && ready_[next_].load()) {
+                print_(next_, *slots_[next_]);
+                slots_[next_].reset();
+                ++next_;
+            }
+            const std::size_t waiting = next_;
+            printing_.store(false);
+            // A result may have come in after the last look and found the printing taken:
+            // printed here unless another worker has taken the printing since.
+            if (waiting == slots_.size() || !ready_[waiting].load()) return;
         }
-        printing_ = false;
     }
 
 private:
-    std::mutex mutex_;
     std::vector<std::optional<PrintedOutcome>> slots_;
-    std::size_t next_ = 0;   // the first file not printed yet
-    bool printing_ = false;  // a worker is printing; only one at a time
+    std::vector<std::atomic<bool>> ready_;  // the slot is filled
+    std::atomic<bool> printing_{false};     // a worker is printing; only one at a time
+    std::size_t next_ = 0;                  // the first file not printed yet; the printing worker's
     Print print_;
 };
 
@@ -160,10 +163,12 @@ int RunBatch(const BatchOptions& options, std::ostream& out, std::ostream& err) 
     const std::vector<std::string>& files = options.files;
     int status = kExitDone;
     std::vector<SubmissionGrade> grades;
+    BlockedOutput printed(out, err);
     OrderedPrinter printer(files.size(), [&](std::size_t i, PrintedOutcome& outcome) {
         status = std::max(status, outcome.status);
-        for (const std::string& error : outcome.errors) err << "hc11run: " << files[i] << ": " << error << '\n';
-        out << outcome.text << '\n';
+        for (const std::string& error : outcome.errors) printed.toErr("hc11run: " + files[i] + ": " + error + '\n');
+        outcome.text += '\n';
+        printed.toOut(outcome.text);
         if (outcome.grade) grades.push_back(std::move(*outcome.grade));
     });
     std::atomic<std::size_t> nextFile{0};
@@ -180,6 +185,7 @@ int RunBatch(const BatchOptions& options, std::ostream& out, std::ostream& err) 
             });
         }
     }  // every file printed once the workers are joined
+    printed.finish();
     if (options.reportPath && !writeReport(*options.reportPath, HtmlReport(*assignment, grades), "report", err)) {
         status = std::max(status, kExitUsage);
     }

@@ -27,6 +27,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <time.h>
 #include <vector>
 
 #include "bench/CountingLoop.h"
@@ -44,16 +45,28 @@ namespace {
 using namespace hc11;
 using Clock = std::chrono::steady_clock;
 
+// Processor time of the calling thread, in seconds: what the run and the views cost it,
+// whatever else a busy machine runs beside it.
+double threadCpuSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 class AnsweringPlatform : public qt::QtPlatform {
 public:
     MsgAnswer showMessage(const MessageBoxRequest& request) override {
         messages.push_back(request.text);
-        if (request.text == "Done") doneAt = Clock::now();
+        if (request.text == "Done") {
+            doneAt = Clock::now();
+            doneCpu = threadCpuSeconds();
+        }
         if (request.text == "Aborting Run") abortBoxAt = Clock::now();
         return FirstButton(request.buttons);
     }
     std::vector<std::string> messages;
     Clock::time_point doneAt{}, abortBoxAt{};
+    double doneCpu = 0;
 };
 
 // The window as the program opens it.
@@ -69,6 +82,7 @@ struct ShownWindow {
         parts.Text5.textChanged.connect([this] {
             if (parts.runner.running() && parts.Text5.text().empty() && firstLineAt == Clock::time_point{}) {
                 firstLineAt = Clock::now();
+                firstLineCpu = threadCpuSeconds();
                 linesRunning = true;
             }
         });
@@ -83,6 +97,7 @@ struct ShownWindow {
     MainWindowParts& parts = test::WindowSide::of(form);
     qt::MainWindow window;
     Clock::time_point firstLineAt{};
+    double firstLineCpu = 0;
     std::atomic<bool> linesRunning{false};  // for a thread that waits for the first line
 };
 
@@ -99,15 +114,21 @@ std::string shownFault(ShownWindow& shown) {
     return test::ShownStateFault(shown.form, shown.window).toStdString();
 }
 
-// Seconds the headless run of `loop` took, or negative with `fault` said.
-double headlessRunSeconds(test::WindowRig& rig, const bench::CountingLoop& loop, std::string& fault) {
+struct RunTimes {
+    double seconds = 0;
+    double cpuSeconds = 0;
+};
+
+// The time the headless run of `loop` took; `fault` says what it left wrong, if anything.
+RunTimes headlessRunTimes(test::WindowRig& rig, const bench::CountingLoop& loop, std::string& fault) {
     rig.platform.clearShown();
     const bench::RunStart start(rig.machine());
     const auto t0 = Clock::now();
+    const double cpu0 = threadCpuSeconds();
     rig.parts.runMenu.mnuRunFrmStrt_Click();
-    const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+    const RunTimes times{std::chrono::duration<double>(Clock::now() - t0).count(), threadCpuSeconds() - cpu0};
     fault = bench::EndStateFault(rig.form, loop, start, rig.platform.shownTexts(), rig.parts.runner.linesProcessed());
-    return seconds;
+    return times;
 }
 
 void BM_QtFreeRunCountingLoop(benchmark::State& state) {
@@ -116,16 +137,19 @@ void BM_QtFreeRunCountingLoop(benchmark::State& state) {
     test::WindowRig headless;
     bench::WriteCountingLoop(headless.form, kLongLoop);
     long long lines = 0;
-    double seconds = 0, headlessSeconds = 0;
+    double seconds = 0, headlessSeconds = 0, cpuSeconds = 0, headlessCpuSeconds = 0;
     for (auto _ : state) {
         std::string fault;
-        headlessSeconds += headlessRunSeconds(headless, kLongLoop, fault);
+        const RunTimes alone = headlessRunTimes(headless, kLongLoop, fault);
+        headlessSeconds += alone.seconds;
+        headlessCpuSeconds += alone.cpuSeconds;
         shown.startRun();
         const bench::RunStart start(shown.parts.machine);
-        if (fault.empty()) shown.parts.runMenu.mnuRunFrmStrt_Click();
+         if (fault.empty()) shown.parts.runMenu.mnuRunFrmStrt_Click();
         const double runSeconds = std::chrono::duration<double>(shown.platform.doneAt - shown.firstLineAt).count();
         state.SetIterationTime(runSeconds);
         seconds += runSeconds;
+        cpuSeconds += shown.platform.doneCpu - shown.firstLineCpu;
         const long long processed = shown.parts.runner.linesProcessed();
         if (fault.empty()) fault = bench::EndStateFault(shown.form, kLongLoop, start, shown.platform.messages, processed);
         if (fault.empty()) fault = shownFault(shown);
@@ -139,6 +163,8 @@ void BM_QtFreeRunCountingLoop(benchmark::State& state) {
     state.counters["headless_lines_per_second"] = headlessSeconds > 0 ? static_cast<double>(lines) / headlessSeconds : 0;
     // What a line costs through the window over its headless cost (the goal is 1.3 or less).
     state.counters["window_to_headless_cost"] = headlessSeconds > 0 ? seconds / headlessSeconds : 0;
+    // The same in the main thread's processor time, which a loaded machine disturbs less.
+    state.counters["window_to_headless_cpu"] = headlessCpuSeconds > 0 ? cpuSeconds / headlessCpuSeconds : 0;
     state.counters["lines_per_run"] = static_cast<double>(bench::CountingLoopLines(kLongLoop));
 }
 BENCHMARK(BM_QtFreeRunCountingLoop)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);

@@ -302,15 +302,21 @@ void QtPlatform::yield() {
     yieldsUnchecked_ = 0;
     const auto now = std::chrono::steady_clock::now();
     paceClockReadings(now);
-    if (now - eventsRanAt_ < kEventInterval) return;
+    if (now - eventsRanAt_ < eventInterval_) return;
     eventsRanAt_ = now;
     if (assistiveTechnologyListening()) {
         answerQuestionsInTurn();
+        eventInterval_ = kEventInterval;  // the reader's questions keep their pace
     } else {
         QCoreApplication::processEvents();
+        eventInterval_ = eventIntervalAfter(std::chrono::steady_clock::now() - now);
     }
     // The time the events took is not the caller's pace.
     clockReadAt_ = std::chrono::steady_clock::now();
+}
+
+std::chrono::steady_clock::duration QtPlatform::eventIntervalAfter(std::chrono::steady_clock::duration took) {
+    return std::clamp<std::chrono::steady_clock::duration>(took * kEventsShare, kEventInterval, kLongestEventInterval);
 }
 
 void QtPlatform::paceClockReadings(std::chrono::steady_clock::time_point now) {

@@ -87,6 +87,13 @@ public:
     // a short loop that are running when events run are not always the same.
     static constexpr int kYieldsPerClockCheck = 15;
     static constexpr std::chrono::milliseconds kEventInterval{4};
+    // Events that took long (the views repainting much of the window) wait longer for the
+    // next run, so they cost the caller about a twentieth of its time, though never more
+    // than kLongestEventInterval apart, so a click still reaches a run at once.
+    static constexpr int kEventsShare = 20;
+    static constexpr std::chrono::milliseconds kLongestEventInterval{40};
+    // The least time from one event run to the next, after one that took `took`.
+    static std::chrono::steady_clock::duration eventIntervalAfter(std::chrono::steady_clock::duration took);
     static constexpr std::chrono::microseconds kClockReadEvery{50};
     static constexpr int kMostYieldsPerClockCheck = 4095;
     // Sleeps in the event loop until an event arrives (a timer's tick, a click) or the
@@ -135,6 +142,7 @@ private:
     int yieldsPerClockCheck_ = kYieldsPerClockCheck;
     std::chrono::steady_clock::time_point clockReadAt_{};
     std::chrono::steady_clock::time_point eventsRanAt_{};
+    std::chrono::steady_clock::duration eventInterval_ = kEventInterval;
 };
 
 }  // namespace hc11::qt

@@ -88,7 +88,12 @@ GridBinder::GridBinder(Grid& model, GridView& view)
 
 GridBinder::~GridBinder() { model_.cellsChanged.disconnect(cellsConnection_); }
 
-GridView* GridBinder::create(Grid& model, QWidget* parent) { return bindNew<GridBinder>(model, new GridView(parent)); }
+GridView* GridBinder::create(Grid& model, QWidget* parent) {
+    auto* view = new GridView(parent);
+    // Opaque, so a scroll at a refresh repaints the grid alone and not what lies under it.
+    view->setAutoFillBackground(true);
+    return bindNew<GridBinder>(model, view);
+}
 
 void GridBinder::propertyChanged(Property property) {
     switch (property) {
@@ -98,11 +103,15 @@ void GridBinder::propertyChanged(Property property) {
             break;
         case Property::Font:
             takeMarkFont();
+            looksStale_ = true;
+            refresh_->modelChanged();
+            break;
+        case Property::Marks:
+            looksStale_ = true;
             refresh_->modelChanged();
             break;
         case Property::Cells:
         case Property::Selection:
-        case Property::Marks:
             refresh_->modelChanged();
             break;
         default:
@@ -119,6 +128,7 @@ void GridBinder::takeMarkFont() {
 void GridBinder::zoomChanged() {
     takeMarkFont();
     sizesStale_ = true;
+    looksStale_ = true;
     refresh_->modelChanged();
 }
 
@@ -130,20 +140,43 @@ void GridBinder::showModel() {
         items_->reload();
         shown_ = shape;  // everything else is shown afresh
         sizesStale_ = true;
-    } else {
+    } else if (looksStale_) {
         items_->repaintCells();
-        // The headings are painted from the model's fixed cells, which may have changed too.
-        view_.horizontalHeader()->viewport()->update();
-        view_.verticalHeader()->viewport()->update();
+        repaintHeadings();
     }
+    looksStale_ = false;
     if (sizesStale_) showSizes();
     if (model_.row() != shown_.row || model_.col() != shown_.col) showCurrentCell();
+    items_->showCurrentCell(model_.row(), model_.col());
     if (model_.selectionStart() != shown_.selectionStart || model_.selectionEnd() != shown_.selectionEnd) {
         showSelection();
     }
-    // Last: making a cell current may have scrolled the view.
+    // Making a cell current may have scrolled the view.
     if (model_.topRow() != shown_.topRow) showTopRow();
+    // Last, over the rows in view now: the cells whose text changed.
+    showChangedTexts();
     showing_ = false;
+}
+
+void GridBinder::showChangedTexts() {
+    const int height = view_.viewport()->height();
+    const int first = view_.rowAt(0);
+    int last = view_.rowAt(std::max(height - 1, 0));
+    if (last < 0) last = items_->rowCount() - 1;  // the rows end above the bottom
+    const int top = first < 0 ? model_.fixedRows() : items_->gridRow(first);
+    const int count = first < 0 ? 0 : last - first + 1;
+    const ShownCells::Changes changes = items_->refreshShown(top, count);
+    if (changes.headingRow) view_.horizontalHeader()->viewport()->update();
+    if (changes.headingCol) view_.verticalHeader()->viewport()->update();
+    if (changes.corner) {
+        if (auto* corner = view_.findChild<QAbstractButton*>()) corner->update();
+    }
+}
+
+void GridBinder::repaintHeadings() {
+    view_.horizontalHeader()->viewport()->update();
+    view_.verticalHeader()->viewport()->update();
+    if (auto* corner = view_.findChild<QAbstractButton*>()) corner->update();
 }
 
 void GridBinder::showSizes() {

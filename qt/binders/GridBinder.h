@@ -73,6 +73,9 @@ private:
     void showCurrentCell();
     void showSelection();
     void showTopRow();
+    // Repaints the cells in view, and the headings, whose text changed since they were shown.
+    void showChangedTexts();
+    void repaintHeadings();
     // The grid row under a point of the cells' area or the row headings; the nearest
     // row on screen when the point is above or below them; -1 when there are no rows.
     int gridRowAt(int y) const;
@@ -89,6 +92,7 @@ private:
     Signal<const CellChange&>::Connection cellsConnection_;
     Shown shown_;
     bool sizesStale_ = true;
+    bool looksStale_ = false;  // the marks or the font changed: every cell repaints
     bool showing_ = false;     // putting the model's state on the view
     bool forwarding_ = false;  // letting the view handle a release first
     int pressedRow_ = -1;

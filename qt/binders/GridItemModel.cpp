@@ -29,9 +29,9 @@ QVariant GridItemModel::data(const QModelIndex& index, int role) const {
     const int row = gridRow(index.row());
     const int col = gridCol(index.column());
     switch (role) {
-        case Qt::DisplayRole: return toQString(grid_.text(row, col));
+        case Qt::DisplayRole: return textOf(row, col);
         case Qt::BackgroundRole:
-            if (row == grid_.row() && col == grid_.col() && currentCellColour_.isValid()) return currentCellColour_;
+            if (GridCell{row, col} == tinted_ && currentCellColour_.isValid()) return currentCellColour_;
             return {};
         case Qt::ForegroundRole:
             if (grid_.marked(row, col)) {
@@ -51,10 +51,10 @@ QVariant GridItemModel::headerData(int section, Qt::Orientation orientation, int
     // Several fixed rows stack in one horizontal section; several fixed columns sit side by side.
     QStringList parts;
     if (orientation == Qt::Horizontal) {
-        for (int r = 0; r < grid_.fixedRows(); ++r) parts << toQString(grid_.text(r, gridCol(section)));
+        for (int r = 0; r < grid_.fixedRows(); ++r) parts << textOf(r, gridCol(section));
         return parts.join(QLatin1Char('\n'));
     }
-    for (int c = 0; c < grid_.fixedCols(); ++c) parts << toQString(grid_.text(gridRow(section), c));
+    for (int c = 0; c < grid_.fixedCols(); ++c) parts << textOf(gridRow(section), c);
     return parts.join(QLatin1Char(' '));
 }
 
@@ -62,7 +62,7 @@ QString GridItemModel::cornerText() const {
     QStringList lines;
     for (int r = 0; r < grid_.fixedRows(); ++r) {
         QStringList parts;
-        for (int c = 0; c < grid_.fixedCols(); ++c) parts << toQString(grid_.text(r, c));
+        for (int c = 0; c < grid_.fixedCols(); ++c) parts << textOf(r, c);
         lines << parts.join(QLatin1Char(' '));
     }
     return lines.join(QLatin1Char('\n'));
@@ -72,16 +72,41 @@ Qt::ItemFlags GridItemModel::flags(const QModelIndex& index) const {
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
+QString GridItemModel::textOf(int gridRow, int gridCol) const { return toQString(shown_.text(grid_, gridRow, gridCol)); }
+
 void GridItemModel::reload() {
     beginResetModel();
+    shown_.forget();
+    tinted_ = GridCell{grid_.row(), grid_.col()};
     endResetModel();
 }
 
 void GridItemModel::repaintCells() {
+    shown_.forget();
     const int rows = rowCount();
     const int cols = columnCount();
     if (rows > 0 && cols > 0) Q_EMIT dataChanged(index(0, 0), index(rows - 1, cols - 1),
                                             {Qt::DisplayRole, Qt::BackgroundRole, Qt::ForegroundRole, Qt::FontRole});
+}
+
+void GridItemModel::repaintCell(int gridRow, int gridCol, const QList<int>& roles) {
+    const QModelIndex cell = indexOfCell(gridRow, gridCol);
+    // One cell at a time: a view repaints all it shows for a range of them.
+    if (cell.isValid()) Q_EMIT dataChanged(cell, cell, roles);
+}
+
+ShownCells::Changes GridItemModel::refreshShown(int top, int count) {
+    ShownCells::Changes changes = shown_.refresh(grid_, top, count);
+    for (const GridCell& cell : changes.cells) repaintCell(cell.row, cell.col, {Qt::DisplayRole});
+    return changes;
+}
+
+void GridItemModel::showCurrentCell(int gridRow, int gridCol) {
+    const GridCell left = tinted_;
+    tinted_ = GridCell{gridRow, gridCol};
+    if (left == tinted_) return;
+    repaintCell(left.row, left.col, {Qt::BackgroundRole});
+    repaintCell(gridRow, gridCol, {Qt::BackgroundRole});
 }
 
 }  // namespace hc11::qt

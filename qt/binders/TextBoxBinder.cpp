@@ -62,7 +62,11 @@ QWidget* TextBoxBinder::create(TextBox& model, QWidget* parent) {
         edit->document()->setDocumentMargin(1);
         return bindNew<TextBoxBinder>(model, edit);
     }
-    return bindNew<TextBoxBinder>(model, new QLineEdit(parent));
+    auto* edit = new QLineEdit(parent);
+    // Opaque, so a register box changing at every refresh of a run repaints alone, not the
+    // frame and window under it.
+    edit->setAutoFillBackground(true);
+    return bindNew<TextBoxBinder>(model, edit);
 }
 
 QString TextBoxBinder::widgetText() const { return line_ != nullptr ? line_->text() : plain_->toPlainText(); }

@@ -11,6 +11,7 @@
 
 #include <time.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -495,6 +496,66 @@ private Q_SLOTS:
 
     // With nothing arriving, waits for events sleep to their timeout: a fifth of a second
     // of 50 ms waits takes a few of them, not a spin.
+    // Events that took long wait longer for their next run, so they cost a run about a
+    // twentieth of its time; a click still arrives within kLongestEventInterval.
+    void eventIntervalFollowsWhatTheEventsCost_data() {
+        QTest::addColumn<int>("tookMicroseconds");
+        QTest::addColumn<int>("intervalMicroseconds");
+        QTest::newRow("nothing to do") << 0 << 4000;
+        QTest::newRow("quick") << 150 << 4000;
+        QTest::newRow("the last at the least interval") << 200 << 4000;
+        QTest::newRow("the first past it") << 201 << 4020;
+        QTest::newRow("a repaint of many views") << 1700 << 34000;
+        QTest::newRow("the last under the longest") << 1999 << 39980;
+        QTest::newRow("at the longest") << 2000 << 40000;
+        QTest::newRow("slower still") << 30000 << 40000;
+    }
+
+    void eventIntervalFollowsWhatTheEventsCost() {
+        QFETCH(int, tookMicroseconds);
+        QFETCH(int, intervalMicroseconds);
+        const auto interval = QtPlatform::eventIntervalAfter(std::chrono::microseconds(tookMicroseconds));
+        QCOMPARE(std::chrono::duration_cast<std::chrono::microseconds>(interval).count(), intervalMicroseconds);
+    }
+
+    void slowEventsComeLessOftenAndQuickOnesAtTheirPace() {
+        QtPlatform platform;
+        QObject receiver;
+        int ran = 0;
+        const auto post = [&](std::chrono::milliseconds busy) {
+            QMetaObject::invokeMethod(
+                &receiver,
+                [&ran, busy] {
+                    const auto until = std::chrono::steady_clock::now() + busy;
+                    while (std::chrono::steady_clock::now() < until) {
+                    }
+                    ++ran;
+                },
+                Qt::QueuedConnection);
+        };
+        // Yields until the clock has moved `time` on, as a run's lines would.
+        const auto yieldFor = [&](std::chrono::milliseconds time) {
+            const auto until = std::chrono::steady_clock::now() + time;
+            while (std::chrono::steady_clock::now() < until) platform.yield();
+        };
+        yieldFor(2 * QtPlatform::kEventInterval);
+        post(std::chrono::milliseconds(5));  // 5 ms of events: the next wait the longest
+        yieldFor(2 * QtPlatform::kEventInterval);
+        QCOMPARE(ran, 1);
+        const auto slowRanBy = std::chrono::steady_clock::now();
+        post(std::chrono::milliseconds(0));
+        yieldFor(2 * QtPlatform::kEventInterval);
+        if (std::chrono::steady_clock::now() - slowRanBy < QtPlatform::kLongestEventInterval - QtPlatform::kEventInterval) {
+            QCOMPARE(ran, 1);  // unless the machine held this thread that long
+        }
+        yieldFor(QtPlatform::kLongestEventInterval + QtPlatform::kEventInterval);
+        QCOMPARE(ran, 2);
+        // Quick events keep the least interval.
+        post(std::chrono::milliseconds(0));
+        yieldFor(2 * QtPlatform::kEventInterval);
+        QCOMPARE(ran, 3);
+    }
+
     void waitsForEventsSleepToTheirTimeout() {
         QtPlatform platform;
         QElapsedTimer took;

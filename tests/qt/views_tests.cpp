@@ -26,19 +26,23 @@
 #include "controls/Grid.h"
 #include "controls/PictureBox.h"
 #include "controls/TabStrip.h"
+#include "controls/TextBox.h"
 #include "qt/binders/CaptionBinder.h"
 #include "qt/binders/CheckBoxBinder.h"
 #include "qt/binders/DecorationBinder.h"
 #include "qt/binders/GridBinder.h"
+#include "qt/binders/ShownCells.h"
 #include "qt/binders/OptionButtonBinder.h"
 #include "qt/binders/PictureBoxBinder.h"
 #include "qt/binders/TabStripBinder.h"
+#include "qt/binders/TextBoxBinder.h"
 #include "tests/qt/QtTestSupport.h"
 
 using namespace hc11;
 using namespace hc11::qt;
 using hc11::qt::test::buildRamGrid;
 using hc11::qt::test::Host;
+using hc11::qt::test::settleViews;
 using hc11::qt::test::waitForRefreshTick;
 
 namespace {
@@ -68,6 +72,44 @@ QList<int> selectedGridRows(const GridView& view) {
     std::sort(rows.begin(), rows.end());
     return rows;
 }
+
+// The regions a widget was asked to paint, in its own coordinates.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget& widget) { widget.installEventFilter(this); }
+    QRegion painted;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent*>(event)->region();
+            ++paints;
+        }
+        return false;
+    }
+};
+
+// Grid cells as "row,col" texts, in the order given.
+QStringList cellNames(const std::vector<GridCell>& cells) {
+    QStringList names;
+    for (const GridCell& cell : cells) names << QStringLiteral("%1,%2").arg(cell.row).arg(cell.col);
+    return names;
+}
+
+// A RAM grid shown in its view, the model declared before the window that holds the view.
+struct ShownRamGrid {
+    ShownRamGrid() { buildRamGrid(model); }
+    bool ready() {
+        if (!host.ready()) return false;
+        view = host.place(GridBinder::create(model, &host));
+        return true;
+    }
+    const QAbstractItemModel& items() const { return *view->model(); }
+    Grid model{"Grid1"};
+    Host host;
+    GridView* view = nullptr;
+};
 
 QColor pixelAt(QWidget& widget, QPoint point) {
     QImage image(widget.size(), QImage::Format_ARGB32);
@@ -211,6 +253,157 @@ private Q_SLOTS:
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, QPoint(5, view->viewport()->height() + 40));
         QCOMPARE(model.selectionStart(), 2);
         QCOMPARE(model.selectionEnd(), view->rowAt(view->viewport()->height() - 1) + 1);
+    }
+
+    // What a refresh finds changed among the heading rows and the rows in view: a 6-row grid
+    // with one heading row and one heading column, each cell "r.c" until a step writes it.
+    void shownCellsReportWhatMovedSinceTheLastRefresh_data() {
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("writes");  // "row,col=text" between the first and second refresh
+        QTest::addColumn<int>("secondTop");
+        QTest::addColumn<int>("secondCount");
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QString>("headings");  // r: a heading row, c: a heading column, x: the corner
+
+        QTest::newRow("nothing written") << 1 << 3 << QStringList{} << 1 << 3 << QStringList{} << "";
+        QTest::newRow("a cell in view") << 1 << 3 << QStringList{"2,1=ff"} << 1 << 3 << QStringList{"2,1"} << "";
+        QTest::newRow("written back as it was") << 1 << 3 << QStringList{"2,1=ff", "2,1=2.1"} << 1 << 3 << QStringList{} << "";
+        QTest::newRow("below the view") << 1 << 3 << QStringList{"5,1=ff"} << 1 << 3 << QStringList{} << "";
+        QTest::newRow("the last row in view") << 1 << 3 << QStringList{"3,2=ff"} << 1 << 3 << QStringList{"3,2"} << "";
+        QTest::newRow("headings") << 1 << 3 << QStringList{"0,1=A", "2,0=B", "0,0=C"} << 1 << 3 << QStringList{} << "rcx";
+        // Rows new to the view were not kept: nobody knows what was painted there.
+        QTest::newRow("scrolled down one") << 1 << 3 << QStringList{} << 2 << 3 << QStringList{"4,1", "4,2"} << "c";
+        QTest::newRow("scrolled to the last row") << 1 << 3 << QStringList{} << 5 << 3 << QStringList{"5,1", "5,2"} << "c";
+        QTest::newRow("view past the end") << 4 << 9 << QStringList{"5,2=ff"} << 4 << 9 << QStringList{"5,2"} << "";
+        QTest::newRow("no rows in view") << 1 << 0 << QStringList{"1,1=ff", "0,2=A"} << 1 << 0 << QStringList{} << "r";
+    }
+
+    void shownCellsReportWhatMovedSinceTheLastRefresh() {
+        QFETCH(int, top);
+        QFETCH(int, count);
+        QFETCH(QStringList, writes);
+        QFETCH(int, secondTop);
+        QFETCH(int, secondCount);
+        QFETCH(QStringList, cells);
+        QFETCH(QString, headings);
+        Grid grid("Grid1");
+        grid.setSize(6, 3, 1, 1);
+        for (int r = 0; r < 6; ++r) {
+            for (int c = 0; c < 3; ++c) grid.setText(r, c, QStringLiteral("%1.%2").arg(r).arg(c).toStdString());
+        }
+        ShownCells shown;
+        // The first refresh knows nothing: every kept cell is new, and the view paints it.
+        const ShownCells::Changes first = shown.refresh(grid, top, count);
+        QCOMPARE(int(first.cells.size()), std::max(0, std::min(top + count, 6) - top) * 2);
+        for (const QString& write : writes) {
+            const QStringList parts = write.split(QLatin1Char('='));
+            const QStringList at = parts[0].split(QLatin1Char(','));
+            grid.setText(at[0].toInt(), at[1].toInt(), parts[1].toStdString());
+        }
+        const ShownCells::Changes second = shown.refresh(grid, secondTop, secondCount);
+        QCOMPARE(cellNames(second.cells), cells);
+        QString changedHeadings;
+        if (second.headingRow) changedHeadings += QLatin1Char('r');
+        if (second.headingCol) changedHeadings += QLatin1Char('c');
+        if (second.corner) changedHeadings += QLatin1Char('x');
+        QCOMPARE(changedHeadings, headings);
+        // What is shown is the grid as the refresh found it, kept or read through.
+        for (int r = 0; r < 6; ++r) {
+            for (int c = 0; c < 3; ++c) QCOMPARE(shown.text(grid, r, c), grid.text(r, c));
+        }
+    }
+
+    // The view shows the grid as the last refresh found it, so what is painted at any time
+    // is one moment of it; a refresh repaints the cells that changed since, not the grid.
+    void gridRefreshRepaintsTheChangedCellsAlone() {
+        ShownRamGrid shown;
+        QVERIFY(shown.ready());
+        Grid& model = shown.model;
+        GridView* view = shown.view;
+        const QAbstractItemModel& items = shown.items();
+        QVERIFY(settleViews());
+        PaintRecorder cells(*view->viewport());
+        PaintRecorder rowHeadings(*view->verticalHeader()->viewport());
+
+        model.setText(4, 1, "$aa");
+        model.setText(6, 1, "$bb");
+        QVERIFY(settleViews());
+        QCoreApplication::processEvents();
+        QCOMPARE(items.index(3, 0).data().toString(), QStringLiteral("$aa"));
+        QCOMPARE(items.index(5, 0).data().toString(), QStringLiteral("$bb"));
+        const QRect changed = view->visualRect(items.index(3, 0)) | view->visualRect(items.index(5, 0));
+        QVERIFY2(!cells.painted.isEmpty() && changed.contains(cells.painted.boundingRect()),
+                 qPrintable(QStringLiteral("painted %1 rows of cells").arg(cells.painted.boundingRect().height())));
+        QCOMPARE(rowHeadings.paints, 0);
+
+        // A heading changed: the headings repaint and show it.
+        model.setText(2, 0, "beef");
+        QVERIFY(settleViews());
+        QCoreApplication::processEvents();
+        QCOMPARE(items.headerData(1, Qt::Vertical).toString(), QStringLiteral("beef"));
+        QVERIFY(rowHeadings.paints > 0);
+
+        // Rows scrolled into view show what they hold, and keep up after.
+        model.setText(300, 1, "$cc");
+        model.setTopRow(290);
+        QVERIFY(settleViews());
+        QCOMPARE(items.index(299, 0).data().toString(), QStringLiteral("$cc"));
+        model.setText(300, 1, "$dd");
+        QVERIFY(settleViews());
+        QCOMPARE(items.index(299, 0).data().toString(), QStringLiteral("$dd"));
+    }
+
+    // The current cell's tint follows the model at the refresh, whichever way it moved.
+    void gridTintFollowsTheCurrentCell() {
+        ShownRamGrid shown;
+        QVERIFY(shown.ready());
+        Grid& model = shown.model;
+        GridView* view = shown.view;
+        const QAbstractItemModel& items = shown.items();
+        const auto tinted = [&](int gridRow) { return items.index(gridRow - 1, 0).data(Qt::BackgroundRole).isValid(); };
+        model.setCurrentCell(3, 1);
+        QVERIFY(settleViews());
+        QVERIFY(tinted(3));
+        model.setCurrentCell(4, 1);
+        model.setCurrentCell(5, 1);
+        QVERIFY(settleViews());
+        QVERIFY(!tinted(3) && !tinted(4) && tinted(5));
+        // The user's own move reaches the model and the tint at once.
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(model.row(), 6);
+        QVERIFY(settleViews());
+        QVERIFY(!tinted(5) && tinted(6));
+    }
+
+    // A register box or the RAM grid changes at every refresh of a run: each repaints
+    // alone, and nothing under it (a frame, the window) repaints with it.
+    void aChangingBoxOrGridRepaintsNothingUnderIt() {
+        TextBox box("Text1");
+        box.setGeometry({10, 10, 80, 20});
+        Grid grid("Grid1");
+        buildRamGrid(grid);
+        grid.setGeometry({100, 10, 137, 153});
+        Host host;
+        QVERIFY(host.ready());
+        auto* under = host.place(new QWidget(&host));
+        under->setGeometry(0, 0, 300, 200);
+        QWidget* edit = host.place(TextBoxBinder::create(box, &host));
+        host.place(GridBinder::create(grid, &host));
+        QVERIFY(settleViews());
+        QCoreApplication::processEvents();
+        PaintRecorder underneath(*under);
+        PaintRecorder window(host);
+        PaintRecorder boxPaints(*edit);
+        box.setText("00FF");
+        grid.setText(5, 1, "$12");
+        grid.setTopRow(3);
+        QVERIFY(settleViews());
+        QCoreApplication::processEvents();
+        QVERIFY(boxPaints.paints > 0);
+        QCOMPARE(underneath.paints, 0);
+        QCOMPARE(window.paints, 0);
     }
 
     void gridKeys() {
