@@ -55,6 +55,8 @@ public:
     void yield() override {
         if (!timers_.quiet()) timers_.fireNext();
     }
+    // Between timer ticks a yield does nothing.
+    bool yieldsMayBeBatched() const override { return timers_.quiet(); }
     // Nothing can arrive but a timer's tick: the next one fires at once.
     void waitForEvents(std::chrono::milliseconds) override { yield(); }
     void attachTimer(Timer& timer) override { timers_.attach(timer); }

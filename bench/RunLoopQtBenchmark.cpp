@@ -174,7 +174,9 @@ BENCHMARK(BM_QtFreeRunCountingLoop)->Unit(benchmark::kMillisecond)->UseManualTim
 // which no line runs), the median and the worst of many runs; the worst must stay under 100 ms.
 void BM_QtAbortLatency(benchmark::State& state) {
     ShownWindow& shown = *shownWindow;
+    // The loop begins again after its last pass: the run ends by its abort, however fast.
     bench::WriteCountingLoop(shown.form, bench::CountingLoop{20000, false});
+    shown.form.lines.WriteInstructionLine(code::JMP, kRegNone, kModeTarget, "", "$0000", -1);
     QAction* abort = shown.window.findChild<QAction*>(QStringLiteral("mnuRunAbort"));
     if (!abort) {
         state.SkipWithError("the window has no Abort action");

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "machine/Machine.h"
 
+#include <algorithm>
+
 #include "numtext/NumberText.h"
 #include "platform/Platform.h"
 
@@ -72,6 +74,42 @@ std::int32_t Machine::ReadMemory(int address, int width) {
     }
     if (width == 16) return state_.ram[static_cast<std::size_t>(address)] * 256 + state_.ram[static_cast<std::size_t>(address) + 1];
     return state_.ram[static_cast<std::size_t>(address)];
+}
+
+bool Machine::takesBatches() const {
+    if (onGridWritten || (onPortWritten && watchEveryWrite_)) return false;
+    const std::int32_t ccr = state_.registers[IndexOf(kRegCCR)];
+    if (display_ && !(steady_ && plain_ && shown_->flagsReadFrom == ccr &&
+                      shown_->registers[IndexOf(kRegCCR)].value == ccr))
+        return false;
+    const FlagTable& f = state_.flags;
+    return f[kFlagH] == ((ccr >> 5) & 1) && f[kFlagN] == ((ccr >> 3) & 1) && f[kFlagZ] == ((ccr >> 2) & 1) &&
+           f[kFlagV] == ((ccr >> 1) & 1) && f[kFlagC] == (ccr & 1) && state_.conditions == kSummaryByNzvc[ccr & 0x0F];
+}
+
+Machine::HookedAddresses Machine::hookedAddresses() const {
+    HookedAddresses hooked{kRamSize, -1};
+    auto widen = [&](int first, int last) {
+        if (first > last) return;
+        hooked.first = std::min(hooked.first, first);
+        hooked.last = std::max(hooked.last, last);
+    };
+    if (onPortWritten || onPortRead) widen(portFirst_, portLast_);
+    if (journal_) widen(journal_->firstWatched, journal_->lastWatched);
+    return hooked;
+}
+
+void Machine::endBatch(std::int32_t ccr, unsigned shownRegisters, int pcLine) {
+    RegisterTable& r = state_.registers;
+    r[IndexOf(kRegD)] = r[IndexOf(kRegA)] * 256 + r[IndexOf(kRegB)];
+    r[IndexOf(kRegPC)] = pcLine;
+    takeCcr(ccr & 0xFF);
+    if (!shown_) return;
+    for (const Register code : {kRegA, kRegB, kRegX, kRegY, kRegSP}) {
+        if (shownRegisters & (1u << IndexOf(code))) shown_->showRegister(code, r[IndexOf(code)]);
+    }
+    if (shownRegisters & ((1u << IndexOf(kRegA)) | (1u << IndexOf(kRegB)))) shown_->joinIntoD();
+    shown_->showRegister(kRegPC, pcLine);
 }
 
 void Machine::startUp(Platform& platform) {

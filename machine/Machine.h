@@ -240,6 +240,28 @@ public:
         steady_ = false;
     }
 
+    // --- a batch of lines run on the state directly (the free run's kernel) ---
+    // Whether a batch may run: nothing is typed into the panel and it shows the CCR the
+    // flags were read from (or there is no panel), the flag table's H, N, Z, V and C and the
+    // condition summary are the CCR's, and no board follows every write. A line shows then
+    // only values, which the batch's end can show at once.
+    bool takesBatches() const;
+    // The state a batch runs on. It keeps the registers' widths; D, PC and the flags are
+    // made right by endBatch.
+    MachineState& batchState() { return state_; }
+    // The addresses whose reads or stores a hook hears (the ports, a journal's watched
+    // ones): a batch leaves them to the line-by-line run. First above last for none.
+    struct HookedAddresses {
+        int first;
+        int last;
+    };
+    HookedAddresses hookedAddresses() const;
+    RamJournal* journal() const { return journal_; }
+    // A batch has ended: D joins A and B, PC holds `pcLine`, the CCR it left is taken as a
+    // line's flags are, and the registers its lines showed (bits by register index) are
+    // shown as those lines would have left them.
+    void endBatch(std::int32_t ccr, unsigned shownRegisters, int pcLine);
+
     // Hooks the window wires up: a port reacting to a write, another follower of a written
     // cell (after the RAM grid), a port answering a read.
     std::function<void(int address)> onPortWritten;

@@ -24,7 +24,7 @@ public:
 
     // Before a store of `after` where `before` is; a store that changes nothing is kept only
     // where it is watched, since a port reacts to it anyway.
-    void note(int address, std::uint8_t before, std::uint8_t after) {
+    [[gnu::always_inline]] void note(int address, std::uint8_t before, std::uint8_t after) {
         if (address >= firstWatched && address <= lastWatched) [[unlikely]]
             watchedStore();
         else if (before == after)
@@ -35,10 +35,23 @@ public:
         ++end_;
     }
 
+    // Stores noted in a row where none is watched, by a runner that holds the ring's free
+    // room and its end itself and gives the end back: a store then costs what an array's does.
+    struct Span {
+        RamChange* ring;
+        std::uint64_t mask;
+        std::uint64_t end;
+        std::uint64_t room;
+    };
+    Span span() { return Span{ring_.data(), mask_, end_, ring_.size() - size()}; }
+    void endSpan(const Span& span) { end_ = span.end; }
+
     // Sequence numbers: the oldest change kept, and one past the newest.
     std::uint64_t begin() const { return begin_; }
     std::uint64_t end() const { return end_; }
     std::size_t size() const { return static_cast<std::size_t>(end_ - begin_); }
+    // The change of sequence number `sequence`, one of those kept.
+    RamChange at(std::uint64_t sequence) const { return ring_[sequence & mask_]; }
     // The newest change, taken off.
     RamChange takeNewest() { return ring_[--end_ & mask_]; }
     // Lets the oldest `count` go.

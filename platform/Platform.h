@@ -63,6 +63,10 @@ public:
     virtual void print(const PrintJob& job) = 0;
     // Lets pending window events (and timer ticks) run, then returns.
     virtual void yield() = 0;
+    // Whether a run may yield only every few thousand lines instead of at every line: true
+    // when a yield's work is paced by the clock, or there is none (no timer, no scripted
+    // step), so that nothing can tell the two apart but the time events wait.
+    virtual bool yieldsMayBeBatched() const = 0;
     // A timed wait's step: sleeps until the next window event or timer tick arrives, or
     // until `timeout` has passed, lets what arrived run, then returns. It must not spin:
     // the caller calls it again until its own deadline. A platform without an event loop

@@ -20,6 +20,7 @@ ProgramLines::ProgramLines(ListBox& list, MenuItem& writeSwitch) : list_(list), 
 }
 
 void ProgramLines::followListChange(const ListChange& change) {
+    ++revision_;
     const auto at = static_cast<std::size_t>(change.index < 0 ? 0 : change.index);
     switch (change.kind) {
         case ListChange::Kind::Inserted:

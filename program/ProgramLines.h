@@ -57,6 +57,7 @@ public:
     // symbol is resolved at each execution.
     void attachSymbols(const SymbolLookup& symbols) {
         symbols_ = &symbols;
+        ++revision_;
         forgetDecoding();
     }
     ProgramLines(const ProgramLines&) = delete;
@@ -101,6 +102,12 @@ public:
     void removeLine(int index) { list_.removeItem(index); }
     void removeAllLines() { list_.clear(); }
 
+    // Moves on whenever a line is added, removed or rewritten, or the tables are attached:
+    // what is compiled from the lines compares it.
+    std::uint64_t revision() const { return revision_; }
+    // The tables the lines' symbols resolve through; none until attached.
+    const SymbolLookup* symbols() const { return symbols_; }
+
     // The parsed fields of line `index` (a valid index).
     const LineFields& fields(int index) { return decoded(index).fields; }
     // Line `index` (a valid index) decoded.
@@ -121,6 +128,7 @@ private:
     EditMode editMode_ = EditMode::Append;
     bool modified_ = false;
     const SymbolLookup* symbols_ = nullptr;
+    std::uint64_t revision_ = 0;
     LinePool<DecodedLine> decodedLines_;
     // One slot per line, kept in step with the lines as they are added and removed; empty
     // until the line is decoded.

@@ -80,6 +80,8 @@ public:
     // Lets pending events run when a few milliseconds have passed since they last did: a
     // run yields at every line, and letting events run costs more than the line.
     void yield() override;
+    // Events run on the clock's pace, not the yields' count.
+    bool yieldsMayBeBatched() const override { return true; }
     // Calls between the first two readings of the clock, and the least time between two
     // event runs. The calls between readings then follow the caller's pace, so the clock is
     // read about every kClockReadEvery whether a yield comes every few nanoseconds (a free

@@ -19,6 +19,7 @@
 #include "controls/ListBox.h"
 #include "controls/TextBox.h"
 #include "machine/Machine.h"
+#include "run/BatchReplay.h"
 
 namespace hc11 {
 
@@ -56,11 +57,20 @@ public:
         std::memcpy(&r->registers, &state.registers, kRecordedHead);
         r->line = line;
         r->ramStart = static_cast<std::uint32_t>(journal_.end());
+        r->lines = 1;
         next_ = r + 1;
         ++held_;
+        ++lines_;
         if (status_.revision() != statusRevision_) [[unlikely]]
-            keepStatus();
+            keepStatus(firstOrdinal_ + lines_ - 1);
     }
+
+    // A batch of lines run on the state directly begins at line `line`: it is kept as one
+    // record of the state before that line, and its lines are run again from there by
+    // `replay` (under the CPU's flag rules when `realFlags`) when they are stepped back into.
+    void batchStarting(int line, std::shared_ptr<const BatchReplay> replay, bool realFlags);
+    // It ran `lines` lines (none: nothing is kept of it).
+    void batchEnded(long long lines);
 
     // Puts back the state before the newest kept line; false when none is kept, or when the
     // machine changed after the run (then what was kept goes: it would mix the change with
@@ -69,7 +79,7 @@ public:
     // Between runs: the machine is as the history left it, whatever line is selected since.
     bool leftAsItWas() const;
     // At most the capacity, once a run has ended.
-    std::size_t linesHeld() const { return held_ < capacity_ ? held_ : capacity_; }
+    std::size_t linesHeld() const { return lines_ < capacity_ ? lines_ : capacity_; }
     std::size_t ramChangesHeld() const { return journal_.size(); }
     // The records the ring has room for now.
     std::size_t ringSlots() const { return slots_; }
@@ -94,6 +104,10 @@ private:
         std::int32_t dataPointer;
         int line;
         std::uint32_t ramStart;  // the journal's count of changes when the line began, its low bits
+        // The lines it stands for: 1, or a batch's lines from `line` on, which `replay` runs again.
+        std::uint32_t lines;
+        bool realFlags;
+        const BatchReplay* replay;
     };
     static constexpr std::size_t kRecordedHead =
         offsetof(MachineState, dataPointer) + sizeof(std::int32_t) - offsetof(MachineState, registers);
@@ -136,9 +150,17 @@ private:
     void noteLimit();
     // Down to the capacity: what a run held beyond it goes as the run ends.
     void trimToCapacity() {
-        if (held_ > capacity_) dropOldest(held_ - capacity_);
+        if (lines_ > capacity_) dropOldest(lines_ - capacity_);
     }
-    [[gnu::noinline]] void keepStatus();
+    // What lies wholly beyond the capacity goes: the memory stays bounded by the capacity
+    // and a batch, and the oldest batch is cut down to the capacity only when stepping back
+    // needs it.
+    void dropWholeRecordsBeyondCapacity();
+    // The oldest record, a batch, gives up its first `count` lines (fewer than it holds):
+    // they run again from the RAM as the batch found it, and it keeps the state after them.
+    void dropBatchFront(Record& batch, std::size_t count);
+    // From the record `ordinal` on, the status read so.
+    [[gnu::noinline]] void keepStatus(std::uint64_t ordinal);
     void noteNextStatus();
     // Slots counted back from the slot after the newest, without a division.
     std::size_t nextSlot() const { return static_cast<std::size_t>(next_ - ring_.get()); }
@@ -163,13 +185,16 @@ private:
     std::size_t slots_ = 0;
     Record* next_ = nullptr;  // the slot after the newest record
     Record* limit_ = nullptr;
-    std::size_t held_ = 0;
+    std::size_t held_ = 0;   // records
+    std::size_t lines_ = 0;  // the lines they stand for
+    // The batches' replays that records may point to.
+    std::deque<std::shared_ptr<const BatchReplay>> replays_;
     RamJournal journal_;
     std::deque<BoardsBefore> boards_;
     std::deque<StatusText> statuses_;
     // The ordinal of statuses_[1], from which on statuses_.front() is no longer read.
     std::uint64_t nextStatusOrdinal_ = ~0ULL;
-    std::uint64_t firstOrdinal_ = 0;  // the ordinal of the oldest record
+    std::uint64_t firstOrdinal_ = 0;  // the ordinal of the oldest line
     unsigned long long statusRevision_ = ~0ULL;
     // The machine as the history last left it; a run that finds it otherwise starts afresh.
     MachineState leftAt_;

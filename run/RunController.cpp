@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "run/RunController.h"
 
+#include <algorithm>
+
 #include "platform/Platform.h"
 
 namespace hc11 {
 
 namespace {
+
+// The lines a batch runs at most before the run yields: well under a millisecond, so that
+// Abort and the window's refresh wait no longer than they would line by line.
+constexpr long long kBatchQuantum = 1 << 16;
 
 // Line feed then carriage return, as the step dialog separates its lines.
 constexpr std::string_view kNL = "\n\r";
@@ -30,7 +36,8 @@ RunController::RunController(ProgramLines& lines, Machine& machine, InstructionE
       platform_(platform),
       status_(status),
       view_(view),
-      closing_(closing) {}
+      closing_(closing),
+      kernel_(lines) {}
 
 void RunController::runFromFirst() {
     if (running_ || lines_.count() == 0) return;
@@ -160,6 +167,14 @@ int RunController::executeLine(const DecodedLine& line, int index, ExecutionRequ
     return outcome.selectLine;
 }
 
+long long RunController::batchLines() {
+    if (!batchesAllowed || settings.animationDelay > 0 || onLineProcessed || settings.abortRequested ||
+        stepBackPending_ || closing_)
+        return 0;
+    if (!platform_.yieldsMayBeBatched() || !machine_.takesBatches()) return 0;
+    return std::min({kBatchQuantum, settings.lineBudget - lineCount_, stepDialog_.linesWithoutDialog(settings.stepSize)});
+}
+
 void RunController::RunLoop() {
     if (running_) return;  // one run at a time
     ListBox& list = lines_.box();
@@ -194,7 +209,27 @@ void RunController::RunLoop() {
     // line does not wait for the list to be read back; the list is compared with it
     // wherever something else may have moved the selection (events, a message, a wait).
     int index = list.listIndex();
+    // After a batch the next line runs the usual way, with its yield.
+    bool batched = false;
     while (index != startOfStep && !stopped) {
+        // A batch starts only from the selected line, one the list still has.
+        if (!batched && index >= 0 && index < list.listCount() && list.listIndex() == index) {
+            if (const long long most = batchLines(); most > 0) {
+                const FreeRunKernel::Batch batch =
+                    kernel_.run(index, most, machine, executor_.flagRules(), breakpoints, history, view_);
+                if (batch.lines > 0) {
+                    lineCount_ += batch.lines;
+                    stepNumber_ += batch.lines;
+                    stepDialog_.countOff(batch.lines);
+                    list.setListIndex(batch.next);
+                    startOfStep = batch.last;
+                    index = batch.next;
+                    batched = true;
+                    continue;
+                }
+            }
+        }
+        batched = false;
         if (lineCount_ >= settings.lineBudget) [[unlikely]] {
             lastEnd_ = RunEnd::LineBudget;
             return finish();

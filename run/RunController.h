@@ -14,6 +14,7 @@
 #include "machine/Machine.h"
 #include "program/ProgramLines.h"
 #include "run/CountdownTimer.h"
+#include "run/FreeRunKernel.h"
 #include "run/Breakpoints.h"
 #include "run/LineHistory.h"
 #include "run/RunView.h"
@@ -80,6 +81,9 @@ public:
     std::function<void()> onSteppedBack;
     // Called with the line's index after every processed line, when set (a trace).
     std::function<void(int line)> onLineProcessed;
+    // Whether a free run may take the kernel's batches where nothing can tell them from
+    // line-by-line execution; on unless switched off (a comparison of the two, say).
+    bool batchesAllowed = true;
 
 private:
     // Ends the run: PC shown and the display restored.
@@ -95,6 +99,11 @@ private:
     // Executes a line that is no text line; a flow instruction moves the selection. Returns
     // the line the execution selected (`index` when it moved nothing).
     int executeLine(const DecodedLine& line, int index, ExecutionRequest& request, Outcome& outcome);
+    // How many lines from here may run as one batch: none while anything would tell them
+    // from line-by-line execution (a delay, a trace, a platform that yields for a script,
+    // a panel with typed text); otherwise up to the line budget, the next step dialog and
+    // the quantum after which the run yields.
+    long long batchLines();
 
     ProgramLines& lines_;
     Machine& machine_;
@@ -113,6 +122,7 @@ private:
     long long stepNumber_ = -1;
     long long lineCount_ = 0;
     StepDialogCountdown stepDialog_;
+    FreeRunKernel kernel_;
     std::string previousLine_;
     bool stepBackPending_ = false;
     bool stoppedAtBreakpoint_ = false;

@@ -22,6 +22,14 @@ public:
         return dueAfterCountdown(lineCount, stepSize);
     }
 
+    // How many of the next lines come before the dialog could, at step size `stepSize`:
+    // none before the countdown is set for it. countOff takes that many lines (or fewer)
+    // as their calls of `due` would.
+    long long linesWithoutDialog(long long stepSize) const {
+        return stepSize == size_ && untilDue_ > 1 ? untilDue_ - 1 : 0;
+    }
+    void countOff(long long lines) { untilDue_ -= lines; }
+
 private:
     bool dueAfterCountdown(long long lineCount, long long stepSize) {
         if (stepSize <= 0) return false;

@@ -77,6 +77,8 @@ public:
         }
         runDueActionsAndTimers();
     }
+    // Scripted steps are counted in yields; with none and no timer, a yield does nothing.
+    bool yieldsMayBeBatched() const override { return yieldActions_.empty() && timers_.quiet(); }
     // A timed wait's step is one yield: scripted actions count it, and the next timer due
     // fires at once. Counted apart as well.
     void waitForEvents(std::chrono::milliseconds) override {

@@ -39,6 +39,8 @@ public:
     std::optional<std::string> askSavePath(const FileDialogRequest& request) override;
     void print(const PrintJob& job) override;
     void yield() override;
+    // The page's pauses are counted in yields.
+    bool yieldsMayBeBatched() const override { return false; }
     // Sleeps until the page has an event (a tick of the page's timers, a click) or the
     // timeout passes, then runs the events.
     void waitForEvents(std::chrono::milliseconds timeout) override;
