@@ -176,7 +176,7 @@ void BM_QtAbortLatency(benchmark::State& state) {
     ShownWindow& shown = *shownWindow;
     // The loop begins again after its last pass: the run ends by its abort, however fast.
     bench::WriteCountingLoop(shown.form, bench::CountingLoop{20000, false});
-    shown.form.lines.WriteInstructionLine(code::JMP, kRegNone, kModeTarget, "", "$0000", -1);
+    shown.parts.lines.WriteInstructionLine(code::JMP, kRegNone, kModeTarget, "", "$0000", -1);
     QAction* abort = shown.window.findChild<QAction*>(QStringLiteral("mnuRunAbort"));
     if (!abort) {
         state.SkipWithError("the window has no Abort action");
