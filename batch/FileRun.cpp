@@ -122,16 +122,19 @@ private:
     }
 
     // A load report's finding: line, text, what and instruction_line (-1 for none), member
-    // by member: a report of millions of rows makes no value of each to dump.
+    // by member: a report of millions of rows makes no value of each to dump, and renders
+    // each wording into `wording`, one buffer for them all.
     template <typename Out>
-    static void writeFinding(Out& out, const LoadReportEntry& entry) {
+    static void writeFinding(Out& out, const LoadReportEntry& entry, std::string& wording) {
         out.beginObject();
         out.key("line");
         out.number(entry.sourceLine);
         out.key("text");
         out.text(entry.sourceText);
         out.key("what");
-        out.text(entry.what.text());
+        wording.clear();
+        entry.what.appendText(wording);
+        out.text(wording);
         out.key("instruction_line");
         out.number(entry.instructionLine);
         out.endObject();
@@ -169,7 +172,8 @@ private:
             if (readAsSource_) {
                 out.key("load_report");
                 out.beginArray();
-                for (const LoadReportEntry& entry : session_->loadReport()) writeFinding(out, entry);
+                std::string wording;
+                for (const LoadReportEntry& entry : session_->loadReport()) writeFinding(out, entry, wording);
                 out.endArray();
             }
         });

@@ -24,18 +24,28 @@ std::string Shown(std::int64_t value) {
     return HexNumber(value, value > 0xFF ? 4 : 2);
 }
 
+void AppendRenamed(std::string& out, std::string_view written, std::string_view readable, std::string_view name,
+                   std::string_view cut, std::string_view cutTakenBy) {
+    ((out += "name ") += written) += " written as ";
+    (out += name) += " (";
+    const bool unread = readable != written;
+    if (unread) {
+        out += (written.front() >= '0' && written.front() <= '9') ? "a name may not start with a digit"
+                                                                   : "characters the simulator does not read in names";
+    }
+    if (readable.size() > kImportNameLength) out += unread ? ", longer than 6 characters" : "longer than 6 characters";
+    if (!cutTakenBy.empty()) {
+        ((out += "; ") += cut) += " is taken";
+        if (cutTakenBy != cut) (out += " by ") += cutTakenBy;
+    }
+    out += ')';
+}
+
 std::string Renamed(std::string_view written, std::string_view name, std::string_view cut,
                     std::string_view cutTakenBy) {
-    const std::string readable = ReadableName(written);
-    std::string why;
-    if (readable != written) {
-        why = (written.front() >= '0' && written.front() <= '9') ? "a name may not start with a digit"
-                                                                  : "characters the simulator does not read in names";
-    }
-    if (readable.size() > kImportNameLength) why += std::string(why.empty() ? "" : ", ") + "longer than 6 characters";
-    if (!cutTakenBy.empty())
-        why += "; " + std::string(cut) + " is taken" + (cutTakenBy == cut ? "" : " by " + std::string(cutTakenBy));
-    return "name " + std::string(written) + " written as " + std::string(name) + " (" + why + ")";
+    std::string text;
+    AppendRenamed(text, written, ReadableName(written), name, cut, cutTakenBy);
+    return text;
 }
 
 std::string DefinedBefore(std::string_view written, int line) {
@@ -46,15 +56,26 @@ std::string LabelDefinedBefore(std::string_view written, int line) {
     return DefinedBefore(written, line) + ": the label is left out here";
 }
 
+void AppendEquatesFull(std::string& out, std::string_view name, bool used) {
+    (out += "the equates table holds 101 names: ") += name;
+    out += used ? " is written as its value where used" : ", used by no instruction, is left out";
+}
+
 std::string EquatesFull(std::string_view name, bool used) {
-    if (used) return "the equates table holds 101 names: " + std::string(name) + " is written as its value where used";
-    return "the equates table holds 101 names: " + std::string(name) + ", used by no instruction, is left out";
+    std::string text;
+    AppendEquatesFull(text, name, used);
+    return text;
+}
+
+void AppendLabelsFull(std::string& out, std::string_view name, bool used) {
+    (out += "the address label table holds 101 names: label ") += name;
+    out += used ? " is left out" : ", used by no branch or jump, is left out";
 }
 
 std::string LabelsFull(std::string_view name, bool used) {
-    if (used) return "the address label table holds 101 names: label " + std::string(name) + " is left out";
-    return "the address label table holds 101 names: label " + std::string(name) +
-           ", used by no branch or jump, is left out";
+    std::string text;
+    AppendLabelsFull(text, name, used);
+    return text;
 }
 
 std::string LabelLeftOut(std::string_view written) {

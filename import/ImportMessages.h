@@ -21,10 +21,16 @@ std::string Shown(std::int64_t value);
 // `cut` is the name's first six characters, which `cutTakenBy` holds when not empty.
 std::string Renamed(std::string_view written, std::string_view name, std::string_view cut,
                     std::string_view cutTakenBy);
+// The same text appended to `out`, `readable` being ReadableName(written): a report of
+// millions of rows renders each into one buffer.
+void AppendRenamed(std::string& out, std::string_view written, std::string_view readable, std::string_view name,
+                   std::string_view cut, std::string_view cutTakenBy);
 std::string DefinedBefore(std::string_view written, int line);
 std::string LabelDefinedBefore(std::string_view written, int line);
 std::string EquatesFull(std::string_view name, bool used);
+void AppendEquatesFull(std::string& out, std::string_view name, bool used);
 std::string LabelsFull(std::string_view name, bool used);
+void AppendLabelsFull(std::string& out, std::string_view name, bool used);
 std::string LabelLeftOut(std::string_view written);
 std::string NoName(std::string_view directive);
 std::string SetMoreThanOnce(std::string_view written);

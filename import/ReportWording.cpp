@@ -69,17 +69,20 @@ void ReportWording::release() {
     form_ = 0;
 }
 
-std::string ReportWording::rendered(Kind kind, std::string_view name, bool used, std::string_view written,
-                                    std::string_view cutTakenBy) {
+void ReportWording::render(std::string& out, Kind kind, std::string_view name, bool used, std::string_view written,
+                           std::string_view cutTakenBy) {
     namespace msg = import_message;
     switch (kind) {
-        case Kind::Renamed:
-            return msg::Renamed(written, name, ReadableName(written).substr(0, kImportNameLength), cutTakenBy);
-        case Kind::EquatesFull: return msg::EquatesFull(name, used);
-        case Kind::LabelsFull: return msg::LabelsFull(name, used);
+        case Kind::Renamed: {
+            const std::string readable = ReadableName(written);
+            msg::AppendRenamed(out, written, readable, name, std::string_view(readable).substr(0, kImportNameLength),
+                               cutTakenBy);
+            return;
+        }
+        case Kind::EquatesFull: msg::AppendEquatesFull(out, name, used); return;
+        case Kind::LabelsFull: msg::AppendLabelsFull(out, name, used); return;
         case Kind::Text: break;
     }
-    return {};
 }
 
 ReportWording ReportWording::named(Kind kind, std::string_view name, bool used, std::string_view written,
@@ -91,7 +94,11 @@ ReportWording ReportWording::named(Kind kind, std::string_view name, bool used, 
                       cutTakenBy.size() <= std::numeric_limits<std::uint16_t>::max() &&
                       (cutTakenBy.empty() || (distance >= std::numeric_limits<std::int32_t>::min() &&
                                               distance <= std::numeric_limits<std::int32_t>::max()));
-    if (!fits) return ReportWording(rendered(kind, name, used, written, cutTakenBy));
+    if (!fits) {
+        std::string text;
+        render(text, kind, name, used, written, cutTakenBy);
+        return ReportWording(text);
+    }
     ReportWording wording;
     wording.first_ = written.data();
     wording.form_ = static_cast<std::uint32_t>(written.size()) | static_cast<std::uint32_t>(kind) << kKindShift |
@@ -114,14 +121,23 @@ ReportWording ReportWording::equatesFull(std::string_view name, bool used) { ret
 ReportWording ReportWording::labelsFull(std::string_view name, bool used) { return named(Kind::LabelsFull, name, used); }
 
 std::string ReportWording::text() const {
-    if (kind() == Kind::Text) return std::string(ownText());
+    std::string text;
+    appendText(text);
+    return text;
+}
+
+void ReportWording::appendText(std::string& out) const {
+    if (kind() == Kind::Text) {
+        out += ownText();
+        return;
+    }
     const std::string_view written(first_, writtenSize());
     const std::string_view cutTakenBy =
         cutSize_ == 0 ? std::string_view()
                       : std::string_view(reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(first_) +
                                                                        static_cast<std::uintptr_t>(cutOffset_)),
                                          cutSize_);
-    return rendered(kind(), {name_.data(), nameLength()}, used(), written, cutTakenBy);
+    render(out, kind(), {name_.data(), nameLength()}, used(), written, cutTakenBy);
 }
 
 }  // namespace hc11

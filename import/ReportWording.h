@@ -35,6 +35,8 @@ public:
     ~ReportWording();
 
     std::string text() const;
+    // The text appended to `out`: a writer of millions of rows reuses one buffer.
+    void appendText(std::string& out) const;
     operator std::string() const { return text(); }  // NOLINT(google-explicit-constructor)
     bool starts_with(std::string_view prefix) const { return text().starts_with(prefix); }
     friend bool operator==(const ReportWording& a, const ReportWording& b) { return a.text() == b.text(); }
@@ -46,8 +48,8 @@ private:
     // their row's text.
     static ReportWording named(Kind kind, std::string_view name, bool used, std::string_view written = {},
                                std::string_view cutTakenBy = {});
-    static std::string rendered(Kind kind, std::string_view name, bool used, std::string_view written,
-                                std::string_view cutTakenBy);
+    static void render(std::string& out, Kind kind, std::string_view name, bool used, std::string_view written,
+                       std::string_view cutTakenBy);
     void release();
     Kind kind() const { return static_cast<Kind>(form_ >> kKindShift & 3); }
     bool used() const { return (form_ >> kUsedShift & 1) != 0; }
