@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/CountingLoop.h"
 
+#include "bench/WindowSide.h"
 #include "machine/Codes.h"
 #include "machine/InstructionSet.h"
 #include "numtext/NumberText.h"
@@ -35,21 +36,19 @@ void expectText(std::string& fault, const std::string& what, const std::string& 
     if (fault.empty() && got != want) fault = what + " reads \"" + got + "\", should read \"" + want + "\"";
 }
 
-}  // namespace
-
-void WriteCountingLoop(frmCPU_68HC11& form, const CountingLoop& loop) {
-    ProgramLines& lines = form.lines;
+void writeCountingLoop(MainWindowParts& parts, const CountingLoop& loop) {
+    ProgramLines& lines = parts.lines;
     lines.removeAllLines();
-    form.Labels[IndexOf(kAddressLabels)].clear();
-    form.Labels[IndexOf(kEquates)].clear();
+    parts.Labels[IndexOf(kAddressLabels)].clear();
+    parts.Labels[IndexOf(kEquates)].clear();
     lines.setWriteSwitch(true);
     lines.setEditMode(EditMode::Append);
 
     const bool named = loop.labelsAndIndexed;
     const AddressingMode storeMode = named ? kModeIndexedX : kModeDirect;
     auto label = [&](const char* name) {
-        const int row = *form.symbols.addAddressLabel(name);
-        form.symbols.setLabelLine(row, lines.count());
+        const int row = *parts.symbols.addAddressLabel(name);
+        parts.symbols.setLabelLine(row, lines.count());
         lines.WriteInstructionLine(code::LABEL, kRegNone, kModeNone, name, "", row);
         return row;
     };
@@ -78,16 +77,10 @@ void WriteCountingLoop(frmCPU_68HC11& form, const CountingLoop& loop) {
     branch("LOOP", loopRow, loopLine);
 }
 
-long long CountingLoopLines(const CountingLoop& loop) {
-    return kLinesBeforeLoop + static_cast<long long>(loop.passes) * (kOuterLines + kInnerPasses * kInnerLines);
-}
-
-RunStart::RunStart(const frmCPU_68HC11& form) : y(form.machine.reg(kRegY)), sp(form.machine.reg(kRegSP)) {}
-
-std::string EndStateFault(frmCPU_68HC11& form, const CountingLoop& loop, const RunStart& start,
+std::string endStateFault(MainWindowParts& parts, const CountingLoop& loop, const RunStart& start,
                           const std::vector<std::string>& messages, long long linesProcessed) {
     std::string fault;
-    const Machine& m = form.machine;
+    const Machine& m = parts.machine;
     const std::int32_t a = finalA(loop);
     const std::int32_t want[kRegisterCount] = {a,    0,       a * 256, kOnlyZ,
                                                loop.passes, start.y, start.sp, kLastLine};
@@ -96,17 +89,17 @@ std::string EndStateFault(frmCPU_68HC11& form, const CountingLoop& loop, const R
         const std::string name(kRegisters[i].caption);
         const int width = kRegisters[i].width;
         expectEqual(fault, "register " + name, m.reg(r), want[i]);
-        expectText(fault, "Text2(" + std::to_string(i) + ")", form.Text2[i].text(), Num2HexStr(want[i], width));
-        expectText(fault, "Text1(" + std::to_string(i) + ")", form.Text1[i].text(), Num2BinStr(want[i], width / 4));
+        expectText(fault, "Text2(" + std::to_string(i) + ")", parts.Text2[i].text(), Num2HexStr(want[i], width));
+        expectText(fault, "Text1(" + std::to_string(i) + ")", parts.Text1[i].text(), Num2BinStr(want[i], width / 4));
     }
     expectText(fault, "the flags", m.FlagsString(), "sxhinZvc");
     for (const Register r : {kRegA, kRegB}) {
         const std::size_t i = IndexOf(r);
-        expectText(fault, "Text3(" + std::to_string(i) + ")", form.Text3[i].text(),
+        expectText(fault, "Text3(" + std::to_string(i) + ")", parts.Text3[i].text(),
                    std::string(1, static_cast<char>(want[i])));
-        expectText(fault, "Text4(" + std::to_string(i) + ")", form.Text4[i].text(), "0");
+        expectText(fault, "Text4(" + std::to_string(i) + ")", parts.Text4[i].text(), "0");
     }
-    expectText(fault, "the condition box", form.Text6.text(), " S: = \r\nUS: = ");
+    expectText(fault, "the condition box", parts.Text6.text(), " S: = \r\nUS: = ");
 
     // The plain loop stores at $20 and $21 on every pass; the indexed one moves up a byte
     // per pass, leaving B's last value (1) behind it.
@@ -114,15 +107,36 @@ std::string EndStateFault(frmCPU_68HC11& form, const CountingLoop& loop, const R
     for (int address = kFirstStore; address <= lastB; ++address) {
         const std::int32_t byte = address == lastB ? a : 1;
         expectEqual(fault, "RAM " + hex(address, 3), m.ram(address), byte);
-        expectText(fault, "grid cell of " + hex(address, 3), form.Grid1.text(address + 1, 1), Num2HexStr(byte, 8));
+        expectText(fault, "grid cell of " + hex(address, 3), parts.Grid1.text(address + 1, 1), Num2HexStr(byte, 8));
     }
-    expectEqual(fault, "the grid's current row", form.Grid1.row(), lastB + 1);
+    expectEqual(fault, "the grid's current row", parts.Grid1.row(), lastB + 1);
 
-    expectEqual(fault, "the selected line", form.InstructionList.listIndex(), kLastLine);
+    expectEqual(fault, "the selected line", parts.InstructionList.listIndex(), kLastLine);
     expectEqual(fault, "the messages shown", static_cast<long long>(messages.size()), 1);
     if (fault.empty()) expectText(fault, "the message", messages[0], "Done");
     expectEqual(fault, "the lines processed", linesProcessed, CountingLoopLines(loop));
     return fault;
+}
+
+}  // namespace
+
+void WriteCountingLoop(frmCPU_68HC11& form, const CountingLoop& loop) { writeCountingLoop(WindowSide::of(form), loop); }
+void WriteCountingLoop(Session& session, const CountingLoop& loop) { writeCountingLoop(WindowSide::of(session), loop); }
+
+long long CountingLoopLines(const CountingLoop& loop) {
+    return kLinesBeforeLoop + static_cast<long long>(loop.passes) * (kOuterLines + kInnerPasses * kInnerLines);
+}
+
+RunStart::RunStart(const Machine& machine) : y(machine.reg(kRegY)), sp(machine.reg(kRegSP)) {}
+
+std::string EndStateFault(frmCPU_68HC11& form, const CountingLoop& loop, const RunStart& start,
+                          const std::vector<std::string>& messages, long long linesProcessed) {
+    return endStateFault(WindowSide::of(form), loop, start, messages, linesProcessed);
+}
+
+std::string EndStateFault(Session& session, const CountingLoop& loop, const RunStart& start,
+                          const std::vector<std::string>& messages, long long linesProcessed) {
+    return endStateFault(WindowSide::of(session), loop, start, messages, linesProcessed);
 }
 
 }  // namespace hc11::bench

@@ -24,7 +24,12 @@
 #include <string>
 #include <vector>
 
-#include "ui/CPU_6811/frmCPU_68HC11.h"
+#include "machine/Machine.h"
+#include "ui/CPU_6811/Session.h"
+
+namespace hc11 {
+class frmCPU_68HC11;
+}
 
 namespace hc11::bench {
 
@@ -34,8 +39,10 @@ struct CountingLoop {
     bool labelsAndIndexed = false;
 };
 
-// Replaces the window's program by the loop (the write switch on, appending).
+// Replaces the window's program by the loop (the write switch on, appending). The window is
+// the model itself or the one a session runs (the page's speed trial).
 void WriteCountingLoop(frmCPU_68HC11& form, const CountingLoop& loop);
+void WriteCountingLoop(Session& session, const CountingLoop& loop);
 
 // The lines a run of the loop processes, label lines included.
 long long CountingLoopLines(const CountingLoop& loop);
@@ -44,13 +51,15 @@ long long CountingLoopLines(const CountingLoop& loop);
 struct RunStart {
     std::int32_t y = 0;
     std::int32_t sp = 0;
-    explicit RunStart(const frmCPU_68HC11& form);
+    explicit RunStart(const Machine& machine);
 };
 
 // Empty when the window reads as a finished run of the loop must leave it: registers, flags,
 // the RAM the loop writes and its grid cells, the selected line, every register box and
 // the condition box, the messages shown during the run and the lines the run processed.
 std::string EndStateFault(frmCPU_68HC11& form, const CountingLoop& loop, const RunStart& start,
+                          const std::vector<std::string>& messages, long long linesProcessed);
+std::string EndStateFault(Session& session, const CountingLoop& loop, const RunStart& start,
                           const std::vector<std::string>& messages, long long linesProcessed);
 
 }  // namespace hc11::bench

@@ -15,6 +15,7 @@
 #include "machine/InstructionSet.h"
 #include "numtext/NumberText.h"
 #include "tests/rig/WindowRig.h"
+#include "tests/rig/WindowSide.h"
 
 namespace {
 
@@ -31,7 +32,8 @@ std::string hex(int value, int digits) {
 
 // Blocks of four lines: LDAA #block, STAA $30, INCB, ADDA #$01.
 void writeProgram(frmCPU_68HC11& form) {
-    ProgramLines& lines = form.lines;
+    MainWindowParts& parts = test::WindowSide::of(form);
+    ProgramLines& lines = parts.lines;
     lines.setWriteSwitch(true);
     lines.setEditMode(EditMode::Append);
     for (int i = 0; i < kLines; ++i) {
@@ -48,15 +50,15 @@ void writeProgram(frmCPU_68HC11& form) {
 // (167), stores it and adds 1; B counts the 25,000 blocks; the flags are the add's (168 is
 // negative, nothing carries); the last line is selected and "Done" was the only box.
 std::string endStateFault(test::WindowRig& rig) {
-    const Machine& m = rig.form.machine;
+    const Machine& m = rig.parts.machine;
     const int last = ((kLines / 4) - 1) & 0xFF;
     if (m.reg(kRegA) != last + 1) return "A is " + std::to_string(m.reg(kRegA));
     if (m.reg(kRegB) != ((kLines / 4) & 0xFF)) return "B is " + std::to_string(m.reg(kRegB));
     if (m.ram(kStoreAt) != last) return "RAM $30 holds " + std::to_string(m.ram(kStoreAt));
     if (m.FlagsString() != "sxhiNzvc") return "the flags read " + m.FlagsString();
-    if (rig.form.Text2[IndexOf(kRegA)].text() != Num2HexStr(last + 1, 8)) return "A's box reads " + rig.form.Text2[IndexOf(kRegA)].text();
-    if (rig.form.lines.selected() != kLines - 1) return "the last line is not selected";
-    if (rig.form.runner.linesProcessed() != kLines) return "the run counted " + std::to_string(rig.form.runner.linesProcessed());
+    if (rig.parts.Text2[IndexOf(kRegA)].text() != Num2HexStr(last + 1, 8)) return "A's box reads " + rig.parts.Text2[IndexOf(kRegA)].text();
+    if (rig.parts.lines.selected() != kLines - 1) return "the last line is not selected";
+    if (rig.parts.runner.linesProcessed() != kLines) return "the run counted " + std::to_string(rig.parts.runner.linesProcessed());
     if (rig.platform.shownTexts() != std::vector<std::string>{"Done"}) return "the run did not end by \"Done\" alone";
     return {};
 }
@@ -66,7 +68,7 @@ double runSeconds(test::WindowRig& rig, std::string& fault) {
     rig.setReg(kRegB, 0);
     rig.platform.clearShown();
     const auto t0 = std::chrono::steady_clock::now();
-    rig.form.runMenu.mnuRunFrmStrt_Click();
+    rig.parts.runMenu.mnuRunFrmStrt_Click();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     if (fault.empty()) fault = endStateFault(rig);
     return seconds;

@@ -132,7 +132,7 @@ std::vector<int> placedData() {
 std::string importFault(test::WindowRig& rig, int adds) {
     const auto& boxes = rig.platform.shown();
     if (boxes.size() != 1 || boxes.front().title != "Import") return "the import did not end by its closing message alone";
-    const ListBox& lines = rig.form.InstructionList;
+    const ListBox& lines = rig.parts.InstructionList;
     const std::uint64_t digest = digestOf(lines);
     if (lines.listCount() != kTranslatedLines || digest != kTranslationDigest)
         return "the translation is not the known one: " + std::to_string(lines.listCount()) + " lines, digest " +
@@ -142,11 +142,11 @@ std::string importFault(test::WindowRig& rig, int adds) {
     }
     const std::vector<int> ram = placedData();
     for (int address = 0; address <= kLastAddress; ++address) {
-        if (rig.form.machine.ram(address) != ram[static_cast<std::size_t>(address)])
-            return "RAM $" + Num2HexStr(address, 12) + " holds " + std::to_string(rig.form.machine.ram(address));
+        if (rig.parts.machine.ram(address) != ram[static_cast<std::size_t>(address)])
+            return "RAM $" + Num2HexStr(address, 12) + " holds " + std::to_string(rig.parts.machine.ram(address));
     }
     // Each ADDD is told once, and BRA * at the end becomes STOP.
-    const auto& report = rig.form.loadReports.last();
+    const auto& report = rig.parts.loadReports.last();
     if (report.empty() || report.back().what != "BRA * became STOP") return "the load report does not end with BRA *";
     const auto told = std::count_if(report.begin(), report.end(),
                                     [](const LoadReportEntry& entry) { return entry.what.starts_with("ADDD became"); });
@@ -164,7 +164,7 @@ void BM_ImportOrdinarySource(benchmark::State& state) {
         auto rig = std::make_unique<test::WindowRig>();
         state.ResumeTiming();
 
-        const bool read = rig->form.fileMenu.importSource(path);
+        const bool read = rig->parts.fileMenu.importSource(path);
 
         state.PauseTiming();
         const std::string fault = read ? importFault(*rig, adds) : "the source was not read";

@@ -13,6 +13,7 @@
 #include "machine/Codes.h"
 #include "numtext/NumberText.h"
 #include "tests/rig/WindowRig.h"
+#include "tests/rig/WindowSide.h"
 
 namespace {
 
@@ -36,9 +37,10 @@ std::string hex(std::int32_t value, int digits) {
 //          DEY
 //          BNE  OUTER
 void writePrintLoop(frmCPU_68HC11& form, int characters) {
+    MainWindowParts& parts = test::WindowSide::of(form);
     const int perPass = std::min(characters, kMostPerPass);
     const int passes = characters / perPass;
-    ProgramLines& lines = form.lines;
+    ProgramLines& lines = parts.lines;
     lines.removeAllLines();
     lines.setWriteSwitch(true);
     lines.setEditMode(EditMode::Append);
@@ -60,19 +62,19 @@ void BM_PrintCharacters(benchmark::State& state) {
     test::WindowRig rig;
     writePrintLoop(rig.form, characters);
     std::string told;
-    rig.form.output.printed.connect([&told](char c) { told.push_back(c); });
-    rig.form.output.cleared.connect([&told] { told.clear(); });
+    rig.parts.output.printed.connect([&told](char c) { told.push_back(c); });
+    rig.parts.output.cleared.connect([&told] { told.clear(); });
     std::size_t longestShown = 0;
-    rig.form.Text5.textChanged.connect(
-        [&] { longestShown = std::max(longestShown, rig.form.Text5.text().size()); });
+    rig.parts.Text5.textChanged.connect(
+        [&] { longestShown = std::max(longestShown, rig.parts.Text5.text().size()); });
     const std::string want(static_cast<std::size_t>(characters), kPrinted);
     for (auto _ : state) {
         state.PauseTiming();
         told.clear();
-        rig.form.Text5.setText("");
+        rig.parts.Text5.setText("");
         longestShown = 0;
         state.ResumeTiming();
-        rig.form.runMenu.mnuRunFrmStrt_Click();
+        rig.parts.runMenu.mnuRunFrmStrt_Click();
         state.PauseTiming();
         if (told != want || longestShown != want.size()) {
             state.SkipWithError(("printed " + std::to_string(told.size()) + " characters, the status box showed " +

@@ -86,18 +86,18 @@ std::vector<std::string> generateSource(const std::filesystem::path& path) {
 // 2), B as the equate V3's cell (0), X as $10, the flags as that store leaves them, and the
 // RAM holds only the two stores' bytes.
 std::string replayFault(test::WindowRig& rig, const std::vector<std::string>& lines) {
-    if (rig.form.lines.count() != static_cast<int>(lines.size())) return "the list has " + std::to_string(rig.form.lines.count()) + " lines";
-    for (int i = 0; i < rig.form.lines.count(); ++i) {
-        if (rig.form.lines.line(i) != lines[static_cast<std::size_t>(i)])
-            return "line " + std::to_string(i) + " reads '" + rig.form.lines.line(i) + "', not '" + lines[static_cast<std::size_t>(i)] + "'";
+    if (rig.parts.lines.count() != static_cast<int>(lines.size())) return "the list has " + std::to_string(rig.parts.lines.count()) + " lines";
+    for (int i = 0; i < rig.parts.lines.count(); ++i) {
+        if (rig.parts.lines.line(i) != lines[static_cast<std::size_t>(i)])
+            return "line " + std::to_string(i) + " reads '" + rig.parts.lines.line(i) + "', not '" + lines[static_cast<std::size_t>(i)] + "'";
     }
     if (!rig.platform.shown().empty()) return "the read showed a box";
-    if (rig.form.symbols.rows(hc11::kEquates) != kEquateLines || rig.form.symbols.rows(kAddressLabels) != kSourceLines / kLinesPerLabel - 1)
+    if (rig.parts.symbols.rows(hc11::kEquates) != kEquateLines || rig.parts.symbols.rows(kAddressLabels) != kSourceLines / kLinesPerLabel - 1)
         return "the symbol tables are not the source's";
-    const Machine& m = rig.form.machine;
+    const Machine& m = rig.parts.machine;
     if (m.reg(kRegA) != 3 || m.reg(kRegB) != 0 || m.reg(kRegX) != 0x10) return "A, B or X is not as the last lines leave them";
     if (m.FlagsString() != "sxhinzvc") return "the flags read " + m.FlagsString();
-    if (rig.form.lines.selected() != kSourceLines - 1) return "the last line is not selected";
+    if (rig.parts.lines.selected() != kSourceLines - 1) return "the last line is not selected";
     for (int address = 0; address <= kLastAddress; ++address) {
         const int want = address == 0x40 ? 0x10 : address == 0x120 ? 3 : 0;
         if (m.ram(address) != want) return "RAM $" + Num2HexStr(address, 12) + " holds " + std::to_string(m.ram(address));
@@ -116,7 +116,7 @@ void BM_ReplayAssemblySource(benchmark::State& state) {
         rig->setReg(kRegX, 0x10);
         state.ResumeTiming();
 
-        const bool read = rig->form.fileMenu.openAsNew(path.string());
+        const bool read = rig->parts.fileMenu.openAsNew(path.string());
 
         state.PauseTiming();
         const std::string fault = read ? replayFault(*rig, lines) : "the file was not read";

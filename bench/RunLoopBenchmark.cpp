@@ -33,18 +33,18 @@ long long peakResidentKib() {
 void freeRun(benchmark::State& state, const bench::CountingLoop& loop, FlagRules rules = FlagRules::Taught,
              bool batches = true) {
     test::WindowRig rig;
-    rig.form.cpuFlagsMenu.choose(rules);
-    rig.form.runner.batchesAllowed = batches;
+    rig.parts.cpuFlagsMenu.choose(rules);
+    rig.parts.runner.batchesAllowed = batches;
     bench::WriteCountingLoop(rig.form, loop);
     long long lines = 0;
     double seconds = 0;
     for (auto _ : state) {
         rig.platform.clearShown();
-        const bench::RunStart start(rig.form);
+        const bench::RunStart start(rig.machine());
         const auto t0 = std::chrono::steady_clock::now();
-        rig.form.runMenu.mnuRunFrmStrt_Click();
+        rig.parts.runMenu.mnuRunFrmStrt_Click();
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        const long long processed = rig.form.runner.linesProcessed();
+        const long long processed = rig.parts.runner.linesProcessed();
         const std::string fault =
             bench::EndStateFault(rig.form, loop, start, rig.platform.shownTexts(), processed);
         if (!fault.empty()) {

@@ -15,13 +15,13 @@ int main(int argc, char** argv) {
     const int passes = argc > 2 ? std::atoi(argv[2]) : 100;
     const bool history = !(argc > 3 && std::string(argv[3]) == "nohistory");
     test::WindowRig rig;
-    rig.form.stepBackMenu.history.setEnabled(history);
+    rig.parts.stepBackMenu.history.setEnabled(history);
     const bench::CountingLoop loop{passes, labels};
     bench::WriteCountingLoop(rig.form, loop);
     rig.platform.clearShown();
-    const bench::RunStart start(rig.form);
-    rig.form.runMenu.mnuRunFrmStrt_Click();
-    const long long lines = rig.form.runner.linesProcessed();
+    const bench::RunStart start(rig.machine());
+    rig.parts.runMenu.mnuRunFrmStrt_Click();
+    const long long lines = rig.parts.runner.linesProcessed();
     const std::string fault = bench::EndStateFault(rig.form, loop, start, rig.platform.shownTexts(), lines);
     std::printf("%lld lines%s%s\n", lines, fault.empty() ? "" : ": ", fault.c_str());
     return fault.empty() ? 0 : 1;

@@ -37,6 +37,7 @@
 #include "qt/RefreshTick.h"
 #include "tests/qt/ShownState.h"
 #include "tests/rig/WindowRig.h"
+#include "tests/rig/WindowSide.h"
 #include "ui/CPU_6811/frmCPU_68HC11.h"
 
 namespace {
@@ -71,15 +72,15 @@ public:
 // The window as the program opens it.
 struct ShownWindow {
     ShownWindow() : form(platform), window(form) {
-        window.bindControls(form.menus.bar);
+        window.bindControls(form.menuBar());
         window.move(form.left(), form.top());
         window.resize(form.width(), form.height());
         form.Form_Load();
         window.show();
         // The first line runs once the one-second pause of the run's start has emptied the
         // status box.
-        form.Text5.textChanged.connect([this] {
-            if (form.runner.running() && form.Text5.text().empty() && firstLineAt == Clock::time_point{}) {
+        parts.Text5.textChanged.connect([this] {
+            if (parts.runner.running() && parts.Text5.text().empty() && firstLineAt == Clock::time_point{}) {
                 firstLineAt = Clock::now();
                 firstLineCpu = threadCpuSeconds();
                 linesRunning = true;
@@ -93,6 +94,7 @@ struct ShownWindow {
     }
     AnsweringPlatform platform;
     frmCPU_68HC11 form;
+    MainWindowParts& parts = test::WindowSide::of(form);
     qt::MainWindow window;
     Clock::time_point firstLineAt{};
     double firstLineCpu = 0;
@@ -120,12 +122,12 @@ struct RunTimes {
 // The time the headless run of `loop` took; `fault` says what it left wrong, if anything.
 RunTimes headlessRunTimes(test::WindowRig& rig, const bench::CountingLoop& loop, std::string& fault) {
     rig.platform.clearShown();
-    const bench::RunStart start(rig.form);
+    const bench::RunStart start(rig.machine());
     const auto t0 = Clock::now();
     const double cpu0 = threadCpuSeconds();
-    rig.form.runMenu.mnuRunFrmStrt_Click();
+    rig.parts.runMenu.mnuRunFrmStrt_Click();
     const RunTimes times{std::chrono::duration<double>(Clock::now() - t0).count(), threadCpuSeconds() - cpu0};
-    fault = bench::EndStateFault(rig.form, loop, start, rig.platform.shownTexts(), rig.form.runner.linesProcessed());
+    fault = bench::EndStateFault(rig.form, loop, start, rig.platform.shownTexts(), rig.parts.runner.linesProcessed());
     return times;
 }
 
@@ -142,13 +144,13 @@ void BM_QtFreeRunCountingLoop(benchmark::State& state) {
         headlessSeconds += alone.seconds;
         headlessCpuSeconds += alone.cpuSeconds;
         shown.startRun();
-        const bench::RunStart start(shown.form);
-         if (fault.empty()) shown.form.runMenu.mnuRunFrmStrt_Click();
+        const bench::RunStart start(shown.parts.machine);
+         if (fault.empty()) shown.parts.runMenu.mnuRunFrmStrt_Click();
         const double runSeconds = std::chrono::duration<double>(shown.platform.doneAt - shown.firstLineAt).count();
         state.SetIterationTime(runSeconds);
         seconds += runSeconds;
         cpuSeconds += shown.platform.doneCpu - shown.firstLineCpu;
-        const long long processed = shown.form.runner.linesProcessed();
+        const long long processed = shown.parts.runner.linesProcessed();
         if (fault.empty()) fault = bench::EndStateFault(shown.form, kLongLoop, start, shown.platform.messages, processed);
         if (fault.empty()) fault = shownFault(shown);
         if (!fault.empty()) {
@@ -174,7 +176,7 @@ void BM_QtAbortLatency(benchmark::State& state) {
     ShownWindow& shown = *shownWindow;
     // The loop begins again after its last pass: the run ends by its abort, however fast.
     bench::WriteCountingLoop(shown.form, bench::CountingLoop{20000, false});
-    shown.form.lines.WriteInstructionLine(code::JMP, kRegNone, kModeTarget, "", "$0000", -1);
+    shown.parts.lines.WriteInstructionLine(code::JMP, kRegNone, kModeTarget, "", "$0000", -1);
     QAction* abort = shown.window.findChild<QAction*>(QStringLiteral("mnuRunAbort"));
     if (!abort) {
         state.SkipWithError("the window has no Abort action");
@@ -194,7 +196,7 @@ void BM_QtAbortLatency(benchmark::State& state) {
             postedAt = Clock::now().time_since_epoch().count();
             QMetaObject::invokeMethod(abort, [abort] { abort->trigger(); }, Qt::QueuedConnection);
         });
-        shown.form.runMenu.mnuRunFrmStrt_Click();
+        shown.parts.runMenu.mnuRunFrmStrt_Click();
         clicker.request_stop();
         clicker.join();
         if (shown.platform.messages != std::vector<std::string>{"Aborting Run"} || postedAt == 0) {
@@ -217,6 +219,7 @@ struct UnviewedWindow {
     UnviewedWindow() { form.Form_Load(); }
     AnsweringPlatform platform;
     frmCPU_68HC11 form{platform};
+    MainWindowParts& parts = test::WindowSide::of(form);
 };
 
 // Seconds RecalcTables takes on the long list, every duplicate label line deleted (the first
@@ -224,11 +227,12 @@ struct UnviewedWindow {
 // `fault` when the list and tables came out right.
 double RebuildSeconds(frmCPU_68HC11& form, AnsweringPlatform& platform, int lineCount,
                       const std::function<void()>& shown, std::string& fault) {
+    MainWindowParts& parts = test::WindowSide::of(form);
     const bench::DuplicateLabelList list = bench::WriteDuplicateLabelList(form, lineCount);
     shown();
     platform.messages.clear();
     const auto t0 = Clock::now();
-    form.maintenance.RecalcTables(true, true);
+    parts.maintenance.RecalcTables(true, true);
     shown();
     const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
     fault = bench::RebuildFault(form, list, static_cast<long long>(platform.messages.size()), true);
@@ -256,7 +260,7 @@ void BM_QtRecalcTablesDeletingDuplicateLabels(benchmark::State& state) {
                 QCoreApplication::processEvents();
             }, fault);
         }
-        if (fault.empty() && listView->count() != shown.form.lines.count())
+        if (fault.empty() && listView->count() != shown.parts.lines.count())
             fault = "the list widget does not show the list that is left";
         if (!fault.empty()) {
             state.SkipWithError(fault.c_str());

@@ -19,6 +19,7 @@
 
 #include "asmfile/ProgramSave.h"
 #include "batch/ConsolePlatform.h"
+#include "tests/rig/WindowSide.h"
 #include "ui/CPU_6811/frmCPU_68HC11.h"
 
 namespace {
@@ -44,8 +45,9 @@ bool writeProgramFile(const std::filesystem::path& source, const std::filesystem
     batch::ConsolePlatform platform(1);
     auto form = std::make_unique<frmCPU_68HC11>(platform);
     form->Form_Load();
-    return form->fileMenu.openAsNew(source.string()) && form->lines.count() == kSourceLines &&
-           !SaveProgram(programFile.string(), form->lines, form->symbols);
+    MainWindowParts& parts = test::WindowSide::of(*form);
+    return parts.fileMenu.openAsNew(source.string()) && parts.lines.count() == kSourceLines &&
+           !SaveProgram(programFile.string(), parts.lines, parts.symbols);
 }
 
 struct ChildRun {

@@ -20,18 +20,18 @@ void BM_FreeRunWithAndWithoutHistory(benchmark::State& state) {
     test::WindowRig rig;
     const bench::CountingLoop loop{600, false};
     bench::WriteCountingLoop(rig.form, loop);
-    LineHistory& history = rig.form.stepBackMenu.history;
+    LineHistory& history = rig.parts.stepBackMenu.history;
     double seconds[2] = {0, 0};
     long long lines[2] = {0, 0};
     for (auto _ : state) {
         for (int on = 0; on < 2; ++on) {
             history.setEnabled(on == 1);
             rig.platform.clearShown();
-            const bench::RunStart start(rig.form);
+            const bench::RunStart start(rig.machine());
             const auto t0 = std::chrono::steady_clock::now();
-            rig.form.runMenu.mnuRunFrmStrt_Click();
+            rig.parts.runMenu.mnuRunFrmStrt_Click();
             seconds[on] += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-            const long long processed = rig.form.runner.linesProcessed();
+            const long long processed = rig.parts.runner.linesProcessed();
             std::string fault = bench::EndStateFault(rig.form, loop, start, rig.platform.shownTexts(), processed);
             const auto kept = static_cast<long long>(history.linesHeld());
             const auto wanted = on ? std::min<long long>(processed, static_cast<long long>(history.capacity())) : 0;

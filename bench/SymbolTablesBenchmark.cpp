@@ -25,8 +25,8 @@ void rebuild(benchmark::State& state, MsgAnswer answer, bool purge) {
         rig.platform.clearShown();
         for (int i = 0; i < list.labelLines; ++i) rig.platform.answerMessages({answer});
         const auto t0 = std::chrono::steady_clock::now();
-        if (purge) rig.form.maintenance.PurgeTable(kAddressLabels);
-        else rig.form.maintenance.RecalcTables(true, true);
+        if (purge) rig.parts.maintenance.PurgeTable(kAddressLabels);
+        else rig.parts.maintenance.RecalcTables(true, true);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         // A purge asks about every label line its row does not mark; the duplicate rows
         // stay with the first line of their name.

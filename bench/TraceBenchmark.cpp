@@ -12,6 +12,7 @@
 
 #include "bench/CountingLoop.h"
 #include "tests/rig/WindowRig.h"
+#include "tests/rig/WindowSide.h"
 
 namespace {
 
@@ -22,12 +23,13 @@ enum Window { NeverOpened, Open, Closed, kWindows };
 // Empty when the ring holds what a run of `processed` lines while open leaves.
 std::string ringFault(const frmCPU_68HC11& form, const TraceRing& ring, long long processed, std::uint64_t before,
                       bool open) {
+    const MainWindowParts& parts = test::WindowSide::of(form);
     if (!open) return ring.revision() == before ? "" : "the closed window heard the run";
     const auto wanted = std::min<long long>(processed, static_cast<long long>(ring.capacity()));
     if (static_cast<long long>(ring.size()) != wanted)
         return "the trace holds " + std::to_string(ring.size()) + " lines, not " + std::to_string(wanted);
     const TracedLine& last = ring.at(ring.size() - 1);
-    if (last.index != form.InstructionList.listIndex() || last.registers != form.machine.state().registers)
+    if (last.index != parts.InstructionList.listIndex() || last.registers != parts.machine.state().registers)
         return "the trace's newest line is not the run's last";
     return "";
 }
@@ -36,8 +38,8 @@ void BM_FreeRunWithTheTraceWindow(benchmark::State& state) {
     test::WindowRig rig;
     const bench::CountingLoop loop{600, false};
     bench::WriteCountingLoop(rig.form, loop);
-    rig.form.menu("mnuRunTrace").click();
-    frmTRACE& trace = *rig.form.traceMenu.windowIfCreated();
+    rig.parts.menu("mnuRunTrace").click();
+    frmTRACE& trace = *rig.parts.traceMenu.windowIfCreated();
     trace.setVisible(false);
     double seconds[kWindows] = {0, 0, 0};
     long long lines[kWindows] = {0, 0, 0};
@@ -47,11 +49,11 @@ void BM_FreeRunWithTheTraceWindow(benchmark::State& state) {
             trace.setVisible(window == Open);
             const std::uint64_t before = trace.ring.revision();
             rig.platform.clearShown();
-            const bench::RunStart start(rig.form);
+            const bench::RunStart start(rig.machine());
             const auto t0 = std::chrono::steady_clock::now();
-            rig.form.runMenu.mnuRunFrmStrt_Click();
+            rig.parts.runMenu.mnuRunFrmStrt_Click();
             seconds[window] += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-            const long long processed = rig.form.runner.linesProcessed();
+            const long long processed = rig.parts.runner.linesProcessed();
             std::string fault = bench::EndStateFault(rig.form, loop, start, rig.platform.shownTexts(), processed);
             if (fault.empty()) fault = ringFault(rig.form, trace.ring, processed, before, window == Open);
             if (!fault.empty()) {

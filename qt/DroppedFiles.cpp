@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "platform/Platform.h"
+#include "qt/WindowSide.h"
 #include "ui/CPU_6811/frmCPU_68HC11.h"
 
 namespace hc11::qt {
@@ -18,13 +19,14 @@ std::string shown(const QString& path) { return QDir::toNativeSeparators(path).t
 
 // True when the program may go: saved, or the person does not want it kept.
 bool programMayGo(frmCPU_68HC11& form, Platform& platform, const QString& path) {
-    if (!form.lines.modified()) return true;
+    MainWindowParts& parts = qt::WindowSide::of(form);
+    if (!parts.lines.modified()) return true;
     const MsgAnswer answer =
         platform.showMessage(messageBox("The program was modified.\nSave it before opening " + shown(path) + "?",
                                         MsgButtons::YesNoCancel, MsgIcon::Question, "Modified file"));
     if (answer == MsgAnswer::Cancel) return false;
     // A save that was cancelled or failed keeps the program, and the dropped file waits.
-    return answer == MsgAnswer::No || form.fileMenu.writer.SaveProgramFile();
+    return answer == MsgAnswer::No || parts.fileMenu.writer.SaveProgramFile();
 }
 
 }  // namespace
@@ -36,7 +38,8 @@ bool opensByDropping(const QString& path) {
 }
 
 bool openDroppedFiles(frmCPU_68HC11& form, Platform& platform, const QStringList& paths) {
-    if (paths.isEmpty() || form.presets.loading) return false;
+    MainWindowParts& parts = qt::WindowSide::of(form);
+    if (paths.isEmpty() || parts.presets.loading) return false;
     const QString& first = paths.front();
     if (!opensByDropping(first)) {
         platform.showMessage(messageBox(shown(first) + " is neither a program file (.a11) nor an assembly source (.asm).",
@@ -44,7 +47,7 @@ bool openDroppedFiles(frmCPU_68HC11& form, Platform& platform, const QStringList
         return false;
     }
     if (!programMayGo(form, platform, first)) return false;
-    form.fileMenu.openAsNew(QFile::encodeName(first).toStdString());
+    parts.fileMenu.openAsNew(QFile::encodeName(first).toStdString());
     if (paths.size() > 1 && !form.closing()) {
         platform.showMessage(messageBox("Only one file opens at a time: " + shown(first) + " was opened, the other " +
                                             std::to_string(paths.size() - 1) + " dropped with it were not.",

@@ -7,6 +7,7 @@
 
 #include "platform/Platform.h"
 #include "qt/Preferences.h"
+#include "qt/WindowSide.h"
 #include "ui/CPU_6811/frmCPU_68HC11.h"
 
 namespace hc11::qt {
@@ -31,7 +32,7 @@ QString RecentFiles::itemText(int index, const QString& path) {
 
 RecentFiles::RecentFiles(frmCPU_68HC11& form, Platform& platform, Preferences& preferences, QMenu& fileMenu,
                          QAction* before)
-    : QObject(&fileMenu), form_(form), platform_(platform), preferences_(preferences),
+    : QObject(&fileMenu), parts_(WindowSide::of(form)), platform_(platform), preferences_(preferences),
       menu_(new QMenu(QStringLiteral("Recent &Files"), &fileMenu)) {
     menu_->setObjectName(QStringLiteral("mnuFileRecent"));
     menu_->menuAction()->setObjectName(QStringLiteral("mnuFileRecent"));
@@ -39,11 +40,11 @@ RecentFiles::RecentFiles(frmCPU_68HC11& form, Platform& platform, Preferences& p
     files_ = preferences_.recentFiles();
     while (files_.size() > kKept) files_.removeLast();
     rebuildMenu();
-    connection_ = form_.state.programFileUsed.connect(
+    connection_ = parts_.state.programFileUsed.connect(
         [this](const std::string& path) { add(QFile::decodeName(path.c_str())); });
 }
 
-RecentFiles::~RecentFiles() { form_.state.programFileUsed.disconnect(connection_); }
+RecentFiles::~RecentFiles() { parts_.state.programFileUsed.disconnect(connection_); }
 
 void RecentFiles::add(const QString& path) { keep(withFileAdded(files_, path)); }
 
@@ -64,8 +65,8 @@ void RecentFiles::open(const QString& path) {
         return;
     }
     // As "&Open as New" does once its dialog has given the path; not while a file is read.
-    if (form_.presets.loading) return;
-    form_.fileMenu.openAsNew(QFile::encodeName(path).toStdString());
+    if (parts_.presets.loading) return;
+    parts_.fileMenu.openAsNew(QFile::encodeName(path).toStdString());
 }
 
 void RecentFiles::clear() { keep({}); }

@@ -14,6 +14,7 @@
 
 namespace hc11 {
 class Platform;
+struct MainWindowParts;
 class frmCPU_68HC11;
 }  // namespace hc11
 
@@ -49,7 +50,7 @@ private:
     void keep(const QStringList& files);
     void rebuildMenu();
 
-    frmCPU_68HC11& form_;
+    MainWindowParts& parts_;
     Platform& platform_;
     Preferences& preferences_;
     QMenu* menu_;

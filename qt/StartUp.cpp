@@ -4,22 +4,25 @@
 #include <QCoreApplication>
 
 #include "qt/MainWindow.h"
+#include "qt/WindowSide.h"
 #include "ui/CPU_6811/frmCPU_68HC11.h"
 
 namespace hc11::qt {
 
 void bindApplicationEnd(MainWindow& window, frmCPU_68HC11& form) {
-    window.mayClose = [&form] { return form.fileMenu.exit.Form_QueryUnload(); };
+    MainWindowParts& parts = qt::WindowSide::of(form);
+    window.mayClose = [&parts] { return parts.fileMenu.exit.Form_QueryUnload(); };
     // The board windows must not keep the application alive once the main window goes.
     window.onClose = [&form] {
         form.Form_Unload();
         QCoreApplication::quit();
     };
-    form.state.ended.connect([&window] { window.close(); });
+    parts.state.ended.connect([&window] { window.close(); });
 }
 
 void openOnStart(frmCPU_68HC11& form, const std::optional<std::string>& programFile) {
-    if (programFile) form.fileMenu.openAsNew(*programFile);
+    MainWindowParts& parts = qt::WindowSide::of(form);
+    if (programFile) parts.fileMenu.openAsNew(*programFile);
 }
 
 }  // namespace hc11::qt

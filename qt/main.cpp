@@ -16,6 +16,7 @@
 #include "qt/StartOptions.h"
 #include "qt/StartUp.h"
 #include "qt/TraceWindow.h"
+#include "qt/WindowSide.h"
 #include "qt/Zoom.h"
 #include "ui/CPU_6811/frmCPU_68HC11.h"
 
@@ -42,11 +43,12 @@ int main(int argc, char* argv[]) {
     hc11::qt::QtPlatform platform;
     platform.rememberFolders(preferences);
     hc11::frmCPU_68HC11 form(platform);
+    hc11::MainWindowParts& parts = hc11::qt::WindowSide::of(form);
     hc11::qt::MainWindow window(form);
-    window.bindControls(form.menus.bar);
-    hc11::qt::BoardWindows boards(form.ports, window);
-    hc11::qt::LoadReportWindow report(form.loadReports, window);
-    hc11::qt::TraceWindow trace(form.traceMenu, window);
+    window.bindControls(form.menuBar());
+    hc11::qt::BoardWindows boards(parts.ports, window);
+    hc11::qt::LoadReportWindow report(parts.loadReports, window);
+    hc11::qt::TraceWindow trace(parts.traceMenu, window);
     hc11::qt::Classroom classroom(window, form, platform, preferences, boards);
     hc11::qt::bindApplicationEnd(window, form);
     // Where the windows stand is noted before the application ends.
@@ -58,7 +60,7 @@ int main(int argc, char* argv[]) {
     // controls to the client area.
     classroom.placeMainWindow();
     form.Form_Load();
-    hc11::qt::rememberCpuFlags(form.cpuFlagsMenu, preferences);
+    hc11::qt::rememberCpuFlags(parts.cpuFlagsMenu, preferences);
     window.show();
     hc11::qt::openOnStart(form, options.programFile);
     return app.exec();

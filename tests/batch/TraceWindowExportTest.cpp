@@ -14,6 +14,7 @@
 #include "batch/BatchOptions.h"
 #include "batch/ConsolePlatform.h"
 #include "tests/batch/GoldenTraces.h"
+#include "tests/rig/WindowSide.h"
 #include "ui/CPU_6811/frmCPU_68HC11.h"
 
 namespace hc11::batch {
@@ -37,19 +38,20 @@ TEST_P(TraceWindowExport, SavesTheLinesHc11runTraces) {
     BatchOptions options;
     ConsolePlatform platform(1);
     frmCPU_68HC11 form(platform);
+    MainWindowParts& parts = test::WindowSide::of(form);
     form.startUp();
-    form.cpuFlagsMenu.choose(options.cpuFlags);
-    form.runner.settings.lineBudget = options.maxLines;
-    ASSERT_TRUE(form.fileMenu.openAsNew(program));
+    parts.cpuFlagsMenu.choose(options.cpuFlags);
+    parts.runner.settings.lineBudget = options.maxLines;
+    ASSERT_TRUE(parts.fileMenu.openAsNew(program));
 
-    form.menu("mnuRunTrace").click();
-    ASSERT_NE(form.traceMenu.windowIfCreated(), nullptr);
-    form.runner.runFromFirst();
+    parts.menu("mnuRunTrace").click();
+    ASSERT_NE(parts.traceMenu.windowIfCreated(), nullptr);
+    parts.runner.runFromFirst();
 
     const std::filesystem::path saved = std::filesystem::temp_directory_path() /
                                         ("trace-export-" + GoldenProgramName({GetParam(), 0}) + "-" +
                                          std::to_string(::getpid()) + ".jsonl");
-    ASSERT_FALSE(form.traceMenu.windowIfCreated()->saveJsonLines(saved.string()));
+    ASSERT_FALSE(parts.traceMenu.windowIfCreated()->saveJsonLines(saved.string()));
     const std::string exported = bytesOf(saved.string());
     std::filesystem::remove(saved);
 

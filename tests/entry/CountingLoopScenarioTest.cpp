@@ -17,7 +17,7 @@ class CountingLoopScenario : public ::testing::Test, protected PaletteDriver {};
 
 TEST_F(CountingLoopScenario, EnteredFromThePaletteAndRunFromTheFirstLine) {
     rig.setRam(0x20, 0);
-    form.menu("mnuInstrnListShow").click();
+    parts.menu("mnuInstrnListShow").click();
 
     chooseRegister(kRegB);
     chooseMode(kModeImmediate);
@@ -28,7 +28,7 @@ TEST_F(CountingLoopScenario, EnteredFromThePaletteAndRunFromTheFirstLine) {
     click(code::INC);  // inc $20
     chooseMode(kModeImmediate);
     click(code::DEC);  // decb
-    platform.atYield(5, [&] { form.InstructionList.userPressed(1); });
+    platform.atYield(5, [&] { parts.InstructionList.userPressed(1); });
     click(code::BNE);  // bne back to inc
     chooseRegister(kRegA);
     chooseMode(kModeDirect);
@@ -39,7 +39,7 @@ TEST_F(CountingLoopScenario, EnteredFromThePaletteAndRunFromTheFirstLine) {
     EXPECT_EQ(rig.machine().ram(0x20), 1);
     EXPECT_EQ(rig.machine().reg(kRegB), 3);
     EXPECT_EQ(rig.machine().reg(kRegA), 1);
-    const std::vector<std::string> program = form.InstructionList.items();
+    const std::vector<std::string> program = parts.InstructionList.items();
     ASSERT_EQ(program.size(), 5u);
     struct Expected {
         MnemonicCode code;
@@ -61,15 +61,15 @@ TEST_F(CountingLoopScenario, EnteredFromThePaletteAndRunFromTheFirstLine) {
     }
     EXPECT_EQ(line(0).substr(0, 20), "       LDAB    #$04 ");
 
-    form.runMenu.mnuRunFrmStrt_Click();
+    parts.runMenu.mnuRunFrmStrt_Click();
 
     EXPECT_EQ(rig.machine().ram(0x20), 5);
-    EXPECT_EQ(form.Grid1.text(0x20 + 1, 1), "05");  // the data cell of $20
+    EXPECT_EQ(parts.Grid1.text(0x20 + 1, 1), "05");  // the data cell of $20
     EXPECT_EQ(rig.machine().reg(kRegB), 0);
     EXPECT_EQ(rig.machine().reg(kRegA), 5);
-    EXPECT_EQ(form.Text2[IndexOf(kRegA)].text(), "05");
+    EXPECT_EQ(parts.Text2[IndexOf(kRegA)].text(), "05");
     EXPECT_FALSE(rig.machine().isSet(kFlagZ));
-    EXPECT_EQ(form.InstructionList.items(), program);
+    EXPECT_EQ(parts.InstructionList.items(), program);
     EXPECT_EQ(selected(), 4);
 }
 

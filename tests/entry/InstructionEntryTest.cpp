@@ -59,29 +59,29 @@ std::string Trimmed(const std::string& text) {
 
 class InstructionEntry : public ::testing::Test {
 protected:
-    void SetUp() override { rig.form.entry.setQuestions(&entry); }
+    void SetUp() override { rig.parts.entry.setQuestions(&entry); }
 
     void program(int lines, int selected, EditMode mode = EditMode::Append) {
         for (int i = 0; i < lines; ++i) rig.addLine(code::NOP);
-        rig.form.InstructionList.setListIndex(selected);
-        rig.form.lines.setEditMode(mode);
+        rig.parts.InstructionList.setListIndex(selected);
+        rig.parts.lines.setEditMode(mode);
     }
     void palette(Register reg, AddressingMode mode) {
-        rig.form.palette.Option1.click(Palette::RegisterOption(reg));
-        rig.form.palette.Option2.click(NumberOf(mode));
+        rig.parts.palette.Option1.click(Palette::RegisterOption(reg));
+        rig.parts.palette.Option2.click(NumberOf(mode));
     }
     void enter(MnemonicCode code, std::optional<std::int32_t> answer = std::nullopt, std::string name = "",
                int symbol = -1) {
         if (answer) entry.answers.push_back(OperandAnswer{*answer, std::move(name), symbol, false});
         rig.platform.clearShown();
-        rig.form.entry.enter(code);
+        rig.parts.entry.enter(code);
     }
-    int lineCount() const { return rig.form.InstructionList.listCount(); }
-    const std::string& line(int index) const { return rig.form.InstructionList.list(index); }
+    int lineCount() const { return rig.parts.InstructionList.listCount(); }
+    const std::string& line(int index) const { return rig.parts.InstructionList.list(index); }
     // Runs a recorded line as the run controller reads it.
     void runLine(int index) {
-        rig.form.InstructionList.setListIndex(index);
-        const LineFields& f = rig.form.lines.fields(index);
+        rig.parts.InstructionList.setListIndex(index);
+        const LineFields& f = rig.parts.lines.fields(index);
         const bool named = f.symbol != -1;
         rig.execute(f.code, f.reg, f.mode, named ? 0 : f.operandValue, named ? f.operandText : "", f.symbol);
     }
@@ -122,7 +122,7 @@ TEST_P(InstructionEntryOperand, HasTheTabledDigitsAndFields) {
     enter(c.code, c.answer);
 
     ASSERT_EQ(lineCount(), 3);
-    EXPECT_EQ(rig.form.InstructionList.listIndex(), 2);
+    EXPECT_EQ(rig.parts.InstructionList.listIndex(), 2);
     const std::string& recorded = line(2);
     EXPECT_EQ(LineCode(recorded), c.code);
     EXPECT_EQ(Trimmed(LineOperandText(recorded)), c.operandText);
@@ -178,8 +178,8 @@ TEST_F(InstructionEntry, StoresWriteTheirOperandAtOnce) {
 
 TEST_F(InstructionEntry, ANamedOperandRecordsTheName) {
     program(1, 0);
-    const int row = *rig.form.symbols.addEquate(SymbolTables::EquateRowText("TEN", 10));
-    rig.form.symbols.setEquateValue(row, 10);
+    const int row = *rig.parts.symbols.addEquate(SymbolTables::EquateRowText("TEN", 10));
+    rig.parts.symbols.setEquateValue(row, 10);
     palette(A, IMM);
     enter(code::LDA, 10, "TEN", row);
     ASSERT_EQ(lineCount(), 2);
@@ -195,7 +195,7 @@ TEST_F(InstructionEntry, RefusedImmediateStoreRecordsNoLine) {
         program(1, 0);
         rig.setReg(reg, 0x42);
         palette(reg, IMM);
-        const std::string ccr = rig.form.Text1[IndexOf(kRegCCR)].text();
+        const std::string ccr = rig.parts.Text1[IndexOf(kRegCCR)].text();
         enter(reg == A ? code::STA : code::ST, 0x10);
         ASSERT_EQ(rig.platform.shown().size(), 1u);
         EXPECT_EQ(rig.platform.shown()[0].text, "Can't use Immediate mode for store.");
@@ -203,9 +203,9 @@ TEST_F(InstructionEntry, RefusedImmediateStoreRecordsNoLine) {
         EXPECT_EQ(rig.platform.shown()[0].buttons, MsgButtons::OKCancel);
         EXPECT_TRUE(entry.questions.empty());
         EXPECT_EQ(lineCount(), 1);
-        EXPECT_EQ(rig.form.Text1[IndexOf(kRegCCR)].text(), ccr);
+        EXPECT_EQ(rig.parts.Text1[IndexOf(kRegCCR)].text(), ccr);
         EXPECT_EQ(rig.machine().ram(0x10), 0);
-        rig.form.fileMenu.mnuFileNew_Click();
+        rig.parts.fileMenu.mnuFileNew_Click();
         entry.answers.clear();
     }
 }
@@ -250,14 +250,14 @@ TEST_F(InstructionEntry, NotImplementedCodesChangeNothing) {
         rig.setReg(A, 0x81);
         rig.setReg(SP, 0x1EF);
         rig.setFlags("NzVc");
-        const std::string ccr = rig.form.Text1[IndexOf(kRegCCR)].text();
+        const std::string ccr = rig.parts.Text1[IndexOf(kRegCCR)].text();
         palette(A, DIR);
         for (bool entering : {true, false}) {
             SCOPED_TRACE(entering ? "entered" : "run");
             entry.answers.push_back(OperandAnswer{0x10, "", -1, false});
             rig.platform.clearShown();
             if (entering) {
-                rig.form.entry.enter(c);
+                rig.parts.entry.enter(c);
             } else {
                 rig.execute(c, A, DIR, 0x10);
             }
@@ -269,14 +269,14 @@ TEST_F(InstructionEntry, NotImplementedCodesChangeNothing) {
             EXPECT_EQ(box.buttons, MsgButtons::OK);
             EXPECT_TRUE(entry.questions.empty());
             EXPECT_EQ(lineCount(), 2);
-            EXPECT_EQ(rig.form.InstructionList.listIndex(), 1);
+            EXPECT_EQ(rig.parts.InstructionList.listIndex(), 1);
             EXPECT_EQ(rig.machine().reg(A), 0x81);
             EXPECT_EQ(rig.machine().reg(SP), 0x1EF);
-            EXPECT_EQ(rig.form.Text1[IndexOf(kRegCCR)].text(), ccr);
+            EXPECT_EQ(rig.parts.Text1[IndexOf(kRegCCR)].text(), ccr);
             EXPECT_EQ(rig.machine().ram(0x10), 0);
             EXPECT_EQ(rig.machine().ram(0x1EF), 0);
         }
-        rig.form.fileMenu.mnuFileNew_Click();
+        rig.parts.fileMenu.mnuFileNew_Click();
         entry.answers.clear();
     }
 }
@@ -315,7 +315,7 @@ TEST_F(InstructionEntry, AslRecordedThenRunShiftingRightIsAsr) {
     EXPECT_EQ(rig.machine().reg(A), 0x02);
     ASSERT_EQ(lineCount(), 2);
 
-    rig.form.palette.Option3.click(1);
+    rig.parts.palette.Option3.click(1);
     rig.setReg(A, 0x81);
     runLine(1);
     EXPECT_EQ(rig.machine().reg(A), 0xC0);
@@ -329,11 +329,11 @@ TEST_F(InstructionEntry, AccumulatorResultBecomesThePalettesRegister) {
     rig.setReg(B, 2);
     palette(B, IMM);
     enter(code::ABA);
-    EXPECT_EQ(rig.form.palette.Option1.selected(), 0);
+    EXPECT_EQ(rig.parts.palette.Option1.selected(), 0);
     EXPECT_EQ(rig.machine().reg(A), 3);
     palette(A, IMM);
     enter(code::TAB);
-    EXPECT_EQ(rig.form.palette.Option1.selected(), 1);
+    EXPECT_EQ(rig.parts.palette.Option1.selected(), 1);
     EXPECT_EQ(rig.machine().reg(B), 3);
 }
 
@@ -365,7 +365,7 @@ TEST_P(InstructionEntryTarget, RunsToThePickedLine) {
 
     EXPECT_TRUE(rig.platform.shown().empty());
     ASSERT_EQ(lineCount(), c.editMode == EditMode::Overwrite ? c.lines : c.lines + 1);
-    EXPECT_EQ(rig.form.InstructionList.listIndex(), c.selectedAfter);
+    EXPECT_EQ(rig.parts.InstructionList.listIndex(), c.selectedAfter);
     const std::string& recorded = line(c.at);
     EXPECT_EQ(LineCode(recorded), c.code);
     EXPECT_EQ(LineMode(recorded), kModeTarget);
@@ -378,7 +378,7 @@ TEST_P(InstructionEntryTarget, RunsToThePickedLine) {
     }
 
     runLine(c.at);
-    EXPECT_EQ(rig.form.InstructionList.listIndex(), c.runsTo);
+    EXPECT_EQ(rig.parts.InstructionList.listIndex(), c.runsTo);
 }
 
 const TargetCase kTargetCases[] = {
@@ -410,14 +410,14 @@ INSTANTIATE_TEST_SUITE_P(Entries, InstructionEntryTarget, ::testing::ValuesIn(kT
 
 TEST_F(InstructionEntry, APickedLabelIsRecordedByName) {
     program(5, 4);
-    const int row = *rig.form.symbols.addAddressLabel("LOOP");
-    rig.form.symbols.setLabelLine(row, 1);
+    const int row = *rig.parts.symbols.addAddressLabel("LOOP");
+    rig.parts.symbols.setLabelLine(row, 1);
     enter(code::BRA, 1, "LOOP", row);
     ASSERT_EQ(lineCount(), 6);
     EXPECT_EQ(Trimmed(LineOperandText(line(5))), "LOOP");
     EXPECT_EQ(LineSymbolIndex(line(5)), row);
     runLine(5);
-    EXPECT_EQ(rig.form.InstructionList.listIndex(), 1);
+    EXPECT_EQ(rig.parts.InstructionList.listIndex(), 1);
 }
 
 // --- the stack instructions act at entry too, without moving ---
@@ -450,9 +450,9 @@ TEST_P(InstructionEntryStack, PushesAndPullsWithoutMoving) {
 
     EXPECT_TRUE(rig.platform.shown().empty());
     EXPECT_EQ(rig.machine().reg(SP), c.spAfter);
-    EXPECT_EQ(rig.form.Text2[IndexOf(SP)].text(), Num2HexStr(c.spAfter, 16));
+    EXPECT_EQ(rig.parts.Text2[IndexOf(SP)].text(), Num2HexStr(c.spAfter, 16));
     for (auto [address, value] : c.ramAfter) EXPECT_EQ(rig.machine().ram(address), value) << address;
-    EXPECT_EQ(rig.form.InstructionList.listIndex(), c.selectedAfter);
+    EXPECT_EQ(rig.parts.InstructionList.listIndex(), c.selectedAfter);
 }
 
 const StackEntryCase kStackEntries[] = {

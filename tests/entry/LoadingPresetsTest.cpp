@@ -15,11 +15,11 @@ namespace {
 
 class LoadingPresets : public ::testing::Test, protected PaletteDriver {
 protected:
-    void SetUp() override { form.presets.loading = true; }
+    void SetUp() override { parts.presets.loading = true; }
     // What the replay does for one instruction: preset, select, click.
     void replay(MnemonicCode code, const std::string& operandText, const std::string& labelText = "") {
-        form.presets.operandText = operandText;
-        form.presets.labelText = labelText;
+        parts.presets.operandText = operandText;
+        parts.presets.labelText = labelText;
         click(code);
     }
 };
@@ -39,15 +39,15 @@ TEST_F(LoadingPresets, TakeThePresetsWithoutABox) {
     ASSERT_EQ(lineCount(), 5);
     EXPECT_EQ(operandOf(line(0)), "$10");
     EXPECT_EQ(LineLabelName(line(1)), "LOOP");
-    EXPECT_EQ(form.Labels[1].list(0), "COUNT   20");
+    EXPECT_EQ(parts.Labels[1].list(0), "COUNT   20");
     EXPECT_EQ(operandOf(line(2)), "$20");
-    EXPECT_TRUE(form.symbols.equateHex(0));
+    EXPECT_TRUE(parts.symbols.equateHex(0));
     EXPECT_EQ(line(3), "*count down");
 }
 
 TEST_F(LoadingPresets, ANumericBranchTargetIsStillPicked) {
     addNops(2, 1);
-    platform.atYield(3, [&] { form.InstructionList.userPressed(0); });
+    platform.atYield(3, [&] { parts.InstructionList.userPressed(0); });
     replay(code::BNE, "&h0");
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].text, "Select line from instructions");
@@ -59,7 +59,7 @@ TEST_F(LoadingPresets, AnEquateWithoutANameAsksForOne) {
     replay(code::EQU, "5", "");
     ASSERT_EQ(inputs().size(), 2u);
     EXPECT_EQ(inputs()[0].text, "Enter Label Name");
-    EXPECT_EQ(form.Labels[1].list(0), "VAL     05");
+    EXPECT_EQ(parts.Labels[1].list(0), "VAL     05");
 }
 
 TEST_F(LoadingPresets, AnOriginTooHighIsAskedOfThePerson) {

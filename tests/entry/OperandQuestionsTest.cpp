@@ -150,9 +150,9 @@ TEST_F(OperandQuestionsTest, BranchPickedAboveRecordsANegativeOffsetAndMovesNoth
     addNops(3, 2);
     rig.setReg(kRegA, 0x5A);
     rig.setFlags("nZvc");
-    const std::string ccr = form.Text1[IndexOf(kRegCCR)].text();
+    const std::string ccr = parts.Text1[IndexOf(kRegCCR)].text();
     platform.clearShown();
-    pickAt(form.InstructionList, 0);
+    pickAt(parts.InstructionList, 0);
     click(code::BRA);
 
     ASSERT_EQ(messages().size(), 1u);
@@ -168,19 +168,19 @@ TEST_F(OperandQuestionsTest, BranchPickedAboveRecordsANegativeOffsetAndMovesNoth
     EXPECT_EQ(selected(), 3);
     EXPECT_EQ(rig.machine().reg(kRegPC), 3);
     EXPECT_EQ(rig.machine().reg(kRegA), 0x5A);
-    EXPECT_EQ(form.Text1[IndexOf(kRegCCR)].text(), ccr);
+    EXPECT_EQ(parts.Text1[IndexOf(kRegCCR)].text(), ccr);
 }
 
 TEST_F(OperandQuestionsTest, WithNoLineSelectedTheTargetIsTakenFromTheLastLine) {
     addNops(3, -1);
-    pickAt(form.InstructionList, 1);
+    pickAt(parts.InstructionList, 1);
     click(code::BNE);
     ASSERT_EQ(lineCount(), 4);
     EXPECT_EQ(operandOf(line(3)), "$fd");
     // Run, the new line goes back to the picked line.
-    form.InstructionList.setListIndex(3);
+    parts.InstructionList.setListIndex(3);
     rig.setFlags("z");
-    const LineFields& f = form.lines.fields(3);
+    const LineFields& f = parts.lines.fields(3);
     rig.execute(f.code, f.reg, f.mode, f.operandValue);
     EXPECT_EQ(selected(), 1);
 }
@@ -189,12 +189,12 @@ TEST_F(OperandQuestionsTest, PickingRepeatsUntilALineIsSelected) {
     addNops(2, 1);
     platform.clearShown();
     // The list is hidden as at start-up: the person shows it, then picks.
-    platform.atYield(30, [&] { form.menu("mnuInstrnListShow").click(); });
-    pickAt(form.InstructionList, 0, 45);
+    platform.atYield(30, [&] { parts.menu("mnuInstrnListShow").click(); });
+    pickAt(parts.InstructionList, 0, 45);
     click(code::JMP);
     EXPECT_EQ(messages().size(), 3u);
     EXPECT_GE(platform.elapsedMs(), 3 * 2000 - 100);
-    EXPECT_TRUE(form.InstructionList.visible());
+    EXPECT_TRUE(parts.InstructionList.visible());
     ASSERT_EQ(lineCount(), 3);
     EXPECT_EQ(operandOf(line(2)), "$0000");
 }
@@ -213,10 +213,10 @@ TEST_F(OperandQuestionsTest, BranchOnAnEmptyListUsesZero) {
 TEST_F(OperandQuestionsTest, JsrAtEntryPushesTheReturnLineAndStays) {
     addNops(3, 1);
     rig.setReg(kRegSP, 0x1EF);
-    pickAt(form.InstructionList, 0);
+    pickAt(parts.InstructionList, 0);
     click(code::JSR);
     EXPECT_EQ(rig.machine().reg(kRegSP), 0x1ED);
-    EXPECT_EQ(form.Text2[IndexOf(kRegSP)].text(), "01ed");
+    EXPECT_EQ(parts.Text2[IndexOf(kRegSP)].text(), "01ed");
     EXPECT_EQ(rig.machine().ram(0x1EE), 0);
     EXPECT_EQ(rig.machine().ram(0x1EF), 2);  // the line after the selected one
     ASSERT_EQ(lineCount(), 4);
@@ -247,7 +247,7 @@ protected:
 };
 
 TEST_F(SymbolPicking, AnEquateGivesItsValueCutToTheWidth) {
-    pickAt(form.Labels[1], 0);
+    pickAt(parts.Labels[1], 0);
     click(code::LDA);
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].text, "Select label from Equates");
@@ -258,13 +258,13 @@ TEST_F(SymbolPicking, AnEquateGivesItsValueCutToTheWidth) {
     EXPECT_EQ(LineSymbolIndex(line(2)), 0);
 
     chooseRegister(kRegX);
-    pickAt(form.Labels[1], 0);
+    pickAt(parts.Labels[1], 0);
     click(code::LD);
     EXPECT_EQ(rig.machine().reg(kRegX), 0x1234);
 }
 
 TEST_F(SymbolPicking, AnAddressLabelIsTheTarget) {
-    pickAt(form.Labels[0], 0);
+    pickAt(parts.Labels[0], 0);
     click(code::BRA);
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].text, "Select label from Addresses");

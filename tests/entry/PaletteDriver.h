@@ -19,8 +19,9 @@ class PaletteDriver {
 public:
     WindowRig rig;
     frmCPU_68HC11& form = rig.form;
+    MainWindowParts& parts = rig.parts;
     ScriptedPlatform& platform = rig.platform;
-    Palette& palette = rig.form.palette;
+    Palette& palette = rig.parts.palette;
 
     CommandButton& button(MnemonicCode code) { return palette.Command2[static_cast<std::size_t>(code)]; }
     void click(MnemonicCode code) { button(code).click(); }
@@ -45,12 +46,12 @@ public:
     }
 
     // The list as the model holds it.
-    int lineCount() const { return form.InstructionList.listCount(); }
-    const std::string& line(int index) const { return form.InstructionList.list(index); }
-    int selected() const { return form.InstructionList.listIndex(); }
+    int lineCount() const { return parts.InstructionList.listCount(); }
+    const std::string& line(int index) const { return parts.InstructionList.list(index); }
+    int selected() const { return parts.InstructionList.listIndex(); }
     void addNops(int count, int select) {
         for (int i = 0; i < count; ++i) rig.addLine(code::NOP);
-        form.InstructionList.setListIndex(select);
+        parts.InstructionList.setListIndex(select);
     }
     static std::string operandOf(const std::string& line) { return TrimBlanks(LineOperandText(line)); }
 

@@ -92,10 +92,10 @@ TEST_F(PaletteTest, StartsWithTheAccumulatorCaptions) {
 }
 
 TEST_F(PaletteTest, CurrentRegisterIsMarkedRed) {
-    EXPECT_EQ(form.Text2[IndexOf(kRegA)].foreColour(), colour::kRed);
+    EXPECT_EQ(parts.Text2[IndexOf(kRegA)].foreColour(), colour::kRed);
     chooseRegister(kRegSP);
-    EXPECT_EQ(form.Text2[IndexOf(kRegSP)].foreColour(), colour::kRed);
-    EXPECT_EQ(form.Text2[IndexOf(kRegA)].foreColour(), kDefaultColour);
+    EXPECT_EQ(parts.Text2[IndexOf(kRegSP)].foreColour(), colour::kRed);
+    EXPECT_EQ(parts.Text2[IndexOf(kRegA)].foreColour(), kDefaultColour);
 }
 
 // --- addressing mode and direction ---
@@ -134,7 +134,7 @@ TEST_F(PaletteTest, DirectionTurnsTheShifts) {
 TEST_F(PaletteTest, BranchMenusFillColumnFour) {
     for (const BranchSetRow& set : kBranchSets) {
         SCOPED_TRACE(std::string(set.menuItem));
-        form.menu(set.menuItem).click();
+        parts.menu(set.menuItem).click();
         EXPECT_EQ(palette.branchSet(), set.set);
         for (const MnemonicCode code : kAllMnemonicCodes) {
             if (InABranchSet(code)) {
@@ -145,7 +145,7 @@ TEST_F(PaletteTest, BranchMenusFillColumnFour) {
 }
 
 TEST_F(PaletteTest, MinusPlusCellHoldsOutaForAccumulatorsAndFcbOtherwise) {
-    form.menu("mnuMnemonicBrnchMinus").click();
+    parts.menu("mnuMnemonicBrnchMinus").click();
     EXPECT_TRUE(shows("bmi"));
     EXPECT_TRUE(shows("beq"));
     chooseRegister(kRegA);
@@ -156,11 +156,11 @@ TEST_F(PaletteTest, MinusPlusCellHoldsOutaForAccumulatorsAndFcbOtherwise) {
     EXPECT_TRUE(button(code::FCB).visible());
     EXPECT_EQ(button(code::FCB).geometry(), button(code::BRCLR).geometry());
     // Another set takes FCB away with the rest of the cell.
-    form.menu("mnuMnemonicsBrnchSigned").click();
+    parts.menu("mnuMnemonicsBrnchSigned").click();
     EXPECT_FALSE(button(code::FCB).visible());
     EXPECT_TRUE(shows("bge"));
     // Chosen with a word register current, the set shows FCB, not an OUTX.
-    form.menu("mnuMnemonicBrnchMinus").click();
+    parts.menu("mnuMnemonicBrnchMinus").click();
     EXPECT_FALSE(button(code::OUTA).visible());
     EXPECT_TRUE(button(code::FCB).visible());
 }
@@ -170,15 +170,15 @@ TEST_F(PaletteTest, MinusPlusCellHoldsOutaForAccumulatorsAndFcbOtherwise) {
 // of the word registers, and the whole grid lies in the palette area.
 TEST_F(PaletteTest, EveryCombinationFillsTheGridWithoutClashes) {
     const std::set<MnemonicCode> sharedWithIndexTransfers{code::CBA, code::ABA, code::SBA, code::TAB, code::TBA};
-    const Geometry area = form.Tabbed1.geometry();
+    const Geometry area = parts.Tabbed1.geometry();
     for (const BranchSetRow& set : kBranchSets) {
         for (int option = 0; option < 2 * palette.Option1.count(); ++option) {
             const bool menuFirst = option % 2 == 0;
             SCOPED_TRACE(std::string(set.menuItem) + " register option " + std::to_string(option / 2) +
                          (menuFirst ? " after the menu" : " before the menu"));
-            if (menuFirst) form.menu(set.menuItem).click();
+            if (menuFirst) parts.menu(set.menuItem).click();
             palette.Option1.click(option / 2);
-            if (!menuFirst) form.menu(set.menuItem).click();
+            if (!menuFirst) parts.menu(set.menuItem).click();
             std::map<std::pair<int, int>, std::vector<MnemonicCode>> cells;
             for (const MnemonicCode code : kAllMnemonicCodes) {
                 const CommandButton& b = button(code);
@@ -202,7 +202,7 @@ TEST_F(PaletteTest, EveryCombinationFillsTheGridWithoutClashes) {
 }
 
 TEST_F(PaletteTest, LayoutPlacesEveryButtonOnTheGrid) {
-    form.Command1.click();
+    parts.Command1.click();
     EXPECT_EQ(button(code::LDA).geometry(), (Geometry{kGridLeft, kGridTop, 37, 18}));
     EXPECT_EQ(button(code::STOP).geometry(), (Geometry{kGridLeft + 5 * 39, kGridTop + 8 * 21, 37, 18}));
     EXPECT_EQ(button(code::LD).geometry(), button(code::LDA).geometry());
@@ -222,18 +222,18 @@ TEST_F(PaletteTest, HintsGoToTheStatusBox) {
     };
     for (const auto& [code, text] : helps) {
         button(code).onMouseMove();
-        EXPECT_EQ(form.Text5.text(), text);
+        EXPECT_EQ(parts.Text5.text(), text);
     }
     palette.Frame1.onMouseMove();
-    EXPECT_EQ(form.Text5.text(), "Select an accumulator to operate upon");
+    EXPECT_EQ(parts.Text5.text(), "Select an accumulator to operate upon");
     palette.Frame2.onMouseMove();
-    EXPECT_EQ(form.Text5.text(), "Select an operand addressing mode.");
+    EXPECT_EQ(parts.Text5.text(), "Select an operand addressing mode.");
     const char* modes[] = {"Immediate (Use it literally)", "Direct (8 Bit, first page of memory)",
                            "Extended (16 Bit, 64K range)", "X Indexed (One byte forward from X)",
                            "Y Indexed (One byte forward from Y)"};
     for (int mode = 0; mode < 5; ++mode) {
         palette.Option2[mode].onMouseMove();
-        EXPECT_EQ(form.Text5.text(), modes[mode]);
+        EXPECT_EQ(parts.Text5.text(), modes[mode]);
     }
 }
 
@@ -246,8 +246,8 @@ TEST_F(PaletteTest, EveryShownButtonHasAHelpText) {
 
 // --- a run that hides the buttons ---
 TEST_F(PaletteTest, RunHidesButtonsAndBringsBackThoseOfTheCurrentRegister) {
-    form.runMenu.mnuRunHideButt_Click();
-    form.menu("mnuMnemonicsBrnchSigned").click();
+    parts.runMenu.mnuRunHideButt_Click();
+    parts.menu("mnuMnemonicsBrnchSigned").click();
     rig.addLine(code::LD, kRegD, kModeImmediate, "$0001");
     rig.addLine(code::LDA, kRegB, kModeImmediate, "$02");
     int hiddenYields = 0;
@@ -260,7 +260,7 @@ TEST_F(PaletteTest, RunHidesButtonsAndBringsBackThoseOfTheCurrentRegister) {
         });
     }
     platform.atYield(1, [&] { chooseRegister(kRegX); });  // a person's choice while hidden
-    form.runMenu.mnuRunFrmStrt_Click();
+    parts.runMenu.mnuRunFrmStrt_Click();
 
     EXPECT_GT(hiddenYields, 0);
     EXPECT_FALSE(showedWhileHidden);

@@ -16,7 +16,7 @@ namespace {
 
 class PseudoEntryTest : public ::testing::Test, protected PaletteDriver {
 protected:
-    SymbolTables& symbols = form.symbols;
+    SymbolTables& symbols = parts.symbols;
 };
 
 // --- names ---
@@ -156,7 +156,7 @@ class LabelPlace : public PseudoEntryTest, public ::testing::WithParamInterface<
 TEST_P(LabelPlace, MarksTheLineItIsWrittenOn) {
     const PlaceCase& c = GetParam();
     addNops(5, c.selected);
-    form.lines.setEditMode(c.editMode);
+    parts.lines.setEditMode(c.editMode);
     platform.answerInputs({"HERE"});
     click(code::LABEL);
     ASSERT_EQ(symbols.rows(kAddressLabels), 1);
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Places, LabelPlace, ::testing::ValuesIn(kPlaces),
                          [](const ::testing::TestParamInfo<PlaceCase>& info) { return info.param.name; });
 
 TEST_F(PseudoEntryTest, WithTheWriteSwitchOffALabelStillAddsItsRow) {
-    form.lines.setWriteSwitch(false);
+    parts.lines.setWriteSwitch(false);
     platform.answerInputs({"LOOP"});
     click(code::LABEL);
     EXPECT_EQ(symbols.rows(kAddressLabels), 1);
@@ -224,7 +224,7 @@ TEST_P(EquateValue, FillsTheRowAndTheLine) {
     EXPECT_EQ(inputs()[1].title, "COUNT");
     EXPECT_EQ(inputs()[1].defaultText, "0");
     ASSERT_EQ(symbols.rows(kEquates), 1);
-    EXPECT_EQ(form.Labels[1].list(0), c.rowText);
+    EXPECT_EQ(parts.Labels[1].list(0), c.rowText);
     EXPECT_EQ(symbols.equateValue(0), c.value);
     EXPECT_EQ(symbols.equateHex(0), c.hex);
     ASSERT_EQ(lineCount(), 1);
@@ -264,18 +264,18 @@ TEST_F(PseudoEntryTest, CommentStartAndStopWriteTextLines) {
     click(code::COMMENT);  // cancelled
     click(code::START);
     click(code::STOP);
-    EXPECT_EQ(form.InstructionList.items(),
+    EXPECT_EQ(parts.InstructionList.items(),
               (std::vector<std::string>{"*count down", "*", "****START*****", "****STOP******"}));
     EXPECT_EQ(LineCode(line(2)), code::START);
     EXPECT_EQ(LineCode(line(3)), code::STOP);
 }
 
 TEST_F(PseudoEntryTest, TextLinesNeedTheWriteSwitch) {
-    form.lines.setWriteSwitch(false);
+    parts.lines.setWriteSwitch(false);
     for (MnemonicCode code : {code::COMMENT, code::START, code::STOP}) click(code);
     EXPECT_TRUE(platform.shown().empty());
     EXPECT_EQ(lineCount(), 0);
-    EXPECT_FALSE(form.lines.modified());
+    EXPECT_FALSE(parts.lines.modified());
 }
 
 }  // namespace

@@ -18,14 +18,14 @@ namespace {
 class BreakpointsTest : public ::testing::Test {
 protected:
     FilesRig rig;
-    frmCPU_68HC11& form = rig.form;
-    Breakpoints& breakpoints = rig.form.breakpointsMenu.breakpoints;
+    MainWindowParts& parts = rig.parts;
+    Breakpoints& breakpoints = rig.parts.breakpointsMenu.breakpoints;
     void incA(int count) {
         for (int i = 0; i < count; ++i) rig.addLine(code::INC, kRegA, kModeImmediate);
     }
     void toggleOn(int line) {
-        form.InstructionList.setListIndex(line);
-        form.menu("mnuInstrnToggleBreakpoint").click();
+        parts.InstructionList.setListIndex(line);
+        parts.menu("mnuInstrnToggleBreakpoint").click();
     }
     std::string readAll(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
@@ -37,7 +37,7 @@ TEST_F(BreakpointsTest, ARunStopsBeforeTheLineAndGoesOnFromIt) {
     for (const int delay : {0, 1}) {  // a free run and an animation
         SCOPED_TRACE(delay ? "animation" : "free run");
         FilesRig fresh;
-        frmCPU_68HC11& f = fresh.form;
+        MainWindowParts& f = fresh.parts;
         for (int i = 0; i < 6; ++i) fresh.addLine(code::INC, kRegA, kModeImmediate);
         fresh.setReg(kRegA, 0);
         f.runner.settings.animationDelay = delay;
@@ -66,8 +66,8 @@ TEST_F(BreakpointsTest, ToggleTwiceClearsAndNoLineSelectedSetsNothing) {
     EXPECT_EQ(breakpoints.lines(), std::vector<int>{1});
     toggleOn(1);
     EXPECT_TRUE(breakpoints.empty());
-    form.InstructionList.setListIndex(-1);
-    form.menu("mnuInstrnToggleBreakpoint").click();
+    parts.InstructionList.setListIndex(-1);
+    parts.menu("mnuInstrnToggleBreakpoint").click();
     EXPECT_TRUE(breakpoints.empty());
 }
 
@@ -92,18 +92,18 @@ TEST_F(BreakpointsTest, BreakpointsFollowTheirLines) {
         SCOPED_TRACE(c.name);
         FilesRig fresh;
         for (int i = 0; i < 6; ++i) fresh.addLine(code::NOP);
-        fresh.form.breakpointsMenu.toggleAt(2);
-        fresh.form.breakpointsMenu.toggleAt(4);
-        c.edit(fresh.form.InstructionList);
-        EXPECT_EQ(fresh.form.breakpointsMenu.breakpoints.lines(), c.after);
-        EXPECT_EQ(fresh.form.InstructionList.markedLines(), c.after) << "the marks beside the list follow too";
+        fresh.parts.breakpointsMenu.toggleAt(2);
+        fresh.parts.breakpointsMenu.toggleAt(4);
+        c.edit(fresh.parts.InstructionList);
+        EXPECT_EQ(fresh.parts.breakpointsMenu.breakpoints.lines(), c.after);
+        EXPECT_EQ(fresh.parts.InstructionList.markedLines(), c.after) << "the marks beside the list follow too";
     }
 }
 
 // A click in the gutter beside a line toggles its breakpoint, drawn as a mark on that line,
 // and leaves the selection where it was; beside no line it does nothing.
 TEST_F(BreakpointsTest, AGutterClickTogglesTheLinesMark) {
-    ListBox& list = form.InstructionList;
+    ListBox& list = parts.InstructionList;
     EXPECT_EQ(list.gutterWidth(), kBreakpointGutterWidth);
     EXPECT_EQ(list.markColour(), kBreakpointColour);
     incA(4);
@@ -140,13 +140,13 @@ TEST_F(BreakpointsTest, KeptBesideTheProgramThroughSaveAndOpen) {
 
     FilesRig other;
     other.openAsNew(program);
-    EXPECT_EQ(other.form.breakpointsMenu.breakpoints.lines(), (std::vector<int>{0, 3}));
-    EXPECT_EQ(other.form.Text5.text().find("Breakpoints"), std::string::npos) << other.form.Text5.text();
+    EXPECT_EQ(other.parts.breakpointsMenu.breakpoints.lines(), (std::vector<int>{0, 3}));
+    EXPECT_EQ(other.parts.Text5.text().find("Breakpoints"), std::string::npos) << other.parts.Text5.text();
 
     // Saved without breakpoints, the side file goes.
-    other.form.breakpointsMenu.toggleAt(0);
-    other.form.breakpointsMenu.toggleAt(3);
-    other.form.fileMenu.mnuFileSave_Click();
+    other.parts.breakpointsMenu.toggleAt(0);
+    other.parts.breakpointsMenu.toggleAt(3);
+    other.parts.fileMenu.mnuFileSave_Click();
     EXPECT_FALSE(std::filesystem::exists(program + ".brk"));
 }
 
@@ -170,11 +170,11 @@ TEST_F(BreakpointsTest, ASideFileWithLinesTheProgramLacksSaysWhatWasIgnored) {
         SCOPED_TRACE(c.content);
         WriteBytes(program + ".brk", c.content);
         FilesRig other;
-        other.form.Text5.setText("");
+        other.parts.Text5.setText("");
         other.openAsNew(program);
-        EXPECT_EQ(other.form.InstructionList.listCount(), 4) << "the program opens as usual";
-        EXPECT_EQ(other.form.breakpointsMenu.breakpoints.lines(), c.lines);
-        const std::string status = other.form.Text5.text();
+        EXPECT_EQ(other.parts.InstructionList.listCount(), 4) << "the program opens as usual";
+        EXPECT_EQ(other.parts.breakpointsMenu.breakpoints.lines(), c.lines);
+        const std::string status = other.parts.Text5.text();
         if (*c.note) EXPECT_EQ(status, "Breakpoints of " + program + ".brk" + c.note);
         else EXPECT_EQ(status.find("Breakpoints"), std::string::npos) << status;
     }
@@ -186,14 +186,14 @@ TEST_F(BreakpointsTest, AnUnreadableSideFileLeavesTheProgramOpening) {
     rig.saveAs(program);
     std::filesystem::create_directory(program + ".brk");  // a folder where the side file would be
     FilesRig other;
-    other.form.Text5.setText("before");
+    other.parts.Text5.setText("before");
     other.openAsNew(program);
-    EXPECT_EQ(other.form.InstructionList.listCount(), 2);
-    EXPECT_TRUE(other.form.breakpointsMenu.breakpoints.empty());
-    EXPECT_EQ(other.form.Text5.text(),
+    EXPECT_EQ(other.parts.InstructionList.listCount(), 2);
+    EXPECT_TRUE(other.parts.breakpointsMenu.breakpoints.empty());
+    EXPECT_EQ(other.parts.Text5.text(),
               "before  Breakpoints of " + program + ".brk not read: it is not a regular file.")
         << "said after what the status box held";
-    EXPECT_EQ(other.form.state.currentFileName, program);
+    EXPECT_EQ(other.parts.state.currentFileName, program);
 }
 
 }  // namespace

@@ -27,10 +27,10 @@ void ExpectEveryRegisterInItsWidth(Machine& machine) {
 TEST(DamagedProgramFile, ADataLoadWithTheTargetModeIsRefused) {
     FilesRig rig;
     rig.setReg(kRegB, 0x42);
-    ASSERT_TRUE(rig.form.fileMenu.openAsNew(
+    ASSERT_TRUE(rig.parts.fileMenu.openAsNew(
         rig.file("LDAB.A11", {"   ", "===", "   ", "===", "       LDAB     $2d3f        0    5    1   -1 "})));
     rig.platform.clearShown();
-    rig.form.runMenu.mnuRunFrmStrt_Click();
+    rig.parts.runMenu.mnuRunFrmStrt_Click();
     EXPECT_EQ(rig.machine().reg(kRegB), 0);
     ASSERT_FALSE(rig.platform.shown().empty());
     EXPECT_EQ(Describe(rig.platform.shown()[0]), kIllegalTarget);
@@ -43,16 +43,16 @@ TEST(DamagedProgramFile, ASubtractionLoopWithTheTargetModeStaysInItsWidth) {
     FilesRig rig;
     rig.setReg(kRegA, 0x10);
     rig.setReg(kRegSP, 0x1EF);
-    ASSERT_TRUE(rig.form.fileMenu.openAsNew(rig.file("SUBA.A11", {
+    ASSERT_TRUE(rig.parts.fileMenu.openAsNew(rig.file("SUBA.A11", {
         "LOOP", " 0 ", "   ", "===", "   ", "===",
         "LOOP                         33  -1   -1    0 ",
         "       SUBA     ABCDEF       3    5    0   -1 ",
         "       BSR      LOOP         51   5   -1    0 ",
     })));
     rig.platform.clearShown();
-    rig.platform.atYield(600, [&] { rig.form.runMenu.mnuRunAbort_Click(); });
-    rig.form.runMenu.mnuRunFrmStrt_Click();
-    EXPECT_FALSE(rig.form.runner.running());
+    rig.platform.atYield(600, [&] { rig.parts.runMenu.mnuRunAbort_Click(); });
+    rig.parts.runMenu.mnuRunFrmStrt_Click();
+    EXPECT_FALSE(rig.parts.runner.running());
     int refusals = 0;
     for (const ShownBox& box : rig.platform.shown()) refusals += Describe(box) == kIllegalTarget;
     EXPECT_GT(refusals, 100);

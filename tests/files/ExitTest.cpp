@@ -44,19 +44,19 @@ struct Left {
 // Sets up the case, then leaves by E&xit or by the close box.
 Left Leave(FilesRig& rig, const ExitCase& c, bool closeBox, std::string& path) {
     rig.addLine(code::NOP);
-    rig.form.lines.setModified(c.modified);
+    rig.parts.lines.setModified(c.modified);
     path = rig.folder.file("PROG.ASM");
     switch (c.saving) {
-        case Saving::Named: rig.form.state.currentFileName = path; break;
+        case Saving::Named: rig.parts.state.currentFileName = path; break;
         case Saving::NoName: rig.platform.answerSave(path); break;
         case Saving::SaveAsCancelled: rig.platform.answerSave(std::nullopt); break;
-        case Saving::Fails: rig.form.state.currentFileName = rig.folder.file("missing/PROG.ASM"); break;
+        case Saving::Fails: rig.parts.state.currentFileName = rig.folder.file("missing/PROG.ASM"); break;
     }
     if (c.answer) rig.platform.answerMessages({*c.answer});
     bool ended = false;
-    rig.form.state.ended.connect([&] { ended = true; });
-    if (closeBox) return {rig.form.fileMenu.exit.Form_QueryUnload(), ended};
-    rig.form.fileMenu.mnuFileExit_Click();
+    rig.parts.state.ended.connect([&] { ended = true; });
+    if (closeBox) return {rig.parts.fileMenu.exit.Form_QueryUnload(), ended};
+    rig.parts.fileMenu.mnuFileExit_Click();
     return {ended, ended};
 }
 
@@ -68,7 +68,7 @@ TEST(Exit, EveryAnswerByMenuAndByCloseBox) {
             std::string path;
             const Left left = Leave(rig, c, closeBox, path);
             EXPECT_EQ(left.closes, c.ends);
-            EXPECT_EQ(rig.form.state.closing, c.ends);
+            EXPECT_EQ(rig.parts.state.closing, c.ends);
             // The close box closes the window itself; only E&xit asks the view to.
             EXPECT_EQ(left.endedSignal, c.ends && !closeBox);
             const std::vector<ShownBox>& shown = rig.platform.shown();
@@ -77,7 +77,7 @@ TEST(Exit, EveryAnswerByMenuAndByCloseBox) {
                 EXPECT_EQ(Describe(shown.front()), kQuestion);
             }
             EXPECT_EQ(std::filesystem::exists(path), c.saved);
-            EXPECT_EQ(rig.form.lines.modified(), c.modified && !c.saved);
+            EXPECT_EQ(rig.parts.lines.modified(), c.modified && !c.saved);
             EXPECT_EQ(rig.lines().size(), 1u);
         }
     }
@@ -88,9 +88,9 @@ TEST(Exit, EndingIsDecidedOnce) {
     FilesRig rig;
     rig.addLine(code::NOP);
     rig.platform.answerMessages({MsgAnswer::No});
-    rig.form.fileMenu.mnuFileExit_Click();
-    ASSERT_TRUE(rig.form.state.closing);
-    EXPECT_TRUE(rig.form.fileMenu.exit.Form_QueryUnload());
+    rig.parts.fileMenu.mnuFileExit_Click();
+    ASSERT_TRUE(rig.parts.state.closing);
+    EXPECT_TRUE(rig.parts.fileMenu.exit.Form_QueryUnload());
     EXPECT_EQ(rig.platform.shown().size(), 1u);
 }
 

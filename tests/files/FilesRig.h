@@ -15,8 +15,8 @@ class FilesRig : public WindowRig {
 public:
     ScratchFolder folder;
 
-    const std::vector<std::string>& lines() const { return form.InstructionList.items(); }
-    const std::vector<std::string>& rows(SymbolTable which) const { return form.Labels[IndexOf(which)].items(); }
+    const std::vector<std::string>& lines() const { return parts.InstructionList.items(); }
+    const std::vector<std::string>& rows(SymbolTable which) const { return parts.Labels[IndexOf(which)].items(); }
 
     // A file of these lines, each ended by CR LF, in the scratch folder; its path.
     std::string file(const std::string& name, const std::vector<std::string>& content) const {
@@ -32,13 +32,13 @@ public:
     void importSource(std::optional<std::string> path) { choose(path, &FileMenu::mnuFileImport_Click); }
     void saveAs(std::optional<std::string> path) {
         platform.answerSave(std::move(path));
-        form.fileMenu.mnuFileSaveAs_Click();
+        parts.fileMenu.mnuFileSaveAs_Click();
     }
 
 private:
     void choose(std::optional<std::string> path, void (FileMenu::*item)()) {
         platform.answerOpen(std::move(path));
-        (form.fileMenu.*item)();
+        (parts.fileMenu.*item)();
     }
 };
 

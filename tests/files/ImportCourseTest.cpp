@@ -41,7 +41,7 @@ TEST_P(ImportCourse, ImportsRunsAndGivesItsKnownValues) {
     const std::string closing = rig.platform.shown().back().text;
     EXPECT_NE(closing.find(" 0 could not be translated"), std::string::npos) << closing;
     rig.platform.clearShown();
-    rig.form.runMenu.mnuRunFrmStrt_Click();
+    rig.parts.runMenu.mnuRunFrmStrt_Click();
     EXPECT_EQ(rig.platform.shownTexts(), std::vector<std::string>{"Done"}) << "the run needed no box but its end";
     for (const auto& [name, bytes] : c.equates) EXPECT_EQ(RamAtEquate(rig, name, bytes.size()), bytes) << name;
     for (const auto& [address, value] : c.ram) EXPECT_EQ(rig.machine().ram(address), value) << address;

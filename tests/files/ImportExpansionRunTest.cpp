@@ -22,7 +22,7 @@ void ImportAndRun(FilesRig& rig, const std::vector<std::string>& source) {
     ASSERT_FALSE(rig.platform.shown().empty());
     EXPECT_EQ(rig.platform.shown().back().title, "Import");
     rig.platform.clearShown();
-    rig.form.runMenu.mnuRunFrmStrt_Click();
+    rig.parts.runMenu.mnuRunFrmStrt_Click();
     EXPECT_EQ(rig.platform.shownTexts(), std::vector<std::string>{"Done"});
 }
 

@@ -32,9 +32,9 @@ void ImportAndRun(FilesRig& rig, const std::string& path, int translated, int un
     rig.importSource(path);
     ASSERT_FALSE(rig.platform.shown().empty());
     EXPECT_EQ(Describe(rig.platform.shown().back()),
-              CountsMessage(translated, untranslated, !rig.form.loadReports.last().empty()));
+              CountsMessage(translated, untranslated, !rig.parts.loadReports.last().empty()));
     rig.platform.clearShown();
-    rig.form.runMenu.mnuRunFrmStrt_Click();
+    rig.parts.runMenu.mnuRunFrmStrt_Click();
     EXPECT_EQ(rig.platform.shownTexts(), std::vector<std::string>{"Done"}) << "the run needed no box but its end";
 }
 
@@ -60,7 +60,7 @@ TEST_P(ImportRule, RunsAsTheAuthorMeant) {
     for (const auto& [reg, value] : c.registers) EXPECT_EQ(rig.machine().reg(reg), value) << "register " << reg;
     for (const auto& [name, bytes] : c.equates) EXPECT_EQ(RamAtEquate(rig, name, bytes.size()), bytes) << name;
     for (const auto& [address, value] : c.ram) EXPECT_EQ(rig.machine().ram(address), value) << address;
-    const LoadReport& report = rig.form.loadReports.last();
+    const LoadReport& report = rig.parts.loadReports.last();
     EXPECT_EQ(Findings(report), c.findings);
     ExpectQuotedLines(report, FixtureLines(file));
 }
@@ -156,11 +156,11 @@ TEST(ImportProgram, RunsAndGivesWhatItsAuthorMeant) {
     EXPECT_EQ(RamAtEquate(rig, "TOTAL", 2), (std::vector<int>{0x00, 5 + 5 + 6}));
     EXPECT_EQ(RamAtEquate(rig, "ECOUNT", 1), std::vector<int>{2 + 2 + 3});
     EXPECT_EQ(RamAtEquate(rig, "LEDS", 1), std::vector<int>{7});
-    EXPECT_EQ(rig.form.ports.ledPattern(), "00000111");
+    EXPECT_EQ(rig.parts.ports.ledPattern(), "00000111");
     EXPECT_EQ(rig.machine().reg(kRegA), 7);
     EXPECT_EQ(rig.machine().reg(kRegSP), 0x1EF);  // every call returned
-    EXPECT_EQ(rig.form.lines.line(rig.form.lines.selected() - 1), "****STOP******");
-    EXPECT_EQ(Findings(rig.form.loadReports.last()),
+    EXPECT_EQ(rig.parts.lines.line(rig.parts.lines.selected() - 1), "****STOP******");
+    EXPECT_EQ(Findings(rig.parts.loadReports.last()),
               (std::vector<Finding>{
                   {9, "ORG $C000" + kCodeOrg, -1},
                   {20, "\"LEDS\" is $01f3, above $ff: written as the number, which reads as extended", 44},
@@ -177,7 +177,7 @@ TEST(ImportProgram, RunsAndGivesWhatItsAuthorMeant) {
 TEST(ImportProgram, EachTranslatedLineKnowsItsSourceLine) {
     FilesRig rig;
     rig.importSource(ReportFixture("words.asm"));
-    const ProgramImport& importer = rig.form.fileMenu.importer;
+    const ProgramImport& importer = rig.parts.fileMenu.importer;
     EXPECT_EQ(importer.sourceLineOf(1), 1);
     EXPECT_EQ(importer.sourceLineOf(6), 3);    // LEDS EQU
     EXPECT_EQ(importer.sourceLineOf(10), 36);  // TOTAP1 EQU, made for the ADDD
@@ -197,7 +197,7 @@ TEST(ImportProgram, SavesInEitherLayoutAndReadsBack) {
         const std::vector<std::string> equates = rig.rows(kEquates);
         const std::string path = rig.folder.file(name);
         rig.saveAs(path);
-        ASSERT_FALSE(rig.form.lines.modified());
+        ASSERT_FALSE(rig.parts.lines.modified());
 
         FilesRig again;
         again.openAsNew(path);
@@ -211,10 +211,10 @@ TEST(ImportProgram, SavesInEitherLayoutAndReadsBack) {
         EXPECT_EQ(again.rows(kAddressLabels), labels);
         EXPECT_EQ(again.rows(kEquates), equates);
         if (!ReadsAsProgramFile(path)) {
-            EXPECT_TRUE(again.form.loadReports.last().empty()) << "a saved source reads as its author meant";
+            EXPECT_TRUE(again.parts.loadReports.last().empty()) << "a saved source reads as its author meant";
         }
         again.platform.clearShown();
-        again.form.runMenu.mnuRunFrmStrt_Click();
+        again.parts.runMenu.mnuRunFrmStrt_Click();
         EXPECT_EQ(RamAtEquate(again, "ECOUNT", 1), std::vector<int>{7});
     }
 }
@@ -224,13 +224,13 @@ TEST(ImportProgram, SavesInEitherLayoutAndReadsBack) {
 
 TEST(ImportMenu, TheItemStandsAfterOpenAndAppend) {
     FilesRig rig;
-    const MenuItem& file = *rig.form.menus.bar.front();
+    const MenuItem& file = *rig.parts.menus.bar.front();
     std::vector<std::string> names;
     for (const MenuItem* item : file.children()) names.push_back(item->name());
     const auto at = std::find(names.begin(), names.end(), "mnuFileImport");
     ASSERT_NE(at, names.end());
     EXPECT_EQ(*(at - 1), "mnuFileOpenAppend");
-    const MenuItem& item = rig.form.menu("mnuFileImport");
+    const MenuItem& item = rig.parts.menu("mnuFileImport");
     EXPECT_EQ(item.caption(), "&Import Assembly Source...");
     EXPECT_TRUE(item.visible());
     EXPECT_TRUE(item.enabled());
@@ -240,7 +240,7 @@ TEST(ImportMenu, ANewProgramThatSaveAsksANameFor) {
     FilesRig rig;
     rig.addLine(code::NOP);
     const std::string path = rig.file("one.s", {" NOP"});
-    rig.form.state.currentFileName = "OLD.A11";
+    rig.parts.state.currentFileName = "OLD.A11";
     rig.importSource(path);
     ASSERT_GE(rig.platform.shown().size(), 2u);
     const ShownBox& dialog = rig.platform.shown().front();
@@ -249,14 +249,14 @@ TEST(ImportMenu, ANewProgramThatSaveAsksANameFor) {
     EXPECT_EQ(Describe(rig.platform.shown().back()), CountsMessage(1, 0, false));
     EXPECT_EQ(rig.lines(), std::vector<std::string>{"       NOP                   81  -1   -1   -1 "});
     EXPECT_EQ(rig.form.caption(), path);
-    EXPECT_EQ(rig.form.state.currentFileName, "");
-    EXPECT_TRUE(rig.form.lines.modified());
-    EXPECT_EQ(rig.form.menu("mnuInstrnListWrite").caption(), kWriteSwitchOnCaption);
+    EXPECT_EQ(rig.parts.state.currentFileName, "");
+    EXPECT_TRUE(rig.parts.lines.modified());
+    EXPECT_EQ(rig.parts.menu("mnuInstrnListWrite").caption(), kWriteSwitchOnCaption);
 
     // Save asks for a name: the imported source is never written over.
     rig.platform.clearShown();
     rig.platform.answerSave(std::nullopt);
-    rig.form.fileMenu.mnuFileSave_Click();
+    rig.parts.fileMenu.mnuFileSave_Click();
     ASSERT_EQ(rig.platform.shown().size(), 1u);
     EXPECT_EQ(rig.platform.shown().front().kind, ShownBox::Kind::Save);
     EXPECT_EQ(ReadBytes(path), " NOP\r\n");
@@ -282,9 +282,9 @@ TEST(ImportMenu, ACancelledDialogOrAnUnreadableFileKeepsTheProgram) {
 // An import is not started while a file is being replayed.
 TEST(ImportMenu, NotDuringAReplay) {
     FilesRig rig;
-    rig.form.presets.loading = true;
-    EXPECT_FALSE(rig.form.fileMenu.importSource(ReportFixture("ends.asm")));
-    rig.form.fileMenu.mnuFileImport_Click();
+    rig.parts.presets.loading = true;
+    EXPECT_FALSE(rig.parts.fileMenu.importSource(ReportFixture("ends.asm")));
+    rig.parts.fileMenu.mnuFileImport_Click();
     EXPECT_TRUE(rig.platform.shown().empty());
     EXPECT_TRUE(rig.lines().empty());
 }

@@ -27,7 +27,7 @@ TEST_P(ReadingReport, OpenAsNewNotesWhatTheReaderDid) {
     const ReadingCase& c = GetParam();
     FilesRig rig;
     rig.openAsNew(ReportFixture(std::string(c.fixture) + ".asm"));
-    const LoadReport& report = rig.form.loadReports.last();
+    const LoadReport& report = rig.parts.loadReports.last();
     EXPECT_EQ(Findings(report), c.findings);
     ExpectQuotedLines(report, FixtureLines(std::string(c.fixture) + ".asm"));
 }
@@ -73,8 +73,8 @@ TEST(ReadingReport, AnEquWhoseValueIsANameHasARow) {
     FilesRig rig;
     const std::vector<std::string> source{"GOOD    EQU   5", "BADEQU  EQU   NOTNUM", "        LDAA  BADEQU"};
     rig.openAsNew(rig.file("BADEQU.ASM", source));
-    EXPECT_EQ(rig.form.symbols.equateValue(1), 0);
-    const LoadReport& report = rig.form.loadReports.last();
+    EXPECT_EQ(rig.parts.symbols.equateValue(1), 0);
+    const LoadReport& report = rig.parts.loadReports.last();
     EXPECT_EQ(Findings(report),
               (std::vector<Finding>{
                   {2, "the value NOTNUM is a name, not a number: an EQU does not look names up, so BADEQU is 0", 1}}));
@@ -130,8 +130,8 @@ TEST(ReadingReport, AWholeProgramReadsAsTodayPlusItsReport) {
         {44, "FCC" + skipped, -1},
         {47, "END" + skipped, -1},
     };
-    EXPECT_EQ(Findings(rig.form.loadReports.last()), findings);
-    ExpectQuotedLines(rig.form.loadReports.last(), FixtureLines("words.asm"));
+    EXPECT_EQ(Findings(rig.parts.loadReports.last()), findings);
+    ExpectQuotedLines(rig.parts.loadReports.last(), FixtureLines("words.asm"));
 }
 
 TEST(ReadingReport, PassOnlyAndAppendReportTheirReadingToo) {
@@ -139,7 +139,7 @@ TEST(ReadingReport, PassOnlyAndAppendReportTheirReadingToo) {
     pass.addLine(code::NOP);
     pass.openPassOnly(ReportFixture("skipped.asm"));
     // No line is written, so nothing points at one and no name is left to check.
-    EXPECT_EQ(Findings(pass.form.loadReports.last()),
+    EXPECT_EQ(Findings(pass.parts.loadReports.last()),
               (std::vector<Finding>{
                   {1, "comment cut at 30 characters: \"d words the reader lacks\" is lost", -1},
                   {2, "RMB is a directive the reader does not know: the line is skipped, and COUNT becomes an address label",
@@ -151,7 +151,7 @@ TEST(ReadingReport, PassOnlyAndAppendReportTheirReadingToo) {
     append.addLine(code::NOP);
     append.addLine(code::NOP);
     append.openAppend(ReportFixture("lowercase.asm"));
-    EXPECT_EQ(Findings(append.form.loadReports.last()),
+    EXPECT_EQ(Findings(append.parts.loadReports.last()),
               (std::vector<Finding>{
                   {4, "\",x\" in lower case is no index suffix: \"1,x\" read as a direct operand", 5},
                   {5, "\",x\" in lower case is no index suffix: \"1,x\" read as a direct operand", 6}}));
@@ -161,10 +161,10 @@ TEST(ReadingReport, PassOnlyAndAppendReportTheirReadingToo) {
 TEST(ReadingReport, LinesInsertedBeforeTheSelectionArePointedAt) {
     FilesRig rig;
     for (int i = 0; i < 3; ++i) rig.addLine(code::NOP);
-    rig.form.lines.setEditMode(EditMode::Insert);
-    rig.form.InstructionList.setListIndex(1);
+    rig.parts.lines.setEditMode(EditMode::Insert);
+    rig.parts.InstructionList.setListIndex(1);
     rig.openAppend(ReportFixture("lowercase.asm"));
-    const std::vector<Finding> findings = Findings(rig.form.loadReports.last());
+    const std::vector<Finding> findings = Findings(rig.parts.loadReports.last());
     ASSERT_EQ(findings.size(), 2u);
     EXPECT_EQ(rig.lines()[static_cast<std::size_t>(std::get<2>(findings[0]))].substr(0, 20), "       STAA     $01 ");
     EXPECT_EQ(rig.lines()[static_cast<std::size_t>(std::get<2>(findings[1]))].substr(0, 20), "       LDAB     $01 ");
@@ -176,13 +176,13 @@ TEST(ReadingReport, LinesInsertedBeforeTheSelectionArePointedAt) {
 TEST(ReportWindow, ShownAfterAReadingWithFindingsAndMadeOnce) {
     FilesRig rig;
     int created = 0;
-    rig.form.loadReports.windowCreated.connect([&](frmLOAD_REPORT&) { ++created; });
+    rig.parts.loadReports.windowCreated.connect([&](frmLOAD_REPORT&) { ++created; });
     rig.openAsNew(rig.file("CLEAN.ASM", {"        LDAA  #1"}));
-    EXPECT_EQ(rig.form.loadReports.windowIfCreated(), nullptr);  // nothing to report: no window
+    EXPECT_EQ(rig.parts.loadReports.windowIfCreated(), nullptr);  // nothing to report: no window
 
     const std::string path = ReportFixture("lowercase.asm");
     rig.openAsNew(path);
-    frmLOAD_REPORT* window = rig.form.loadReports.windowIfCreated();
+    frmLOAD_REPORT* window = rig.parts.loadReports.windowIfCreated();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->visible());
     EXPECT_EQ(window->caption(), "Load Report");
@@ -205,25 +205,25 @@ TEST(ReportWindow, ShownAfterAReadingWithFindingsAndMadeOnce) {
     rig.openAsNew(DataFile("loop_count.a11"));
     EXPECT_FALSE(window->visible());
     EXPECT_TRUE(window->List1.items().empty());
-    EXPECT_TRUE(rig.form.loadReports.last().empty());
+    EXPECT_TRUE(rig.parts.loadReports.last().empty());
 }
 
 // The heading is a caption: an "&" in the file's name is shown, not taken as an access letter.
 TEST(ReportWindow, TheHeadingShowsTheFilesNameAsItIs) {
     FilesRig rig;
     rig.openAsNew(rig.file("R&D.asm", {"        LDAA  0,x"}));
-    EXPECT_TRUE(rig.form.loadReports.windowIfCreated()->Label1.caption().starts_with("R&&D.asm: 1 thing the reading"));
+    EXPECT_TRUE(rig.parts.loadReports.windowIfCreated()->Label1.caption().starts_with("R&&D.asm: 1 thing the reading"));
 }
 
 TEST(ReportWindow, ADoubleClickSelectsTheLineAndShowsTheList) {
     FilesRig rig;
     rig.openAsNew(ReportFixture("beyond.asm"));
-    frmLOAD_REPORT& window = *rig.form.loadReports.windowIfCreated();
-    ListBox& list = rig.form.InstructionList;
+    frmLOAD_REPORT& window = *rig.parts.loadReports.windowIfCreated();
+    ListBox& list = rig.parts.InstructionList;
     ASSERT_FALSE(list.visible());  // the list starts hidden
     window.List1.userDoubleClicked(1);
     EXPECT_TRUE(list.visible());
-    EXPECT_EQ(rig.form.menu("mnuInstrnListShow").caption(), "&Hide");
+    EXPECT_EQ(rig.parts.menu("mnuInstrnListShow").caption(), "&Hide");
     EXPECT_EQ(list.listIndex(), 4);
 
     // Enter does the same; a shown list stays shown.

@@ -17,7 +17,7 @@ namespace {
 class ProgramFileUsed : public ::testing::Test {
 protected:
     ProgramFileUsed() {
-        rig.form.state.programFileUsed.connect([this](const std::string& path) { used.push_back(path); });
+        rig.parts.state.programFileUsed.connect([this](const std::string& path) { used.push_back(path); });
         rig.addLine(code::NOP);
         program = rig.folder.file("saved.a11");
         rig.saveAs(program);
@@ -31,16 +31,16 @@ protected:
 };
 
 TEST_F(ProgramFileUsed, AWholeOpenAsNewAndEverySaveAreTold) {
-    rig.form.fileMenu.openAsNew(source);
-    rig.form.fileMenu.openAsNew(program);
+    rig.parts.fileMenu.openAsNew(source);
+    rig.parts.fileMenu.openAsNew(program);
     const std::string copy = rig.folder.file("copy.a11");
     rig.saveAs(copy);
-    rig.form.fileMenu.mnuFileSave_Click();
+    rig.parts.fileMenu.mnuFileSave_Click();
     EXPECT_EQ(used, (std::vector<std::string>{source, program, copy, copy}));
 }
 
 TEST_F(ProgramFileUsed, ReadingsThatDoNotMakeTheProgramAreNotTold) {
-    rig.form.fileMenu.openAsNew(rig.folder.file("missing.a11"));
+    rig.parts.fileMenu.openAsNew(rig.folder.file("missing.a11"));
     rig.openPassOnly(program);
     rig.openAppend(program);
     rig.importSource(source);

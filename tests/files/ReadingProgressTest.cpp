@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/files/FilesRig.h"
+#include "tests/rig/WindowSide.h"
 
 namespace hc11::test {
 namespace {
@@ -18,8 +19,9 @@ struct Heard {
 };
 
 void follow(frmCPU_68HC11& form, Heard& heard) {
-    form.reading.lineRead.connect([&heard](int line) { heard.read.push_back(line); });
-    form.reading.lineProduced.connect([&heard](int line, int at) { heard.produced.emplace_back(line, at); });
+    MainWindowParts& parts = test::WindowSide::of(form);
+    parts.reading.lineRead.connect([&heard](int line) { heard.read.push_back(line); });
+    parts.reading.lineProduced.connect([&heard](int line, int at) { heard.produced.emplace_back(line, at); });
 }
 
 TEST(ReadingProgress, EveryLineReadAndTheLineItWrote) {

@@ -46,7 +46,7 @@ inline void ExpectQuotedLines(const LoadReport& report, const std::vector<std::s
 
 // The RAM at the address of the equate of that name; fails when there is no such equate.
 inline std::vector<int> RamAtEquate(FilesRig& rig, const std::string& name, std::size_t bytes) {
-    const SymbolTables& symbols = rig.form.symbols;
+    const SymbolTables& symbols = rig.parts.symbols;
     for (int row = 0; row < symbols.rows(kEquates); ++row) {
         if (symbols.rowName(kEquates, row) != name) continue;
         std::vector<int> ram;

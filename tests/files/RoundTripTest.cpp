@@ -21,7 +21,7 @@ struct ProgramImage {
 
 ProgramImage ImageOf(FilesRig& rig) {
     ProgramImage image{rig.lines(), rig.rows(kAddressLabels), rig.rows(kEquates), {}, {}, {}};
-    const SymbolTables& symbols = rig.form.symbols;
+    const SymbolTables& symbols = rig.parts.symbols;
     for (int row = 0; row < symbols.rows(kAddressLabels); ++row) image.labelLines.push_back(symbols.labelLine(row));
     for (int row = 0; row < symbols.rows(kEquates); ++row) {
         image.equateValues.push_back(symbols.equateValue(row));
@@ -31,7 +31,7 @@ ProgramImage ImageOf(FilesRig& rig) {
 }
 
 void LoopAndCount(FilesRig& rig) {
-    SymbolTables& symbols = rig.form.symbols;
+    SymbolTables& symbols = rig.parts.symbols;
     symbols.setLabelLine(*symbols.addAddressLabel("LOOP"), 0);
     const int count = *symbols.addEquate(SymbolTables::EquateRowText("COUNT", 32));
     symbols.setEquateValue(count, 32);
@@ -67,7 +67,7 @@ TEST(RoundTrip, LoopAndCountInBothLayouts) {
         const std::string path = rig.folder.file(layout.name);
         rig.saveAs(path);
         EXPECT_EQ(ReadBytes(path), layout.bytes);
-        EXPECT_FALSE(rig.form.lines.modified());
+        EXPECT_FALSE(rig.parts.lines.modified());
         FilesRig back;
         back.openAsNew(path);
         EXPECT_EQ(ImageOf(back), program);

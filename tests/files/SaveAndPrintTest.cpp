@@ -31,15 +31,15 @@ TEST(Saving, SaveAsNamesDecideTheLayout) {
         SCOPED_TRACE(c.typed);
         FilesRig rig;
         rig.addLine(code::NOP);
-        rig.form.state.currentFileName = "BEFORE.ASM";
+        rig.parts.state.currentFileName = "BEFORE.ASM";
         rig.saveAs(rig.folder.file(c.typed));
         const std::string saved = rig.folder.file(c.saved);
         ASSERT_TRUE(std::filesystem::exists(saved));
         EXPECT_EQ(ReadBytes(saved), c.programFile ? CrLfLines({"   ", "===", "   ", "===", kNopLine})
                                                   : CrLfLines({"       NOP"}));
-        EXPECT_EQ(rig.form.state.currentFileName, saved);
+        EXPECT_EQ(rig.parts.state.currentFileName, saved);
         EXPECT_EQ(rig.form.caption(), saved);
-        EXPECT_FALSE(rig.form.lines.modified());
+        EXPECT_FALSE(rig.parts.lines.modified());
         const ShownBox& dialog = rig.platform.shown().front();
         EXPECT_EQ(dialog.kind, ShownBox::Kind::Save);
         EXPECT_EQ(dialog.text, "Tabrin Assem Files (*.a11)|*.a11|All Assembler Files (*.asm)|*.asm");
@@ -50,22 +50,22 @@ TEST(Saving, SaveAsNamesDecideTheLayout) {
 TEST(Saving, SaveWritesToTheCurrentFileOrAsksForOne) {
     FilesRig rig;
     rig.addLine(code::NOP);
-    rig.form.fileMenu.mnuFileSave_Click();  // no name yet: Save As, cancelled
+    rig.parts.fileMenu.mnuFileSave_Click();  // no name yet: Save As, cancelled
     EXPECT_EQ(rig.platform.shown().size(), 1u);
     EXPECT_TRUE(std::filesystem::is_empty(rig.folder.path()));
-    EXPECT_TRUE(rig.form.lines.modified());
-    EXPECT_EQ(rig.form.state.currentFileName, "");
+    EXPECT_TRUE(rig.parts.lines.modified());
+    EXPECT_EQ(rig.parts.state.currentFileName, "");
 
     const std::string path = rig.folder.file("PROG.ASM");
     rig.platform.answerSave(path);
-    rig.form.fileMenu.mnuFileSave_Click();
+    rig.parts.fileMenu.mnuFileSave_Click();
     EXPECT_EQ(ReadBytes(path), CrLfLines({"       NOP"}));
     rig.addLine(code::NOP);
     rig.platform.clearShown();
-    rig.form.fileMenu.mnuFileSave_Click();  // the current name, without a dialog
+    rig.parts.fileMenu.mnuFileSave_Click();  // the current name, without a dialog
     EXPECT_TRUE(rig.platform.shown().empty());
     EXPECT_EQ(ReadBytes(path), CrLfLines({"       NOP", "       NOP"}));
-    EXPECT_FALSE(rig.form.lines.modified());
+    EXPECT_FALSE(rig.parts.lines.modified());
 }
 
 // The dialog asked about 'PROG'; the file written is 'PROG.asm', so replacing that one is
@@ -83,8 +83,8 @@ TEST(Saving, ACompletedNameThatExistsIsReplacedOnlyWhenTheUserSaysSo) {
                            MsgButtons::YesNo));
         const bool replaced = answer == MsgAnswer::Yes;
         EXPECT_EQ(ReadBytes(existing), replaced ? CrLfLines({"       NOP"}) : "old\r\n");
-        EXPECT_EQ(rig.form.state.currentFileName, replaced ? existing : "");
-        EXPECT_EQ(rig.form.lines.modified(), !replaced);
+        EXPECT_EQ(rig.parts.state.currentFileName, replaced ? existing : "");
+        EXPECT_EQ(rig.parts.lines.modified(), !replaced);
     }
 }
 
@@ -115,13 +115,13 @@ TEST(Saving, AFailedSaveKeepsTheOldFileAndTheModifiedFlag) {
     const std::string path = rig.folder.file("PROG.ASM");
     WriteBytes(path, "old\r\n");
     for (int i = 0; i < 200; ++i) rig.addLine(code::NOP);
-    rig.form.state.currentFileName = path;
+    rig.parts.state.currentFileName = path;
     {
         const FileSizeLimit limit(100);
-        rig.form.fileMenu.mnuFileSave_Click();
+        rig.parts.fileMenu.mnuFileSave_Click();
     }
     EXPECT_EQ(ReadBytes(path), "old\r\n");
-    EXPECT_TRUE(rig.form.lines.modified());
+    EXPECT_TRUE(rig.parts.lines.modified());
     ASSERT_EQ(rig.platform.shown().size(), 1u);
     const ShownBox& box = rig.platform.shown()[0];
     EXPECT_EQ(box.title, "Error");
@@ -135,8 +135,8 @@ TEST(Saving, AFailedSaveKeepsTheOldFileAndTheModifiedFlag) {
 TEST(Printing, SixtySevenLinesMakeTwoPages) {
     FilesRig rig;
     for (int i = 0; i < 67; ++i) rig.addLine(code::LDA, kRegA, kModeDirect, "$" + std::to_string(10 + i));
-    rig.form.lines.setModified(false);
-    rig.form.fileMenu.mnuFilePrint_Click();
+    rig.parts.lines.setModified(false);
+    rig.parts.fileMenu.mnuFilePrint_Click();
     ASSERT_EQ(rig.platform.printed().size(), 1u);
     const PrintJob& job = rig.platform.printed()[0];
     EXPECT_EQ(job.fontName, "Courier New");
@@ -144,7 +144,7 @@ TEST(Printing, SixtySevenLinesMakeTwoPages) {
     ASSERT_EQ(job.pages.size(), 2u);
     EXPECT_EQ(job.pages[0].size(), 66u);
     EXPECT_EQ(job.pages[1], std::vector<std::string>{"       LDAA     $76        "});
-    EXPECT_FALSE(rig.form.lines.modified());
+    EXPECT_FALSE(rig.parts.lines.modified());
 }
 
 }  // namespace

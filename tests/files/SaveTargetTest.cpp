@@ -33,10 +33,10 @@ const std::string kNop = "       NOP                   81  -1   -1   -1 ";
 void EnterTwoLines(FilesRig& rig, const std::string& name) {
     rig.addLine(code::NOP);
     rig.addLine(code::NOP);
-    rig.form.lines.setModified(true);
-    rig.form.state.currentFileName = name;
+    rig.parts.lines.setModified(true);
+    rig.parts.state.currentFileName = name;
     rig.form.setCaption(name);
-    rig.form.lines.setWriteSwitch(false);
+    rig.parts.lines.setWriteSwitch(false);
 }
 
 TEST(SaveTarget, AFileThatCannotBeOpenedChangesNothing) {
@@ -55,16 +55,16 @@ TEST(SaveTarget, AFileThatCannotBeOpenedChangesNothing) {
             SCOPED_TRACE(std::string(item.name) + ": " + file.path);
             FilesRig rig;
             EnterTwoLines(rig, "KEPT.A11");
-            rig.form.Text5.setText("status before");
+            rig.parts.Text5.setText("status before");
             const std::vector<std::string> before = rig.lines();
             (rig.*item.open)(file.path);
             EXPECT_EQ(rig.lines(), before);
-            EXPECT_TRUE(rig.form.lines.modified());
-            EXPECT_EQ(rig.form.state.currentFileName, "KEPT.A11");
+            EXPECT_TRUE(rig.parts.lines.modified());
+            EXPECT_EQ(rig.parts.state.currentFileName, "KEPT.A11");
             EXPECT_EQ(rig.form.caption(), "KEPT.A11");
-            EXPECT_EQ(rig.form.menu("mnuInstrnListWrite").caption(), kWriteSwitchOffCaption);
-            EXPECT_EQ(rig.form.Text5.text(), "status before");
-            EXPECT_FALSE(rig.form.presets.loading);
+            EXPECT_EQ(rig.parts.menu("mnuInstrnListWrite").caption(), kWriteSwitchOffCaption);
+            EXPECT_EQ(rig.parts.Text5.text(), "status before");
+            EXPECT_FALSE(rig.parts.presets.loading);
             ASSERT_EQ(rig.platform.shown().size(), 2u);  // the Open dialog, then why
             EXPECT_EQ(Describe(rig.platform.shown()[1]),
                       Describe("Could not read the file " + file.path + "\n" + file.reason + ".", "Error",
@@ -126,23 +126,23 @@ TEST(SaveTarget, OnlyAWholeReadingIntoAnEmptyProgramNamesTheProgram) {
         std::string note = c.note;
         if (const std::size_t at = note.find("OWN."); at != std::string::npos) note.replace(at, 3, own);
         if (c.programBefore) rig.addLine(code::LDA, kRegA, kModeImmediate, "$12");
-        if (c.namedBefore) rig.form.state.currentFileName = own;
+        if (c.namedBefore) rig.parts.state.currentFileName = own;
         const std::string path = rig.folder.file(c.file);
         if (c.content.empty()) WriteBytes(path, RandomBytes());
         else WriteBytes(path, CrLfLines(c.content));
         const std::string bytes = ReadBytes(path);
-        rig.form.Text5.setText("");
+        rig.parts.Text5.setText("");
 
         (rig.*c.open)(path);
         // New, before the reading, leaves the program unnamed.
         const bool keepsOwn = c.namedBefore && c.open != &FilesRig::openAsNew && !c.namesTheFile;
         EXPECT_EQ(rig.form.caption(), path);
-        EXPECT_EQ(rig.form.state.currentFileName, c.namesTheFile ? path : keepsOwn ? own : "");
-        EXPECT_EQ(rig.form.Text5.text(), note);
+        EXPECT_EQ(rig.parts.state.currentFileName, c.namesTheFile ? path : keepsOwn ? own : "");
+        EXPECT_EQ(rig.parts.Text5.text(), note);
 
         rig.platform.clearShown();
         rig.platform.answerSave(std::nullopt);
-        rig.form.fileMenu.mnuFileSave_Click();
+        rig.parts.fileMenu.mnuFileSave_Click();
         const bool asked = !rig.platform.shown().empty() && rig.platform.shown()[0].kind == ShownBox::Kind::Save;
         EXPECT_EQ(asked, !c.namesTheFile && !keepsOwn);
         if (!c.namesTheFile) {
@@ -156,9 +156,9 @@ TEST(SaveTarget, OnlyAWholeReadingIntoAnEmptyProgramNamesTheProgram) {
 TEST(SaveTarget, TheNoteFollowsWhatThePassPrinted) {
     FilesRig rig;
     rig.addLine(code::NOP);
-    rig.form.Text5.setText("");
+    rig.parts.Text5.setText("");
     rig.openPassOnly(rig.file("HELLO.ASM", {"        LDAA  #72", "        OUTA", "        LDAA  #105", "        OUTA"}));
-    EXPECT_EQ(rig.form.Text5.text(),
+    EXPECT_EQ(rig.parts.Text5.text(),
               "Hi  The file was only passed through, so the program has no file name: Save asks for one.");
 }
 
@@ -174,10 +174,10 @@ TEST(SaveTarget, SaveAfterADamagedProgramFileAsksForAName) {
     EXPECT_NE(rig.platform.shown()[1].text.find("damaged"), std::string::npos);
     const std::string saved = rig.folder.file("SAVED.A11");
     rig.platform.answerSave(saved);
-    rig.form.fileMenu.mnuFileSave_Click();
+    rig.parts.fileMenu.mnuFileSave_Click();
     EXPECT_EQ(ReadBytes(path), RandomBytes());
     EXPECT_TRUE(std::filesystem::exists(saved));
-    EXPECT_EQ(rig.form.state.currentFileName, saved);
+    EXPECT_EQ(rig.parts.state.currentFileName, saved);
 }
 
 }  // namespace

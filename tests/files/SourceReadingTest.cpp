@@ -55,17 +55,17 @@ TEST(SourceReading, EveryLineKindIsEnteredAsThePaletteWould) {
     FilesRig rig;
     KeepAccessesInRam(rig);
     rig.setRam(0x10, 0x77);
-    rig.form.lines.setModified(true);
+    rig.parts.lines.setModified(true);
     const std::string path = rig.file("KINDS.ASM", kEveryKind);
     std::vector<bool> loadingAtYields;
-    for (int i = 1; i <= 20; ++i) rig.platform.atYield(i, [&] { loadingAtYields.push_back(rig.form.presets.loading); });
+    for (int i = 1; i <= 20; ++i) rig.platform.atYield(i, [&] { loadingAtYields.push_back(rig.parts.presets.loading); });
 
     rig.openAsNew(path);
 
     EXPECT_EQ(rig.lines(), kEveryKindLines);
     EXPECT_EQ(rig.rows(kAddressLabels), (std::vector<std::string>{"LOOP", "NEXT"}));
     EXPECT_EQ(rig.rows(kEquates), (std::vector<std::string>{"COUNT   20", "BASE    40"}));
-    const SymbolTables& symbols = rig.form.symbols;
+    const SymbolTables& symbols = rig.parts.symbols;
     EXPECT_EQ(symbols.labelLine(0), 2);
     EXPECT_EQ(symbols.labelLine(1), 10);
     EXPECT_EQ(symbols.equateValue(0), 32);
@@ -76,15 +76,15 @@ TEST(SourceReading, EveryLineKindIsEnteredAsThePaletteWould) {
     EXPECT_EQ(rig.machine().reg(kRegB), 0x77);
     EXPECT_EQ(rig.machine().reg(kRegA), 0);
     // The options show the last replayed line's; the window the file.
-    EXPECT_EQ(rig.form.palette.currentMode(), kModeDirect);
-    EXPECT_TRUE(rig.form.palette.useLabels());
+    EXPECT_EQ(rig.parts.palette.currentMode(), kModeDirect);
+    EXPECT_TRUE(rig.parts.palette.useLabels());
     EXPECT_EQ(rig.form.caption(), path);
-    EXPECT_EQ(rig.form.state.currentFileName, path);
-    EXPECT_FALSE(rig.form.lines.modified());
+    EXPECT_EQ(rig.parts.state.currentFileName, path);
+    EXPECT_FALSE(rig.parts.lines.modified());
     EXPECT_EQ(rig.form.mousePointer(), MousePointer::Default);
     // One turn of the pointer a line, with the loading flag set; cleared at the end.
     EXPECT_EQ(loadingAtYields, std::vector<bool>(kEveryKind.size(), true));
-    EXPECT_FALSE(rig.form.presets.loading);
+    EXPECT_FALSE(rig.parts.presets.loading);
     EXPECT_EQ(rig.platform.shown().size(), 1u);  // the Open dialog alone
 }
 
@@ -97,8 +97,8 @@ TEST(SourceReading, StoreNamingAnEquateRunsAtItsAddress) {
     rig.setReg(kRegA, 0x5A);
     rig.setReg(kRegX, 0x1234);
     for (int line : {1, 2}) {
-        rig.form.InstructionList.setListIndex(line);
-        const LineFields& f = rig.form.lines.fields(line);
+        rig.parts.InstructionList.setListIndex(line);
+        const LineFields& f = rig.parts.lines.fields(line);
         EXPECT_EQ(f.symbol, 0);
         rig.execute(f.code, f.reg, f.mode, f.operandValue, f.operandText, f.symbol);
         if (line == 1) {
@@ -114,8 +114,8 @@ TEST(SourceReading, PassOnlyCarriesOutWithoutRecording) {
         SCOPED_TRACE(switchOn ? "write switch on" : "write switch off");
         FilesRig rig;
         rig.addLine(code::NOP);
-        rig.form.lines.setWriteSwitch(switchOn);
-        const std::string caption = rig.form.menu("mnuInstrnListWrite").caption();
+        rig.parts.lines.setWriteSwitch(switchOn);
+        const std::string caption = rig.parts.menu("mnuInstrnListWrite").caption();
         const std::vector<std::string> before = rig.lines();
         rig.openPassOnly(rig.file("PASS.ASM", {"        LDAA  #$21", "        STAA  $30", "LOOP    LDAB  #7",
                                                "COUNT   EQU   5", "        BNE   LOOP"}));
@@ -125,28 +125,28 @@ TEST(SourceReading, PassOnlyCarriesOutWithoutRecording) {
         // The names it defined were usable during the pass; the purge deleted them again.
         EXPECT_TRUE(rig.rows(kAddressLabels).empty());
         EXPECT_TRUE(rig.rows(kEquates).empty());
-        EXPECT_EQ(rig.form.menu("mnuInstrnListWrite").caption(), caption);
+        EXPECT_EQ(rig.parts.menu("mnuInstrnListWrite").caption(), caption);
     }
 }
 
 TEST(SourceReading, PassOnlyStillAppendsAProgramFile) {
     FilesRig rig;
-    rig.form.lines.setWriteSwitch(true);
+    rig.parts.lines.setWriteSwitch(true);
     rig.openPassOnly(DataFile("loop_count.a11"));
     EXPECT_EQ(rig.lines().size(), 2u);
     EXPECT_EQ(rig.rows(kAddressLabels), std::vector<std::string>{"LOOP"});
-    EXPECT_EQ(rig.form.menu("mnuInstrnListWrite").caption(), kWriteSwitchOnCaption);
+    EXPECT_EQ(rig.parts.menu("mnuInstrnListWrite").caption(), kWriteSwitchOnCaption);
 }
 
 // Appending keeps what the program held and recalculates the labels for their new lines.
 TEST(SourceReading, AppendAddsToTheProgramAndRecalculatesTheLabels) {
     FilesRig rig;
     rig.addLine(code::NOP);
-    rig.form.lines.setWriteSwitch(false);
+    rig.parts.lines.setWriteSwitch(false);
     rig.openAppend(DataFile("loop_count.a11"));
     ASSERT_EQ(rig.lines().size(), 3u);
-    EXPECT_EQ(rig.form.symbols.labelLine(0), 1);
-    EXPECT_EQ(rig.form.menu("mnuInstrnListWrite").caption(), kWriteSwitchOffCaption);
+    EXPECT_EQ(rig.parts.symbols.labelLine(0), 1);
+    EXPECT_EQ(rig.parts.menu("mnuInstrnListWrite").caption(), kWriteSwitchOffCaption);
 }
 
 // A read clears the modified flag only when the program is now the file's alone: lines
@@ -169,15 +169,15 @@ TEST(SourceReading, ModifiedUnlessTheProgramIsTheFilesAlone) {
         SCOPED_TRACE(c.name);
         FilesRig rig;
         if (c.programBefore) rig.addLine(code::NOP);
-        rig.form.lines.setModified(c.modifiedBefore);
+        rig.parts.lines.setModified(c.modifiedBefore);
         (rig.*c.open)(rig.file("ONE.A11", oneLine));
-        EXPECT_EQ(rig.form.lines.modified(), c.modifiedAfter);
+        EXPECT_EQ(rig.parts.lines.modified(), c.modifiedAfter);
     }
     FilesRig changed;
     changed.addLine(code::NOP);
     changed.openPassOnly(changed.file("PASS.ASM", {"        LDAA  #1"}));
     EXPECT_EQ(changed.lines().size(), 1u);
-    EXPECT_TRUE(changed.form.lines.modified());
+    EXPECT_TRUE(changed.parts.lines.modified());
 }
 
 TEST(SourceReading, ACancelledDialogChangesNothing) {
@@ -185,15 +185,15 @@ TEST(SourceReading, ACancelledDialogChangesNothing) {
     for (Open open : {&FilesRig::openAsNew, &FilesRig::openPassOnly, &FilesRig::openAppend}) {
         FilesRig rig;
         rig.addLine(code::NOP);
-        rig.form.state.currentFileName = "KEPT.A11";
+        rig.parts.state.currentFileName = "KEPT.A11";
         rig.form.setCaption("KEPT.A11");
-        rig.form.lines.setWriteSwitch(false);
+        rig.parts.lines.setWriteSwitch(false);
         (rig.*open)(std::nullopt);
         EXPECT_EQ(rig.lines().size(), 1u);
-        EXPECT_EQ(rig.form.state.currentFileName, "KEPT.A11");
+        EXPECT_EQ(rig.parts.state.currentFileName, "KEPT.A11");
         EXPECT_EQ(rig.form.caption(), "KEPT.A11");
-        EXPECT_TRUE(rig.form.lines.modified());
-        EXPECT_EQ(rig.form.menu("mnuInstrnListWrite").caption(), kWriteSwitchOffCaption);
+        EXPECT_TRUE(rig.parts.lines.modified());
+        EXPECT_EQ(rig.parts.menu("mnuInstrnListWrite").caption(), kWriteSwitchOffCaption);
     }
 }
 
@@ -211,15 +211,15 @@ TEST(SourceReading, AFileThatCannotBeReadIsReported) {
         SCOPED_TRACE(c.path);
         rig.platform.clearShown();
         rig.form.setCaption("68HC11 CPU");
-        rig.form.state.currentFileName = "KEPT.A11";
-        EXPECT_FALSE(rig.form.fileMenu.openAsNew(c.path));
+        rig.parts.state.currentFileName = "KEPT.A11";
+        EXPECT_FALSE(rig.parts.fileMenu.openAsNew(c.path));
         ASSERT_EQ(rig.platform.shown().size(), 1u);
         EXPECT_EQ(Describe(rig.platform.shown()[0]),
                   Describe("Could not read the file " + c.path + "\n" + c.reason + ".", "Error", MsgIcon::Exclamation,
                            MsgButtons::OK));
-        EXPECT_EQ(rig.form.state.currentFileName, "KEPT.A11");  // not the file that could not be read
+        EXPECT_EQ(rig.parts.state.currentFileName, "KEPT.A11");  // not the file that could not be read
         EXPECT_EQ(rig.form.caption(), "68HC11 CPU");
-        EXPECT_FALSE(rig.form.presets.loading);
+        EXPECT_FALSE(rig.parts.presets.loading);
     }
 }
 
@@ -256,10 +256,10 @@ TEST(SourceReading, AFullTableStopsTheReadingAtItsLine) {
         EXPECT_EQ(rig.lines().size(), static_cast<std::size_t>(c.linesEach * kSymbolTableRows));
         EXPECT_EQ(rig.machine().reg(kRegB), 0x55);
         EXPECT_EQ(rig.platform.shownTexts().back(), c.message);
-        EXPECT_FALSE(rig.form.presets.loading);
-        EXPECT_TRUE(rig.form.lines.modified());
+        EXPECT_FALSE(rig.parts.presets.loading);
+        EXPECT_TRUE(rig.parts.lines.modified());
         EXPECT_EQ(rig.form.mousePointer(), MousePointer::Default);
-        const LoadReport& report = rig.form.loadReports.last();
+        const LoadReport& report = rig.parts.loadReports.last();
         ASSERT_FALSE(report.empty());
         EXPECT_EQ(report.back().sourceLine, kSymbolTableRows + 1);
         EXPECT_EQ(report.back().sourceText, source[kSymbolTableRows]);
@@ -271,8 +271,8 @@ TEST(SourceReading, AFullTableStopsTheReadingAtItsLine) {
 // pick the line, then the reading goes on.
 TEST(SourceReading, ANumericBranchTargetWaitsForTheUsersPick) {
     FilesRig rig;
-    rig.form.InstructionList.setVisible(true);
-    rig.platform.onMessage("Select line from instructions", [&] { rig.form.InstructionList.userPressed(0); });
+    rig.parts.InstructionList.setVisible(true);
+    rig.platform.onMessage("Select line from instructions", [&] { rig.parts.InstructionList.userPressed(0); });
     rig.openAsNew(rig.file("PICK.ASM", {"LOOP    LDAA  #1", "        BNE   3", "        LDAB  #2"}));
     EXPECT_EQ(rig.lines(), (std::vector<std::string>{
                                "LOOP                         33  -1   -1    0 ",
@@ -295,16 +295,16 @@ TEST(SourceReading, NoFileIsOpenedInsideAReplay) {
     rig.openAsNew(rig.file("LONG.ASM", {"        LDAA  #1", "        LDAA  #2"}));
     EXPECT_EQ(rig.lines().size(), 2u);
     EXPECT_EQ(rig.platform.shown().size(), 1u);  // the first Open dialog alone
-    EXPECT_EQ(rig.form.state.currentFileName, rig.folder.file("LONG.ASM"));
+    EXPECT_EQ(rig.parts.state.currentFileName, rig.folder.file("LONG.ASM"));
 }
 
 // The application ending while a long file is read stops the reading.
 TEST(SourceReading, ClosingStopsTheReading) {
     FilesRig rig;
-    rig.platform.atYield(2, [&] { rig.form.state.closing = true; });
+    rig.platform.atYield(2, [&] { rig.parts.state.closing = true; });
     rig.openAsNew(rig.file("LONG.ASM", {"        LDAA  #1", "        LDAA  #2", "        LDAA  #3"}));
     EXPECT_EQ(rig.lines().size(), 1u);
-    EXPECT_FALSE(rig.form.presets.loading);
+    EXPECT_FALSE(rig.parts.presets.loading);
 }
 
 }  // namespace

@@ -104,7 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     test::WindowRig rig;
     frmCPU_68HC11& form = rig.form;
-    WatchMemoryHooks(form.machine);
+    MainWindowParts& parts = rig.parts;
+    WatchMemoryHooks(parts.machine);
     WindowWatch watch(rig);
     const std::string path = WriteScratchFile("fuzz.a11", bytes);
     const OpenItem item = OpenItemFor(size);
@@ -113,10 +114,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The file names the program only when it was read whole and recorded; a damaged file
     // or a pass leaves the program unnamed, so a save cannot overwrite it.
     const bool named = whole && item != OpenItem::PassOnly;
-    HC11_FUZZ_REQUIRE(form.state.currentFileName == (named ? path : ""), form.state.currentFileName);
+    HC11_FUZZ_REQUIRE(parts.state.currentFileName == (named ? path : ""), parts.state.currentFileName);
     // Opened as new, the window holds what the file holds.
     if (item == OpenItem::AsNew && whole) {
-        HC11_FUZZ_REQUIRE(listsOf(form.lines, form.symbols) == *whole, "opened differently");
+        HC11_FUZZ_REQUIRE(listsOf(parts.lines, parts.symbols) == *whole, "opened differently");
     }
 
     watch.runWithinBudget(kLineBudget);

@@ -30,27 +30,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     test::WindowRig rig;
     frmCPU_68HC11& form = rig.form;
-    WatchMemoryHooks(form.machine);
+    MainWindowParts& parts = rig.parts;
+    WatchMemoryHooks(parts.machine);
     WindowWatch watch(rig);
     const std::string path = WriteScratchFile("fuzz.asm", source);
     const OpenItem item = size % 2 == 1 ? OpenItem::Import : OpenItemFor(size / 2);
     OpenThroughMenu(rig, item, path);
 
-    HC11_FUZZ_REQUIRE(!form.presets.loading, "the loading flag outlived the replay");
+    HC11_FUZZ_REQUIRE(!parts.presets.loading, "the loading flag outlived the replay");
     // An imported file is never the current file, so a save cannot overwrite the original.
     // Nor is a passed one, nor one whose reading stopped early.
     if (item == OpenItem::Import || item == OpenItem::PassOnly) {
-        HC11_FUZZ_REQUIRE(form.state.currentFileName.empty(), form.state.currentFileName);
+        HC11_FUZZ_REQUIRE(parts.state.currentFileName.empty(), parts.state.currentFileName);
     }
-    HC11_FUZZ_REQUIRE(form.state.currentFileName.empty() || form.state.currentFileName == path,
-                      form.state.currentFileName);
+    HC11_FUZZ_REQUIRE(parts.state.currentFileName.empty() || parts.state.currentFileName == path,
+                      parts.state.currentFileName);
     CheckWindow(form, false);
     // A pass carries the file out and records nothing; the recalculation after it leaves no
     // address label that no line defines.
     if (item == OpenItem::PassOnly) {
-        HC11_FUZZ_REQUIRE(form.lines.count() == 0 && form.symbols.rows(kAddressLabels) == 0,
-                          std::to_string(form.lines.count()) + " lines, " +
-                              std::to_string(form.symbols.rows(kAddressLabels)) + " labels after a pass");
+        HC11_FUZZ_REQUIRE(parts.lines.count() == 0 && parts.symbols.rows(kAddressLabels) == 0,
+                          std::to_string(parts.lines.count()) + " lines, " +
+                              std::to_string(parts.symbols.rows(kAddressLabels)) + " labels after a pass");
     }
     watch.runWithinBudget(kLineBudget);
     return 0;

@@ -18,16 +18,16 @@ namespace {
 class DecodedLineTest : public ::testing::Test {
 protected:
     WindowRig rig;
-    frmCPU_68HC11& form = rig.form;
-    ProgramLines& lines = form.lines;
-    ListBox& box = form.InstructionList;
+    MainWindowParts& parts = rig.parts;
+    ProgramLines& lines = parts.lines;
+    ListBox& box = parts.InstructionList;
 
     std::string lineOf(MnemonicCode code, Register reg, AddressingMode mode, const char* operand, int symbol = -1) {
         return FormatInstructionLine(code, reg, mode, "", operand, symbol);
     }
     void run() {
         rig.platform.clearShown();
-        form.runMenu.mnuRunFrmStrt_Click();
+        parts.runMenu.mnuRunFrmStrt_Click();
     }
 };
 
@@ -104,7 +104,7 @@ TEST_F(DecodedLineTest, ALineRewrittenWhileARunWaitsRunsAsItNowReads) {
 }
 
 TEST_F(DecodedLineTest, RunsFollowTheValuesAndRowsOfTheSymbolTables) {
-    SymbolTables& symbols = form.symbols;
+    SymbolTables& symbols = parts.symbols;
     symbols.addEquate(SymbolTables::EquateRowText("VAL", 5));
     symbols.setEquateValue(0, 5);
     rig.addLine(code::LDA, kRegA, kModeImmediate, "VAL", 0);
@@ -126,7 +126,7 @@ TEST_F(DecodedLineTest, RunsFollowTheValuesAndRowsOfTheSymbolTables) {
     run();
     EXPECT_EQ(rig.machine().ram(0x40), 7) << "the row back";
 
-    form.Labels[IndexOf(kEquates)].clear();
+    parts.Labels[IndexOf(kEquates)].clear();
     run();
     EXPECT_EQ(rig.platform.shownTexts(), (std::vector<std::string>{"Data Label VAL as indexed not found", "Done"}))
         << "the rows cleared through the list box itself";
@@ -135,7 +135,7 @@ TEST_F(DecodedLineTest, RunsFollowTheValuesAndRowsOfTheSymbolTables) {
 // Deleting the first label line renumbers the rows; the branches then go where their
 // rewritten lines say.
 TEST_F(DecodedLineTest, RunsFollowALabelTableRenumberedByTheRecalculation) {
-    SymbolTables& symbols = form.symbols;
+    SymbolTables& symbols = parts.symbols;
     auto label = [&](const char* name) {
         const int row = *symbols.addAddressLabel(name);
         symbols.setLabelLine(row, lines.count());
@@ -153,7 +153,7 @@ TEST_F(DecodedLineTest, RunsFollowALabelTableRenumberedByTheRecalculation) {
 
     box.setListIndex(0);
     ASSERT_TRUE(lines.deleteSelectedLine().has_value());
-    form.maintenance.RecalcTables(true, false);
+    parts.maintenance.RecalcTables(true, false);
     ASSERT_EQ(symbols.rows(kAddressLabels), 1);
     ASSERT_EQ(symbols.labelLine(0), 2);
     ASSERT_EQ(LineSymbolIndex(lines.line(0)), 0) << "the branch names the renumbered row";

@@ -104,7 +104,7 @@ protected:
 
     std::vector<int> ramImage() const {
         std::vector<int> image;
-        for (int a = 0; a <= kLastAddress; ++a) image.push_back(rig.form.machine.ram(a));
+        for (int a = 0; a <= kLastAddress; ++a) image.push_back(rig.parts.machine.ram(a));
         return image;
     }
 
@@ -247,7 +247,7 @@ TEST_F(OperandAddressingTest, ImmediateStoreIsRefusedAndChangesNothing) {
     rig.questions = &entry;
     rig.machine().SetFlag(kFlagS);
     rig.setFlags("NzVcH");
-    const std::string ccrText = rig.form.Text1[IndexOf(kRegCCR)].text();
+    const std::string ccrText = rig.parts.Text1[IndexOf(kRegCCR)].text();
     const std::int32_t ccr = rig.machine().reg(kRegCCR);
     const std::vector<int> ramBefore = ramImage();
     for (int width : {8, 16}) {
@@ -262,7 +262,7 @@ TEST_F(OperandAddressingTest, ImmediateStoreIsRefusedAndChangesNothing) {
     EXPECT_TRUE(entry.asked.empty());
     EXPECT_EQ(ramImage(), ramBefore);
     EXPECT_TRUE(portWrites.empty());
-    EXPECT_EQ(rig.form.Text1[IndexOf(kRegCCR)].text(), ccrText);
+    EXPECT_EQ(rig.parts.Text1[IndexOf(kRegCCR)].text(), ccrText);
     EXPECT_EQ(rig.machine().reg(kRegCCR), ccr);
     EXPECT_EQ(rig.machine().FlagsString(), "SxHiNzVc");
     rig.questions = nullptr;
@@ -420,10 +420,10 @@ TEST_F(OperandAddressingTest, StoresWriteHighByteFirstAndSetNZV) {
         for (auto [address, byte] : c.cells) {
             char hex[3];
             std::snprintf(hex, sizeof hex, "%02x", byte);
-            EXPECT_EQ(fresh.form.Grid1.text(address + 1, 1), hex) << address;
+            EXPECT_EQ(fresh.parts.Grid1.text(address + 1, 1), hex) << address;
         }
         // The grid's current cell marks the byte written last.
-        EXPECT_EQ(fresh.form.Grid1.row(), c.writtenOrder.back() + 1);
+        EXPECT_EQ(fresh.parts.Grid1.row(), c.writtenOrder.back() + 1);
         EXPECT_EQ(fresh.machine().FlagsString(), c.flagsAfter);
     }
 }
@@ -456,7 +456,7 @@ TEST_F(OperandAddressingTest, RefusedStoresWriteNothingAndKeepTheFlags) {
         rig.setReg(kRegY, c.y);
         rig.machine().SetFlag(kFlagI);
         rig.setFlags("nzVCh");
-        const std::string ccrText = rig.form.Text1[IndexOf(kRegCCR)].text();
+        const std::string ccrText = rig.parts.Text1[IndexOf(kRegCCR)].text();
         const std::string flags = rig.machine().FlagsString();
         const std::vector<int> ramBefore = ramImage();
         rig.platform.clearShown();
@@ -466,14 +466,14 @@ TEST_F(OperandAddressingTest, RefusedStoresWriteNothingAndKeepTheFlags) {
         EXPECT_EQ(o.result, 0);
         EXPECT_EQ(ramImage(), ramBefore);
         EXPECT_TRUE(portWrites.empty());
-        EXPECT_EQ(rig.form.Text1[IndexOf(kRegCCR)].text(), ccrText);
+        EXPECT_EQ(rig.parts.Text1[IndexOf(kRegCCR)].text(), ccrText);
         EXPECT_EQ(rig.machine().FlagsString(), flags);
     }
 }
 
 TEST_F(OperandAddressingTest, PutOperandStoresThroughTheResolvedSymbol) {
-    const int row = *rig.form.symbols.addEquate("PORT    30");
-    rig.form.symbols.setEquateValue(row, 0x30);
+    const int row = *rig.parts.symbols.addEquate("PORT    30");
+    rig.parts.symbols.setEquateValue(row, 0x30);
     std::int32_t operand = 0x99;  // the number on the line, replaced by the equate
     std::string text = "PORT";
     int symbol = row;
@@ -490,7 +490,7 @@ TEST_F(OperandAddressingTest, PutOperandStoresThroughTheResolvedSymbol) {
 class OperandSymbolsTest : public OperandAddressingTest {
 protected:
     OperandSymbolsTest() {
-        SymbolTables& t = rig.form.symbols;
+        SymbolTables& t = rig.parts.symbols;
         const std::int32_t values[] = {0x0A, 0x1234, 0x1FF};
         for (std::int32_t v : values) t.setEquateValue(*t.addEquate(SymbolTables::EquateRowText("E", v)), v);
         const int lines[] = {3, 7};
@@ -548,7 +548,7 @@ TEST_F(OperandSymbolsTest, ResolvesThroughTheTableOfTheMode) {
 }
 
 TEST_F(OperandSymbolsTest, RowThatNoLongerExistsIsReportedByName) {
-    SymbolTables& t = rig.form.symbols;
+    SymbolTables& t = rig.parts.symbols;
     t.removeRow(kEquates, 2);
     t.removeRow(kEquates, 1);
     t.removeRow(kAddressLabels, 1);
@@ -701,18 +701,18 @@ TEST_F(OperandAddressingTest, ImmediateStoreInstructionLeavesEverythingAlone) {
     rig.setReg(kRegA, 0x42);
     rig.setFlags("NzVcH");
     const std::string flags = rig.machine().FlagsString();
-    const std::string ccr = rig.form.Text1[IndexOf(kRegCCR)].text();
+    const std::string ccr = rig.parts.Text1[IndexOf(kRegCCR)].text();
     const std::vector<int> ramBefore = ramImage();
     rig.execute(code::STA, kRegA, kModeImmediate, 0x20);
     EXPECT_EQ(shown(), Boxes{kGotcha});
     EXPECT_EQ(rig.machine().reg(kRegA), 0x42);
     EXPECT_EQ(ramImage(), ramBefore);
     EXPECT_EQ(rig.machine().FlagsString(), flags);
-    EXPECT_EQ(rig.form.Text1[IndexOf(kRegCCR)].text(), ccr);
+    EXPECT_EQ(rig.parts.Text1[IndexOf(kRegCCR)].text(), ccr);
 }
 
 TEST_F(OperandAddressingTest, LoadFromAnEquateRowThatIsGone) {
-    SymbolTables& t = rig.form.symbols;
+    SymbolTables& t = rig.parts.symbols;
     t.setEquateValue(*t.addEquate("KEEP    01"), 1);
     t.setEquateValue(*t.addEquate("GONE    02"), 2);
     t.removeRow(kEquates, 1);

@@ -11,8 +11,8 @@ namespace {
 class InstructionListTest : public ::testing::Test {
 protected:
     WindowRig rig;
-    ProgramLines& lines = rig.form.lines;
-    ListBox& box = rig.form.InstructionList;
+    ProgramLines& lines = rig.parts.lines;
+    ListBox& box = rig.parts.InstructionList;
 
     // Lines NOP, TAB, TBA with their mnemonic code readable back.
     void threeLines() {
@@ -57,24 +57,24 @@ TEST_F(InstructionListTest, EditModesPlaceTheNewLine) {
 }
 
 TEST_F(InstructionListTest, WriteSwitchHeldAsTheMenuCaption) {
-    EXPECT_EQ(rig.form.menu("mnuInstrnListWrite").caption(), "Don't write instructions");
-    rig.form.menu("mnuInstrnListWrite").click();
-    EXPECT_EQ(rig.form.menu("mnuInstrnListWrite").caption(), "Write instructions");
+    EXPECT_EQ(rig.parts.menu("mnuInstrnListWrite").caption(), "Don't write instructions");
+    rig.parts.menu("mnuInstrnListWrite").click();
+    EXPECT_EQ(rig.parts.menu("mnuInstrnListWrite").caption(), "Write instructions");
     lines.WriteInstructionLine(code::NOP, kRegNone, kModeNone, "", "", -1);
     EXPECT_EQ(box.listCount(), 0);
     EXPECT_FALSE(lines.modified());
-    rig.form.menu("mnuInstrnListWrite").click();
-    EXPECT_EQ(rig.form.menu("mnuInstrnListWrite").caption(), "Don't write instructions");
+    rig.parts.menu("mnuInstrnListWrite").click();
+    EXPECT_EQ(rig.parts.menu("mnuInstrnListWrite").caption(), "Don't write instructions");
     lines.WriteInstructionLine(code::NOP, kRegNone, kModeNone, "", "", -1);
     EXPECT_EQ(box.listCount(), 1);
     EXPECT_TRUE(lines.modified());
 }
 
 TEST_F(InstructionListTest, WriteSwitchOffStillExecutesPaletteClicks) {
-    rig.form.menu("mnuInstrnListWrite").click();
+    rig.parts.menu("mnuInstrnListWrite").click();
     rig.setReg(kRegA, 7);
     rig.setReg(kRegB, 0);
-    rig.form.entry.enter(code::TAB);
+    rig.parts.entry.enter(code::TAB);
     EXPECT_EQ(rig.machine().reg(kRegB), 7);
     EXPECT_EQ(box.listCount(), 0);
 }
@@ -97,26 +97,26 @@ TEST_F(InstructionListTest, DeleteKeyRemovesTheSelectedLine) {
 }
 
 TEST_F(InstructionListTest, DeletingALabelLinePurgesItsRow) {
-    const int row = *rig.form.symbols.addAddressLabel("LOOP");
+    const int row = *rig.parts.symbols.addAddressLabel("LOOP");
     lines.WriteInstructionLine(code::LABEL, kRegNone, kModeNone, "LOOP", "", row);
-    rig.form.symbols.setLabelLine(row, 0);
+    rig.parts.symbols.setLabelLine(row, 0);
     lines.WriteInstructionLine(code::NOP, kRegNone, kModeNone, "", "", -1);
     box.setListIndex(0);
     press('d');
-    EXPECT_EQ(rig.form.Labels[0].listCount(), 0);
+    EXPECT_EQ(rig.parts.Labels[0].listCount(), 0);
 }
 
 TEST_F(InstructionListTest, ClearKeyActsAsFileNew) {
     threeLines();
-    rig.form.symbols.addAddressLabel("GONE");
-    rig.form.state.currentFileName = "prog.a11";
+    rig.parts.symbols.addAddressLabel("GONE");
+    rig.parts.state.currentFileName = "prog.a11";
     lines.setEditMode(EditMode::Overwrite);
-    rig.form.menu("mnuInstrnListWrite").click();
+    rig.parts.menu("mnuInstrnListWrite").click();
     rig.setReg(kRegA, 0x42);
     press('c');
     EXPECT_EQ(box.listCount(), 0);
-    EXPECT_EQ(rig.form.Labels[0].listCount(), 0);
-    EXPECT_EQ(rig.form.state.currentFileName, "");
+    EXPECT_EQ(rig.parts.Labels[0].listCount(), 0);
+    EXPECT_EQ(rig.parts.state.currentFileName, "");
     EXPECT_EQ(lines.editMode(), EditMode::Append);
     EXPECT_TRUE(lines.writeSwitchOn());
     EXPECT_TRUE(lines.modified()) << "clearing does not clear the modified flag";
@@ -126,17 +126,17 @@ TEST_F(InstructionListTest, ClearKeyActsAsFileNew) {
 
 TEST_F(InstructionListTest, OtherKeysAreDiscardedAndTheHintShows) {
     int key = 'x';
-    rig.form.listEvents.InstructionList_KeyPress(key);
+    rig.parts.listEvents.InstructionList_KeyPress(key);
     EXPECT_EQ(key, 0);
     box.onMouseMove();
-    EXPECT_EQ(rig.form.Text5.text(), "Click line.Press:[D]elete it,[C]lear all lines,[R]un from it");
+    EXPECT_EQ(rig.parts.Text5.text(), "Click line.Press:[D]elete it,[C]lear all lines,[R]un from it");
 }
 
 TEST_F(InstructionListTest, ClickingALineShowsItInPC) {
     threeLines();
     box.userPressed(1);
     EXPECT_EQ(rig.machine().reg(kRegPC), 1);
-    EXPECT_EQ(rig.form.Text2[IndexOf(kRegPC)].text(), "0001");
+    EXPECT_EQ(rig.parts.Text2[IndexOf(kRegPC)].text(), "0001");
 }
 
 TEST_F(InstructionListTest, CachedFieldsFollowEveryChangeOfALine) {

@@ -22,8 +22,8 @@ namespace hc11::qt::test {
 
 struct ClassroomWindow {
     explicit ClassroomWindow(const QString& settingsFile)
-        : preferences(settingsFile), window(rig.form), boards(rig.form.ports, window) {
-        window.bindControls(rig.form.menus.bar);
+        : preferences(settingsFile), window(rig.form), boards(rig.parts.ports, window) {
+        window.bindControls(rig.parts.menus.bar);
         classroom.emplace(window, rig.form, rig.platform, preferences, boards);
         classroom->placeMainWindow();
     }
@@ -36,7 +36,7 @@ struct ClassroomWindow {
     QWidget* widget(const Control& control) const { return window.surface().widgetFor(control); }
     QAction* action(const QString& name) const { return window.findChild<QAction*>(name); }
     RecentFiles& recent() const { return classroom->recentFiles(); }
-    std::string current() const { return rig.form.state.currentFileName; }
+    std::string current() const { return rig.parts.state.currentFileName; }
 
     hc11::test::WindowRig rig;
     Preferences preferences;

@@ -34,26 +34,26 @@ private slots:
         {
             qt::Preferences preferences(file());
             test::WindowRig first;
-            qt::rememberCpuFlags(first.form.cpuFlagsMenu, preferences);
-            QCOMPARE(first.form.executor.flagRules(), FlagRules::Taught);
-            QVERIFY(!first.form.menu("mnuNotesRealFlags").checked());
-            first.form.menu("mnuNotesRealFlags").click();
+            qt::rememberCpuFlags(first.parts.cpuFlagsMenu, preferences);
+            QCOMPARE(first.parts.executor.flagRules(), FlagRules::Taught);
+            QVERIFY(!first.parts.menu("mnuNotesRealFlags").checked());
+            first.parts.menu("mnuNotesRealFlags").click();
         }
         {
             qt::Preferences preferences(file());
             QCOMPARE(preferences.cpuFlags(), QStringLiteral("real"));
             test::WindowRig second;
-            qt::rememberCpuFlags(second.form.cpuFlagsMenu, preferences);
-            QCOMPARE(second.form.executor.flagRules(), FlagRules::Real);
-            QVERIFY(second.form.menu("mnuNotesRealFlags").checked());
-            QCOMPARE(second.form.Text5.text(), std::string("Real CPU flags: on"));
+            qt::rememberCpuFlags(second.parts.cpuFlagsMenu, preferences);
+            QCOMPARE(second.parts.executor.flagRules(), FlagRules::Real);
+            QVERIFY(second.parts.menu("mnuNotesRealFlags").checked());
+            QCOMPARE(second.parts.Text5.text(), std::string("Real CPU flags: on"));
             QCOMPARE(second.form.title(), second.form.caption() + kRealFlagsCaptionNote);
-            second.form.menu("mnuNotesRealFlags").click();
+            second.parts.menu("mnuNotesRealFlags").click();
         }
         qt::Preferences preferences(file());
         test::WindowRig third;
-        qt::rememberCpuFlags(third.form.cpuFlagsMenu, preferences);
-        QCOMPARE(third.form.executor.flagRules(), FlagRules::Taught);
+        qt::rememberCpuFlags(third.parts.cpuFlagsMenu, preferences);
+        QCOMPARE(third.parts.executor.flagRules(), FlagRules::Taught);
         QCOMPARE(preferences.cpuFlags(), QStringLiteral("taught"));
     }
 
@@ -72,11 +72,11 @@ private slots:
         store(stored);
         qt::Preferences preferences(file());
         test::WindowRig rig;
-        const std::string statusBefore = rig.form.Text5.text();
-        qt::rememberCpuFlags(rig.form.cpuFlagsMenu, preferences);
-        QCOMPARE(rig.form.executor.flagRules() == FlagRules::Real, real);
+        const std::string statusBefore = rig.parts.Text5.text();
+        qt::rememberCpuFlags(rig.parts.cpuFlagsMenu, preferences);
+        QCOMPARE(rig.parts.executor.flagRules() == FlagRules::Real, real);
         // Only the real flags are said at start; the taught ones leave the status box.
-        if (!real) QCOMPARE(rig.form.Text5.text(), statusBefore);
+        if (!real) QCOMPARE(rig.parts.Text5.text(), statusBefore);
         // Nothing is written until the person chooses.
         QCOMPARE(preferences.cpuFlags(), stored);
     }

@@ -119,12 +119,12 @@ private Q_SLOTS:
             QCOMPARE(at("mnuFileRecent"), at("mnuFileImport") + 1);
             QCOMPARE(at("mnuFileSep1"), at("mnuFileRecent") + 1);
 
-            QVERIFY(shown.rig.form.fileMenu.openAsNew(bytes(first)));
-            QVERIFY(shown.rig.form.fileMenu.openAsNew(bytes(source)));
-            QVERIFY(!shown.rig.form.fileMenu.openAsNew(bytes(folder.filePath("missing.a11"))));
+            QVERIFY(shown.rig.parts.fileMenu.openAsNew(bytes(first)));
+            QVERIFY(shown.rig.parts.fileMenu.openAsNew(bytes(source)));
+            QVERIFY(!shown.rig.parts.fileMenu.openAsNew(bytes(folder.filePath("missing.a11"))));
             QCOMPARE(shown.recent().files(), paths({source, first}));
             shown.rig.platform.answerSave(bytes(folder.filePath("saved.a11")));
-            QVERIFY(shown.rig.form.fileMenu.writer.SaveProgramFileAs());
+            QVERIFY(shown.rig.parts.fileMenu.writer.SaveProgramFileAs());
             QCOMPARE(shown.recent().files(), paths({folder.filePath("saved.a11"), source, first}));
             QVERIFY(menu.menuAction()->isEnabled());
             QCOMPARE(shown.action("mnuFileRecent3")->text(), RecentFiles::itemText(2, first));
@@ -145,8 +145,8 @@ private Q_SLOTS:
         ClassroomWindow shown(folder.filePath("settings.ini"));
         const QString kept = writeProgram(folder, "kept.a11");
         const QString gone = writeProgram(folder, "gone.a11");
-        QVERIFY(shown.rig.form.fileMenu.openAsNew(bytes(kept)));
-        QVERIFY(shown.rig.form.fileMenu.openAsNew(bytes(gone)));
+        QVERIFY(shown.rig.parts.fileMenu.openAsNew(bytes(kept)));
+        QVERIFY(shown.rig.parts.fileMenu.openAsNew(bytes(gone)));
         QVERIFY(QFile::remove(gone));
         shown.rig.platform.clearShown();
         shown.action("mnuFileRecent1")->trigger();
@@ -160,7 +160,7 @@ private Q_SLOTS:
     void clearEmptiesTheList() {
         QTemporaryDir folder;
         ClassroomWindow shown(folder.filePath("settings.ini"));
-        QVERIFY(shown.rig.form.fileMenu.openAsNew(bytes(writeProgram(folder, "a.a11"))));
+        QVERIFY(shown.rig.parts.fileMenu.openAsNew(bytes(writeProgram(folder, "a.a11"))));
         QAction* clear = shown.action("mnuFileRecentClear");
         QVERIFY(clear->isEnabled());
         clear->trigger();
@@ -219,15 +219,15 @@ private Q_SLOTS:
         hc11::test::WindowRig& rig = shown.rig;
         rig.addLine(code::NOP);
         rig.addLine(code::NOP);
-        QVERIFY(rig.form.lines.modified());
+        QVERIFY(rig.parts.lines.modified());
         // Cancel, and a Yes whose Save As is cancelled: the program stays.
         rig.platform.answerMessages({MsgAnswer::Cancel});
         QVERIFY(!openDroppedFiles(rig.form, rig.platform, paths({dropped})));
         rig.platform.answerMessages({MsgAnswer::Yes});
         rig.platform.answerSave(std::nullopt);
         QVERIFY(!openDroppedFiles(rig.form, rig.platform, paths({dropped})));
-        QCOMPARE(rig.form.lines.count(), 2);
-        QVERIFY(rig.form.lines.modified());
+        QCOMPARE(rig.parts.lines.count(), 2);
+        QVERIFY(rig.parts.lines.modified());
         QCOMPARE(rig.platform.shown().back().kind, hc11::test::ShownBox::Kind::Save);
         QCOMPARE(rig.platform.shown().front().title, std::string("Modified file"));
         // Yes with a name saves first, then opens.
@@ -252,7 +252,7 @@ private Q_SLOTS:
         shown.rig.addLine(code::NOP);
         const QString notes = writeProgram(folder, "notes.txt");
         QVERIFY(!openDroppedFiles(shown.rig.form, shown.rig.platform, paths({notes, writeProgram(folder, "b.a11")})));
-        QCOMPARE(shown.rig.form.lines.count(), 1);
+        QCOMPARE(shown.rig.parts.lines.count(), 1);
         QVERIFY(QString::fromStdString(shown.rig.platform.shown().back().text).contains("neither a program file"));
     }
 
@@ -309,7 +309,7 @@ private Q_SLOTS:
             // Nothing kept yet: the design's place and size.
             QCOMPARE(designPlace, QPoint(shown.rig.form.left(), shown.rig.form.top()));
             QCOMPARE(designSize, QSize(shown.rig.form.width(), shown.rig.form.height()));
-            shown.rig.form.menu("mnuKPLEDShow").click();
+            shown.rig.parts.menu("mnuKPLEDShow").click();
             QVERIFY(shown.boards.ledsView() != nullptr);
             // Windows that stand where they opened leave the settings as they were.
             shown.classroom->keepPlaces();
@@ -325,7 +325,7 @@ private Q_SLOTS:
             ClassroomWindow again(settings);
             QCOMPARE(again.window.pos(), designPlace + QPoint(7, 9));
             QCOMPARE(again.window.size(), designSize + QSize(100, 50));
-            again.rig.form.menu("mnuKPLEDShow").click();
+            again.rig.parts.menu("mnuKPLEDShow").click();
             QCOMPARE(again.boards.ledsView()->pos(), ledsPlace);
         }
         // The size is kept in design units: at 200 % the same window is twice as large.

@@ -26,6 +26,7 @@
 #include "qt/MainWindow.h"
 #include "qt/QtPlatform.h"
 #include "run/CountdownTimer.h"
+#include "tests/rig/WindowSide.h"
 #include "ui/CPU_6811/frmCPU_68HC11.h"
 
 using namespace hc11;
@@ -123,7 +124,7 @@ void clickOk(QDialog& dialog) {
 // the start-up notice accepted with its OK button.
 struct RealWindow {
     RealWindow() : window(form) {
-        window.bindControls(form.menus.bar);
+        window.bindControls(form.menuBar());
         window.onClose = [this] { form.Form_Unload(); };
         window.move(form.left(), form.top());
         window.resize(form.width(), form.height());
@@ -170,6 +171,7 @@ struct RealWindow {
 
     QtPlatform platform;
     frmCPU_68HC11 form{platform};
+    MainWindowParts& parts = test::WindowSide::of(form);
     MainWindow window;
     Person person{[this] { form.Form_Unload(); }};
 };
@@ -201,7 +203,7 @@ private Q_SLOTS:
         QVERIFY2(real.person.clean(), qPrintable(real.person.faults()));
 
         QTRY_COMPARE(real.widget<QLineEdit>(QStringLiteral("Text2(0)"))->text(), QStringLiteral("1f"));
-        QCOMPARE(real.form.machine.reg(kRegA), 0x1f);
+        QCOMPARE(real.parts.machine.reg(kRegA), 0x1f);
         QListWidget* list = real.list();
         QCOMPARE(list->count(), 1);
         QCOMPARE(list->item(0)->text(), lineText(code::LDA, kRegA, kModeImmediate, "$1f"));
@@ -235,7 +237,7 @@ private Q_SLOTS:
         });
         real.person.then(
             QStringLiteral("the wait for a picked line"),
-            [&real] { return QApplication::activeModalWidget() == nullptr && real.form.countdown.slot(kPickingSlot) > 0; },
+            [&real] { return QApplication::activeModalWidget() == nullptr && real.parts.countdown.slot(kPickingSlot) > 0; },
             [&real, list] {
                 real.person.expect(list->selectedItems().isEmpty(), QStringLiteral("a line is still selected"));
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
@@ -257,8 +259,8 @@ private Q_SLOTS:
         QCOMPARE(list->item(1)->text(), lineText(code::BRA, kRegNone, kModeTarget, qPrintable(operand)));
         // Nothing moved: the new line is the selected one, and the registers are as they were.
         QCOMPARE(list->currentRow(), 1);
-        QCOMPARE(real.form.machine.reg(kRegPC), 1);
-        QCOMPARE(real.form.machine.reg(kRegA), 0x1f);
+        QCOMPARE(real.parts.machine.reg(kRegPC), 1);
+        QCOMPARE(real.parts.machine.reg(kRegA), 0x1f);
         QCOMPARE(real.widget<QLineEdit>(QStringLiteral("Text1(3)"))->text(), ccr);
     }
 };

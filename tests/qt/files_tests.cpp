@@ -46,7 +46,7 @@ struct ShownWindow {
     test::WindowRig rig;
     MainWindow window{rig.form};
     ShownWindow() {
-        window.bindControls(rig.form.menus.bar);
+        window.bindControls(rig.parts.menus.bar);
         bindApplicationEnd(window, rig.form);
         window.show();
     }
@@ -90,7 +90,7 @@ private Q_SLOTS:
 
         ShownWindow none;
         openOnStart(none.rig.form, std::nullopt);
-        QVERIFY(none.rig.form.InstructionList.items().empty());
+        QVERIFY(none.rig.parts.InstructionList.items().empty());
         QVERIFY(none.rig.platform.shown().empty());
     }
 
@@ -111,7 +111,7 @@ private Q_SLOTS:
 
     void exitClosesTheWindow() {
         ShownWindow shown;
-        shown.rig.form.menu("mnuFileExit").click();
+        shown.rig.parts.menu("mnuFileExit").click();
         QVERIFY(!shown.window.isVisible());
         QVERIFY(shown.rig.form.closing());
         QVERIFY(shown.rig.platform.shown().empty());
@@ -137,7 +137,7 @@ private Q_SLOTS:
         for (int i = 0; i < 67; ++i) rig.addLine(code::LDA, kRegA, kModeDirect, "$10");
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("listing.pdf"));
-        QVERIFY(printToPdf(BuildListing(rig.form.lines), path));
+        QVERIFY(printToPdf(BuildListing(rig.parts.lines), path));
         QCOMPARE(pdfPages(path), 2);
     }
 

@@ -314,7 +314,7 @@ private Q_SLOTS:
     void mainWindowBindsTheControlsAndMenus() {
         hc11::test::WindowRig rig;
         MainWindow window(rig.form);
-        window.bindControls(rig.form.menus.bar);
+        window.bindControls(rig.parts.menus.bar);
         for (const char* name : {"InstructionList", "Labels(0)", "Labels(1)", "Command2(17)", "Text1(3)", "Text2(7)",
                                  "Option2(4)", "Grid1", "Text5", "Frame1", "Tabbed1", "Label1(3)"}) {
             QWidget* widget = window.findChild<QWidget*>(QString::fromLatin1(name));
@@ -327,7 +327,7 @@ private Q_SLOTS:
             QVERIFY2(action != nullptr, item.name().c_str());
             for (const MenuItem* child : item.children()) check(*child);
         };
-        for (const MenuItem* item : rig.form.menus.bar) check(*item);
+        for (const MenuItem* item : rig.parts.menus.bar) check(*item);
 
         QCOMPARE(window.findChild<QAction*>(QStringLiteral("mnuFileNew"))->text(), QStringLiteral("&New"));
         // The RAM grid shows what the loaded model holds.

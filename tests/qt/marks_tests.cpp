@@ -58,27 +58,27 @@ private Q_SLOTS:
         QFETCH(int, zoom);
         QTemporaryDir dir;
         ClassroomWindow shown(dir.filePath(QStringLiteral("settings.ini")));
-        frmCPU_68HC11& form = shown.rig.form;
+        MainWindowParts& parts = shown.rig.parts;
         for (int i = 0; i < 5; ++i) shown.rig.addLine(code::INC, kRegA, kModeImmediate, "");
-        form.InstructionList.setVisible(true);
-        form.InstructionList.setListIndex(0);
+        parts.InstructionList.setVisible(true);
+        parts.InstructionList.setListIndex(0);
         QVERIFY(shown.show());
         Zoom::instance().setPercent(zoom);
         QVERIFY(settleViews());
 
-        auto* list = dynamic_cast<GutteredList*>(shown.widget(form.InstructionList));
+        auto* list = dynamic_cast<GutteredList*>(shown.widget(parts.InstructionList));
         QVERIFY(list != nullptr);
         ListGutter* gutter = list->gutter();
         QVERIFY(gutter != nullptr && gutter->isVisible());
         QCOMPARE(gutter->width(), Zoom::instance().pixels(kBreakpointGutterWidth));
         // The gutter is inside the list's own rectangle, which stays where the window puts it.
-        QCOMPARE(list->geometry(), Zoom::instance().pixels(form.InstructionList.geometry()));
+        QCOMPARE(list->geometry(), Zoom::instance().pixels(parts.InstructionList.geometry()));
         QVERIFY(list->viewport()->geometry().left() >= gutter->geometry().right());
         QCOMPARE(redBesideRows(*gutter, *list), std::vector<int>(5, 0));
 
         QTest::mouseClick(gutter, Qt::LeftButton, {}, QPoint(gutter->width() / 2, rowCentre(*list, 2)));
-        QCOMPARE(form.breakpointsMenu.breakpoints.lines(), std::vector<int>{2});
-        QCOMPARE(form.InstructionList.listIndex(), 0);  // the click selects nothing
+        QCOMPARE(parts.breakpointsMenu.breakpoints.lines(), std::vector<int>{2});
+        QCOMPARE(parts.InstructionList.listIndex(), 0);  // the click selects nothing
         QVERIFY(settleViews());
         const std::vector<int> red = redBesideRows(*gutter, *list);
         for (int row = 0; row < 5; ++row) {
@@ -89,16 +89,16 @@ private Q_SLOTS:
         }
 
         // Ctrl+B's breakpoints show the same way, and the dots follow their lines.
-        form.InstructionList.setListIndex(4);
-        form.menu("mnuInstrnToggleBreakpoint").click();
-        form.InstructionList.addItem(form.InstructionList.list(0), 0);
+        parts.InstructionList.setListIndex(4);
+        parts.menu("mnuInstrnToggleBreakpoint").click();
+        parts.InstructionList.addItem(parts.InstructionList.list(0), 0);
         QVERIFY(settleViews());
         std::vector<int> moved = redBesideRows(*gutter, *list);
         QVERIFY(moved[3] > 0 && moved[5] > 0);
         QCOMPARE(moved[2] + moved[4], 0);
 
         QTest::mouseClick(gutter, Qt::LeftButton, {}, QPoint(gutter->width() / 2, rowCentre(*list, 3)));
-        QCOMPARE(form.breakpointsMenu.breakpoints.lines(), std::vector<int>{5});
+        QCOMPARE(parts.breakpointsMenu.breakpoints.lines(), std::vector<int>{5});
         QVERIFY(settleViews());
         QCOMPARE(redBesideRows(*gutter, *list)[3], 0);
     }
@@ -106,9 +106,9 @@ private Q_SLOTS:
     void changedRamCellsAreNavyAndBold() {
         QTemporaryDir dir;
         ClassroomWindow shown(dir.filePath(QStringLiteral("settings.ini")));
-        frmCPU_68HC11& form = shown.rig.form;
+        MainWindowParts& parts = shown.rig.parts;
         QVERIFY(shown.show());
-        auto* grid = dynamic_cast<GridView*>(shown.widget(form.Grid1));
+        auto* grid = dynamic_cast<GridView*>(shown.widget(parts.Grid1));
         QVERIFY(grid != nullptr);
         const auto cell = [grid](int address) { return grid->model()->index(address, 0); };
 
@@ -118,7 +118,7 @@ private Q_SLOTS:
         QVERIFY2(!grid->model()->data(cell(0x20), Qt::FontRole).isValid(), "off: the cell looks as ever");
         QVERIFY(!grid->model()->data(cell(0x20), Qt::ForegroundRole).isValid());
 
-        form.menu("mnuNotesMarkChanges").click();
+        parts.menu("mnuNotesMarkChanges").click();
         shown.rig.clickPalette(code::STA, kRegA, kModeExtended, {"$0021"});
         QVERIFY(settleViews());
         QVERIFY(grid->model()->data(cell(0x21), Qt::FontRole).value<QFont>().bold());

@@ -34,12 +34,12 @@ private Q_SLOTS:
     void aDoubleClickOnARowSelectsItsLine() {
         test::WindowRig rig;
         MainWindow window{rig.form};
-        window.bindControls(rig.form.menus.bar);
-        LoadReportWindow report(rig.form.loadReports, window);
+        window.bindControls(rig.parts.menus.bar);
+        LoadReportWindow report(rig.parts.loadReports, window);
         window.show();
         QVERIFY(report.view() == nullptr);
 
-        rig.form.fileMenu.openAsNew(fixture("beyond.asm"));
+        rig.parts.fileMenu.openAsNew(fixture("beyond.asm"));
         FormView* view = report.view();
         QVERIFY(view != nullptr);
         QVERIFY(view->isWindow());
@@ -50,10 +50,10 @@ private Q_SLOTS:
         QCOMPARE(rows->count(), 3);
         QVERIFY(rows->item(1)->text().startsWith(QStringLiteral("    5          STAA  PORTB")));
 
-        QVERIFY(!rig.form.InstructionList.visible());
+        QVERIFY(!rig.parts.InstructionList.visible());
         QTest::mouseDClick(rows->viewport(), Qt::LeftButton, {}, centreOfRow(*rows, 1));
-        QCOMPARE(rig.form.InstructionList.listIndex(), 4);
-        QVERIFY(rig.form.InstructionList.visible());
+        QCOMPARE(rig.parts.InstructionList.listIndex(), 4);
+        QVERIFY(rig.parts.InstructionList.visible());
 
         QPushButton* close = nullptr;
         for (QPushButton* button : view->findChildren<QPushButton*>())
@@ -63,7 +63,7 @@ private Q_SLOTS:
         QVERIFY(!view->isVisible());
 
         // The next reading with findings shows the same window again.
-        rig.form.fileMenu.openAsNew(fixture("lowercase.asm"));
+        rig.parts.fileMenu.openAsNew(fixture("lowercase.asm"));
         QCOMPARE(report.view(), view);
         QVERIFY(view->isVisible());
         QCOMPARE(rows->count(), 2);

@@ -14,6 +14,7 @@
 #include "qt/MainWindow.h"
 #include "qt/QtPlatform.h"
 #include "tests/rig/CounterProgram.h"
+#include "tests/rig/WindowSide.h"
 #include "ui/CPU_6811/frmCPU_68HC11.h"
 
 using namespace hc11;
@@ -40,28 +41,29 @@ private Q_SLOTS:
     void aLongFreeRunShowsNoStepDialog() {
         AnsweringPlatform platform;
         frmCPU_68HC11 form(platform);
+        MainWindowParts& parts = test::WindowSide::of(form);
         qt::MainWindow window(form);
-        window.bindControls(form.menus.bar);
+        window.bindControls(form.menuBar());
         window.resize(form.width(), form.height());
         form.Form_Load();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         const std::filesystem::path source = WriteCounterSource("hc11-qt-long-run");
-        QVERIFY(form.fileMenu.openAsNew(source.string()));
+        QVERIFY(parts.fileMenu.openAsNew(source.string()));
         std::filesystem::remove(source);
-        QCOMPARE(form.lines.count(), kCounterLines);
+        QCOMPARE(parts.lines.count(), kCounterLines);
 
         platform.titles.clear();
         constexpr long long kLines = 100000000 / kSlowBuildScale;
-        form.runner.settings.lineBudget = kLines;
+        parts.runner.settings.lineBudget = kLines;
         window.findChild<QAction*>(QStringLiteral("mnuRunFrmStrt"))->trigger();
-        QCOMPARE(form.runner.linesProcessed(), kLines);
-        QCOMPARE(form.runner.lastEnd(), RunEnd::LineBudget);
+        QCOMPARE(parts.runner.linesProcessed(), kLines);
+        QCOMPARE(parts.runner.lastEnd(), RunEnd::LineBudget);
         QCOMPARE(platform.titles, QStringList{});
         const CounterState expected = CounterAfter(kLines);
-        for (int i = 0; i < 3; ++i) QCOMPARE(form.machine.ram(0x10 + i), expected.bytes[static_cast<std::size_t>(i)]);
-        QCOMPARE(form.lines.selected(), expected.line);
+        for (int i = 0; i < 3; ++i) QCOMPARE(parts.machine.ram(0x10 + i), expected.bytes[static_cast<std::size_t>(i)]);
+        QCOMPARE(parts.lines.selected(), expected.line);
     }
 };
 

@@ -20,6 +20,7 @@
 #include "qt/RefreshTick.h"
 #include "tests/qt/ShownState.h"
 #include "tests/rig/CounterProgram.h"
+#include "tests/rig/WindowSide.h"
 #include "ui/CPU_6811/frmCPU_68HC11.h"
 
 using namespace hc11;
@@ -100,19 +101,20 @@ private Q_SLOTS:
         for (const Case& c : cases) {
             qt::QtPlatform platform;
             frmCPU_68HC11 form(platform);
+            MainWindowParts& parts = test::WindowSide::of(form);
             qt::MainWindow window(form);
-            window.bindControls(form.menus.bar);
+            window.bindControls(form.menuBar());
             window.resize(form.width(), form.height());
             BoxWatcher watcher(form, window);
             form.Form_Load();
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             const std::filesystem::path source = writeSource(c.source);
-            QVERIFY(form.fileMenu.openAsNew(source.string()));
+            QVERIFY(parts.fileMenu.openAsNew(source.string()));
             std::filesystem::remove(source);
 
-            form.runner.settings.stepSize = c.stepSize;
-            if (c.lineBudget > 0) form.runner.settings.lineBudget = c.lineBudget;
+            parts.runner.settings.stepSize = c.stepSize;
+            if (c.lineBudget > 0) parts.runner.settings.lineBudget = c.lineBudget;
             watcher.watching = true;
             window.findChild<QAction*>(QStringLiteral("mnuRunFrmStrt"))->trigger();
 

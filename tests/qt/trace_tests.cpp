@@ -22,8 +22,8 @@ private Q_SLOTS:
     void ctrlTOpensItAndADoubleClickSelectsARowsLine() {
         test::WindowRig rig;
         MainWindow window{rig.form};
-        window.bindControls(rig.form.menus.bar);
-        TraceWindow trace(rig.form.traceMenu, window);
+        window.bindControls(rig.parts.menus.bar);
+        TraceWindow trace(rig.parts.traceMenu, window);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QVERIFY(trace.view() == nullptr);
@@ -39,7 +39,7 @@ private Q_SLOTS:
         rig.addLine(code::LDA, kRegA, kModeImmediate, "$02");
         rig.addLine(code::DEC, kRegA, kModeImmediate);
         rig.addLine(code::BNE, kRegNone, kModeTarget, "$fe");
-        rig.form.runMenu.mnuRunFrmStrt_Click();
+        rig.parts.runMenu.mnuRunFrmStrt_Click();
         RefreshTick::shared().fire();
 
         auto* rows = view->findChild<QTableView*>();
@@ -48,17 +48,17 @@ private Q_SLOTS:
         QCOMPARE(rows->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Instruction"));
         QCOMPARE(rows->model()->index(3, 1).data().toString(), QStringLiteral("       DECA"));
 
-        QVERIFY(!rig.form.InstructionList.visible());
+        QVERIFY(!rig.parts.InstructionList.visible());
         rows->scrollToTop();
-        QCOMPARE(rig.form.InstructionList.listIndex(), 2);  // where the run ended
+        QCOMPARE(rig.parts.InstructionList.listIndex(), 2);  // where the run ended
         const QPoint second = rows->visualRect(rows->model()->index(1, 1)).center();  // DECA, line 1
         QTest::mouseDClick(rows->viewport(), Qt::LeftButton, {}, second);
-        QCOMPARE(rig.form.InstructionList.listIndex(), 1);
-        QVERIFY(rig.form.InstructionList.visible());
+        QCOMPARE(rig.parts.InstructionList.listIndex(), 1);
+        QVERIFY(rig.parts.InstructionList.visible());
 
         view->close();
-        QVERIFY(!rig.form.traceMenu.windowIfCreated()->visible());
-        QVERIFY(!rig.form.runner.onLineProcessed);
+        QVERIFY(!rig.parts.traceMenu.windowIfCreated()->visible());
+        QVERIFY(!rig.parts.runner.onLineProcessed);
     }
 };
 

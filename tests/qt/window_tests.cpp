@@ -27,8 +27,8 @@ namespace {
 
 // The loaded main window model in its window, shown and active, with its board windows.
 struct ShownWindow {
-    ShownWindow() : window(rig.form), boards(rig.form.ports, window) {
-        window.bindControls(rig.form.menus.bar);
+    ShownWindow() : window(rig.form), boards(rig.parts.ports, window) {
+        window.bindControls(rig.parts.menus.bar);
         window.move(rig.form.left(), rig.form.top());
         window.resize(rig.form.width(), rig.form.height());
         window.show();

@@ -106,14 +106,15 @@ private Q_SLOTS:
         QVERIFY(shown.show());
         QVERIFY(settleViews());
         frmCPU_68HC11& form = shown.rig.form;
+        MainWindowParts& parts = shown.rig.parts;
         std::vector<Control*> frames;
         for (Control* control : form.controls()) {
             if (control->kind() == ControlKind::Frame) frames.push_back(control);
         }
         QVERIFY(!frames.empty());
-        QWidget* status = shown.widget(form.Text5);
-        QWidget* label = shown.widget(form.palette.Frame1);  // a frame without a font size of its own
-        const auto* grid = static_cast<GridView*>(shown.widget(form.Grid1));
+        QWidget* status = shown.widget(parts.Text5);
+        QWidget* label = shown.widget(parts.palette.Frame1);  // a frame without a font size of its own
+        const auto* grid = static_cast<GridView*>(shown.widget(parts.Grid1));
         double lastStatusSize = 0, lastApplicationSize = 0;
         int lastRowHeight = 0, lastWidth = 0;
         for (int percent : Zoom::kSteps) {
@@ -134,7 +135,7 @@ private Q_SLOTS:
                              qPrintable(name + " leaves " + shown.widget(*frame)->objectName()));
                 }
             }
-            QCOMPARE(status->font().pointSizeF(), form.Text5.fontSize() * percent / 100.0);
+            QCOMPARE(status->font().pointSizeF(), parts.Text5.fontSize() * percent / 100.0);
             QVERIFY2(status->font().pointSizeF() > lastStatusSize, qPrintable(step));
             QVERIFY2(QApplication::font().pointSizeF() > lastApplicationSize, qPrintable(step));
             QCOMPARE(label->font().pointSizeF(), label->parentWidget()->font().pointSizeF());
@@ -182,7 +183,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         ClassroomWindow shown(folder.filePath("settings.ini"));
         QVERIFY(shown.show());
-        shown.rig.form.menu("mnuKPLEDShow").click();
+        shown.rig.parts.menu("mnuKPLEDShow").click();
         QVERIFY(settleViews());
         FormView* leds = shown.boards.ledsView();
         QVERIFY(leds != nullptr);

@@ -19,15 +19,15 @@ void WindowRig::setRam(int address, int value) { SetShownRam(machine(), address,
 
 void WindowRig::clickPalette(MnemonicCode code, Register reg, AddressingMode mode,
                              std::initializer_list<std::string> answers) {
-    form.palette.Option1.click(Palette::RegisterOption(reg));
-    if (mode != kModeNone) form.palette.Option2.click(NumberOf(mode));
+    parts.palette.Option1.click(Palette::RegisterOption(reg));
+    if (mode != kModeNone) parts.palette.Option2.click(NumberOf(mode));
     platform.answerInputs(answers);
-    form.palette.Command2[static_cast<std::size_t>(code)].click();
+    parts.palette.Command2[static_cast<std::size_t>(code)].click();
 }
 
 void WindowRig::addLine(MnemonicCode code, Register reg, AddressingMode mode, std::string_view operandText, int symbol,
                         std::string_view label) {
-    form.lines.WriteInstructionLine(code, reg, mode, label, operandText, symbol);
+    parts.lines.WriteInstructionLine(code, reg, mode, label, operandText, symbol);
 }
 
 void WindowRig::addCountdownLoop() {
@@ -46,22 +46,22 @@ void WindowRig::execute(MnemonicCode code, Register reg, AddressingMode mode, st
     request.mode = mode;
     request.invocation = Invocation::Run;
     request.operand = Operand{operand, std::move(operandText), symbol};
-    request.shiftRight = form.palette.shiftRight();
-    request.editMode = form.lines.editMode();
-    request.selectedLine = form.lines.selected();
-    request.lineCount = form.lines.count();
-    form.palette.mirrorLine(reg, mode);
-    const Outcome outcome = form.executor.PerformInstruction(request);
-    if (outcome.currentRegister != kRegNone) form.palette.makeCurrentRegister(outcome.currentRegister);
-    if (outcome.selectLine >= 0) form.InstructionList.setListIndex(outcome.selectLine);
+    request.shiftRight = parts.palette.shiftRight();
+    request.editMode = parts.lines.editMode();
+    request.selectedLine = parts.lines.selected();
+    request.lineCount = parts.lines.count();
+    parts.palette.mirrorLine(reg, mode);
+    const Outcome outcome = parts.executor.PerformInstruction(request);
+    if (outcome.currentRegister != kRegNone) parts.palette.makeCurrentRegister(outcome.currentRegister);
+    if (outcome.selectLine >= 0) parts.InstructionList.setListIndex(outcome.selectLine);
 }
 
 std::int32_t WindowRig::fetch(bool store, std::int32_t& operand, AddressingMode mode, std::int32_t storeValue,
                               std::string& text, int& symbol, int width) {
     const bool asking = operand == kNoOperand;
     Operand op{asking ? 0 : operand, text, symbol};
-    const Fetched f = form.addressing.GetOPerand2(store, op, asking ? OperandState::Ask : OperandState::FromLine, mode,
-                                                  storeValue, width, questions);
+    const Fetched f = parts.addressing.GetOPerand2(store, op, asking ? OperandState::Ask : OperandState::FromLine, mode,
+                                                   storeValue, width, questions);
     operand = op.value;
     text = op.text;
     symbol = op.symbol;

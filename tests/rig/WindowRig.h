@@ -11,6 +11,7 @@
 #include "machine/OperandEntry.h"
 #include "tests/support/CodePrinting.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tests/rig/WindowSide.h"
 #include "ui/CPU_6811/frmCPU_68HC11.h"
 
 namespace hc11::test {
@@ -21,7 +22,9 @@ public:
 
     ScriptedPlatform platform;
     frmCPU_68HC11 form{platform};
-    Machine& machine() { return form.machine; }
+    // Its controls, subsystems and rooms, which the tests drive directly.
+    MainWindowParts& parts = WindowSide::of(form);
+    Machine& machine() { return parts.machine; }
 
     // Sets a register (D splits into A and B) and shows it as an edit of the panel would.
     void setReg(Register code, std::int32_t value);

@@ -34,10 +34,10 @@ struct Seen {
 };
 
 Seen seen(WindowRig& rig) {
-    frmCPU_68HC11& form = rig.form;
+    MainWindowParts& parts = rig.parts;
     Seen s;
-    s.state = form.machine.state();
-    const ShownValues& v = form.panel.shownValues();
+    s.state = parts.machine.state();
+    const ShownValues& v = parts.panel.shownValues();
     for (const ShownValue& r : v.registers) s.shown.push_back(r.value);
     s.shown.push_back(v.characters[0].value);
     s.shown.push_back(v.characters[1].value);
@@ -45,21 +45,21 @@ Seen seen(WindowRig& rig) {
     s.shown.push_back(v.conditions.value);
     s.shown.push_back(v.flagsReadFrom);
     for (std::size_t i = 0; i < kRegisterCount; ++i) {
-        s.boxes.push_back(form.Text2[i].text());
-        s.boxes.push_back(form.Text1[i].text());
+        s.boxes.push_back(parts.Text2[i].text());
+        s.boxes.push_back(parts.Text1[i].text());
     }
     for (std::size_t i = 0; i < 2; ++i) {
-        s.boxes.push_back(form.Text3[i].text());
-        s.boxes.push_back(form.Text4[i].text());
+        s.boxes.push_back(parts.Text3[i].text());
+        s.boxes.push_back(parts.Text4[i].text());
     }
-    s.boxes.push_back(form.Text6.text());
-    s.boxes.push_back(form.Text5.text());
-    s.selected = form.InstructionList.listIndex();
-    for (int address = 0; address <= kLastAddress; ++address) s.grid.push_back(form.Grid1.text(address + 1, 1));
-    s.gridRow = form.Grid1.row();
-    s.paletteRegister = form.palette.currentRegister();
-    s.paletteMode = form.palette.currentMode();
-    s.lines = form.runner.linesProcessed();
+    s.boxes.push_back(parts.Text6.text());
+    s.boxes.push_back(parts.Text5.text());
+    s.selected = parts.InstructionList.listIndex();
+    for (int address = 0; address <= kLastAddress; ++address) s.grid.push_back(parts.Grid1.text(address + 1, 1));
+    s.gridRow = parts.Grid1.row();
+    s.paletteRegister = parts.palette.currentRegister();
+    s.paletteMode = parts.palette.currentMode();
+    s.lines = parts.runner.linesProcessed();
     s.shownTexts = rig.platform.shownTexts();
     return s;
 }
@@ -107,15 +107,15 @@ struct Program {
 std::string hex(std::int32_t value, int digits) { return "$" + Num2HexStr(value, digits * 4); }
 
 void write(WindowRig& rig, const Program& p) {
-    frmCPU_68HC11& form = rig.form;
-    form.lines.setWriteSwitch(true);
-    form.lines.setEditMode(EditMode::Append);
+    MainWindowParts& parts = rig.parts;
+    parts.lines.setWriteSwitch(true);
+    parts.lines.setEditMode(EditMode::Append);
     // Labels first, so that a branch may name one further down.
     std::vector<std::pair<std::string, int>> rows;
     for (std::size_t i = 0; i < p.lines.size(); ++i) {
         if (p.lines[i].code != code::LABEL) continue;
-        const int row = *form.symbols.addAddressLabel(p.lines[i].label);
-        form.symbols.setLabelLine(row, static_cast<int>(i));
+        const int row = *parts.symbols.addAddressLabel(p.lines[i].label);
+        parts.symbols.setLabelLine(row, static_cast<int>(i));
         rows.emplace_back(p.lines[i].label, row);
     }
     auto rowOf = [&](const std::string& name) {
@@ -135,12 +135,12 @@ void write(WindowRig& rig, const Program& p) {
     rig.setReg(kRegY, p.y);
     rig.setReg(kRegSP, 0x1E0);
     rig.setFlags(p.flags);
-    form.cpuFlagsMenu.choose(p.rules);
-    form.runner.settings.stepSize = p.stepSize;
-    form.runner.settings.lineBudget = p.budget;
-    form.stepBackMenu.history.setCapacity(p.historyLines);
-    if (!p.typedY.empty()) form.Text2[IndexOf(kRegY)].userEdited(p.typedY);
-    if (!p.typedCcr.empty()) form.Text1[IndexOf(kRegCCR)].userEdited(p.typedCcr);
+    parts.cpuFlagsMenu.choose(p.rules);
+    parts.runner.settings.stepSize = p.stepSize;
+    parts.runner.settings.lineBudget = p.budget;
+    parts.stepBackMenu.history.setCapacity(p.historyLines);
+    if (!p.typedY.empty()) parts.Text2[IndexOf(kRegY)].userEdited(p.typedY);
+    if (!p.typedCcr.empty()) parts.Text1[IndexOf(kRegCCR)].userEdited(p.typedCcr);
     rig.platform.clearShown();
 }
 
@@ -150,14 +150,14 @@ void write(WindowRig& rig, const Program& p) {
 std::pair<long long, long long> compareRuns(const Program& p, const std::string& what) {
     WindowRig lineByLine;
     WindowRig batched;
-    lineByLine.form.runner.batchesAllowed = false;
+    lineByLine.parts.runner.batchesAllowed = false;
     write(lineByLine, p);
     write(batched, p);
     std::vector<Seen> dialogs[2];
-    lineByLine.form.runner.onStepDialog = [&] { dialogs[0].push_back(seen(lineByLine)); };
-    batched.form.runner.onStepDialog = [&] { dialogs[1].push_back(seen(batched)); };
-    lineByLine.form.runMenu.mnuRunFrmStrt_Click();
-    batched.form.runMenu.mnuRunFrmStrt_Click();
+    lineByLine.parts.runner.onStepDialog = [&] { dialogs[0].push_back(seen(lineByLine)); };
+    batched.parts.runner.onStepDialog = [&] { dialogs[1].push_back(seen(batched)); };
+    lineByLine.parts.runMenu.mnuRunFrmStrt_Click();
+    batched.parts.runMenu.mnuRunFrmStrt_Click();
     const std::pair<long long, long long> yields{lineByLine.platform.yields(), batched.platform.yields()};
     EXPECT_EQ(dialogs[1].size(), dialogs[0].size()) << what;
     if (dialogs[1].size() != dialogs[0].size()) return yields;
@@ -165,8 +165,8 @@ std::pair<long long, long long> compareRuns(const Program& p, const std::string&
         expectSame(dialogs[0][i], dialogs[1][i], what + ", dialog " + std::to_string(i + 1));
     expectSame(seen(lineByLine), seen(batched), what + ", after the run");
     for (int k = 1; k <= p.stepsBack; ++k) {
-        const bool back = lineByLine.form.runner.stepBack();
-        EXPECT_EQ(batched.form.runner.stepBack(), back) << what;
+        const bool back = lineByLine.parts.runner.stepBack();
+        EXPECT_EQ(batched.parts.runner.stepBack(), back) << what;
         if (!back) break;
         expectSame(seen(lineByLine), seen(batched), what + ", " + std::to_string(k) + " back");
     }
@@ -174,8 +174,8 @@ std::pair<long long, long long> compareRuns(const Program& p, const std::string&
     if (p.stepsBack > 0) {
         lineByLine.platform.clearShown();
         batched.platform.clearShown();
-        lineByLine.form.runMenu.mnuRunFrmCrnt_Click();
-        batched.form.runMenu.mnuRunFrmCrnt_Click();
+        lineByLine.parts.runMenu.mnuRunFrmCrnt_Click();
+        batched.parts.runMenu.mnuRunFrmCrnt_Click();
         expectSame(seen(lineByLine), seen(batched), what + ", forward again");
     }
     return yields;
@@ -243,19 +243,19 @@ TEST(FreeRunKernel, LoopsMatchTheLineByLineRun) {
 TEST(FreeRunKernel, AListEmptiedByAMessageEndsTheRun) {
     for (const bool batches : {false, true}) {
         WindowRig rig;
-        rig.form.runner.batchesAllowed = batches;
+        rig.parts.runner.batchesAllowed = batches;
         rig.addLine(code::LD, kRegX, kModeImmediate, "$01FF");
         rig.addLine(code::STA, kRegA, kModeIndexedX, "$10");
         for (int i = 0; i < 5; ++i) rig.addLine(code::INC, kRegA, kModeImmediate);
         rig.platform.clearShown();
         bool emptied = false;
         rig.platform.onEveryMessage([&](const ShownBox&) {
-            if (!std::exchange(emptied, true)) rig.form.lines.removeAllLines();
+            if (!std::exchange(emptied, true)) rig.parts.lines.removeAllLines();
         });
-        rig.form.runMenu.mnuRunFrmStrt_Click();
+        rig.parts.runMenu.mnuRunFrmStrt_Click();
         EXPECT_TRUE(emptied);
-        EXPECT_FALSE(rig.form.runner.running());
-        EXPECT_EQ(rig.form.runner.linesProcessed(), 2) << (batches ? "batches" : "line by line");
+        EXPECT_FALSE(rig.parts.runner.running());
+        EXPECT_EQ(rig.parts.runner.linesProcessed(), 2) << (batches ? "batches" : "line by line");
     }
 }
 

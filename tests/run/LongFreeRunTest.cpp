@@ -34,16 +34,16 @@ TEST(LongFreeRun, AStepDialogComesOnlyBeforeEveryStepSizeThLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WindowRig rig;
-        frmCPU_68HC11& form = rig.form;
-        ASSERT_TRUE(form.fileMenu.openAsNew(source.string()));
-        ASSERT_EQ(form.lines.count(), kCounterLines);
-        ASSERT_EQ(form.lines.line(kCounterLoopLine).substr(0, 4), "LOOP");
+        MainWindowParts& parts = rig.parts;
+        ASSERT_TRUE(parts.fileMenu.openAsNew(source.string()));
+        ASSERT_EQ(parts.lines.count(), kCounterLines);
+        ASSERT_EQ(parts.lines.line(kCounterLoopLine).substr(0, 4), "LOOP");
         rig.platform.clearShown();
         std::vector<long long> dialogsAt;
-        rig.platform.onEveryMessage([&](const ShownBox&) { dialogsAt.push_back(form.runner.linesProcessed()); });
-        form.runner.settings.stepSize = c.stepSize;
-        form.runner.settings.lineBudget = c.lines;
-        form.runMenu.mnuRunFrmStrt_Click();
+        rig.platform.onEveryMessage([&](const ShownBox&) { dialogsAt.push_back(parts.runner.linesProcessed()); });
+        parts.runner.settings.stepSize = c.stepSize;
+        parts.runner.settings.lineBudget = c.lines;
+        parts.runMenu.mnuRunFrmStrt_Click();
 
         EXPECT_EQ(dialogsAt, c.dialogsAt);
         // Each names the line it came before: where the lines before it left the program.
@@ -51,11 +51,11 @@ TEST(LongFreeRun, AStepDialogComesOnlyBeforeEveryStepSizeThLine) {
         for (const ShownBox& box : rig.platform.shown()) titles.push_back(box.title);
         for (const long long at : c.dialogsAt) expectedTitles.push_back("PC" + std::to_string(CounterAfter(at - 1).line) + " ");
         EXPECT_EQ(titles, expectedTitles);
-        EXPECT_EQ(form.runner.lastEnd(), RunEnd::LineBudget);
-        EXPECT_EQ(form.runner.linesProcessed(), c.lines);
+        EXPECT_EQ(parts.runner.lastEnd(), RunEnd::LineBudget);
+        EXPECT_EQ(parts.runner.linesProcessed(), c.lines);
         const CounterState expected = CounterAfter(c.lines);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(rig.machine().ram(0x10 + i), expected.bytes[static_cast<std::size_t>(i)]) << i;
-        EXPECT_EQ(form.lines.selected(), expected.line);
+        EXPECT_EQ(parts.lines.selected(), expected.line);
     }
     std::filesystem::remove(source);
 }

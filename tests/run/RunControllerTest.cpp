@@ -12,7 +12,8 @@ class RunTest : public ::testing::Test {
 protected:
     WindowRig rig;
     frmCPU_68HC11& form = rig.form;
-    ListBox& list = rig.form.InstructionList;
+    MainWindowParts& parts = rig.parts;
+    ListBox& list = rig.parts.InstructionList;
 
     void line(MnemonicCode code, Register reg = kRegNone, AddressingMode mode = kModeNone, const char* operand = "",
               int symbol = -1) {
@@ -29,7 +30,7 @@ protected:
 
 TEST_F(RunTest, FreeRunExecutesTheLoopAndEndsWithDone) {
     countdownLoop();
-    form.runMenu.mnuRunFrmStrt_Click();
+    parts.runMenu.mnuRunFrmStrt_Click();
     EXPECT_EQ(rig.machine().reg(kRegA), 0);
     EXPECT_EQ(rig.machine().ram(0x10), 3);
     EXPECT_EQ(list.listIndex(), 4) << "the last line, where the untaken branch left the run";
@@ -39,21 +40,21 @@ TEST_F(RunTest, FreeRunExecutesTheLoopAndEndsWithDone) {
     EXPECT_EQ(done.title, "Simulation");
     EXPECT_EQ(done.icon, MsgIcon::Exclamation);
     EXPECT_EQ(done.buttons, MsgButtons::OKCancel);
-    EXPECT_EQ(form.Text5.text(), "");
+    EXPECT_EQ(parts.Text5.text(), "");
     EXPECT_EQ(rig.machine().reg(kRegPC), 4);
 }
 
 TEST_F(RunTest, StepSizeOneShowsADialogBeforeEveryLine) {
     line(code::COMMENT);
-    form.InstructionList.setList(0, "*start here");
+    parts.InstructionList.setList(0, "*start here");
     line(code::LDA, kRegA, kModeImmediate, "$41");
     rig.setReg(kRegB, 0x07);
     rig.setReg(kRegX, 0x1234);
     rig.setReg(kRegY, 0xabcd);
     rig.setFlags("nzvc");
-    form.runMenu.mnuRunSingleStep_Click();
-    const std::string hexA = form.Text2[IndexOf(kRegA)].text();
-    form.runMenu.mnuRunFrmStrt_Click();
+    parts.runMenu.mnuRunSingleStep_Click();
+    const std::string hexA = parts.Text2[IndexOf(kRegA)].text();
+    parts.runMenu.mnuRunFrmStrt_Click();
 
     const auto& shown = rig.platform.shown();
     ASSERT_EQ(shown.size(), 3u);
@@ -74,9 +75,9 @@ TEST_F(RunTest, StepSizeOneShowsADialogBeforeEveryLine) {
 TEST_F(RunTest, StepSizeThreeShowsADialogBeforeEveryThirdLine) {
     for (int i = 0; i < 9; ++i) line(code::NOP);
     rig.platform.answerInputs({"3"});
-    form.runMenu.mnuRunStepSize_Click();
-    EXPECT_EQ(form.runner.settings.stepSize, 3);
-    form.runMenu.mnuRunFrmStrt_Click();
+    parts.runMenu.mnuRunStepSize_Click();
+    EXPECT_EQ(parts.runner.settings.stepSize, 3);
+    parts.runMenu.mnuRunFrmStrt_Click();
     EXPECT_EQ(titles(), (std::vector<std::string>{"StepSize", "PC2 ", "PC5 ", "PC8 ", "Simulation"}));
     const auto& shown = rig.platform.shown();
     EXPECT_EQ(shown[1].text.substr(0, 16), "Just done:\n\r \n\rN") << "nothing was announced before the first";
@@ -88,21 +89,21 @@ TEST_F(RunTest, AStepSizeChangedDuringARunCountsTheLinesFromItsStart) {
     // A dialog comes before every line whose number the step size divides, for the size
     // that line finds: 3 for the first three lines, then 4.
     for (int i = 0; i < 14; ++i) line(code::NOP);
-    form.runner.settings.stepSize = 3;
-    rig.platform.atYield(14, [&] { form.runner.settings.stepSize = 4; });  // before the fourth line
-    form.runMenu.mnuRunFrmStrt_Click();
+    parts.runner.settings.stepSize = 3;
+    rig.platform.atYield(14, [&] { parts.runner.settings.stepSize = 4; });  // before the fourth line
+    parts.runMenu.mnuRunFrmStrt_Click();
     EXPECT_EQ(titles(), (std::vector<std::string>{"PC2 ", "PC3 ", "PC7 ", "PC11 ", "Simulation"}));
 }
 
 TEST_F(RunTest, CancelInTheStepDialogEndsWithoutExecutingThatLine) {
     line(code::LDA, kRegA, kModeImmediate, "$01");
     line(code::LDA, kRegA, kModeImmediate, "$02");
-    form.runMenu.mnuRunSingleStep_Click();
+    parts.runMenu.mnuRunSingleStep_Click();
     rig.platform.answerMessages({MsgAnswer::OK, MsgAnswer::Cancel});
-    form.runMenu.mnuRunFrmStrt_Click();
+    parts.runMenu.mnuRunFrmStrt_Click();
     EXPECT_EQ(rig.machine().reg(kRegA), 1);
     EXPECT_EQ(rig.platform.shown().size(), 2u) << "no Done after Cancel";
-    EXPECT_EQ(form.Text5.text(), "");
+    EXPECT_EQ(parts.Text5.text(), "");
 }
 
 TEST_F(RunTest, BranchToItsOwnLineEndsTheRunAfterOneStep) {
@@ -110,19 +111,19 @@ TEST_F(RunTest, BranchToItsOwnLineEndsTheRunAfterOneStep) {
     line(code::BRA, kRegNone, kModeTarget, "$ff");  // offset -1: its own line
     line(code::NOP);
     list.setListIndex(1);
-    form.runMenu.mnuRunFrmCrnt_Click();
+    parts.runMenu.mnuRunFrmCrnt_Click();
     EXPECT_EQ(list.listIndex(), 1);
     EXPECT_EQ(rig.platform.shownTexts(), std::vector<std::string>{"Done"});
 }
 
 TEST_F(RunTest, StopEndsTheRunAndFromCurrentGoesOnAfterIt) {
     line(code::LDA, kRegA, kModeImmediate, "$01");
-    form.lines.WriteInstructionLine(code::STOP, kRegNone, kModeNone, std::string(kStopLine), "", -1);
+    parts.lines.WriteInstructionLine(code::STOP, kRegNone, kModeNone, std::string(kStopLine), "", -1);
     line(code::LDA, kRegA, kModeImmediate, "$02");
-    form.runMenu.mnuRunFrmStrt_Click();
+    parts.runMenu.mnuRunFrmStrt_Click();
     EXPECT_EQ(rig.machine().reg(kRegA), 1);
     EXPECT_EQ(list.listIndex(), 2);
-    form.runMenu.mnuRunFrmCrnt_Click();
+    parts.runMenu.mnuRunFrmCrnt_Click();
     EXPECT_EQ(rig.machine().reg(kRegA), 2);
     EXPECT_EQ(rig.platform.shownTexts(), (std::vector<std::string>{"Done", "Done"}));
 }
@@ -131,8 +132,8 @@ TEST_F(RunTest, AbortWithOkEndsAtOnceAndCancelGoesOn) {
     for (int i = 0; i < 5; ++i) line(code::INC, kRegA, kModeImmediate);
     rig.setReg(kRegA, 0);
     // The start of a run waits a second (ten ticks, one yield each); then one yield a step.
-    rig.platform.atYield(13, [&] { form.runMenu.mnuRunAbort_Click(); });  // during the third step
-    form.runMenu.mnuRunFrmStrt_Click();
+    rig.platform.atYield(13, [&] { parts.runMenu.mnuRunAbort_Click(); });  // during the third step
+    parts.runMenu.mnuRunFrmStrt_Click();
     EXPECT_EQ(rig.machine().reg(kRegA), 2);
     EXPECT_EQ(rig.platform.shownTexts(), std::vector<std::string>{"Aborting Run"});
     const ShownBox& box = rig.platform.shown()[0];
@@ -142,19 +143,19 @@ TEST_F(RunTest, AbortWithOkEndsAtOnceAndCancelGoesOn) {
 
     rig.platform.clearShown();
     rig.setReg(kRegA, 0);
-    rig.platform.atYield(12, [&] { form.runMenu.mnuRunAbort_Click(); });
+    rig.platform.atYield(12, [&] { parts.runMenu.mnuRunAbort_Click(); });
     rig.platform.answerMessages({MsgAnswer::Cancel});
-    form.runMenu.mnuRunFrmStrt_Click();
+    parts.runMenu.mnuRunFrmStrt_Click();
     EXPECT_EQ(rig.machine().reg(kRegA), 5);
     EXPECT_EQ(rig.platform.shownTexts(), (std::vector<std::string>{"Aborting Run", "Done"}));
-    EXPECT_FALSE(form.runner.settings.abortRequested);
+    EXPECT_FALSE(parts.runner.settings.abortRequested);
 }
 
 // Abort pressed during a five-second animation delay is answered at once, not when the
 // delay has run out; Cancel goes on with the next lines' whole delays.
 TEST_F(RunTest, AbortDuringAnAnimationDelayIsAnsweredAtOnce) {
     for (int i = 0; i < 3; ++i) line(code::INC, kRegA, kModeImmediate);
-    form.runner.settings.animationDelay = 50;
+    parts.runner.settings.animationDelay = 50;
     struct Case {
         MsgAnswer answer;
         std::int32_t regA;
@@ -171,9 +172,9 @@ TEST_F(RunTest, AbortDuringAnAnimationDelayIsAnsweredAtOnce) {
         rig.platform.clearShown();
         rig.platform.answerMessages({c.answer});
         // Ten steps of the start's pause, the first line's step, then three of its delay.
-        rig.platform.atYield(14, [&] { form.runMenu.mnuRunAbort_Click(); });
+        rig.platform.atYield(14, [&] { parts.runMenu.mnuRunAbort_Click(); });
         const long long before = rig.platform.elapsedMs();
-        form.runMenu.mnuRunFrmStrt_Click();
+        parts.runMenu.mnuRunFrmStrt_Click();
         EXPECT_EQ(rig.machine().reg(kRegA), c.regA);
         EXPECT_EQ(rig.platform.shownTexts(), c.boxes);
         EXPECT_EQ(rig.platform.elapsedMs() - before, c.elapsedMs);
@@ -184,20 +185,20 @@ TEST_F(RunTest, AnimationDelayWaitsBetweenStepsWithoutRealTime) {
     line(code::NOP);
     line(code::NOP);
     rig.platform.answerInputs({"5"});
-    form.runMenu.mnuRunAnimation_Click();
-    EXPECT_EQ(form.runner.settings.animationDelay, 5);
+    parts.runMenu.mnuRunAnimation_Click();
+    EXPECT_EQ(parts.runner.settings.animationDelay, 5);
     const long long before = rig.platform.elapsedMs();
-    form.runMenu.mnuRunFrmStrt_Click();
+    parts.runMenu.mnuRunFrmStrt_Click();
     // Two half-second delays, and the one-second pause at the start and at the end.
     EXPECT_EQ(rig.platform.elapsedMs() - before, 2 * 500 + 2 * 1000);
-    EXPECT_FALSE(form.Timer1.ticking()) << "the timer stops when no wait is running";
+    EXPECT_FALSE(parts.Timer1.ticking()) << "the timer stops when no wait is running";
 }
 
 TEST_F(RunTest, FromStartFindsTheStartLine) {
     line(code::LDA, kRegA, kModeImmediate, "$07");
-    form.lines.WriteInstructionLine(code::START, kRegNone, kModeNone, std::string(kStartLine), "", -1);
+    parts.lines.WriteInstructionLine(code::START, kRegNone, kModeNone, std::string(kStartLine), "", -1);
     rig.setReg(kRegA, 0);
-    form.runMenu.mnuRunFrmStart_Click();
+    parts.runMenu.mnuRunFrmStart_Click();
     EXPECT_EQ(rig.machine().reg(kRegA), 0) << "the START line was last: nothing ran";
     EXPECT_EQ(list.listIndex(), 1);
     EXPECT_EQ(rig.platform.shownTexts(), std::vector<std::string>{"Done"});
@@ -205,17 +206,17 @@ TEST_F(RunTest, FromStartFindsTheStartLine) {
 
 TEST_F(RunTest, FromStartWithoutAStartLineSaysSo) {
     line(code::NOP);
-    form.runMenu.mnuRunFrmStart_Click();
+    parts.runMenu.mnuRunFrmStart_Click();
     EXPECT_EQ(rig.platform.shownTexts(), std::vector<std::string>{"START instruction not found."});
     EXPECT_EQ(rig.platform.shown()[0].title, "");
     EXPECT_EQ(list.listIndex(), -1);
 }
 
 TEST_F(RunTest, HiddenButtonsComeBackOnEveryEnding) {
-    form.palette.Command2[28].setVisible(false);  // a button the palette never shows
-    form.runMenu.mnuRunHideButt_Click();
-    EXPECT_FALSE(form.menu("mnuRunHideButt").visible());
-    EXPECT_TRUE(form.menu("mnuRunShowButt").visible());
+    parts.palette.Command2[28].setVisible(false);  // a button the palette never shows
+    parts.runMenu.mnuRunHideButt_Click();
+    EXPECT_FALSE(parts.menu("mnuRunHideButt").visible());
+    EXPECT_TRUE(parts.menu("mnuRunShowButt").visible());
     line(code::NOP);
     line(code::NOP);
     const int startTop = list.top();
@@ -228,28 +229,28 @@ TEST_F(RunTest, HiddenButtonsComeBackOnEveryEnding) {
         {"Done", [] {}},
         {"Cancel in the step dialog",
          [&] {
-             form.runMenu.mnuRunSingleStep_Click();
+             parts.runMenu.mnuRunSingleStep_Click();
              rig.platform.answerMessages({MsgAnswer::Cancel});
          }},
-        {"abort", [&] { rig.platform.atYield(2, [&] { form.runMenu.mnuRunAbort_Click(); }); }},
+        {"abort", [&] { rig.platform.atYield(2, [&] { parts.runMenu.mnuRunAbort_Click(); }); }},
     };
     for (const Ending& ending : endings) {
         SCOPED_TRACE(ending.what);
-        form.runMenu.mnuRunFreeRun_Click();
+        parts.runMenu.mnuRunFreeRun_Click();
         ending.script();
         bool hiddenDuringRun = false;
         int topDuringRun = -1;
         rig.platform.atYield(1, [&] {
-            hiddenDuringRun = !form.palette.Command2[0].visible();
+            hiddenDuringRun = !parts.palette.Command2[0].visible();
             topDuringRun = list.top();
         });
-        form.runMenu.mnuRunFrmStrt_Click();
+        parts.runMenu.mnuRunFrmStrt_Click();
         EXPECT_TRUE(hiddenDuringRun);
         EXPECT_EQ(topDuringRun, 0);
-        EXPECT_TRUE(form.palette.Command2[0].visible());
-        EXPECT_FALSE(form.palette.Command2[28].visible());
+        EXPECT_TRUE(parts.palette.Command2[0].visible());
+        EXPECT_FALSE(parts.palette.Command2[28].visible());
         EXPECT_EQ(list.top(), startTop);
-        EXPECT_EQ(list.top() + list.height(), form.Text5.top() - 1);
+        EXPECT_EQ(list.top() + list.height(), parts.Text5.top() - 1);
     }
 }
 
@@ -257,8 +258,8 @@ TEST_F(RunTest, StatusBoxIsClearedWhenARunStartsAndEnds) {
     line(code::LDA, kRegA, kModeImmediate, "$48");
     line(code::OUTA, kRegA, kModeNone);
     std::vector<std::string> statusDuringRun;
-    form.Text5.textChanged.connect([&] { statusDuringRun.push_back(form.Text5.text()); });
-    form.runMenu.mnuRunFrmStrt_Click();
+    parts.Text5.textChanged.connect([&] { statusDuringRun.push_back(parts.Text5.text()); });
+    parts.runMenu.mnuRunFrmStrt_Click();
     EXPECT_EQ(statusDuringRun,
               (std::vector<std::string>{"Wait a moment.", "Finished.", "", "H", "Wait a moment.", "Finished.", ""}));
 }
@@ -270,10 +271,10 @@ TEST_F(RunTest, RKeyRunsFromTheStartAndASecondRunIsRefused) {
     list.setListIndex(1);
     int nestedKey = 'r';
     rig.platform.atYield(3, [&] {
-        form.runMenu.mnuRunFrmStrt_Click();
-        form.runMenu.mnuRunFrmCrnt_Click();
-        form.runMenu.mnuRunFrmStart_Click();
-        form.listEvents.InstructionList_KeyPress(nestedKey);
+        parts.runMenu.mnuRunFrmStrt_Click();
+        parts.runMenu.mnuRunFrmCrnt_Click();
+        parts.runMenu.mnuRunFrmStart_Click();
+        parts.listEvents.InstructionList_KeyPress(nestedKey);
     });
     list.typeKey('R');
     EXPECT_EQ(rig.machine().reg(kRegA), 2) << "both lines ran once, from the first";
@@ -283,14 +284,14 @@ TEST_F(RunTest, RKeyRunsFromTheStartAndASecondRunIsRefused) {
 TEST_F(RunTest, ClosingDuringARunEndsItWithoutFurtherLines) {
     for (int i = 0; i < 10; ++i) line(code::INC, kRegA, kModeImmediate);
     rig.setReg(kRegA, 0);
-    form.runMenu.mnuRunAnimation_Click();
-    form.runner.settings.animationDelay = 3;
+    parts.runMenu.mnuRunAnimation_Click();
+    parts.runner.settings.animationDelay = 3;
     rig.platform.clearShown();
     rig.platform.atYield(15, [&] { form.Form_Unload(); });
-    form.runMenu.mnuRunFrmStrt_Click();
+    parts.runMenu.mnuRunFrmStrt_Click();
     EXPECT_LT(rig.machine().reg(kRegA), 10);
     EXPECT_TRUE(rig.platform.shownTexts().empty()) << "no Done while closing";
-    EXPECT_FALSE(form.runner.running());
+    EXPECT_FALSE(parts.runner.running());
 }
 
 TEST_F(RunTest, StepSizeAnswers) {
@@ -305,11 +306,11 @@ TEST_F(RunTest, StepSizeAnswers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
-        form.runner.settings.stepSize = 10;
+        parts.runner.settings.stepSize = 10;
         rig.platform.clearShown();
         rig.platform.answerInputs({c.answer});
-        form.runMenu.mnuRunStepSize_Click();
-        EXPECT_EQ(form.runner.settings.stepSize, c.stepSize);
+        parts.runMenu.mnuRunStepSize_Click();
+        EXPECT_EQ(parts.runner.settings.stepSize, c.stepSize);
         const auto& shown = rig.platform.shown();
         ASSERT_GE(shown.size(), 1u);
         EXPECT_EQ(shown[0].text, "Enter Step Size");
@@ -326,10 +327,10 @@ TEST_F(RunTest, AnimationAnswers) {
     const std::pair<const char*, int> cases[] = {{"5", 5}, {"2.5", 2}, {"x", 0}, {"", 0}, {"-3", 0}};
     for (auto [answer, delay] : cases) {
         SCOPED_TRACE(answer);
-        form.runner.settings.animationDelay = 9;
+        parts.runner.settings.animationDelay = 9;
         rig.platform.answerInputs({answer});
-        form.runMenu.mnuRunAnimation_Click();
-        EXPECT_EQ(form.runner.settings.animationDelay, delay);
+        parts.runMenu.mnuRunAnimation_Click();
+        EXPECT_EQ(parts.runner.settings.animationDelay, delay);
         EXPECT_EQ(rig.platform.shown().back().defaultText, " 0");
         EXPECT_EQ(rig.platform.shown().back().title, "Animation in 1/10 Secs");
     }
@@ -341,17 +342,17 @@ TEST_F(RunTest, RunsPastThe16BitLineCount) {
     line(code::IN, kRegX, kModeImmediate);
     line(code::CP, kRegX, kModeImmediate, "$9c40");
     line(code::BNE, kRegNone, kModeTarget, "$fd");
-    form.runMenu.mnuRunFrmStrt_Click();
+    parts.runMenu.mnuRunFrmStrt_Click();
     EXPECT_EQ(rig.machine().reg(kRegX), 40000);
     EXPECT_EQ(rig.platform.shownTexts(), std::vector<std::string>{"Done"});
 }
 
 TEST_F(RunTest, EmptyListDoesNothing) {
-    form.runMenu.mnuRunFrmStrt_Click();
-    form.runMenu.mnuRunFrmCrnt_Click();
-    form.runMenu.mnuRunFrmStart_Click();
+    parts.runMenu.mnuRunFrmStrt_Click();
+    parts.runMenu.mnuRunFrmCrnt_Click();
+    parts.runMenu.mnuRunFrmStart_Click();
     EXPECT_TRUE(rig.platform.shown().empty());
-    EXPECT_EQ(form.Text5.text(), "This is it");
+    EXPECT_EQ(parts.Text5.text(), "This is it");
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace {
 class RunDisplayTest : public ::testing::Test {
 public:
     WindowRig rig;
-    frmCPU_68HC11& form = rig.form;
+    MainWindowParts& parts = rig.parts;
     Machine& machine = rig.machine();
 
     void line(MnemonicCode code, Register reg = kRegNone, AddressingMode mode = kModeNone, const char* operand = "",
@@ -29,10 +29,10 @@ public:
     std::vector<std::string> panel() const {
         std::vector<std::string> texts;
         for (const Register r : kAllRegisters) {
-            texts.push_back(form.Text1[static_cast<std::size_t>(r)].text());
-            texts.push_back(form.Text2[static_cast<std::size_t>(r)].text());
+            texts.push_back(parts.Text1[static_cast<std::size_t>(r)].text());
+            texts.push_back(parts.Text2[static_cast<std::size_t>(r)].text());
         }
-        for (const TextBox* box : {&form.Text3[0], &form.Text3[1], &form.Text4[0], &form.Text4[1], &form.Text6})
+        for (const TextBox* box : {&parts.Text3[0], &parts.Text3[1], &parts.Text4[0], &parts.Text4[1], &parts.Text6})
             texts.push_back(box->text());
         return texts;
     }
@@ -65,16 +65,16 @@ TEST_F(RunDisplayTest, BoxesReadAtEveryStepDialogShowTheLinesDoneSoFar) {
     line(code::INC, kRegA, kModeImmediate);
     line(code::LDA, kRegB, kModeImmediate, "$80");
     rig.setReg(kRegB, 0x07);
-    form.runMenu.mnuRunSingleStep_Click();
+    parts.runMenu.mnuRunSingleStep_Click();
     struct Seen {
         std::string hexA, binA, charA, hexD, hexPC, flags;
     };
     std::vector<Seen> seen;
     rig.platform.onEveryMessage([&](const ShownBox&) {
-        seen.push_back({form.Text2[IndexOf(kRegA)].text(), form.Text1[IndexOf(kRegA)].text(), form.Text3[0].text(),
-                        form.Text2[IndexOf(kRegD)].text(), form.Text2[IndexOf(kRegPC)].text(), form.Text6.text()});
+        seen.push_back({parts.Text2[IndexOf(kRegA)].text(), parts.Text1[IndexOf(kRegA)].text(), parts.Text3[0].text(),
+                        parts.Text2[IndexOf(kRegD)].text(), parts.Text2[IndexOf(kRegPC)].text(), parts.Text6.text()});
     });
-    form.runMenu.mnuRunFrmStrt_Click();
+    parts.runMenu.mnuRunFrmStrt_Click();
 
     ASSERT_EQ(seen.size(), 4u) << "three step dialogs and Done";
     EXPECT_EQ(seen[1].hexA, "41");
@@ -101,20 +101,20 @@ TEST_F(RunDisplayTest, TypedCcrTextGivesTheFlagsTheNextLineRunsWith) {
     line(code::LDA, kRegB, kModeImmediate, "$11");
     line(code::NOP);
     rig.setReg(kRegB, 0);
-    form.runMenu.mnuRunSingleStep_Click();
+    parts.runMenu.mnuRunSingleStep_Click();
     int dialogs = 0;
     rig.platform.onEveryMessage([&](const ShownBox&) {
-        if (++dialogs == 2) form.Text1[IndexOf(kRegCCR)].userEdited("0000 0100");  // before the NOP
+        if (++dialogs == 2) parts.Text1[IndexOf(kRegCCR)].userEdited("0000 0100");  // before the NOP
     });
-    form.runMenu.mnuRunFrmStrt_Click();
+    parts.runMenu.mnuRunFrmStrt_Click();
 
     EXPECT_EQ(machine.reg(kRegB), 0) << "the branch was taken on the typed Z";
-    EXPECT_EQ(form.InstructionList.listIndex(), 4);
+    EXPECT_EQ(parts.InstructionList.listIndex(), 4);
     EXPECT_TRUE(machine.isSet(kFlagZ));
     EXPECT_EQ(machine.reg(kRegCCR), 0) << "the value changes only when the box is committed";
-    EXPECT_EQ(form.Text1[IndexOf(kRegCCR)].text(), "0000 0100") << "uncommitted text stands";
-    EXPECT_EQ(form.Text2[IndexOf(kRegCCR)].text(), "00");
-    EXPECT_EQ(form.Text6.text(), " S: = \r\nUS: = ");
+    EXPECT_EQ(parts.Text1[IndexOf(kRegCCR)].text(), "0000 0100") << "uncommitted text stands";
+    EXPECT_EQ(parts.Text2[IndexOf(kRegCCR)].text(), "00");
+    EXPECT_EQ(parts.Text6.text(), " S: = \r\nUS: = ");
 }
 
 TEST_F(RunDisplayTest, PanelAndGridReadRightAfterAnAbortShowTheLastLine) {
@@ -124,29 +124,29 @@ TEST_F(RunDisplayTest, PanelAndGridReadRightAfterAnAbortShowTheLastLine) {
     line(code::BRA, kRegNone, kModeTarget, "$fd");  // back to the INCA, for ever
     // Ten yields of the start's one-second pause, then one a step: the abort comes at the
     // step after the fiftieth pass.
-    rig.platform.atYield(10 + 1 + 3 * 50 + 1, [&] { form.runMenu.mnuRunAbort_Click(); });
-    form.runMenu.mnuRunFrmStrt_Click();
+    rig.platform.atYield(10 + 1 + 3 * 50 + 1, [&] { parts.runMenu.mnuRunAbort_Click(); });
+    parts.runMenu.mnuRunFrmStrt_Click();
 
     ASSERT_EQ(rig.platform.shownTexts(), std::vector<std::string>{"Aborting Run"});
     EXPECT_EQ(machine.reg(kRegA), 50);
     EXPECT_EQ(panel(), panelOfValues());
-    EXPECT_EQ(form.Text2[IndexOf(kRegPC)].text(), Num2HexStr(form.InstructionList.listIndex(), 16));
-    EXPECT_EQ(form.Grid1.text(0x31, 1), "32");
-    EXPECT_EQ(form.Grid1.row(), 0x31);
+    EXPECT_EQ(parts.Text2[IndexOf(kRegPC)].text(), Num2HexStr(parts.InstructionList.listIndex(), 16));
+    EXPECT_EQ(parts.Grid1.text(0x31, 1), "32");
+    EXPECT_EQ(parts.Grid1.row(), 0x31);
 }
 
 TEST_F(RunDisplayTest, GridCellReadAfterAStoreBeforeAnyRepaint) {
-    EXPECT_EQ(form.Grid1.text(0x41, 1), "$00") << "read once, so a rendering is kept";
-    const unsigned long long before = form.Grid1.revision();
+    EXPECT_EQ(parts.Grid1.text(0x41, 1), "$00") << "read once, so a rendering is kept";
+    const unsigned long long before = parts.Grid1.revision();
     rig.setReg(kRegA, 0x5c);
     rig.execute(code::STA, kRegA, kModeDirect, 0x40);
-    EXPECT_NE(form.Grid1.revision(), before) << "a view knows to repaint";
-    EXPECT_EQ(form.Grid1.text(0x41, 1), "5c");
-    EXPECT_EQ(form.Grid1.text(0x42, 1), "$00");
-    EXPECT_EQ(form.Grid1.row(), 0x41);
+    EXPECT_NE(parts.Grid1.revision(), before) << "a view knows to repaint";
+    EXPECT_EQ(parts.Grid1.text(0x41, 1), "5c");
+    EXPECT_EQ(parts.Grid1.text(0x42, 1), "$00");
+    EXPECT_EQ(parts.Grid1.row(), 0x41);
     rig.setReg(kRegA, 0x00);
     rig.execute(code::STA, kRegA, kModeDirect, 0x40);
-    EXPECT_EQ(form.Grid1.text(0x41, 1), "00") << "a written zero is no longer the start-up text";
+    EXPECT_EQ(parts.Grid1.text(0x41, 1), "00") << "a written zero is no longer the start-up text";
 }
 
 // Lines are decoded once, but an operand that fails its checks is reported each time it runs.
@@ -169,8 +169,8 @@ TEST_F(RunDisplayTest, FaultyOperandsAreReportedAtEveryRun) {
         // The fetch and the write-back each resolve the name and find X beyond the RAM.
         {"an equate offset with X beyond the RAM, read and written back",
          [](RunDisplayTest& t) {
-             t.form.symbols.addEquate("OFF     10");
-             t.form.symbols.setEquateValue(0, 0x10);
+             t.parts.symbols.addEquate("OFF     10");
+             t.parts.symbols.setEquateValue(0, 0x10);
              t.rig.setReg(kRegX, 0x1F8);
              t.line(code::INC, kRegNone, kModeIndexedX, "OFF", 0);
          },
@@ -178,12 +178,12 @@ TEST_F(RunDisplayTest, FaultyOperandsAreReportedAtEveryRun) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        form.lines.removeAllLines();
-        form.Labels[1].clear();
+        parts.lines.removeAllLines();
+        parts.Labels[1].clear();
         c.write(*this);
         for (int run = 0; run < 2; ++run) {
             rig.platform.clearShown();
-            form.runMenu.mnuRunFrmStrt_Click();
+            parts.runMenu.mnuRunFrmStrt_Click();
             std::vector<std::string> expected = c.messages;
             expected.push_back("Done");
             EXPECT_EQ(rig.platform.shownTexts(), expected) << "run " << run;

@@ -9,6 +9,7 @@
 #include "numtext/NumberText.h"
 #include "tests/rig/ShownBoards.h"
 #include "tests/rig/WindowRig.h"
+#include "tests/rig/WindowSide.h"
 #include "tests/support/ScriptedPlatform.h"
 
 namespace hc11::test {
@@ -35,7 +36,8 @@ std::vector<std::int32_t> shownOf(RegisterPanel& panel) {
 }
 
 Seen seen(frmCPU_68HC11& form) {
-    Seen s{form.machine.state(), shownOf(form.panel), form.Text5.text(), form.InstructionList.listIndex(),
+    MainWindowParts& parts = test::WindowSide::of(form);
+    Seen s{parts.machine.state(), shownOf(parts.panel), parts.Text5.text(), parts.InstructionList.listIndex(),
            ShownBoardsOf(form)};
     s.state.registers[IndexOf(kRegPC)] = 0;  // the PC is the line about to run, compared on its own
     return s;
@@ -67,10 +69,11 @@ class StepBackTest : public ::testing::Test {
 public:
     WindowRig rig;
     frmCPU_68HC11& form = rig.form;
+    MainWindowParts& parts = rig.parts;
     void line(MnemonicCode code, Register reg = kRegNone, AddressingMode mode = kModeNone, const char* operand = "") {
         rig.addLine(code, reg, mode, operand);
     }
-    void stepBack() { form.menu("mnuRunStepBack").click(); }
+    void stepBack() { parts.menu("mnuRunStepBack").click(); }
 
     // Runs from the first line, keeping what the window shows before every line (the last
     // entry: after the run).
@@ -78,9 +81,9 @@ public:
         // Before the first line: as now, with the status box the run's start leaves empty.
         std::vector<Seen> before{seen(form)};
         before[0].status.clear();
-        form.runner.onLineProcessed = [&](int) { before.push_back(seen(form)); };
-        form.runMenu.mnuRunFrmStrt_Click();
-        form.runner.onLineProcessed = nullptr;
+        parts.runner.onLineProcessed = [&](int) { before.push_back(seen(form)); };
+        parts.runMenu.mnuRunFrmStrt_Click();
+        parts.runner.onLineProcessed = nullptr;
         return before;
     }
 };
@@ -105,7 +108,7 @@ TEST_P(StepBackFamilies, BackLineByLineThenForwardAgainIsExact) {
     rig.setReg(kRegSP, 0x01ef);
     const std::vector<Seen> before = runKeeping();
     const Seen end = seen(form);
-    const long long lines = form.runner.linesProcessed();
+    const long long lines = parts.runner.linesProcessed();
     ASSERT_EQ(before.size(), static_cast<std::size_t>(lines) + 1);
     ASSERT_GE(lines, 3);
 
@@ -113,20 +116,20 @@ TEST_P(StepBackFamilies, BackLineByLineThenForwardAgainIsExact) {
         stepBack();
         const std::string where = std::string(GetParam().name) + ", before processed line " + std::to_string(k);
         expectSame(before[static_cast<std::size_t>(k)], seen(form), where);
-        EXPECT_EQ(form.machine.reg(kRegPC), form.InstructionList.listIndex()) << where;
+        EXPECT_EQ(parts.machine.reg(kRegPC), parts.InstructionList.listIndex()) << where;
     }
-    EXPECT_EQ(form.stepBackMenu.history.linesHeld(), 0u);
+    EXPECT_EQ(parts.stepBackMenu.history.linesHeld(), 0u);
     stepBack();
-    EXPECT_EQ(form.Text5.text(), "No earlier line to step back to.");
+    EXPECT_EQ(parts.Text5.text(), "No earlier line to step back to.");
 
     // Forward from the start, then from halfway back.
-    form.Text5.setText("");
-    form.runMenu.mnuRunFrmCrnt_Click();
+    parts.Text5.setText("");
+    parts.runMenu.mnuRunFrmCrnt_Click();
     expectSame(end, seen(form), std::string(GetParam().name) + ", run again from the start");
     for (long long k = 0; k < lines / 2; ++k) stepBack();
-    form.runMenu.mnuRunFrmCrnt_Click();
+    parts.runMenu.mnuRunFrmCrnt_Click();
     expectSame(end, seen(form), std::string(GetParam().name) + ", run again from halfway");
-    EXPECT_EQ(form.stepBackMenu.history.linesHeld(), static_cast<std::size_t>(lines))
+    EXPECT_EQ(parts.stepBackMenu.history.linesHeld(), static_cast<std::size_t>(lines))
         << "the history goes on from where it was stepped back to";
 }
 
@@ -211,17 +214,17 @@ TEST_F(StepBackTest, HistoryIsBoundedAndKeepsTheNewestLines) {
     line(code::ST, kRegX, kModeExtended, "$0030");
     line(code::CP, kRegX, kModeImmediate, "$0200");
     line(code::BNE, kRegNone, kModeTarget, "$fc");
-    LineHistory& history = form.stepBackMenu.history;
+    LineHistory& history = parts.stepBackMenu.history;
     history.setCapacity(1000);
     const std::vector<Seen> before = runKeeping();
-    const auto lines = static_cast<std::size_t>(form.runner.linesProcessed());
+    const auto lines = static_cast<std::size_t>(parts.runner.linesProcessed());
     ASSERT_GT(lines, 2000u);
     EXPECT_EQ(history.linesHeld(), 1000u);
     EXPECT_LE(history.ramChangesHeld(), 2u * 1000u) << "a line keeps only the bytes it changed";
     for (std::size_t k = 0; k < 1000; ++k) stepBack();
     expectSame(before[lines - 1000], seen(form), "the oldest line kept");
     stepBack();
-    EXPECT_EQ(form.Text5.text(), "No earlier line to step back to.");
+    EXPECT_EQ(parts.Text5.text(), "No earlier line to step back to.");
     EXPECT_TRUE(seen(form).state == before[lines - 1000].state) << "nothing kept from before the oldest line";
 }
 
@@ -246,7 +249,7 @@ void stepBackExactly(StepBackTest& t, const std::vector<Seen>& before, std::size
 // The ring starts small and doubles as lines come, so a short program's history holds
 // little; what it kept across the growth steps back exactly.
 TEST_F(StepBackTest, TheRingGrowsAsLinesComeAndKeepsThemExact) {
-    LineHistory& history = form.stepBackMenu.history;
+    LineHistory& history = parts.stepBackMenu.history;
     countingLoop(*this, 0x200);
     const std::vector<Seen> before = runKeeping();
     ASSERT_EQ(before.size(), 2050u) << "2049 lines and the end";
@@ -257,23 +260,23 @@ TEST_F(StepBackTest, TheRingGrowsAsLinesComeAndKeepsThemExact) {
 
 TEST_F(StepBackTest, ATenLineRunHoldsOnlyTheFirstRing) {
     for (int i = 0; i < 10; ++i) line(code::INC, kRegA, kModeImmediate);
-    form.runMenu.mnuRunFrmStrt_Click();
-    EXPECT_EQ(form.stepBackMenu.history.linesHeld(), 10u);
-    EXPECT_EQ(form.stepBackMenu.history.ringSlots(), kFirstRingSlots);
+    parts.runMenu.mnuRunFrmStrt_Click();
+    EXPECT_EQ(parts.stepBackMenu.history.linesHeld(), 10u);
+    EXPECT_EQ(parts.stepBackMenu.history.ringSlots(), kFirstRingSlots);
 }
 
 // A ring a little larger than the capacity lets the oldest lines go at a run's end; a short
 // next run wraps round to the ring's start and fills it, so it grows with its oldest record
 // in the middle, and stepping back goes on into the first run's lines.
 TEST_F(StepBackTest, ARingThatWrappedRoundGrowsInOrder) {
-    LineHistory& history = form.stepBackMenu.history;
+    LineHistory& history = parts.stepBackMenu.history;
     history.setCapacity(1000);
     countingLoop(*this, 253);
     const std::vector<Seen> first = runKeeping();
     ASSERT_EQ(first.size(), 1014u) << "1013 lines and the end";
     ASSERT_EQ(history.ringSlots(), kFirstRingSlots);
     ASSERT_EQ(history.linesHeld(), 1000u);
-    form.runner.settings.lineBudget = 41;  // 11 lines to the ring's end, 13 to fill it, 17 more
+    parts.runner.settings.lineBudget = 41;  // 11 lines to the ring's end, 13 to fill it, 17 more
     const std::vector<Seen> second = runKeeping();  // as the first run left it: the history goes on
     ASSERT_EQ(second.size(), 42u);
     EXPECT_EQ(history.ringSlots(), 1000u + 1000u / 8 + 1) << "grown to the capacity and its batch";
@@ -281,43 +284,43 @@ TEST_F(StepBackTest, ARingThatWrappedRoundGrowsInOrder) {
     stepBackExactly(*this, second, 41);
     stepBackExactly(*this, first, 959);
     stepBack();
-    EXPECT_EQ(form.Text5.text(), "No earlier line to step back to.");
+    EXPECT_EQ(parts.Text5.text(), "No earlier line to step back to.");
 }
 
 TEST_F(StepBackTest, ACapacityChangedDuringARunHoldsTheNewestLinesOfTheNewSize) {
     for (int i = 0; i < 40; ++i) line(code::INC, kRegA, kModeImmediate);
     rig.setReg(kRegA, 0);
-    LineHistory& history = form.stepBackMenu.history;
+    LineHistory& history = parts.stepBackMenu.history;
     rig.platform.atYield(20, [&] { history.setCapacity(5); });
-    form.runMenu.mnuRunFrmStrt_Click();
-    ASSERT_EQ(form.machine.reg(kRegA), 40);
+    parts.runMenu.mnuRunFrmStrt_Click();
+    ASSERT_EQ(parts.machine.reg(kRegA), 40);
     EXPECT_EQ(history.linesHeld(), 5u);
     for (int k = 1; k <= 5; ++k) {
         stepBack();
-        EXPECT_EQ(form.machine.reg(kRegA), 40 - k);
+        EXPECT_EQ(parts.machine.reg(kRegA), 40 - k);
     }
     stepBack();
-    EXPECT_EQ(form.machine.reg(kRegA), 35) << "nothing kept beyond the new capacity";
+    EXPECT_EQ(parts.machine.reg(kRegA), 35) << "nothing kept beyond the new capacity";
 }
 
 TEST_F(StepBackTest, AMachineChangedBetweenRunsStartsTheHistoryAgain) {
     line(code::INC, kRegA, kModeImmediate);
     line(code::INC, kRegA, kModeImmediate);
     runKeeping();
-    ASSERT_EQ(form.stepBackMenu.history.linesHeld(), 2u);
+    ASSERT_EQ(parts.stepBackMenu.history.linesHeld(), 2u);
     rig.setRam(0x40, 7);  // as the RAM grid would, between runs
     const std::vector<Seen> before = runKeeping();
-    EXPECT_EQ(form.stepBackMenu.history.linesHeld(), 2u) << "the first run's lines no longer fit the machine";
+    EXPECT_EQ(parts.stepBackMenu.history.linesHeld(), 2u) << "the first run's lines no longer fit the machine";
     stepBack();
     stepBack();
     expectSame(before[0], seen(form), "the second run's start");
-    EXPECT_EQ(form.machine.ram(0x40), 7);
+    EXPECT_EQ(parts.machine.ram(0x40), 7);
 
     // Left as the history left it, a run goes on with what was kept.
     runKeeping();
-    EXPECT_EQ(form.stepBackMenu.history.linesHeld(), 2u);
-    form.runMenu.mnuRunFrmStrt_Click();
-    EXPECT_EQ(form.stepBackMenu.history.linesHeld(), 4u);
+    EXPECT_EQ(parts.stepBackMenu.history.linesHeld(), 2u);
+    parts.runMenu.mnuRunFrmStrt_Click();
+    EXPECT_EQ(parts.stepBackMenu.history.linesHeld(), 4u);
 }
 
 // Changed after the run (an entry, a typed register, a filled byte), the machine is no longer
@@ -331,14 +334,14 @@ TEST_F(StepBackTest, AMachineChangedAfterTheRunHasNoLineToStepBackTo) {
     };
     const Case cases[] = {
         {"an entry", [](StepBackTest& t) { t.rig.clickPalette(code::LDA, kRegB, kModeImmediate, {"$41"}); }, false},
-        {"a typed register", [](StepBackTest& t) { t.rig.form.registerEditing.commitHex(kRegX, "1234"); }, false},
+        {"a typed register", [](StepBackTest& t) { t.rig.parts.registerEditing.commitHex(kRegX, "1234"); }, false},
         {"a filled byte, the last", [](StepBackTest& t) { t.rig.setRam(0x1ff, 0x41); }, false},
         {"a flag", [](StepBackTest& t) { t.rig.setFlags("C"); }, false},
         {"another line selected",
          [](StepBackTest& t) {
-             const std::int32_t pc = t.form.machine.reg(kRegPC);
-             t.form.InstructionList.userPressed(0);
-             EXPECT_NE(t.form.machine.reg(kRegPC), pc) << "the click moves the PC";
+             const std::int32_t pc = t.parts.machine.reg(kRegPC);
+             t.parts.InstructionList.userPressed(0);
+             EXPECT_NE(t.parts.machine.reg(kRegPC), pc) << "the click moves the PC";
          },
          true},
         {"nothing", [](StepBackTest&) {}, true},
@@ -351,45 +354,45 @@ TEST_F(StepBackTest, AMachineChangedAfterTheRunHasNoLineToStepBackTo) {
         t.rig.setFlags("nzvc");
         const std::vector<Seen> before = t.runKeeping();
         c.change(t);
-        const MachineState changed = t.form.machine.state();
+        const MachineState changed = t.parts.machine.state();
         t.stepBack();
         if (c.stepsBack) {
-            EXPECT_EQ(t.form.machine.ram(0x020), 0) << c.name;
-            EXPECT_EQ(t.form.machine.reg(kRegA), 0x11) << c.name;
+            EXPECT_EQ(t.parts.machine.ram(0x020), 0) << c.name;
+            EXPECT_EQ(t.parts.machine.reg(kRegA), 0x11) << c.name;
             continue;
         }
-        EXPECT_TRUE(t.form.machine.state() == changed) << c.name << ": the machine stays as it is";
-        EXPECT_EQ(t.form.Text5.text(), "The machine changed after the run: no line to step back to.") << c.name;
-        EXPECT_EQ(t.form.stepBackMenu.history.linesHeld(), 0u) << c.name;
+        EXPECT_TRUE(t.parts.machine.state() == changed) << c.name << ": the machine stays as it is";
+        EXPECT_EQ(t.parts.Text5.text(), "The machine changed after the run: no line to step back to.") << c.name;
+        EXPECT_EQ(t.parts.stepBackMenu.history.linesHeld(), 0u) << c.name;
         t.stepBack();
-        EXPECT_EQ(t.form.Text5.text(), "No earlier line to step back to.") << c.name;
+        EXPECT_EQ(t.parts.Text5.text(), "No earlier line to step back to.") << c.name;
     }
 }
 
 TEST_F(StepBackTest, StepBackDuringAnAnimationEndsTheRunOneLineBack) {
     for (int i = 0; i < 10; ++i) line(code::INC, kRegA, kModeImmediate);
     rig.setReg(kRegA, 0);
-    form.runner.settings.animationDelay = 1;
+    parts.runner.settings.animationDelay = 1;
     int processed = 0;
-    form.runner.onLineProcessed = [&](int) {
+    parts.runner.onLineProcessed = [&](int) {
         if (++processed == 4) stepBack();  // while the fifth line waits to run
     };
-    form.runMenu.mnuRunFrmStrt_Click();
-    EXPECT_EQ(form.machine.reg(kRegA), 3) << "the fourth line undone";
-    EXPECT_EQ(form.InstructionList.listIndex(), 3);
+    parts.runMenu.mnuRunFrmStrt_Click();
+    EXPECT_EQ(parts.machine.reg(kRegA), 3) << "the fourth line undone";
+    EXPECT_EQ(parts.InstructionList.listIndex(), 3);
     for (const ShownBox& box : rig.platform.shown()) EXPECT_NE(box.title, "Abort") << "no abort box for a step back";
-    EXPECT_EQ(form.Text2[IndexOf(kRegA)].text(), "03");
+    EXPECT_EQ(parts.Text2[IndexOf(kRegA)].text(), "03");
 }
 
 TEST_F(StepBackTest, OffKeepsNothing) {
     line(code::INC, kRegA, kModeImmediate);
-    form.stepBackMenu.history.setEnabled(false);
-    form.runMenu.mnuRunFrmStrt_Click();
-    EXPECT_EQ(form.stepBackMenu.history.linesHeld(), 0u);
-    EXPECT_FALSE(form.machine.journalAttached());
-    const std::int32_t a = form.machine.reg(kRegA);
+    parts.stepBackMenu.history.setEnabled(false);
+    parts.runMenu.mnuRunFrmStrt_Click();
+    EXPECT_EQ(parts.stepBackMenu.history.linesHeld(), 0u);
+    EXPECT_FALSE(parts.machine.journalAttached());
+    const std::int32_t a = parts.machine.reg(kRegA);
     stepBack();
-    EXPECT_EQ(form.machine.reg(kRegA), a);
+    EXPECT_EQ(parts.machine.reg(kRegA), a);
 }
 
 }  // namespace

@@ -14,11 +14,12 @@ class BoardsTest : public ::testing::Test {
 protected:
     WindowRig rig;
     frmCPU_68HC11& form = rig.form;
+    MainWindowParts& parts = rig.parts;
 
     // Which of the four board items are in the menu: "SHSH", "-" for one made invisible.
     std::string menu() {
-        return std::string(form.menu("mnuKPShow").visible() ? "S" : "-") + (form.menu("mnuKPHide").visible() ? "H" : "-") +
-               (form.menu("mnuKPLEDShow").visible() ? "S" : "-") + (form.menu("mnuKPLEDSHide").visible() ? "H" : "-");
+        return std::string(parts.menu("mnuKPShow").visible() ? "S" : "-") + (parts.menu("mnuKPHide").visible() ? "H" : "-") +
+               (parts.menu("mnuKPLEDShow").visible() ? "S" : "-") + (parts.menu("mnuKPLEDSHide").visible() ? "H" : "-");
     }
 };
 
@@ -27,50 +28,50 @@ TEST_F(BoardsTest, AProgramDrivesTheLedsAndReadsTheKeypad) {
     rig.addLine(code::STA, kRegA, kModeExtended, "$01f3");
     rig.addLine(code::STA, kRegA, kModeExtended, "$01f4");
     rig.addLine(code::LDA, kRegB, kModeExtended, "$01f2");
-    EXPECT_EQ(form.ports.ledsIfCreated(), nullptr) << "the boards wait for their first use";
-    form.menu("mnuRunFrmStrt").click();
+    EXPECT_EQ(parts.ports.ledsIfCreated(), nullptr) << "the boards wait for their first use";
+    parts.menu("mnuRunFrmStrt").click();
 
-    frmEIGHT_LEDS& leds = form.ports.leds();
+    frmEIGHT_LEDS& leds = parts.ports.leds();
     EXPECT_TRUE(leds.visible()) << "the Show LEDS port";
     EXPECT_EQ(leds.Text1.text(), "$41");
     EXPECT_NE(leds.Picture1[1].backColour(), leds.Picture1[2].backColour()) << "bit 6 lit, bit 5 not";
     EXPECT_EQ(leds.Picture1[7].backColour(), leds.Picture1[1].backColour()) << "bit 0 lit";
     EXPECT_EQ(rig.machine().reg(kRegB), 15) << "all four rows high";
     EXPECT_EQ(rig.machine().ram(kPortKeyboardOut), 15);
-    EXPECT_EQ(form.Grid1.text(kPortKeyboardOut + 1, 1), "0f") << "the loaded byte shows in the grid";
-    EXPECT_FALSE(form.ports.keypad().visible()) << "reading the keypad does not show it";
+    EXPECT_EQ(parts.Grid1.text(kPortKeyboardOut + 1, 1), "0f") << "the loaded byte shows in the grid";
+    EXPECT_FALSE(parts.ports.keypad().visible()) << "reading the keypad does not show it";
 }
 
 TEST_F(BoardsTest, TheMenuShowsAndHidesTheBoards) {
-    form.menu("mnuKPLEDShow").click();
-    form.menu("mnuKPShow").click();
-    EXPECT_TRUE(form.ports.leds().visible());
-    EXPECT_TRUE(form.ports.keypad().visible());
+    parts.menu("mnuKPLEDShow").click();
+    parts.menu("mnuKPShow").click();
+    EXPECT_TRUE(parts.ports.leds().visible());
+    EXPECT_TRUE(parts.ports.keypad().visible());
     EXPECT_EQ(menu(), "SHSH") << "showing changes no item";
-    form.menu("mnuKPHide").click();
-    EXPECT_FALSE(form.ports.keypad().visible());
+    parts.menu("mnuKPHide").click();
+    EXPECT_FALSE(parts.ports.keypad().visible());
     EXPECT_EQ(menu(), "SHSH");
-    form.menu("mnuKPLEDSHide").click();
-    EXPECT_FALSE(form.ports.leds().visible());
+    parts.menu("mnuKPLEDSHide").click();
+    EXPECT_FALSE(parts.ports.leds().visible());
     EXPECT_EQ(menu(), "SHS-");
-    form.menu("mnuKPLEDShow").click();
-    EXPECT_TRUE(form.ports.leds().visible());
+    parts.menu("mnuKPLEDShow").click();
+    EXPECT_TRUE(parts.ports.leds().visible());
     EXPECT_EQ(menu(), "SHS-") << "the Hide item does not come back";
 }
 
 TEST_F(BoardsTest, ABoardsOwnHideButtonTakesItsHideItemOut) {
-    form.menu("mnuKPShow").click();
-    form.ports.keypad().Command1.click();
-    EXPECT_FALSE(form.ports.keypad().visible());
+    parts.menu("mnuKPShow").click();
+    parts.ports.keypad().Command1.click();
+    EXPECT_FALSE(parts.ports.keypad().visible());
     EXPECT_EQ(menu(), "S-SH");
     rig.setRam(kPortShowKeypad, 0);
-    EXPECT_TRUE(form.ports.keypad().visible());
+    EXPECT_TRUE(parts.ports.keypad().visible());
     EXPECT_EQ(menu(), "S-SH");
 }
 
 TEST_F(BoardsTest, TheTwoBoardNotes) {
-    form.menu("mnuKP_Addr").click();
-    form.menu("mnuKPAbout").click();
+    parts.menu("mnuKP_Addr").click();
+    parts.menu("mnuKPAbout").click();
     ASSERT_EQ(rig.platform.shown().size(), 2u);
     EXPECT_EQ(rig.platform.shown()[0].title, "Use extended or indexed addr.");
     EXPECT_EQ(rig.platform.shown()[0].text.substr(0, 13), "Latch = $1F0\n");
@@ -80,21 +81,21 @@ TEST_F(BoardsTest, TheTwoBoardNotes) {
 TEST_F(BoardsTest, FunctionKeysOnTheKeypadBringTheMainWindowForward) {
     int fronts = 0;
     form.broughtToFront.connect([&] { ++fronts; });
-    form.menu("mnuKPShow").click();
-    form.ports.keypad().Board_KeyDown(frmKPAD_7SEGS::kKeyCodeF1 + 4);
+    parts.menu("mnuKPShow").click();
+    parts.ports.keypad().Board_KeyDown(frmKPAD_7SEGS::kKeyCodeF1 + 4);
     EXPECT_EQ(fronts, 1);
     EXPECT_TRUE(form.visible());
-    form.ports.keypad().Board_KeyDown('A');
+    parts.ports.keypad().Board_KeyDown('A');
     EXPECT_EQ(fronts, 1);
 }
 
 TEST_F(BoardsTest, EveryWriteBringsAVisibleKeypadForward) {
-    form.menu("mnuKPShow").click();
+    parts.menu("mnuKPShow").click();
     int fronts = 0;
-    form.ports.keypad().broughtToFront.connect([&] { ++fronts; });
+    parts.ports.keypad().broughtToFront.connect([&] { ++fronts; });
     rig.setRam(0x000, 1);
     EXPECT_EQ(fronts, 1);
-    form.menu("mnuKPHide").click();
+    parts.menu("mnuKPHide").click();
     rig.setRam(0x000, 2);
     EXPECT_EQ(fronts, 1) << "a hidden board stays behind";
     // Shown and hidden by its ports and its own button, it follows the writes the same way.
@@ -102,7 +103,7 @@ TEST_F(BoardsTest, EveryWriteBringsAVisibleKeypadForward) {
     const int shownByPort = fronts;
     rig.setRam(0x0FF, 3);
     EXPECT_EQ(fronts, shownByPort + 1);
-    form.ports.keypad().Command1_Click();
+    parts.ports.keypad().Command1_Click();
     rig.setRam(0x0FF, 4);
     EXPECT_EQ(fronts, shownByPort + 1) << "hidden by its own button";
 }

@@ -29,13 +29,13 @@ std::vector<std::string> accumulatorBoxes(Register reg) {
 // The boxes the carry's change marks.
 const std::vector<std::string> kCarryBoxes{boxName("Text1", kRegCCR), boxName("Text2", kRegCCR), "Text4(0)", "Text4(1)", "Text6"};
 
-void stepBack(WindowRig& rig) { rig.form.menu("mnuRunStepBack").click(); }
-void undo(WindowRig& rig) { rig.form.menu("mnuInstrnUndo").click(); }
-void redo(WindowRig& rig) { rig.form.menu("mnuInstrnRedo").click(); }
-void run(WindowRig& rig) { rig.form.runMenu.mnuRunFrmStrt_Click(); }
+void stepBack(WindowRig& rig) { rig.parts.menu("mnuRunStepBack").click(); }
+void undo(WindowRig& rig) { rig.parts.menu("mnuInstrnUndo").click(); }
+void redo(WindowRig& rig) { rig.parts.menu("mnuInstrnRedo").click(); }
+void run(WindowRig& rig) { rig.parts.runMenu.mnuRunFrmStrt_Click(); }
 void fill(WindowRig& rig, int first, int last, const char* answer) {
     rig.platform.answerInputs({answer});
-    rig.form.Grid1.userSelected(first + 1, last + 1);
+    rig.parts.Grid1.userSelected(first + 1, last + 1);
 }
 // Replaces a box's text with `digits` and commits it with Enter, as a person would.
 void type(TextBox& box, const std::string& digits, bool commit = true) {
@@ -154,30 +154,30 @@ const ActionCase kActions[] = {
      [](WindowRig& rig) { fill(rig, 0x000, 0x000, "$41"); }, accumulatorBoxes(kRegA), {}},
     {"typed_accumulator",
      [](WindowRig& rig) { rig.clickPalette(code::INC, kRegA, kModeImmediate); },
-     [](WindowRig& rig) { type(rig.form.Text2[IndexOf(kRegB)], "ff"); }, accumulatorBoxes(kRegB), {}},
+     [](WindowRig& rig) { type(rig.parts.Text2[IndexOf(kRegB)], "ff"); }, accumulatorBoxes(kRegB), {}},
     {"typed_index_register",
      [](WindowRig& rig) { rig.clickPalette(code::LDA, kRegA, kModeImmediate, {"$05"}); },
-     [](WindowRig& rig) { type(rig.form.Text2[IndexOf(kRegX)], "ffff"); },
+     [](WindowRig& rig) { type(rig.parts.Text2[IndexOf(kRegX)], "ffff"); },
      {boxName("Text1", kRegX), boxName("Text2", kRegX)}, {}},
     {"typed_carry_in_the_ccr",
      [](WindowRig& rig) { rig.setFlags("nzvc"); },
-     [](WindowRig& rig) { type(rig.form.Text1[IndexOf(kRegCCR)], "00000001"); }, kCarryBoxes, {}},
+     [](WindowRig& rig) { type(rig.parts.Text1[IndexOf(kRegCCR)], "00000001"); }, kCarryBoxes, {}},
     {"digits_typed_but_not_committed_leave_the_marks",
      [](WindowRig& rig) {
          rig.setReg(kRegA, 0x41);
          rig.clickPalette(code::STA, kRegA, kModeExtended, {"$0030"});
      },
-     [](WindowRig& rig) { type(rig.form.Text2[IndexOf(kRegB)], "7f", false); }, {}, {0x030}},
+     [](WindowRig& rig) { type(rig.parts.Text2[IndexOf(kRegB)], "7f", false); }, {}, {0x030}},
 };
 
 class ChangeMarksActions : public ::testing::TestWithParam<std::tuple<ActionCase, bool>> {
 public:
     WindowRig rig;
-    frmCPU_68HC11& form = rig.form;
+    MainWindowParts& parts = rig.parts;
 
     std::vector<std::string> markedNames() const {
         std::vector<std::string> names;
-        for (const TextBox* box : form.changeMarks.marked()) {
+        for (const TextBox* box : parts.changeMarks.marked()) {
             EXPECT_TRUE(box->fontBold() && box->foreColour() == kChangedColour) << box->name();
             names.push_back(box->name());
         }
@@ -189,24 +189,24 @@ public:
 TEST_P(ChangeMarksActions, MarkWhatTheyChanged) {
     const auto& [c, on] = GetParam();
     rig.setFlags("nzvc");
-    if (on) form.menu("mnuNotesMarkChanges").click();
+    if (on) parts.menu("mnuNotesMarkChanges").click();
     c.setUp(rig);
     c.act(rig);
     if (!on) {
-        EXPECT_TRUE(form.changeMarks.marked().empty());
-        EXPECT_TRUE(form.Grid1.markedCells().empty());
-        for (const auto* boxes : {&form.Text1, &form.Text2})
+        EXPECT_TRUE(parts.changeMarks.marked().empty());
+        EXPECT_TRUE(parts.Grid1.markedCells().empty());
+        for (const auto* boxes : {&parts.Text1, &parts.Text2})
             for (const TextBox& box : *boxes) EXPECT_NE(box.foreColour(), kChangedColour) << box.name();
-        EXPECT_NE(form.Text6.foreColour(), kChangedColour);
+        EXPECT_NE(parts.Text6.foreColour(), kChangedColour);
         return;
     }
     std::vector<std::string> want = c.boxes;
     std::sort(want.begin(), want.end());
     EXPECT_EQ(markedNames(), want);
-    EXPECT_EQ(form.changeMarks.markedBytes(), c.bytes);
+    EXPECT_EQ(parts.changeMarks.markedBytes(), c.bytes);
     std::vector<GridCell> cells;
     for (int address : c.bytes) cells.push_back(GridCell{address + 1, 1});
-    EXPECT_EQ(form.Grid1.markedCells(), cells);
+    EXPECT_EQ(parts.Grid1.markedCells(), cells);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -219,22 +219,22 @@ INSTANTIATE_TEST_SUITE_P(
 // what the step back changed, not what the run did.
 TEST(ChangeMarksStepBack, DuringAnAnimationMarksTheLineUndone) {
     WindowRig rig;
-    frmCPU_68HC11& form = rig.form;
-    form.menu("mnuNotesMarkChanges").click();
+    MainWindowParts& parts = rig.parts;
+    parts.menu("mnuNotesMarkChanges").click();
     rig.setReg(kRegA, 0x00);
     rig.addLine(code::INC, kRegA, kModeImmediate);
     rig.addLine(code::STA, kRegA, kModeExtended, "$0040");
     rig.addLine(code::INC, kRegA, kModeImmediate);
-    form.runner.settings.animationDelay = 1;
+    parts.runner.settings.animationDelay = 1;
     int processed = 0;
-    form.runner.onLineProcessed = [&](int) {
+    parts.runner.onLineProcessed = [&](int) {
         if (++processed == 2) stepBack(rig);  // the store done, the last line waiting
     };
     run(rig);
-    form.runner.onLineProcessed = nullptr;
-    ASSERT_EQ(form.machine.ram(0x040), 0);
-    EXPECT_EQ(form.changeMarks.markedBytes(), std::vector<int>{0x040});
-    EXPECT_TRUE(form.changeMarks.marked().empty()) << "A was 1 before the store and after it";
+    parts.runner.onLineProcessed = nullptr;
+    ASSERT_EQ(parts.machine.ram(0x040), 0);
+    EXPECT_EQ(parts.changeMarks.markedBytes(), std::vector<int>{0x040});
+    EXPECT_TRUE(parts.changeMarks.marked().empty()) << "A was 1 before the store and after it";
 }
 
 }  // namespace

@@ -15,25 +15,25 @@ namespace {
 
 TEST(CpuFlagsMenu, OffAtStartWithTheTaughtRules) {
     WindowRig rig;
-    const MenuItem& item = rig.form.menu("mnuNotesRealFlags");
+    const MenuItem& item = rig.parts.menu("mnuNotesRealFlags");
     EXPECT_EQ(item.caption(), "&Real CPU flags");
     EXPECT_TRUE(item.visible());
     EXPECT_TRUE(item.enabled());
     EXPECT_TRUE(item.checkable());
     EXPECT_FALSE(item.checked());
-    EXPECT_EQ(rig.form.executor.flagRules(), FlagRules::Taught);
+    EXPECT_EQ(rig.parts.executor.flagRules(), FlagRules::Taught);
     EXPECT_EQ(rig.form.title(), rig.form.caption());
     // It is an item of the Notes menu, after the four notes.
-    const std::vector<MenuItem*>& notes = rig.form.menu("mnuNotes").children();
+    const std::vector<MenuItem*>& notes = rig.parts.menu("mnuNotes").children();
     ASSERT_FALSE(notes.empty());
     EXPECT_EQ(notes.back(), &item);
 }
 
 TEST(CpuFlagsMenu, EachClickTurnsTheRulesOverAndSaysSo) {
     WindowRig rig;
-    MenuItem& item = rig.form.menu("mnuNotesRealFlags");
+    MenuItem& item = rig.parts.menu("mnuNotesRealFlags");
     std::vector<FlagRules> heard;
-    rig.form.cpuFlagsMenu.changed.connect([&](FlagRules rules) { heard.push_back(rules); });
+    rig.parts.cpuFlagsMenu.changed.connect([&](FlagRules rules) { heard.push_back(rules); });
     const struct {
         FlagRules rules;
         bool checked;
@@ -47,9 +47,9 @@ TEST(CpuFlagsMenu, EachClickTurnsTheRulesOverAndSaysSo) {
     for (const auto& c : clicks) {
         SCOPED_TRACE(c.status);
         item.click();
-        EXPECT_EQ(rig.form.executor.flagRules(), c.rules);
+        EXPECT_EQ(rig.parts.executor.flagRules(), c.rules);
         EXPECT_EQ(item.checked(), c.checked);
-        EXPECT_EQ(rig.form.Text5.text(), c.status);
+        EXPECT_EQ(rig.parts.Text5.text(), c.status);
         EXPECT_EQ(rig.form.title(), c.checked ? rig.form.caption() + kRealFlagsCaptionNote : rig.form.caption());
         rig.setFlags("n");
         rig.execute(code::LD, kRegX, kModeImmediate, 0x8000);
@@ -61,12 +61,12 @@ TEST(CpuFlagsMenu, EachClickTurnsTheRulesOverAndSaysSo) {
 TEST(CpuFlagsMenu, ARestoredChoiceShowsWithoutASecondNotice) {
     WindowRig rig;
     int heard = 0;
-    rig.form.cpuFlagsMenu.changed.connect([&](FlagRules) { ++heard; });
-    rig.form.cpuFlagsMenu.choose(FlagRules::Taught);  // what it already follows
+    rig.parts.cpuFlagsMenu.changed.connect([&](FlagRules) { ++heard; });
+    rig.parts.cpuFlagsMenu.choose(FlagRules::Taught);  // what it already follows
     EXPECT_EQ(heard, 0);
-    rig.form.cpuFlagsMenu.choose(FlagRules::Real);
+    rig.parts.cpuFlagsMenu.choose(FlagRules::Real);
     EXPECT_EQ(heard, 1);
-    EXPECT_TRUE(rig.form.menu("mnuNotesRealFlags").checked());
+    EXPECT_TRUE(rig.parts.menu("mnuNotesRealFlags").checked());
     // The caption a file gives keeps the note after it.
     rig.form.setCaption("C:\\work\\lab1.a11");
     EXPECT_EQ(rig.form.title(), std::string("C:\\work\\lab1.a11") + kRealFlagsCaptionNote);

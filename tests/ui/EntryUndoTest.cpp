@@ -11,6 +11,7 @@
 #include "machine/InstructionSet.h"
 #include "tests/rig/ShownBoards.h"
 #include "tests/rig/WindowRig.h"
+#include "tests/rig/WindowSide.h"
 
 namespace hc11::test {
 namespace {
@@ -24,20 +25,22 @@ struct Window {
 };
 
 Window windowOf(frmCPU_68HC11& form) {
-    return Window{form.machine.state(),        form.InstructionList.items(), form.Labels[0].items(),
-                  form.Labels[1].items(),      form.InstructionList.listIndex(), form.lines.modified()};
+    MainWindowParts& parts = test::WindowSide::of(form);
+    return Window{parts.machine.state(),        parts.InstructionList.items(), parts.Labels[0].items(),
+                  parts.Labels[1].items(),      parts.InstructionList.listIndex(), parts.lines.modified()};
 }
 
 class EntryUndoTest : public ::testing::Test {
 public:
     WindowRig rig;
     frmCPU_68HC11& form = rig.form;
+    MainWindowParts& parts = rig.parts;
 
     void click(MnemonicCode code, Register reg, AddressingMode mode, std::initializer_list<std::string> answers = {}) {
         rig.clickPalette(code, reg, mode, answers);
     }
-    void undo() { form.menu("mnuInstrnUndo").click(); }
-    void redo() { form.menu("mnuInstrnRedo").click(); }
+    void undo() { parts.menu("mnuInstrnUndo").click(); }
+    void redo() { parts.menu("mnuInstrnRedo").click(); }
 };
 
 TEST_F(EntryUndoTest, EveryEntryUndoesToTheWindowBeforeItAndRedoesToTheOneAfter) {
@@ -58,15 +61,15 @@ TEST_F(EntryUndoTest, EveryEntryUndoesToTheWindowBeforeItAndRedoesToTheOneAfter)
         ASSERT_NE(windowOf(form), before.back()) << "entry " << before.size() << " changed nothing";
     }
     const Window end = windowOf(form);
-    ASSERT_EQ(form.InstructionList.listCount(), 7);
-    EXPECT_EQ(form.Labels[0].listCount(), 1);
+    ASSERT_EQ(parts.InstructionList.listCount(), 7);
+    EXPECT_EQ(parts.Labels[0].listCount(), 1);
 
     for (std::size_t k = entries.size(); k-- > 0;) {
         undo();
         EXPECT_EQ(windowOf(form), before[k]) << "undoing entry " << k;
     }
     undo();
-    EXPECT_EQ(form.Text5.text(), "No entry to undo.");
+    EXPECT_EQ(parts.Text5.text(), "No entry to undo.");
     EXPECT_EQ(windowOf(form), before[0]);
 
     for (std::size_t k = 1; k < entries.size(); ++k) {
@@ -76,21 +79,21 @@ TEST_F(EntryUndoTest, EveryEntryUndoesToTheWindowBeforeItAndRedoesToTheOneAfter)
     redo();
     EXPECT_EQ(windowOf(form), end);
     redo();
-    EXPECT_EQ(form.Text5.text(), "No entry to redo.");
+    EXPECT_EQ(parts.Text5.text(), "No entry to redo.");
 
     // A new entry after an undo leaves nothing to redo.
     undo();
     click(code::INC, kRegB, kModeImmediate);
-    EXPECT_EQ(form.entryUndo.redoLevels(), 0u);
+    EXPECT_EQ(parts.entryUndo.redoLevels(), 0u);
 }
 
 TEST_F(EntryUndoTest, UndoShowsTheRegistersAsTheyWereAgain) {
     click(code::LDA, kRegA, kModeImmediate, {"$10"});
     click(code::LDA, kRegA, kModeImmediate, {"$ff"});
-    EXPECT_EQ(form.Text2[IndexOf(kRegA)].text(), "ff");
+    EXPECT_EQ(parts.Text2[IndexOf(kRegA)].text(), "ff");
     undo();
-    EXPECT_EQ(form.Text2[IndexOf(kRegA)].text(), "10");
-    EXPECT_EQ(form.Text2[IndexOf(kRegD)].text().substr(0, 2), "10");
+    EXPECT_EQ(parts.Text2[IndexOf(kRegA)].text(), "10");
+    EXPECT_EQ(parts.Text2[IndexOf(kRegD)].text().substr(0, 2), "10");
 }
 
 // The boards and the board items in the menu.
@@ -101,8 +104,9 @@ struct Boards {
 };
 
 Boards boardsOf(frmCPU_68HC11& form) {
+    MainWindowParts& parts = test::WindowSide::of(form);
     Boards b{ShownBoardsOf(form), ""};
-    for (const char* item : {"mnuKPShow", "mnuKPHide", "mnuKPLEDShow", "mnuKPLEDSHide"}) b.items += form.menu(item).visible() ? "+" : "-";
+    for (const char* item : {"mnuKPShow", "mnuKPHide", "mnuKPLEDShow", "mnuKPLEDSHide"}) b.items += parts.menu(item).visible() ? "+" : "-";
     return b;
 }
 
@@ -111,7 +115,7 @@ Boards boardsOf(frmCPU_68HC11& form) {
 // the entry drove goes back.
 TEST(EntryUndoBoards, UndoPutsTheBoardsBackAsTheEntryFoundThem) {
     using Step = std::function<void(WindowRig&)>;
-    const auto menu = [](const char* item) { return [item](WindowRig& rig) { rig.form.menu(item).click(); }; };
+    const auto menu = [](const char* item) { return [item](WindowRig& rig) { rig.parts.menu(item).click(); }; };
     const auto store = [](const char* address) {
         return [address](WindowRig& rig) { rig.clickPalette(code::STA, kRegA, kModeExtended, {address}); };
     };
@@ -137,10 +141,10 @@ TEST(EntryUndoBoards, UndoPutsTheBoardsBackAsTheEntryFoundThem) {
         const Window window = windowOf(rig.form);
         c.entry(rig);
         const Boards after = boardsOf(rig.form);
-        rig.form.menu("mnuInstrnUndo").click();
+        rig.parts.menu("mnuInstrnUndo").click();
         EXPECT_EQ(windowOf(rig.form), window) << c.name;
         EXPECT_TRUE(boardsOf(rig.form) == before) << c.name;
-        rig.form.menu("mnuInstrnRedo").click();
+        rig.parts.menu("mnuInstrnRedo").click();
         EXPECT_TRUE(boardsOf(rig.form) == after) << c.name << ", redone";
     }
 }
@@ -151,27 +155,27 @@ TEST_F(EntryUndoTest, UndoRefreshesOnlyTheBytesItPutBack) {
     rig.setReg(kRegA, 0x41);
     click(code::STA, kRegA, kModeExtended, {"$0020"});
     click(code::INC, kRegA, kModeImmediate);
-    const int top = form.Grid1.topRow();
+    const int top = parts.Grid1.topRow();
     undo();
-    EXPECT_EQ(form.Grid1.text(0x030 + 1, 1), "$00") << "a byte no entry wrote";
-    EXPECT_EQ(form.Grid1.text(0x1ff + 1, 1), "$00") << "the last byte";
-    EXPECT_EQ(form.Grid1.topRow(), top) << "no byte changed, nothing scrolled";
+    EXPECT_EQ(parts.Grid1.text(0x030 + 1, 1), "$00") << "a byte no entry wrote";
+    EXPECT_EQ(parts.Grid1.text(0x1ff + 1, 1), "$00") << "the last byte";
+    EXPECT_EQ(parts.Grid1.topRow(), top) << "no byte changed, nothing scrolled";
     undo();
-    EXPECT_EQ(form.machine.ram(0x020), 0);
-    EXPECT_EQ(form.Grid1.text(0x020 + 1, 1), "00") << "the byte put back shows its value";
-    EXPECT_EQ(form.Grid1.topRow(), 0x020 + 1);
+    EXPECT_EQ(parts.machine.ram(0x020), 0);
+    EXPECT_EQ(parts.Grid1.text(0x020 + 1, 1), "00") << "the byte put back shows its value";
+    EXPECT_EQ(parts.Grid1.topRow(), 0x020 + 1);
 }
 
 TEST_F(EntryUndoTest, UndoLevelsAreBoundedAndReadingsAreNotKept) {
     for (std::size_t i = 0; i < kUndoLevels + 5; ++i) click(code::INC, kRegA, kModeImmediate);
-    EXPECT_EQ(form.entryUndo.undoLevels(), kUndoLevels);
+    EXPECT_EQ(parts.entryUndo.undoLevels(), kUndoLevels);
 
     WindowRig other;
-    other.form.presets.loading = true;  // a file's reading clicks the palette
-    other.form.palette.Command2[static_cast<std::size_t>(code::INC)].click();
-    other.form.presets.loading = false;
-    EXPECT_EQ(other.form.InstructionList.listCount(), 1);
-    EXPECT_EQ(other.form.entryUndo.undoLevels(), 0u);
+    other.parts.presets.loading = true;  // a file's reading clicks the palette
+    other.parts.palette.Command2[static_cast<std::size_t>(code::INC)].click();
+    other.parts.presets.loading = false;
+    EXPECT_EQ(other.parts.InstructionList.listCount(), 1);
+    EXPECT_EQ(other.parts.entryUndo.undoLevels(), 0u);
 }
 
 }  // namespace

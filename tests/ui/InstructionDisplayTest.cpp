@@ -29,16 +29,16 @@ struct Op {
 
 TEST(OutputInstruction, AppendsCharactersAndEmptiesTheStatusBoxOnZero) {
     WindowRig rig;
-    rig.form.Text5.setText("Hi");
+    rig.parts.Text5.setText("Hi");
     rig.setReg(A, 0x41);
     rig.setReg(B, 0x21);
     rig.execute(code::OUTA, A, kModeNone, 0);
-    EXPECT_EQ(rig.form.Text5.text(), "HiA");
+    EXPECT_EQ(rig.parts.Text5.text(), "HiA");
     rig.execute(code::OUTA, B, kModeNone, 0);
-    EXPECT_EQ(rig.form.Text5.text(), "HiA!");
+    EXPECT_EQ(rig.parts.Text5.text(), "HiA!");
     rig.setReg(A, 0);
     rig.execute(code::OUTA, A, kModeNone, 0);
-    EXPECT_EQ(rig.form.Text5.text(), "");
+    EXPECT_EQ(rig.parts.Text5.text(), "");
     EXPECT_EQ(rig.machine().reg(A), 0);
 }
 
@@ -57,13 +57,13 @@ TEST(OutputInstruction, TellsEveryByteButZeroAsACharacter) {
         SCOPED_TRACE(c.value);
         WindowRig rig;
         std::string told;
-        rig.form.output.printed.connect([&told](char ch) { told.push_back(ch); });
-        rig.form.output.cleared.connect([&told] { told.push_back('|'); });
-        rig.form.Text5.setText("Hi");
+        rig.parts.output.printed.connect([&told](char ch) { told.push_back(ch); });
+        rig.parts.output.cleared.connect([&told] { told.push_back('|'); });
+        rig.parts.Text5.setText("Hi");
         rig.setReg(c.reg, c.value);
         rig.execute(code::OUTA, c.reg, kModeNone, 0);
         EXPECT_EQ(told, c.told);
-        EXPECT_EQ(rig.form.Text5.text(), c.value == 0 ? "" : "Hi" + c.told);
+        EXPECT_EQ(rig.parts.Text5.text(), c.value == 0 ? "" : "Hi" + c.told);
     }
 }
 
@@ -80,8 +80,8 @@ TEST(OrgFcbInstructions, FcbFillsFromTheOriginAndStopsAtTheLastFreeByte) {
     EXPECT_EQ(rig.machine().ram(0x1F0), 0);
     EXPECT_EQ(rig.machine().dataPointer(), 0x1EF);
     EXPECT_EQ(rig.machine().reg(kRegPC), 0x1EF);
-    EXPECT_EQ(rig.form.Text2[IndexOf(kRegPC)].text(), "01ef");
-    EXPECT_EQ(rig.form.Grid1.text(0x1EF + 1, 1), "44");
+    EXPECT_EQ(rig.parts.Text2[IndexOf(kRegPC)].text(), "01ef");
+    EXPECT_EQ(rig.parts.Grid1.text(0x1EF + 1, 1), "44");
     EXPECT_TRUE(rig.platform.shown().empty());
 }
 
@@ -95,7 +95,7 @@ TEST(OrgFcbInstructions, OrgThenFcbWritesConsecutiveBytes) {
     EXPECT_EQ(rig.machine().ram(0x100), 0xAB);
     EXPECT_EQ(rig.machine().ram(0x101), 0xCD);
     EXPECT_EQ(rig.machine().dataPointer(), 0x102);
-    EXPECT_EQ(rig.form.Grid1.text(0x101 + 1, 1), "cd");
+    EXPECT_EQ(rig.parts.Grid1.text(0x101 + 1, 1), "cd");
 }
 
 // --- phase 2: a line being run shows its mode and register in the palette ---
@@ -119,13 +119,13 @@ TEST(RunningInstructionLine, MirrorsItsModeAndRegisterInThePalette) {
         WindowRig rig;
         rig.setReg(X, 0x20);
         rig.setReg(Y, 0x20);
-        rig.form.palette.Option1.click(0);
-        rig.form.palette.Option2.click(0);
+        rig.parts.palette.Option1.click(0);
+        rig.parts.palette.Option2.click(0);
         rig.addLine(code::NOP);
         rig.execute(c.op.code, c.op.reg, c.op.mode, c.op.operand);
-        EXPECT_EQ(rig.form.palette.Option1.selected(), c.option1);
-        EXPECT_EQ(rig.form.palette.Option2.selected(), c.option2);
-        EXPECT_EQ(NumberOf(rig.form.palette.currentMode()), c.option2);
+        EXPECT_EQ(rig.parts.palette.Option1.selected(), c.option1);
+        EXPECT_EQ(rig.parts.palette.Option2.selected(), c.option2);
+        EXPECT_EQ(NumberOf(rig.parts.palette.currentMode()), c.option2);
     }
 }
 
@@ -143,10 +143,10 @@ TEST(RunningInstructionLine, AccumulatorResultsBecomeThePalettesRegister) {
     for (const Case& c : cases) {
         SCOPED_TRACE(InstructionFor(c.code).name);
         WindowRig rig;
-        rig.form.palette.Option1.click(c.startOption);
+        rig.parts.palette.Option1.click(c.startOption);
         rig.execute(c.code, kRegNone, kModeNone, 0);
-        EXPECT_EQ(rig.form.palette.Option1.selected(), c.option1);
-        EXPECT_EQ(NumberOf(rig.form.palette.currentRegister()), c.option1);
+        EXPECT_EQ(rig.parts.palette.Option1.selected(), c.option1);
+        EXPECT_EQ(NumberOf(rig.parts.palette.currentRegister()), c.option1);
     }
 }
 

@@ -16,8 +16,8 @@ TEST(LayoutTest, TheRulesFormAGridOverThePalette) {
     WindowRig rig;
     int vertical = 0, horizontal = 0;
     std::set<std::string> names;
-    const Geometry palette = rig.form.Tabbed1.geometry();
-    for (const auto& piece : rig.form.decoration) {
+    const Geometry palette = rig.parts.Tabbed1.geometry();
+    for (const auto& piece : rig.parts.decoration) {
         names.insert(piece->name());
         if (piece->decorationKind() != DecorationKind::Line || piece->name() == "Line1") continue;
         const bool upright = piece->x1() == piece->x2();
@@ -31,11 +31,11 @@ TEST(LayoutTest, TheRulesFormAGridOverThePalette) {
     EXPECT_EQ(horizontal, 4);
     EXPECT_EQ(names, (std::set<std::string>{"Shape1", "Line1", "Line2(0)", "Line2(3)", "Line2(4)", "Line3", "Line4",
                                             "Line5", "Line6(0)", "Line6(1)", "Line7"}));
-    for (const auto& piece : rig.form.decoration) {
+    for (const auto& piece : rig.parts.decoration) {
         const auto& controls = rig.form.controls();
         EXPECT_NE(std::find(controls.begin(), controls.end(), piece.get()), controls.end()) << "a view finds it";
     }
-    EXPECT_EQ(rig.form.Tabbed1.tabs(),
+    EXPECT_EQ(rig.parts.Tabbed1.tabs(),
               (std::vector<std::string>{"This", "will", "be", "used", "to", "sort", "instrns.", "NextV"}));
 }
 
@@ -48,9 +48,9 @@ TEST(LayoutTest, EveryControlHasANameAPersonUnderstands) {
         const bool captionSays = captioned && !captioned->caption().empty();
         EXPECT_TRUE(captionSays || !control->accessibleLabel().empty()) << control->name();
     }
-    EXPECT_EQ(rig.form.Text1[IndexOf(kRegX)].accessibleLabel(), "Register IX binary");
-    EXPECT_EQ(rig.form.Text2[IndexOf(kRegPC)].accessibleLabel(), "Register PC hexadecimal");
-    EXPECT_EQ(rig.form.Grid1.accessibleLabel(), "RAM");
+    EXPECT_EQ(rig.parts.Text1[IndexOf(kRegX)].accessibleLabel(), "Register IX binary");
+    EXPECT_EQ(rig.parts.Text2[IndexOf(kRegPC)].accessibleLabel(), "Register PC hexadecimal");
+    EXPECT_EQ(rig.parts.Grid1.accessibleLabel(), "RAM");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "controls/TextBox.h"
 #include "machine/Codes.h"
 #include "machine/InstructionSet.h"
+#include "tests/rig/WindowSide.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/rig/WindowRig.h"
 #include "ui/CPU_6811/frmCPU_68HC11.h"
@@ -73,8 +74,9 @@ TEST(MachineStartUp, RegistersTakeTheirRangesFromTheRandomSource) {
         ScriptedPlatform platform;
         platform.scriptRandom({c.random, c.random, c.random, c.random, c.random, c.random, c.random, c.random});
         frmCPU_68HC11 form{platform};
+        MainWindowParts& parts = test::WindowSide::of(form);
         form.Form_Load();
-        const Machine& m = form.machine;
+        const Machine& m = parts.machine;
         EXPECT_TRUE(platform.seeded());
         EXPECT_EQ(m.reg(kRegA), c.a);
         EXPECT_EQ(m.reg(kRegB), c.b);
@@ -91,8 +93,9 @@ TEST(MachineStartUp, DistinctDrawsStayInsideEveryRange) {
     ScriptedPlatform platform;
     platform.scriptRandom({0.91, 0.07, 0.999, 0.33, 0.998, 0.61, 0.42, 0.77});
     frmCPU_68HC11 form{platform};
+    MainWindowParts& parts = test::WindowSide::of(form);
     form.Form_Load();
-    const Machine& m = form.machine;
+    const Machine& m = parts.machine;
     for (const Register r : {kRegA, kRegB}) {
         EXPECT_GE(m.reg(r), 0);
         EXPECT_LE(m.reg(r), 254);
@@ -104,37 +107,38 @@ TEST(MachineStartUp, DistinctDrawsStayInsideEveryRange) {
         EXPECT_LE(m.reg(r), 65534);
     }
     EXPECT_EQ(m.reg(kRegD), m.reg(kRegA) * 256 + m.reg(kRegB));
-    EXPECT_EQ(form.Text2[IndexOf(kRegD)].text(), form.Text2[IndexOf(kRegA)].text() + form.Text2[IndexOf(kRegB)].text());
-    EXPECT_EQ(form.Text1[IndexOf(kRegD)].text(), form.Text1[IndexOf(kRegA)].text() + " " + form.Text1[IndexOf(kRegB)].text());
+    EXPECT_EQ(parts.Text2[IndexOf(kRegD)].text(), parts.Text2[IndexOf(kRegA)].text() + parts.Text2[IndexOf(kRegB)].text());
+    EXPECT_EQ(parts.Text1[IndexOf(kRegD)].text(), parts.Text1[IndexOf(kRegA)].text() + " " + parts.Text1[IndexOf(kRegB)].text());
 }
 
 TEST(MachineStartUp, PanelShowsEveryRegisterWithClearFlags) {
     ScriptedPlatform platform;
     platform.scriptRandom({0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
     frmCPU_68HC11 form{platform};
+    MainWindowParts& parts = test::WindowSide::of(form);
     form.Form_Load();
 
-    EXPECT_EQ(form.Text2[IndexOf(kRegA)].text(), "7f");
-    EXPECT_EQ(form.Text1[IndexOf(kRegA)].text(), "0111 1111");
-    EXPECT_EQ(form.Text3[0].text(), "\x7f");
-    EXPECT_EQ(form.Text2[IndexOf(kRegB)].text(), "7f");
-    EXPECT_EQ(form.Text2[IndexOf(kRegD)].text(), "7f7f");
-    EXPECT_EQ(form.Text1[IndexOf(kRegD)].text(), "0111 1111 0111 1111");
-    EXPECT_EQ(form.Text1[IndexOf(kRegCCR)].text(), "0000 0000");
-    EXPECT_EQ(form.Text2[IndexOf(kRegCCR)].text(), "00");
-    EXPECT_EQ(form.Text2[IndexOf(kRegX)].text(), "7fff");
-    EXPECT_EQ(form.Text1[IndexOf(kRegX)].text(), "0111 1111 1111 1111");
-    EXPECT_EQ(form.Text2[IndexOf(kRegPC)].text(), "00ff");
-    EXPECT_EQ(form.Text1[IndexOf(kRegPC)].text(), "0000 0000 1111 1111");
+    EXPECT_EQ(parts.Text2[IndexOf(kRegA)].text(), "7f");
+    EXPECT_EQ(parts.Text1[IndexOf(kRegA)].text(), "0111 1111");
+    EXPECT_EQ(parts.Text3[0].text(), "\x7f");
+    EXPECT_EQ(parts.Text2[IndexOf(kRegB)].text(), "7f");
+    EXPECT_EQ(parts.Text2[IndexOf(kRegD)].text(), "7f7f");
+    EXPECT_EQ(parts.Text1[IndexOf(kRegD)].text(), "0111 1111 0111 1111");
+    EXPECT_EQ(parts.Text1[IndexOf(kRegCCR)].text(), "0000 0000");
+    EXPECT_EQ(parts.Text2[IndexOf(kRegCCR)].text(), "00");
+    EXPECT_EQ(parts.Text2[IndexOf(kRegX)].text(), "7fff");
+    EXPECT_EQ(parts.Text1[IndexOf(kRegX)].text(), "0111 1111 1111 1111");
+    EXPECT_EQ(parts.Text2[IndexOf(kRegPC)].text(), "00ff");
+    EXPECT_EQ(parts.Text1[IndexOf(kRegPC)].text(), "0000 0000 1111 1111");
 
     // With N = Z = V = C = 0 only signed greater and unsigned higher are shown.
-    EXPECT_EQ(form.Text6.text(), Conditions(">  ", ">  "));
-    EXPECT_EQ(form.Text6.fontSize(), 10);
-    EXPECT_EQ(form.Text4[0].text(), "0");
-    EXPECT_EQ(form.Text4[1].text(), "0");
-    EXPECT_EQ(form.machine.FlagsString(), "sxhinzvc");
+    EXPECT_EQ(parts.Text6.text(), Conditions(">  ", ">  "));
+    EXPECT_EQ(parts.Text6.fontSize(), 10);
+    EXPECT_EQ(parts.Text4[0].text(), "0");
+    EXPECT_EQ(parts.Text4[1].text(), "0");
+    EXPECT_EQ(parts.machine.FlagsString(), "sxhinzvc");
 
-    for (int address = 0; address <= kLastAddress; ++address) ASSERT_EQ(form.machine.ram(address), 0) << address;
+    for (int address = 0; address <= kLastAddress; ++address) ASSERT_EQ(parts.machine.ram(address), 0) << address;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -185,11 +189,11 @@ TEST(MachineAccumulators, PanelTextsOfAAndBAreJoinedIntoD) {
     WindowRig rig;
     rig.setReg(kRegB, 0xCD);
     rig.setReg(kRegA, 0x12);
-    EXPECT_EQ(rig.form.Text2[IndexOf(kRegD)].text(), "12cd");
-    EXPECT_EQ(rig.form.Text1[IndexOf(kRegD)].text(), "0001 0010 1100 1101");
+    EXPECT_EQ(rig.parts.Text2[IndexOf(kRegD)].text(), "12cd");
+    EXPECT_EQ(rig.parts.Text1[IndexOf(kRegD)].text(), "0001 0010 1100 1101");
     rig.setReg(kRegB, 0x05);
-    EXPECT_EQ(rig.form.Text2[IndexOf(kRegD)].text(), "1205");
-    EXPECT_EQ(rig.form.Text1[IndexOf(kRegD)].text(), "0001 0010 0000 0101");
+    EXPECT_EQ(rig.parts.Text2[IndexOf(kRegD)].text(), "1205");
+    EXPECT_EQ(rig.parts.Text1[IndexOf(kRegD)].text(), "0001 0010 0000 0101");
 }
 
 TEST(MachineAccumulators, PanelTextsOfDAreSplitIntoAAndBWithTheirCharacters) {
@@ -197,12 +201,12 @@ TEST(MachineAccumulators, PanelTextsOfDAreSplitIntoAAndBWithTheirCharacters) {
     rig.setReg(kRegA, 0x00);
     rig.setReg(kRegB, 0x00);
     rig.setReg(kRegD, 0x4142);
-    EXPECT_EQ(rig.form.Text2[IndexOf(kRegA)].text(), "41");
-    EXPECT_EQ(rig.form.Text1[IndexOf(kRegA)].text(), "0100 0001");
-    EXPECT_EQ(rig.form.Text2[IndexOf(kRegB)].text(), "42");
-    EXPECT_EQ(rig.form.Text1[IndexOf(kRegB)].text(), "0100 0010");
-    EXPECT_EQ(rig.form.Text3[0].text(), "A");
-    EXPECT_EQ(rig.form.Text3[1].text(), "B");
+    EXPECT_EQ(rig.parts.Text2[IndexOf(kRegA)].text(), "41");
+    EXPECT_EQ(rig.parts.Text1[IndexOf(kRegA)].text(), "0100 0001");
+    EXPECT_EQ(rig.parts.Text2[IndexOf(kRegB)].text(), "42");
+    EXPECT_EQ(rig.parts.Text1[IndexOf(kRegB)].text(), "0100 0010");
+    EXPECT_EQ(rig.parts.Text3[0].text(), "A");
+    EXPECT_EQ(rig.parts.Text3[1].text(), "B");
 }
 
 // Text typed into a panel box changes no register; the next refresh of that box puts the
@@ -216,25 +220,25 @@ TEST(MachinePanel, ScribbledBoxesAreOverwrittenAtTheNextRefresh) {
         Register joinedLast = kRegD;  // the accumulator whose refresh last brought A, B and D in step
     };
     const Case cases[] = {
-        {"character box of A, D written again", [](WindowRig& r) -> TextBox& { return r.form.Text3[0]; },
+        {"character box of A, D written again", [](WindowRig& r) -> TextBox& { return r.parts.Text3[0]; },
          [](WindowRig& r) { r.setReg(kRegD, 0x4142); }, "A"},
-        {"character box of B, D written again", [](WindowRig& r) -> TextBox& { return r.form.Text3[1]; },
+        {"character box of B, D written again", [](WindowRig& r) -> TextBox& { return r.parts.Text3[1]; },
          [](WindowRig& r) { r.setReg(kRegD, 0x4142); }, "B"},
-        {"character box of A, A written again", [](WindowRig& r) -> TextBox& { return r.form.Text3[0]; },
+        {"character box of A, A written again", [](WindowRig& r) -> TextBox& { return r.parts.Text3[0]; },
          [](WindowRig& r) { r.setReg(kRegA, 0x41); }, "A"},
-        {"hexadecimal box of A, A written again", [](WindowRig& r) -> TextBox& { return r.form.Text2[IndexOf(kRegA)]; },
+        {"hexadecimal box of A, A written again", [](WindowRig& r) -> TextBox& { return r.parts.Text2[IndexOf(kRegA)]; },
          [](WindowRig& r) { r.setReg(kRegA, 0x41); }, "41"},
-        {"binary box of B, D written again", [](WindowRig& r) -> TextBox& { return r.form.Text1[IndexOf(kRegB)]; },
+        {"binary box of B, D written again", [](WindowRig& r) -> TextBox& { return r.parts.Text1[IndexOf(kRegB)]; },
          [](WindowRig& r) { r.setReg(kRegD, 0x4142); }, "0100 0010"},
-        {"hexadecimal box of D, B written again", [](WindowRig& r) -> TextBox& { return r.form.Text2[IndexOf(kRegD)]; },
+        {"hexadecimal box of D, B written again", [](WindowRig& r) -> TextBox& { return r.parts.Text2[IndexOf(kRegD)]; },
          [](WindowRig& r) { r.setReg(kRegB, 0x42); }, "4142", kRegB},
-        {"hexadecimal box of D, D written again", [](WindowRig& r) -> TextBox& { return r.form.Text2[IndexOf(kRegD)]; },
+        {"hexadecimal box of D, D written again", [](WindowRig& r) -> TextBox& { return r.parts.Text2[IndexOf(kRegD)]; },
          [](WindowRig& r) { r.setReg(kRegD, 0x4142); }, "4142"},
-        {"carry box of A, any register refreshed", [](WindowRig& r) -> TextBox& { return r.form.Text4[0]; },
+        {"carry box of A, any register refreshed", [](WindowRig& r) -> TextBox& { return r.parts.Text4[0]; },
          [](WindowRig& r) { r.setReg(kRegX, 0x0001); }, "1"},
-        {"carry box of B, C set again", [](WindowRig& r) -> TextBox& { return r.form.Text4[1]; },
+        {"carry box of B, C set again", [](WindowRig& r) -> TextBox& { return r.parts.Text4[1]; },
          [](WindowRig& r) { r.machine().SetFlag(kFlagC); }, "1"},
-        {"binary box of the CCR, CCR shown again", [](WindowRig& r) -> TextBox& { return r.form.Text1[IndexOf(kRegCCR)]; },
+        {"binary box of the CCR, CCR shown again", [](WindowRig& r) -> TextBox& { return r.parts.Text1[IndexOf(kRegCCR)]; },
          [](WindowRig& r) { r.setReg(kRegCCR, 0x01); }, "0000 0001"},
     };
     for (const Case& c : cases) {
@@ -254,9 +258,9 @@ TEST(MachinePanel, ScribbledBoxesAreOverwrittenAtTheNextRefresh) {
 
 TEST(MachinePanel, ConditionBoxTakesFontSizeTenAtEveryRefresh) {
     WindowRig rig;
-    rig.form.Text6.setFontSize(12);
+    rig.parts.Text6.setFontSize(12);
     rig.setReg(kRegX, 0x0001);
-    EXPECT_EQ(rig.form.Text6.fontSize(), 10);
+    EXPECT_EQ(rig.parts.Text6.fontSize(), 10);
 }
 
 TEST(MachineAccumulators, LoadingAThenStoringDStoresAFollowedByThePreviousB) {
@@ -309,31 +313,31 @@ TEST(MachinePanel, ShowRegisterLeavesOtherBoxesToRefreshFlags) {
     WindowRig rig;
     rig.setReg(kRegD, 0x0000);
     rig.setFlags("C");
-    const std::string conditions = rig.form.Text6.text();
+    const std::string conditions = rig.parts.Text6.text();
     rig.machine().setRegister(kRegA, 0x12);
     rig.machine().ShowRegister(kRegA);
-    EXPECT_EQ(rig.form.Text2[IndexOf(kRegA)].text(), "12");
-    EXPECT_EQ(rig.form.Text2[IndexOf(kRegD)].text(), "0000");
-    EXPECT_EQ(rig.form.Text4[0].text(), "1");
-    EXPECT_EQ(rig.form.Text6.text(), conditions);
+    EXPECT_EQ(rig.parts.Text2[IndexOf(kRegA)].text(), "12");
+    EXPECT_EQ(rig.parts.Text2[IndexOf(kRegD)].text(), "0000");
+    EXPECT_EQ(rig.parts.Text4[0].text(), "1");
+    EXPECT_EQ(rig.parts.Text6.text(), conditions);
     rig.machine().RefreshFlags(kRegA);
-    EXPECT_EQ(rig.form.Text2[IndexOf(kRegD)].text(), "1200");
+    EXPECT_EQ(rig.parts.Text2[IndexOf(kRegD)].text(), "1200");
 }
 
 TEST(MachinePanel, ShowPCTakesTheSelectedLine) {
     WindowRig rig;
     for (int i = 0; i < 3; ++i) rig.addLine(code::NOP);
-    rig.form.InstructionList.setListIndex(2);
-    rig.machine().ShowPC(rig.form.lines.selected());
+    rig.parts.InstructionList.setListIndex(2);
+    rig.machine().ShowPC(rig.parts.lines.selected());
     EXPECT_EQ(rig.machine().reg(kRegPC), 2);
-    EXPECT_EQ(rig.form.Text2[IndexOf(kRegPC)].text(), "0002");
-    EXPECT_EQ(rig.form.Text1[IndexOf(kRegPC)].text(), "0000 0000 0000 0010");
+    EXPECT_EQ(rig.parts.Text2[IndexOf(kRegPC)].text(), "0002");
+    EXPECT_EQ(rig.parts.Text1[IndexOf(kRegPC)].text(), "0000 0000 0000 0010");
 
-    rig.form.InstructionList.setListIndex(-1);
-    rig.machine().ShowPC(rig.form.lines.selected());
+    rig.parts.InstructionList.setListIndex(-1);
+    rig.machine().ShowPC(rig.parts.lines.selected());
     EXPECT_EQ(rig.machine().reg(kRegPC), -1);
-    EXPECT_EQ(rig.form.Text2[IndexOf(kRegPC)].text(), "----");
-    EXPECT_EQ(rig.form.Text1[IndexOf(kRegPC)].text(), "---- ---- ---- ----");
+    EXPECT_EQ(rig.parts.Text2[IndexOf(kRegPC)].text(), "----");
+    EXPECT_EQ(rig.parts.Text1[IndexOf(kRegPC)].text(), "---- ---- ---- ----");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -365,11 +369,11 @@ TEST(MachineFlags, SetAndClearChangeOnlyTheirOwnPosition) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.set ? "set " : "clear ") << c.position << " in " << c.before);
         WindowRig rig;
-        rig.form.Text1[IndexOf(kRegCCR)].setText(c.before);
+        rig.parts.Text1[IndexOf(kRegCCR)].setText(c.before);
         rig.machine().setFlagTo(c.position, c.set);
-        EXPECT_EQ(rig.form.Text1[IndexOf(kRegCCR)].text(), c.after);
+        EXPECT_EQ(rig.parts.Text1[IndexOf(kRegCCR)].text(), c.after);
         EXPECT_EQ(rig.machine().reg(kRegCCR), c.value);
-        EXPECT_EQ(rig.form.Text2[IndexOf(kRegCCR)].text(), c.hex);
+        EXPECT_EQ(rig.parts.Text2[IndexOf(kRegCCR)].text(), c.hex);
         EXPECT_EQ(rig.machine().flag(c.position), c.set ? 1 : 0);
     }
 }
@@ -385,7 +389,7 @@ TEST(MachineFlags, SettingZAddsFourToTheCcrAndKeepsTheOtherFlags) {
     rig.machine().SetFlag(kFlagZ);
     EXPECT_EQ(rig.machine().reg(kRegCCR), before + 4);
     EXPECT_EQ(rig.machine().FlagsString(), "SxhINZVc");
-    EXPECT_EQ(rig.form.Text1[IndexOf(kRegCCR)].text(), "1001 1110");
+    EXPECT_EQ(rig.parts.Text1[IndexOf(kRegCCR)].text(), "1001 1110");
 }
 
 TEST(MachineFlags, CcrChangedAsAWholeRereadsOnlyHNZVC) {
@@ -419,9 +423,9 @@ TEST(MachineFlags, TapKeepsSXAndIEntries) {
     rig.setReg(kRegA, 0x05);
     rig.execute(code::TAP, kRegA, kModeNone, 0);
     EXPECT_EQ(rig.machine().reg(kRegCCR), 0x05);
-    EXPECT_EQ(rig.form.Text1[IndexOf(kRegCCR)].text(), "0000 0101");
+    EXPECT_EQ(rig.parts.Text1[IndexOf(kRegCCR)].text(), "0000 0101");
     EXPECT_EQ(rig.machine().FlagsString(), "SxhInZvC");
-    EXPECT_EQ(rig.form.Text4[0].text(), "1");
+    EXPECT_EQ(rig.parts.Text4[0].text(), "1");
 }
 
 TEST(MachineFlags, FlagsStringShowsSetFlagsInUpperCase) {
@@ -474,11 +478,11 @@ TEST(MachineFlags, SetNZLooksAtBitSevenOnly) {
 TEST(MachineFlags, CarryBoxesFollowC) {
     WindowRig rig;
     rig.setFlags("C");
-    EXPECT_EQ(rig.form.Text4[0].text(), "1");
-    EXPECT_EQ(rig.form.Text4[1].text(), "1");
+    EXPECT_EQ(rig.parts.Text4[0].text(), "1");
+    EXPECT_EQ(rig.parts.Text4[1].text(), "1");
     rig.setFlags("c");
-    EXPECT_EQ(rig.form.Text4[0].text(), "0");
-    EXPECT_EQ(rig.form.Text4[1].text(), "0");
+    EXPECT_EQ(rig.parts.Text4[0].text(), "0");
+    EXPECT_EQ(rig.parts.Text4[1].text(), "0");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -517,8 +521,8 @@ TEST(MachineConditions, SummaryAndBoxForEachCombination) {
         std::string summary;
         for (bool b : got) summary.push_back(b ? '1' : '0');
         EXPECT_EQ(summary, c.summary);
-        EXPECT_EQ(rig.form.Text6.text(), Conditions(c.signedMarks, c.unsignedMarks));
-        EXPECT_EQ(rig.form.Text6.fontSize(), 10);
+        EXPECT_EQ(rig.parts.Text6.text(), Conditions(c.signedMarks, c.unsignedMarks));
+        EXPECT_EQ(rig.parts.Text6.fontSize(), 10);
     }
 }
 
@@ -529,7 +533,7 @@ TEST(MachineConditions, FollowACcrWrittenAsAWhole) {
     rig.machine().RefreshFlags(kRegCCR);
     EXPECT_TRUE(rig.machine().conditions().unsignedLowerOrSame);
     EXPECT_FALSE(rig.machine().conditions().unsignedHigherOrSame);
-    EXPECT_EQ(rig.form.Text6.text(), Conditions(" = ", "  <"));
+    EXPECT_EQ(rig.parts.Text6.text(), Conditions(" = ", "  <"));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -616,10 +620,10 @@ TEST(MachineMemory, MemoryWrittenLetsThePortReactAndRefreshesTheGrid) {
     rig.machine().writeRam(0x10, 0x3A);
     rig.machine().MemoryWritten(0x10);
     EXPECT_EQ(ports, (std::vector<int>{0x10}));
-    EXPECT_EQ(rig.form.Grid1.text(0x11, 1), "3a");
-    EXPECT_EQ(rig.form.Grid1.row(), 0x11);
-    EXPECT_EQ(rig.form.Grid1.col(), 1);
-    EXPECT_EQ(rig.form.Grid1.text(0x12, 1), "$00");
+    EXPECT_EQ(rig.parts.Grid1.text(0x11, 1), "3a");
+    EXPECT_EQ(rig.parts.Grid1.row(), 0x11);
+    EXPECT_EQ(rig.parts.Grid1.col(), 1);
+    EXPECT_EQ(rig.parts.Grid1.text(0x12, 1), "$00");
 }
 
 }  // namespace

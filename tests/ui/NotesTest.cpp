@@ -38,7 +38,7 @@ TEST(NotesTest, EachItemShowsItsNoteLineByLine) {
     for (const NoteCase& c : cases) {
         SCOPED_TRACE(c.item);
         WindowRig rig;
-        rig.form.menu(c.item).click();
+        rig.parts.menu(c.item).click();
         ASSERT_EQ(rig.platform.shown().size(), 1u);
         const ShownBox& box = rig.platform.shown()[0];
         EXPECT_EQ(box.title, c.title);

@@ -13,7 +13,7 @@ constexpr const char* kHint = "\r\n\r\nFor hex put $ infront.";
 class RamGridTest : public ::testing::Test {
 protected:
     WindowRig rig;
-    Grid& grid = rig.form.Grid1;
+    Grid& grid = rig.parts.Grid1;
 
     static int rowOf(int address) { return address + 1; }
     // The user drags from the row of one address to the row of another and lets go.
@@ -115,8 +115,8 @@ TEST_F(RamGridTest, TheHeadingRowHoldsNoByte) {
 TEST_F(RamGridTest, FillingAPortLetsItReact) {
     rig.platform.answerInputs({"0"});
     drag(0x1F4, 0x1F4);
-    ASSERT_NE(rig.form.ports.ledsIfCreated(), nullptr);
-    EXPECT_TRUE(rig.form.ports.leds().visible()) << "the Show LEDS port";
+    ASSERT_NE(rig.parts.ports.ledsIfCreated(), nullptr);
+    EXPECT_TRUE(rig.parts.ports.leds().visible()) << "the Show LEDS port";
 }
 
 TEST_F(RamGridTest, KeysWidenAndNarrowColumnsAndRows) {

@@ -16,7 +16,7 @@ constexpr int kBackspace = kKeyBackspace;
 class RegisterEditingTest : public ::testing::Test {
 protected:
     WindowRig rig;
-    frmCPU_68HC11& form = rig.form;
+    MainWindowParts& parts = rig.parts;
 
     // Empties the box as a person selecting its text and deleting it would, then types.
     static void typeInto(TextBox& box, std::string_view startText, const std::vector<int>& keys) {
@@ -29,18 +29,18 @@ protected:
 TEST_F(RegisterEditingTest, BinaryDigitsTypedIntoBThenEnterCommitTheValue) {
     rig.setReg(kRegA, 0x12);
     rig.setReg(kRegB, 0x77);
-    typeInto(form.Text1[IndexOf(kRegB)], "", {'1', '0', '1'});
-    EXPECT_EQ(form.Text1[IndexOf(kRegB)].text(), "101") << "digits are typed as usual";
+    typeInto(parts.Text1[IndexOf(kRegB)], "", {'1', '0', '1'});
+    EXPECT_EQ(parts.Text1[IndexOf(kRegB)].text(), "101") << "digits are typed as usual";
     EXPECT_EQ(rig.machine().reg(kRegB), 0x77) << "nothing stored before the commit";
-    form.Text1[IndexOf(kRegB)].typeKey(kEnter);
+    parts.Text1[IndexOf(kRegB)].typeKey(kEnter);
 
     EXPECT_EQ(rig.machine().reg(kRegB), 5);
-    EXPECT_EQ(form.Text1[IndexOf(kRegB)].text(), "0000 0101");
-    EXPECT_EQ(form.Text2[IndexOf(kRegB)].text(), "05");
-    EXPECT_EQ(form.Text3[IndexOf(kRegB)].text(), std::string(1, '\x05'));
+    EXPECT_EQ(parts.Text1[IndexOf(kRegB)].text(), "0000 0101");
+    EXPECT_EQ(parts.Text2[IndexOf(kRegB)].text(), "05");
+    EXPECT_EQ(parts.Text3[IndexOf(kRegB)].text(), std::string(1, '\x05'));
     EXPECT_EQ(rig.machine().reg(kRegD), 0x1205);
-    EXPECT_EQ(form.Text2[IndexOf(kRegD)].text(), "1205") << "D follows its accumulators";
-    EXPECT_EQ(form.Text1[IndexOf(kRegD)].text(), "0001 0010 0000 0101");
+    EXPECT_EQ(parts.Text2[IndexOf(kRegD)].text(), "1205") << "D follows its accumulators";
+    EXPECT_EQ(parts.Text1[IndexOf(kRegD)].text(), "0001 0010 0000 0101");
 }
 
 // Each row: the register, which box, its text before the keys, the keys, then the box's
@@ -78,8 +78,8 @@ TEST_F(RegisterEditingTest, KeysAcceptLowerCaseOrSwallowAndCommit) {
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.what);
         rig.setReg(c.reg, 0x42);
-        TextBox& box = c.hexBox ? form.Text2[static_cast<std::size_t>(c.reg)] : form.Text1[static_cast<std::size_t>(c.reg)];
-        TextBox& other = c.hexBox ? form.Text1[static_cast<std::size_t>(c.reg)] : form.Text2[static_cast<std::size_t>(c.reg)];
+        TextBox& box = c.hexBox ? parts.Text2[static_cast<std::size_t>(c.reg)] : parts.Text1[static_cast<std::size_t>(c.reg)];
+        TextBox& other = c.hexBox ? parts.Text1[static_cast<std::size_t>(c.reg)] : parts.Text2[static_cast<std::size_t>(c.reg)];
         typeInto(box, c.start, c.keys);
         EXPECT_EQ(box.text(), c.boxAfter);
         if (c.value < 0) {
@@ -93,44 +93,44 @@ TEST_F(RegisterEditingTest, KeysAcceptLowerCaseOrSwallowAndCommit) {
 
 TEST_F(RegisterEditingTest, CommittingTheCcrRefreshesTheFlags) {
     rig.setReg(kRegCCR, 0);
-    typeInto(form.Text1[IndexOf(kRegCCR)], "0000 1001", {kEnter});
+    typeInto(parts.Text1[IndexOf(kRegCCR)], "0000 1001", {kEnter});
     EXPECT_EQ(rig.machine().reg(kRegCCR), 9);
     EXPECT_TRUE(rig.machine().isSet(kFlagN));
     EXPECT_TRUE(rig.machine().isSet(kFlagC));
     EXPECT_FALSE(rig.machine().isSet(kFlagZ));
-    EXPECT_EQ(form.Text4[0].text(), "1") << "the carry boxes show C";
-    EXPECT_EQ(form.Text2[IndexOf(kRegCCR)].text(), "09");
+    EXPECT_EQ(parts.Text4[0].text(), "1") << "the carry boxes show C";
+    EXPECT_EQ(parts.Text2[IndexOf(kRegCCR)].text(), "09");
 }
 
 TEST_F(RegisterEditingTest, DSplitsIntoAAndB) {
-    typeInto(form.Text2[IndexOf(kRegD)], "4142", {kEnter});
+    typeInto(parts.Text2[IndexOf(kRegD)], "4142", {kEnter});
     EXPECT_EQ(rig.machine().reg(kRegA), 0x41);
     EXPECT_EQ(rig.machine().reg(kRegB), 0x42);
-    EXPECT_EQ(form.Text2[IndexOf(kRegA)].text(), "41");
-    EXPECT_EQ(form.Text3[IndexOf(kRegA)].text(), "A");
-    EXPECT_EQ(form.Text1[IndexOf(kRegB)].text(), "0100 0010");
+    EXPECT_EQ(parts.Text2[IndexOf(kRegA)].text(), "41");
+    EXPECT_EQ(parts.Text3[IndexOf(kRegA)].text(), "A");
+    EXPECT_EQ(parts.Text1[IndexOf(kRegB)].text(), "0100 0010");
 }
 
 TEST_F(RegisterEditingTest, CommitHexSetsARegisterAsTheBoxWould) {
-    form.registerEditing.commitHex(kRegX, "1f0");
+    parts.registerEditing.commitHex(kRegX, "1f0");
     EXPECT_EQ(rig.machine().reg(kRegX), 0x01f0);
-    EXPECT_EQ(form.Text2[IndexOf(kRegX)].text(), "01f0");
-    form.registerEditing.commitHex(kRegA, "$41");
+    EXPECT_EQ(parts.Text2[IndexOf(kRegX)].text(), "01f0");
+    parts.registerEditing.commitHex(kRegA, "$41");
     EXPECT_EQ(rig.machine().reg(kRegA), 0x41) << "the right-most two characters";
-    form.registerEditing.commitBinary(kRegB, "1010");
+    parts.registerEditing.commitBinary(kRegB, "1010");
     EXPECT_EQ(rig.machine().reg(kRegB), 10);
-    form.registerEditing.commitHex(RegisterNumbered(kRegisterCount), "12");
-    form.registerEditing.commitHex(kRegNone, "12");  // no such register: nothing happens
+    parts.registerEditing.commitHex(RegisterNumbered(kRegisterCount), "12");
+    parts.registerEditing.commitHex(kRegNone, "12");  // no such register: nothing happens
     EXPECT_EQ(rig.machine().reg(kRegB), 10);
 }
 
 TEST_F(RegisterEditingTest, CharacterAndCarryBoxesChangeNoRegister) {
     rig.setReg(kRegA, 0x41);
-    form.Text3[IndexOf(kRegA)].typeKey('Z');
-    form.Text4[IndexOf(kRegA)].typeKey('7');
+    parts.Text3[IndexOf(kRegA)].typeKey('Z');
+    parts.Text4[IndexOf(kRegA)].typeKey('7');
     EXPECT_EQ(rig.machine().reg(kRegA), 0x41);
     rig.setReg(kRegA, 0x42);
-    EXPECT_EQ(form.Text3[IndexOf(kRegA)].text(), "B") << "the next refresh overwrites what was typed";
+    EXPECT_EQ(parts.Text3[IndexOf(kRegA)].text(), "B") << "the next refresh overwrites what was typed";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "boards/EIGHTLED/frmEIGHT_LEDS.h"
@@ -15,11 +16,25 @@
 #include "tests/support/ScriptedPlatform.h"
 #include "tests/support/TestsDir.h"
 #include "ui/CPU_6811/Session.h"
+#include "ui/CPU_6811/frmCPU_68HC11.h"
 #include "ui/LOADREPORT/frmLOAD_REPORT.h"
 #include "ui/TRACE/frmTRACE.h"
 
 namespace hc11::test {
 namespace {
+
+// A front end holding the window model reaches no control and no room of it, and cannot make
+// the key that opens them; what binding a view needs stays in reach.
+template <typename Window>
+concept ReachesParts = requires(Window& w) { w.Text5; } || requires(Window& w) { w.InstructionList; } ||
+                       requires(Window& w) { w.runner; } || requires(Window& w) { w.fileMenu; } ||
+                       requires(Window& w) { w.menus; };
+template <typename Window>
+concept BindsAsAView = requires(Window& w) { w.controls(); w.menuBar(); w.startUp(); };
+static_assert(!ReachesParts<frmCPU_68HC11> && !ReachesParts<const frmCPU_68HC11>);
+static_assert(ReachesParts<MainWindowParts>, "the check names members the parts have");
+static_assert(BindsAsAView<frmCPU_68HC11>);
+static_assert(!std::is_default_constructible_v<WindowSideKey> && !std::is_copy_constructible_v<WindowSideKey>);
 
 std::string batchData(const std::string& name) { return (TestsDir() / "data" / "batch" / name).string(); }
 
@@ -43,8 +58,19 @@ TEST_F(SessionFace, RunsAProgramFileAndTellsItsOutput) {
     EXPECT_TRUE(read.empty()) << "a program file is no source reading";
     std::vector<int> processed;
     session->onLineProcessed([&processed](int line) { processed.push_back(line); });
+    // The status box as each change left it, and whether a run was going then.
+    std::vector<std::string> statusWhileRunning;
+    const auto statusConnection = session->statusChanged().connect([&] {
+        if (session->running()) statusWhileRunning.push_back(session->statusText());
+    });
+    EXPECT_FALSE(session->running());
     session->run(RunEntry::FirstLine);
+    session->statusChanged().disconnect(statusConnection);
+    EXPECT_FALSE(session->running());
     EXPECT_EQ(printed, "HI|!");
+    // The start's wait, the program's output from an empty box, and the end's wait.
+    EXPECT_EQ(statusWhileRunning, (std::vector<std::string>{"Wait a moment.", "Finished.", "", "H", "HI", "", "!",
+                                                            "Wait a moment.", "Finished.", ""}));
     EXPECT_EQ(session->lastRunEnd(), RunEnd::Done);
     EXPECT_EQ(session->linesProcessed(), static_cast<long long>(processed.size()));
     EXPECT_EQ(processed.front(), 0);

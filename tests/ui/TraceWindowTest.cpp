@@ -26,19 +26,19 @@ constexpr int kLineColumn = 0, kInstructionColumn = 1, kAColumn = 2, kPCColumn =
 class TraceWindowTest : public ::testing::Test {
 protected:
     WindowRig rig;
-    frmCPU_68HC11& form = rig.form;
+    MainWindowParts& parts = rig.parts;
 
     void countdownLoop() { rig.addCountdownLoop(); }
     static constexpr int kCountdownLines = 11;
     static constexpr int kLinesRun[kCountdownLines] = {0, 1, 2, 3, 4, 2, 3, 4, 2, 3, 4};
 
     frmTRACE& open() {
-        form.menu("mnuRunTrace").click();
-        frmTRACE* trace = form.traceMenu.windowIfCreated();
+        parts.menu("mnuRunTrace").click();
+        frmTRACE* trace = parts.traceMenu.windowIfCreated();
         EXPECT_NE(trace, nullptr);
         return *trace;
     }
-    void run() { form.runMenu.mnuRunFrmStrt_Click(); }
+    void run() { parts.runMenu.mnuRunFrmStrt_Click(); }
     // The lines the rows show, from the top.
     static std::vector<int> rowLines(const frmTRACE& trace) {
         std::vector<int> lines;
@@ -52,10 +52,10 @@ protected:
 };
 
 TEST_F(TraceWindowTest, TheRunMenuOpensItWithCtrlT) {
-    const MenuItem& item = form.menu("mnuRunTrace");
+    const MenuItem& item = parts.menu("mnuRunTrace");
     EXPECT_EQ(item.caption(), "&Trace...");
     EXPECT_EQ(item.shortcut(), "Ctrl+T");
-    EXPECT_EQ(form.traceMenu.windowIfCreated(), nullptr) << "made on first use";
+    EXPECT_EQ(parts.traceMenu.windowIfCreated(), nullptr) << "made on first use";
     frmTRACE& trace = open();
     EXPECT_TRUE(trace.visible());
     EXPECT_EQ(trace.caption(), "Trace");
@@ -67,8 +67,8 @@ TEST_F(TraceWindowTest, TheRunMenuOpensItWithCtrlT) {
 TEST_F(TraceWindowTest, NeverOpenedTheRunIsNotFollowed) {
     countdownLoop();
     run();
-    EXPECT_FALSE(form.runner.onLineProcessed) << "nothing hears the lines";
-    EXPECT_EQ(form.traceMenu.windowIfCreated(), nullptr);
+    EXPECT_FALSE(parts.runner.onLineProcessed) << "nothing hears the lines";
+    EXPECT_EQ(parts.traceMenu.windowIfCreated(), nullptr);
     EXPECT_EQ(rig.platform.shownTexts(), std::vector<std::string>{"Done"});
 }
 
@@ -88,7 +88,7 @@ TEST_F(TraceWindowTest, OpenItListsTheLinesRunNewestAtTheBottom) {
     EXPECT_EQ(trace.Grid1.text(last, kPCColumn), "0004");
     EXPECT_EQ(trace.Grid1.text(last, kFlagsColumn), rig.machine().FlagsString());
     ASSERT_EQ(trace.ring.size(), static_cast<std::size_t>(kCountdownLines));
-    EXPECT_EQ(trace.ring.at(0).text, form.InstructionList.list(0));
+    EXPECT_EQ(trace.ring.at(0).text, parts.InstructionList.list(0));
 
     // More rows than the grid's height shows: it scrolls to keep the newest in sight.
     for (int i = 0; i < 3; ++i) run();
@@ -102,7 +102,7 @@ TEST_F(TraceWindowTest, ClosedItStopsFollowingAndOpenedAgainGoesOn) {
     run();
     trace.Command3_Click();
     EXPECT_FALSE(trace.visible());
-    EXPECT_FALSE(form.runner.onLineProcessed) << "the per-line call is gone with the window";
+    EXPECT_FALSE(parts.runner.onLineProcessed) << "the per-line call is gone with the window";
     run();
     EXPECT_EQ(trace.Grid1.rows(), 1 + kCountdownLines) << "a run while closed adds nothing";
     open();
@@ -114,7 +114,7 @@ TEST_F(TraceWindowTest, ClosedItStopsFollowingAndOpenedAgainGoesOn) {
 TEST_F(TraceWindowTest, ACallHeardBeforeItIsStillHeardAndComesBackWhenItCloses) {
     countdownLoop();
     int heard = 0;
-    form.runner.onLineProcessed = [&heard](int) { ++heard; };
+    parts.runner.onLineProcessed = [&heard](int) { ++heard; };
     frmTRACE& trace = open();
     run();
     EXPECT_EQ(heard, kCountdownLines);
@@ -129,22 +129,22 @@ TEST_F(TraceWindowTest, ADoubleClickOrEnterSelectsTheRowsLine) {
     countdownLoop();
     frmTRACE& trace = open();
     run();
-    ASSERT_FALSE(form.InstructionList.visible()) << "hidden, as after start-up";
+    ASSERT_FALSE(parts.InstructionList.visible()) << "hidden, as after start-up";
     trace.Grid1.userDoubleClicked(2);  // STAA, line 1
-    EXPECT_EQ(form.InstructionList.listIndex(), 1);
-    EXPECT_TRUE(form.InstructionList.visible()) << "shown to show the line";
+    EXPECT_EQ(parts.InstructionList.listIndex(), 1);
+    EXPECT_TRUE(parts.InstructionList.visible()) << "shown to show the line";
     trace.Grid1.userDoubleClicked(6);  // the second DECA, line 2
-    EXPECT_EQ(form.InstructionList.listIndex(), 2);
+    EXPECT_EQ(parts.InstructionList.listIndex(), 2);
 
     // The headings and a row past the lines choose nothing.
     for (const int row : {0, trace.Grid1.rows(), -1}) {
         trace.Grid1.userDoubleClicked(row);
-        EXPECT_EQ(form.InstructionList.listIndex(), 2) << "row " << row;
+        EXPECT_EQ(parts.InstructionList.listIndex(), 2) << "row " << row;
     }
 
     trace.Grid1.setCurrentCell(1, kAColumn);
     trace.Grid1.typeKey(13);
-    EXPECT_EQ(form.InstructionList.listIndex(), 0) << "Enter chooses the current row";
+    EXPECT_EQ(parts.InstructionList.listIndex(), 0) << "Enter chooses the current row";
 }
 
 // A row's line is followed through the program's changes since it ran, as a breakpoint is.
@@ -152,22 +152,22 @@ TEST_F(TraceWindowTest, ARowChoosesItsLineWhereverEditsMovedIt) {
     countdownLoop();
     frmTRACE& trace = open();
     run();
-    form.InstructionList.addItem("* a comment put before them all", 0);
+    parts.InstructionList.addItem("* a comment put before them all", 0);
     trace.Grid1.userDoubleClicked(2);  // STAA, which ran as line 1
-    EXPECT_EQ(form.InstructionList.listIndex(), 2);
+    EXPECT_EQ(parts.InstructionList.listIndex(), 2);
     EXPECT_EQ(trace.Grid1.text(2, kLineColumn), "0001") << "the row still says where it ran";
 
-    form.InstructionList.setListIndex(0);
-    form.InstructionList.removeItem(2);
+    parts.InstructionList.setListIndex(0);
+    parts.InstructionList.removeItem(2);
     trace.Grid1.userDoubleClicked(2);  // its line is gone
-    EXPECT_EQ(form.InstructionList.listIndex(), 0);
+    EXPECT_EQ(parts.InstructionList.listIndex(), 0);
     trace.Grid1.userDoubleClicked(3);  // DECA, now line 2
-    EXPECT_EQ(form.InstructionList.listIndex(), 2);
+    EXPECT_EQ(parts.InstructionList.listIndex(), 2);
 
-    form.InstructionList.clear();
-    form.InstructionList.addItem("* a new program");
+    parts.InstructionList.clear();
+    parts.InstructionList.addItem("* a new program");
     trace.Grid1.userDoubleClicked(1);  // a new program: no row is its
-    EXPECT_EQ(form.InstructionList.listIndex(), -1);
+    EXPECT_EQ(parts.InstructionList.listIndex(), -1);
 }
 
 TEST_F(TraceWindowTest, TheLinesKeptAreSetInTheWindow) {

@@ -13,11 +13,11 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     hc11::test::WindowRig rig;
-    if (!rig.form.fileMenu.openAsNew(argv[1])) {
+    if (!rig.parts.fileMenu.openAsNew(argv[1])) {
         std::cerr << "web_save_reference: could not read " << argv[1] << "\n";
         return 1;
     }
     rig.platform.answerSave(std::string(argv[2]));
-    rig.form.fileMenu.mnuFileSaveAs_Click();
+    rig.parts.fileMenu.mnuFileSaveAs_Click();
     return 0;
 }

@@ -21,6 +21,7 @@
 #include "machine/ProgramOutput.h"
 #include "program/SymbolTables.h"
 #include "run/RunController.h"
+#include "ui/CPU_6811/WindowSideKey.h"
 
 namespace hc11 {
 
@@ -31,6 +32,7 @@ class frmEIGHT_LEDS;
 class frmKPAD_7SEGS;
 class frmLOAD_REPORT;
 class frmTRACE;
+struct MainWindowParts;
 
 enum class RunEntry { FirstLine, CurrentLine, StartLine };
 
@@ -70,6 +72,8 @@ public:
     // The tables behind them: names, label lines, equate values.
     virtual const SymbolTables& symbols() const = 0;
     virtual const std::string& statusText() const = 0;
+    // A run is in progress (a box it shows, or a wait, included).
+    virtual bool running() const = 0;
     virtual const PortMap& boards() const = 0;
     // The report of the last reading of assembly source.
     virtual const LoadReport& loadReport() const = 0;
@@ -82,6 +86,8 @@ public:
     // --- events ---
     virtual ProgramOutput& output() = 0;
     virtual ReadingProgress& reading() = 0;
+    // The status box's text changed.
+    virtual Signal<>& statusChanged() = 0;
     // Called with each line a run has processed; an empty function for none.
     virtual void onLineProcessed(std::function<void(int line)> follow) = 0;
 
@@ -100,6 +106,9 @@ public:
     virtual Signal<>& ended() = 0;
     // The program has changes that were not saved.
     virtual bool programModified() const = 0;
+
+    // --- for the window side only (a bench helper checking the window it ran) ---
+    virtual MainWindowParts& windowParts(const WindowSideKey& key) = 0;
 };
 
 // A session on a fresh main window model, over `platform`; no window shows the load

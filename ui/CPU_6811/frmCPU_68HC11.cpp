@@ -9,52 +9,13 @@ namespace hc11 {
 
 namespace {
 
-
 std::string indexed(const char* array, std::size_t index) { return std::string(array) + "(" + std::to_string(index) + ")"; }
-
-template <typename T, std::size_t N>
-std::array<TextBox*, N> pointers(std::array<T, N>& boxes) {
-    std::array<TextBox*, N> out{};
-    for (std::size_t i = 0; i < N; ++i) out[i] = &boxes[i];
-    return out;
-}
 
 }  // namespace
 
 frmCPU_68HC11::frmCPU_68HC11(Platform& platform)
     : Form("frmCPU_68HC11"),
-      menus(BuildMainMenus()),
-      panel(machine, RegisterBoxes{pointers(Text1), pointers(Text2), pointers(Text3), pointers(Text4), &Text6}),
-      lines(InstructionList, menu("mnuInstrnListWrite")),
-      symbols(Labels[0], Labels[1], platform),
-      maintenance(lines, symbols, platform),
-      addressing(machine, symbols, platform),
-      executor(machine, addressing, output, platform),
-      countdown(Timer1, platform, state.closing),
-      entryDialogs(platform, presets, palette, lines, symbols, countdown, state.closing),
-      entry(palette, lines, machine, executor),
-      runDisplay(palette, InstructionList, Labels[0], Text5),
-      runner(lines, machine, executor, countdown, platform, Text5, runDisplay, state.closing),
-      ports(BoardItemsOf(menus), platform),
-      ramGrid(Grid1, machine, platform),
-      fileMenu(SourceReplay{palette, entry, presets, symbols, maintenance, *this, platform, state.closing, nullptr, &reading}, lines, state,
-               menus, Text5),
-      instructionsMenu(lines, maintenance, menus),
-      loadReports(fileMenu, lines, instructionsMenu, *this),
-      runMenu(runner, platform, menus),
-      stepBackMenu(runner, machine, InstructionList, Text5, ports, menus),
-      breakpointsMenu(runner, InstructionList, Text5, state, menus),
-      traceMenu(runner, machine, InstructionList, ListLineChoice(lines, instructionsMenu, *this), platform, menus),
-      entryUndo(entry, machine, lines, symbols, presets, Text5, menus),
-      changeMarks(machine, ChangeMarkBoxes{pointers(Text1), pointers(Text2), pointers(Text3), pointers(Text4), &Text6},
-                  ramGrid, menus),
-      listEvents(lines, maintenance, machine, runner, fileMenu, Text5, platform),
-      registerEditing(machine, panel.boxes()),
-      notesMenu(platform, menus),
-      cpuFlagsMenu(executor, menu("mnuNotesRealFlags"), *this, Text5),
-      boardPorts(ports, machine, menus, *this),
-      hints(*this, Text5, Text6),
-      windowResize(*this, Text5, Labels[0], Labels[1], Grid1, InstructionList),
+      MainWindowParts(*this, platform),
       platform_(platform) {
     nameControls();
     registerControls();

@@ -11,30 +11,31 @@
 namespace hc11::web {
 
 std::string RunSpeedTrial(BrowserApp& app, int passes) {
-    // The trial is a benchmark: it writes and checks the window model as the native free-run
-    // benchmarks do (bench/CountingLoop), so it takes the window the session shows as what it is.
-    auto& form = static_cast<frmCPU_68HC11&>(app.session().window());
+    // The trial is a benchmark: the program is written and the window it leaves checked as the
+    // native free-run benchmarks do (bench/CountingLoop, on the window side); the run itself
+    // goes through the session.
+    Session& session = app.session();
     const bench::CountingLoop loop{passes, false};
-    bench::WriteCountingLoop(form, loop);
-    const bench::RunStart start(form);
+    bench::WriteCountingLoop(session, loop);
+    const bench::RunStart start(session.machine());
 
     // The run's lines start when the status box is cleared after the start's wait.
     double startedAt = -1;
     double doneAt = -1;
-    const auto statusConnection = form.Text5.textChanged.connect([&] {
-        if (startedAt < 0 && form.runner.running() && form.Text5.text().empty()) startedAt = pageNow();
+    const auto statusConnection = session.statusChanged().connect([&] {
+        if (startedAt < 0 && session.running() && session.statusText().empty()) startedAt = pageNow();
     });
     std::vector<std::string> messages;
     app.platform.onMessage = [&](const MessageBoxRequest& request) {
         if (doneAt < 0) doneAt = pageNow();
         messages.push_back(request.text);
     };
-    form.menu("mnuRunFrmStrt").click();
+    session.run(RunEntry::FirstLine);
     app.platform.onMessage = nullptr;
-    form.Text5.textChanged.disconnect(statusConnection);
+    session.statusChanged().disconnect(statusConnection);
 
-    const long long lines = form.runner.linesProcessed();
-    std::string fault = bench::EndStateFault(form, loop, start, messages, lines);
+    const long long lines = session.linesProcessed();
+    std::string fault = bench::EndStateFault(session, loop, start, messages, lines);
     if (fault.empty() && (startedAt < 0 || doneAt <= startedAt)) fault = "the run's start or end was not seen";
     const double seconds = fault.empty() ? (doneAt - startedAt) / 1000.0 : 0;
     JsonText json;

@@ -108,17 +108,17 @@ int rowOf(const std::map<std::string, int>& rows, const std::string& name) {
 
 void writeProgram(const Program& program, const std::string& programFolder, const std::string& sourceFolder) {
     test::WindowRig rig;
-    frmCPU_68HC11& form = rig.form;
+    MainWindowParts& parts = rig.parts;
     std::map<std::string, int> labelRows, equateRows;
     int index = 0;
     for (const Entry& e : program.entries) {
         if (e.code == code::LABEL) {
-            labelRows[e.label] = *form.symbols.addAddressLabel(e.label);
-            form.symbols.setLabelLine(labelRows[e.label], index);
+            labelRows[e.label] = *parts.symbols.addAddressLabel(e.label);
+            parts.symbols.setLabelLine(labelRows[e.label], index);
         } else if (e.code == code::EQU) {
             const std::int32_t value = NumberFormValue(e.operand).value_or(0);
-            const int row = *form.symbols.addEquate(SymbolTables::EquateRowText(e.label, value));
-            form.symbols.setEquateValue(row, value);
+            const int row = *parts.symbols.addEquate(SymbolTables::EquateRowText(e.label, value));
+            parts.symbols.setEquateValue(row, value);
             equateRows[e.label] = row;
         }
         ++index;
@@ -131,10 +131,10 @@ void writeProgram(const Program& program, const std::string& programFolder, cons
         rig.addLine(e.code, e.reg, e.mode, e.operand, symbol, e.label);
     }
     std::ofstream out(programFolder + "/" + program.name + ".a11", std::ios::binary);
-    EmitProgramFile(form.lines, form.symbols, [&](std::string_view line) { out << line << "\r\n"; });
+    EmitProgramFile(parts.lines, parts.symbols, [&](std::string_view line) { out << line << "\r\n"; });
 
     std::string source;
-    EmitAssemblySource(form.lines, [&](std::string_view line) {
+    EmitAssemblySource(parts.lines, [&](std::string_view line) {
         source += line;
         source += "\r\n";
     });

@@ -19,7 +19,7 @@ inline OpenItem OpenItemFor(std::size_t choice) {
 
 inline void OpenThroughMenu(test::WindowRig& rig, OpenItem item, const std::string& path) {
     rig.platform.answerOpen(path);
-    FileMenu& menu = rig.form.fileMenu;
+    FileMenu& menu = rig.parts.fileMenu;
     switch (item) {
         case OpenItem::AsNew: menu.mnuFileOpenNew_Click(); break;
         case OpenItem::PassOnly: menu.mnuFileOpenPass_Click(); break;

@@ -10,6 +10,7 @@
 #include "numtext/NumberText.h"
 #include "program/InstructionLine.h"
 #include "tests/fuzz/support/FuzzCheck.h"
+#include "tests/rig/WindowSide.h"
 
 namespace hc11::fuzz {
 
@@ -73,9 +74,10 @@ void checkLineFields(ProgramLines& lines) {
 // A data cell shows "$00" until its byte is written, then the byte: a cell showing "$00"
 // holds 0 either way.
 void checkRamGrid(const frmCPU_68HC11& form) {
+    const MainWindowParts& parts = test::WindowSide::of(form);
     for (int address = 0; address < kRamSize; ++address) {
-        const std::string& shown = form.Grid1.text(address + 1, 1);
-        const std::uint8_t byte = form.machine.ram(address);
+        const std::string& shown = parts.Grid1.text(address + 1, 1);
+        const std::uint8_t byte = parts.machine.ram(address);
         HC11_FUZZ_REQUIRE(
             shown == "$00" ? byte == 0 : shown == Num2HexStr(byte, 8),
             "RAM $" + Num2HexStr(address, 16) + " holds " + std::to_string(byte) + " but shows " + Quoted(shown));
@@ -84,10 +86,11 @@ void checkRamGrid(const frmCPU_68HC11& form) {
 
 // What a view would read: every register box renders from the values last shown.
 void renderPanel(const frmCPU_68HC11& form) {
+    const MainWindowParts& parts = test::WindowSide::of(form);
     std::size_t total = 0;
-    for (std::size_t r = 0; r < kRegisterCount; ++r) total += form.Text1[r].text().size() + form.Text2[r].text().size();
-    for (std::size_t r = 0; r < 2; ++r) total += form.Text3[r].text().size() + form.Text4[r].text().size();
-    total += form.Text5.text().size() + form.Text6.text().size();
+    for (std::size_t r = 0; r < kRegisterCount; ++r) total += parts.Text1[r].text().size() + parts.Text2[r].text().size();
+    for (std::size_t r = 0; r < 2; ++r) total += parts.Text3[r].text().size() + parts.Text4[r].text().size();
+    total += parts.Text5.text().size() + parts.Text6.text().size();
     HC11_FUZZ_REQUIRE(total > 0, "the register panel shows nothing");
 }
 
@@ -120,18 +123,20 @@ void traceLines(ProgramLines& lines) {
 }
 
 void traceYield(frmCPU_68HC11& form) {
-    std::fprintf(stderr, "at %d: %s\n", form.lines.selected(), registerDetail(form.machine).c_str());
+    MainWindowParts& parts = test::WindowSide::of(form);
+    std::fprintf(stderr, "at %d: %s\n", parts.lines.selected(), registerDetail(parts.machine).c_str());
 }
 
 }  // namespace
 
 void CheckWindow(frmCPU_68HC11& form, bool afterRun) {
+    MainWindowParts& parts = test::WindowSide::of(form);
     // An empty list starts no run, and PC keeps what it had.
-    checkRegisters(form.machine, afterRun && form.lines.count() > 0, form.lines.count());
-    checkSelection(form.InstructionList);
-    checkTables(form.symbols);
+    checkRegisters(parts.machine, afterRun && parts.lines.count() > 0, parts.lines.count());
+    checkSelection(parts.InstructionList);
+    checkTables(parts.symbols);
     if (!afterRun) return;
-    checkLineFields(form.lines);
+    checkLineFields(parts.lines);
     checkRamGrid(form);
     renderPanel(form);
 }
@@ -144,6 +149,7 @@ void WatchMemoryHooks(Machine& machine) {
 
 struct WindowWatch::State {
     frmCPU_68HC11& form;
+    MainWindowParts& parts;
     test::ScriptedPlatform& platform;
     bool active = true;
     long long yields = 0;
@@ -159,9 +165,9 @@ ListBox* pickingFrom(WindowWatch::State& s) {
     const std::vector<test::ShownBox>& shown = s.platform.shown();
     if (shown.empty()) return nullptr;
     const std::string& text = shown.back().text;
-    if (text == ask::kPickTargetLine.text) return &s.form.InstructionList;
-    if (text == ask::kPickAddressLabel.text) return &s.form.Labels[IndexOf(kAddressLabels)];
-    if (text == ask::kPickEquate.text) return &s.form.Labels[IndexOf(kEquates)];
+    if (text == ask::kPickTargetLine.text) return &s.parts.InstructionList;
+    if (text == ask::kPickAddressLabel.text) return &s.parts.Labels[IndexOf(kAddressLabels)];
+    if (text == ask::kPickEquate.text) return &s.parts.Labels[IndexOf(kEquates)];
     return nullptr;
 }
 
@@ -174,7 +180,7 @@ void atEveryYield(const std::shared_ptr<WindowWatch::State>& state) {
         if (ListBox* box = pickingFrom(*s); box && box->listIndex() < 0 && box->listCount() > 0) {
             box->userPressed(s->picks++ % box->listCount());
         }
-        if (++s->yields == s->abortAt) s->form.runMenu.mnuRunAbort_Click();
+        if (++s->yields == s->abortAt) s->parts.runMenu.mnuRunAbort_Click();
         atEveryYield(s);
     });
 }
@@ -191,7 +197,7 @@ bool askedAgain(const test::ScriptedPlatform& platform) {
 }  // namespace
 
 WindowWatch::WindowWatch(test::WindowRig& rig)
-    : rig_(rig), state_(std::make_shared<State>(State{rig.form, rig.platform})) {
+    : rig_(rig), state_(std::make_shared<State>(State{rig.form, rig.parts, rig.platform})) {
     atEveryYield(state_);
     rig.platform.unscriptedInput = [&platform = rig.platform](const InputBoxRequest&) {
         return askedAgain(platform) ? std::string("FZ") : std::string();
@@ -205,22 +211,23 @@ WindowWatch::~WindowWatch() {
 
 void WindowWatch::runWithinBudget(long long lineBudget) {
     frmCPU_68HC11& form = rig_.form;
-    form.runner.settings.lineBudget = lineBudget;
+    MainWindowParts& parts = rig_.parts;
+    parts.runner.settings.lineBudget = lineBudget;
     // Should the budget fail, the Abort menu item still ends the run: every line yields
     // at least once, a wait far more often.
     state_->abortAt = state_->yields + 100 * lineBudget;
-    if (tracing()) traceLines(form.lines);
-    form.runMenu.mnuRunFrmStrt_Click();
+    if (tracing()) traceLines(parts.lines);
+    parts.runMenu.mnuRunFrmStrt_Click();
     state_->abortAt = -1;
 
-    const RunController& runner = form.runner;
+    const RunController& runner = parts.runner;
     const std::string lines =
         "lines=" + std::to_string(runner.linesProcessed()) + " budget=" + std::to_string(lineBudget);
     HC11_FUZZ_REQUIRE(!runner.running(), "the run did not end");
     HC11_FUZZ_REQUIRE(runner.linesProcessed() <= lineBudget, lines);
     const RunEnd end = runner.lastEnd();
-    HC11_FUZZ_REQUIRE(form.lines.count() == 0 ? end == RunEnd::NotRun
-                                              : end == RunEnd::Done || end == RunEnd::Stop || end == RunEnd::LineBudget,
+    HC11_FUZZ_REQUIRE(parts.lines.count() == 0 ? end == RunEnd::NotRun
+                                               : end == RunEnd::Done || end == RunEnd::Stop || end == RunEnd::LineBudget,
                       lines + " end=" + std::to_string(static_cast<int>(end)));
     HC11_FUZZ_REQUIRE(end != RunEnd::LineBudget || runner.linesProcessed() == lineBudget, lines);
     CheckWindow(form, true);
