@@ -86,8 +86,8 @@ struct Line {
     MnemonicCode code;
     Register reg = kRegNone;
     AddressingMode mode = kModeNone;
-    std::string operand;
-    std::string label;  // a branch or jump to this label, or the label line itself
+    std::string operand{};
+    std::string label{};  // a branch or jump to this label, or the label line itself
 };
 
 // A program and the window it starts from.
@@ -234,7 +234,9 @@ TEST(FreeRunKernel, LoopsMatchTheLineByLineRun) {
         };
         const auto [lineByLineYields, batchedYields] = compareRuns(p, c.what);
         // The loop runs in batches, not line by line.
-        if (c.batches) EXPECT_LT(batchedYields * 4, lineByLineYields) << c.what;
+        if (c.batches) {
+            EXPECT_LT(batchedYields * 4, lineByLineYields) << c.what;
+        }
     }
 }
 
