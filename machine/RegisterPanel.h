@@ -29,6 +29,22 @@ struct RegisterBoxes {
     std::array<TextBox*, 2> character{};            // Text3, A and B
     std::array<TextBox*, 2> carry{};                // Text4, A and B
     TextBox* conditions = nullptr;                  // Text6
+
+    // The boxes from the arrays a window holds them in, each in its array's order.
+    static RegisterBoxes Of(std::array<TextBox, kRegisterCount>& binaryBoxes,
+                            std::array<TextBox, kRegisterCount>& hexBoxes, std::array<TextBox, 2>& characterBoxes,
+                            std::array<TextBox, 2>& carryBoxes, TextBox& conditionBox) {
+        return RegisterBoxes{pointers(binaryBoxes), pointers(hexBoxes), pointers(characterBoxes),
+                             pointers(carryBoxes), &conditionBox};
+    }
+
+private:
+    template <std::size_t N>
+    static std::array<TextBox*, N> pointers(std::array<TextBox, N>& boxes) {
+        std::array<TextBox*, N> out{};
+        for (std::size_t i = 0; i < N; ++i) out[i] = &boxes[i];
+        return out;
+    }
 };
 
 class RegisterPanel final : public RegisterDisplay {

@@ -7,23 +7,12 @@
 
 namespace hc11::test {
 
-namespace {
-
-template <typename T, std::size_t N>
-std::array<TextBox*, N> pointers(std::array<T, N>& boxes) {
-    std::array<TextBox*, N> out{};
-    for (std::size_t i = 0; i < N; ++i) out[i] = &boxes[i];
-    return out;
-}
-
-}  // namespace
-
 bool WrittenCells::heard(int address) const {
     return std::find(addresses.begin(), addresses.end(), address) != addresses.end();
 }
 
 MachineRig::MachineRig()
-    : panel(machineModel, RegisterBoxes{pointers(binary), pointers(hex), pointers(character), pointers(carry), &conditions}),
+    : panel(machineModel, RegisterBoxes::Of(binary, hex, character, carry, conditions)),
       addressing(machineModel, symbols, platform),
       executor(machineModel, addressing, output, platform) {
     machineModel.attachMemoryDisplay(&written);

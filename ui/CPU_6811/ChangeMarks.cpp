@@ -5,7 +5,7 @@
 
 namespace hc11 {
 
-ChangeMarks::ChangeMarks(Machine& machine, ChangeMarkBoxes boxes, RamGrid& ram, const MenuTree& menus)
+ChangeMarks::ChangeMarks(Machine& machine, RegisterBoxes boxes, RamGrid& ram, const MenuTree& menus)
     : machine_(machine),
       boxes_(boxes),
       ram_(ram),
@@ -40,8 +40,8 @@ void ChangeMarks::after() {
         mark(boxes_.hex[r], changed);
     }
     for (std::size_t r = 0; r < 2; ++r) {
-        mark(boxes_.characters[r], now.registers[r] != before_.registers[r]);
-        mark(boxes_.carries[r], now.flags[kFlagC] != before_.flags[kFlagC]);
+        mark(boxes_.character[r], now.registers[r] != before_.registers[r]);
+        mark(boxes_.carry[r], now.flags[kFlagC] != before_.flags[kFlagC]);
     }
     mark(boxes_.conditions, !(now.conditions == before_.conditions));
     for (int address = 0; address < kRamSize; ++address) {

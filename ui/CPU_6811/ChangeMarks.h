@@ -15,6 +15,7 @@
 #include "controls/MenuItem.h"
 #include "controls/TextBox.h"
 #include "machine/Machine.h"
+#include "machine/RegisterPanel.h"
 #include "ui/CPU_6811/RamGrid.h"
 #include "ui/CPU_6811/MainMenus.h"
 
@@ -22,17 +23,9 @@ namespace hc11 {
 
 inline constexpr std::int64_t kChangedColour = 0x00800000;  // navy, as 0x00BBGGRR
 
-struct ChangeMarkBoxes {
-    std::array<TextBox*, kRegisterCount> binary;
-    std::array<TextBox*, kRegisterCount> hex;
-    std::array<TextBox*, 2> characters;
-    std::array<TextBox*, 2> carries;
-    TextBox* conditions;
-};
-
 class ChangeMarks {
 public:
-    ChangeMarks(Machine& machine, ChangeMarkBoxes boxes, RamGrid& ram, const MenuTree& menus);
+    ChangeMarks(Machine& machine, RegisterBoxes boxes, RamGrid& ram, const MenuTree& menus);
 
     bool on() const { return on_; }
     void setOn(bool on);
@@ -62,7 +55,7 @@ private:
 
     Machine& machine_;
     std::vector<Look> looks_;  // every box with its own colour and weight
-    ChangeMarkBoxes boxes_;
+    RegisterBoxes boxes_;
     RamGrid& ram_;
     std::vector<int> markedBytes_;
     MenuItem& markItem_;

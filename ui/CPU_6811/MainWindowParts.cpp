@@ -3,20 +3,9 @@
 
 namespace hc11 {
 
-namespace {
-
-template <typename T, std::size_t N>
-std::array<TextBox*, N> pointers(std::array<T, N>& boxes) {
-    std::array<TextBox*, N> out{};
-    for (std::size_t i = 0; i < N; ++i) out[i] = &boxes[i];
-    return out;
-}
-
-}  // namespace
-
 MainWindowParts::MainWindowParts(Form& window, Platform& platform)
     : menus(BuildMainMenus()),
-      panel(machine, RegisterBoxes{pointers(Text1), pointers(Text2), pointers(Text3), pointers(Text4), &Text6}),
+      panel(machine, RegisterBoxes::Of(Text1, Text2, Text3, Text4, Text6)),
       lines(InstructionList, menu("mnuInstrnListWrite")),
       symbols(Labels[0], Labels[1], platform),
       maintenance(lines, symbols, platform),
@@ -38,7 +27,7 @@ MainWindowParts::MainWindowParts(Form& window, Platform& platform)
       breakpointsMenu(runner, InstructionList, Text5, state, menus),
       traceMenu(runner, machine, InstructionList, ListLineChoice(lines, instructionsMenu, window), platform, menus),
       entryUndo(entry, machine, lines, symbols, presets, Text5, menus),
-      changeMarks(machine, ChangeMarkBoxes{pointers(Text1), pointers(Text2), pointers(Text3), pointers(Text4), &Text6},
+      changeMarks(machine, RegisterBoxes::Of(Text1, Text2, Text3, Text4, Text6),
                   ramGrid, menus),
       listEvents(lines, maintenance, machine, runner, fileMenu, Text5, platform),
       registerEditing(machine, panel.boxes()),
